@@ -182,6 +182,10 @@ struct PlanClearance {
 // values; where none is found, where it is meant to stand.
 Pt ClearPlace(PlanClearance& clearance, Pt at, double height, double rotation, const std::string& text,
               int justification);
+// The same for a label of any view, against the lines and texts a trial
+// took down, with the labels moved since in moved.
+Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, TextBox>>& moved, Pt at, double height,
+              double rotation, const std::string& text, int justification);
 
 class PlanPen {
 public:

@@ -181,7 +181,11 @@ std::pair<double, double> SpanBetween(const std::vector<Pt>& outline, double lo,
 
 Pt ClearPlace(PlanClearance& clearance, Pt at, double height, double rotation, const std::string& text,
               int justification) {
-    const SheetTrial& trial = clearance.trial;
+    return ClearPlace(clearance.trial, clearance.moved, at, height, rotation, text, justification);
+}
+
+Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, TextBox>>& moved, Pt at, double height,
+              double rotation, const std::string& text, int justification) {
     const TextBox box = TextBox::Of(at, height, rotation, 0.8, text, justification);
     // What lies near enough to matter: within reach of the box.
     constexpr double reach = 50;
@@ -211,8 +215,8 @@ Pt ClearPlace(PlanClearance& clearance, Pt at, double height, double rotation, c
             continue;
         }
         TextBox placed = l.box;
-        for (const auto& [k, moved] : clearance.moved)
-            if (k == i) placed = moved;
+        for (const auto& [k, box] : moved)
+            if (k == i) placed = box;
         if (near(placed.origin, placed.origin)) others.push_back(placed);
     }
     for (const TextBox& v : trial.values)
@@ -239,7 +243,7 @@ Pt ClearPlace(PlanClearance& clearance, Pt at, double height, double rotation, c
                     TextBox tried = box;
                     tried.origin = box.origin + shift;
                     if (!clear(tried)) continue;
-                    if (own < trial.labels.size()) clearance.moved.push_back({own, tried});
+                    if (own < trial.labels.size()) moved.push_back({own, tried});
                     return at + shift;
                 }
         }

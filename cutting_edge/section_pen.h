@@ -9,20 +9,25 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/angle_factors.h"
 #include "cutting_edge/sheet_writer.h"
 #include "cutting_edge/chain_pieces.h"
+#include "cutting_edge/plan_pen.h"
 
 namespace zum::cutting_edge {
 
-// The sheet's views as a trial wrote them, and the values the sections have
-// set beside their chains since: a value that moves out beyond its chain
-// keeps clear of every text of them (SectionPen's chains).
+// The sheet's views as a trial wrote them, the values the sections have set
+// beside their chains since and the labels they have moved: a value that
+// moves out beyond its piece keeps clear of every text of them
+// (SectionPen's chains), and a label that a line of the sheet runs through
+// moves clear of the lines and texts (ClearPlace).
 struct SectionClearance {
     SheetTrial trial;
     std::vector<TextBox> placed;
+    std::vector<std::pair<size_t, TextBox>> moved;
 };
 
 class SectionPen {
@@ -54,13 +59,16 @@ public:
     }
     // A text at a point of the layout plus an offset; the justification is
     // mirrored with the layout.
+    // A label that a line of the sheet runs through moves clear of it
+    // (ClearPlace).
     void Text(Pt p, Pt offset, double height, const std::string& text, int justification, int colour,
               double rotation = 0) const {
-        m_w.Text(At(p, offset), height, rotation, text, J(justification), m_layer, colour);
+        TextPlaced(At(p, offset), height, text, J(justification), colour, rotation);
     }
     // A text placed on the sheet as given (the exceptions to the mirror).
     void TextPlaced(Pt at, double height, const std::string& text, int justification, int colour,
                     double rotation = 0) const {
+        if (m_clear) at = ClearPlace(m_clear->trial, m_clear->moved, at, height, rotation, text, justification);
         m_w.Text(at, height, rotation, text, justification, m_layer, colour);
     }
     void Dot(Pt p, double radius) const { m_w.Circle(At(p), radius, m_layer, 5); }
@@ -78,17 +86,25 @@ public:
     void VChain(double u, double v, std::initializer_list<double> pieces) const { Chain(true, u, v, pieces); }
 
 private:
-    // A chain's pieces on the sheet, left to right or bottom to top. Where
-    // the values of neighbouring pieces would run into each other, those of
-    // the run that do not fit their own piece (by the value's rendered
-    // width) go beside it, as a drafter sets them: the first before the run,
-    // the last after it, one between them over its piece and the next
-    // across the line from it. A value set before or after the run that
-    // would stand on a text of the sheet or on a dimension's line goes
-    // across its line, or further out, half a unit at a time, to the
-    // nearest place clear of them (KeepClear). Each run of
-    // pieces one after another prints the chain rule's values (ByChainRule),
-    // which add up to its whole length rounded.
+    // A chain's pieces on the sheet, left to right or bottom to top. A
+    // value that does not fit its own piece (by the value's rendered width)
+    // would stand on the piece's extension lines; it goes beside it, as a
+    // drafter sets it. Where the values of neighbouring pieces would run
+    // into each other, the first of the run goes before the run and the
+    // last after it, those between over their pieces past the ends of the
+    // extension lines, alternately on Dim's side and across the line. A
+    // value alone in a piece too short for it goes before the chain at its
+    // first piece, after it at its last, and between longer pieces into the
+    // neighbour with room beside its own value (the next one first), or
+    // else past the extension lines' ends. A value set before or after its
+    // piece that would stand on a text of the sheet or on a dimension's
+    // line goes across its line, or further out, half a unit at a time, to
+    // the nearest place clear of them (KeepClear); a value past the
+    // extension lines' ends that would, or that would read as the next
+    // dimension line's, goes across the line, and where neither side will do
+    // stands over its piece (KeepLiftedClear). Each run of
+    // pieces one after another prints the chain rule's values
+    // (ByChainRule), which add up to its whole length rounded.
     void Chain(bool vertical, double u, double v, std::initializer_list<double> lengths) const {
         const std::vector<double> pieces(lengths);
         std::vector<ChainPiece> chain;
@@ -106,6 +122,7 @@ private:
             double along = 0;       // the value's middle, from the start
             bool moved = false;     // drawn from its parts, the value at along
             bool otherSide = false; // the value across the line from Dim's side
+            bool lifted = false;    // the value past the extension lines' ends
             double Length() const { return SheetWriter::DimTextWidth(value); }
             double Centre() const { return (a + b) / 2 - SheetWriter::kDimTextBack; }
         };
@@ -124,21 +141,27 @@ private:
         auto clash = [&](const Piece& x, const Piece& y) {
             return x.Centre() + x.Length() / 2 + gap > y.Centre() - y.Length() / 2;
         };
-        for (size_t first = 0; first < drawn.size();) {
+        const size_t n = drawn.size();
+        for (size_t first = 0; first < n;) {
             size_t last = first;
-            while (last + 1 < drawn.size() && clash(drawn[last], drawn[last + 1])) ++last;
+            while (last + 1 < n && clash(drawn[last], drawn[last + 1])) ++last;
             bool across = false;
-            for (size_t k = first; last > first && k <= last; ++k) {
+            for (size_t k = first; k <= last; ++k) {
                 Piece& q = drawn[k];
                 if (q.Length() + 2 * gap <= q.b - q.a) continue;
-                if (k == first) {
-                    q.moved = true;
-                    q.along = -gap - q.Length() / 2;
-                } else if (k == last) {
-                    q.moved = true;
-                    q.along = q.b - q.a + gap + q.Length() / 2;
+                const double before = -gap - q.Length() / 2, after = q.b - q.a + gap + q.Length() / 2;
+                q.moved = true;
+                if (k == first && (last > first || k == 0)) {
+                    q.along = before;
+                } else if (k == last && (last > first || k + 1 == n)) {
+                    q.along = after;
+                } else if (last == first && q.b + 2 * gap + q.Length() <= drawn[k + 1].Centre() - drawn[k + 1].Length() / 2) {
+                    q.along = after;
+                } else if (last == first && drawn[k - 1].Centre() + drawn[k - 1].Length() / 2 + 2 * gap + q.Length() <= q.a) {
+                    q.along = before;
                 } else {
-                    q.moved = q.otherSide = across;
+                    q.lifted = true;
+                    q.otherSide = across;
                     q.along = q.Centre() - q.a;
                     across = !across;
                 }
@@ -153,72 +176,113 @@ private:
             for (const Piece& q : drawn)
                 own.push_back(SheetWriter::DimValueAtBox(q.at, angle, q.value,
                                                          q.moved ? q.along : (q.b - q.a) / 2 - SheetWriter::kDimTextBack,
-                                                         q.otherSide));
-            for (size_t k = 0; k < drawn.size(); ++k) {
+                                                         q.otherSide, q.lifted));
+            for (size_t k = 0; k < n; ++k) {
                 Piece& q = drawn[k];
-                if (!q.moved || !(q.along < 0 || q.along > q.b - q.a)) continue;
+                if (!q.moved) continue;
                 std::vector<TextBox> others(own);
                 others.erase(others.begin() + static_cast<std::ptrdiff_t>(k));
-                KeepClear(q.at, angle, q.value, q.along < 0 ? -1 : 1, others, q.along, q.otherSide);
-                own[k] = SheetWriter::DimValueAtBox(q.at, angle, q.value, q.along, q.otherSide);
+                if (q.lifted)
+                    KeepLiftedClear(q.at, angle, q.value, others, q.along, q.otherSide, q.lifted);
+                else
+                    KeepClear(q.at, angle, q.value, q.along < 0 ? -1 : 1, others, q.along, q.otherSide);
+                own[k] = SheetWriter::DimValueAtBox(q.at, angle, q.value, q.along, q.otherSide, q.lifted);
             }
         }
         for (const Piece& q : drawn) {
             if (q.moved)
-                m_w.DimValueAt(q.at, angle, q.b - q.a, q.value, q.along, q.otherSide);
+                m_w.DimValueAt(q.at, angle, q.b - q.a, q.value, q.along, q.otherSide, q.lifted);
             else
                 m_w.Dim(q.at, angle, q.b - q.a, q.value);
         }
     }
 
-    // Moves a value set beyond the end of its run (outward -1 before it, 1
-    // after it; along and otherSide as DimValueAt takes them) to the nearest
-    // place where it stands clear of the sheet's texts and of the
-    // dimensions' lines: across its line, then out half a unit at a time, up
-    // to 20 units. The values of its own chain are those given (the trial
-    // has them where the chain first set them). A place that is taken is
-    // kept for the chains after it.
-    void KeepClear(Pt at, double angle, double value, int outward, const std::vector<TextBox>& chain, double& along,
-                   bool& otherSide) const {
+    // Whether a value's box (of a dimension from at in the direction angle)
+    // stands clear of the sheet's texts near it, of the values given (those
+    // of its own chain) and of the dimensions' lines. The trial's values on
+    // the chain's own line, either side of it (their middles no further off
+    // than a lifted value's), are those of its own chain where the trial has
+    // them, and are left out.
+    bool ClearOfTheSheet(Pt at, double angle, const TextBox& box, const std::vector<TextBox>& chain) const {
         const double r = angle * core::kRadPerDegree;
         const Pt dir{std::cos(r), std::sin(r)}, left{-dir.y, dir.x};
-        const TextBox first = SheetWriter::DimValueAtBox(at, angle, value, along, otherSide);
-        const Pt mid = first.origin + 0.5 * first.width * first.along;
+        const Pt mid = box.origin + 0.5 * box.width * box.along;
         constexpr double reach = 40;
         auto near = [&](Pt p) { return std::fabs(p.x - mid.x) < reach && std::fabs(p.y - mid.y) < reach; };
-        // Texts on the chain's own line, either side of it.
         auto ownLine = [&](const TextBox& t) {
             const Pt c = t.origin + 0.5 * t.width * t.along - at;
             return std::fabs(t.along.x * left.x + t.along.y * left.y) < 1e-6 &&
-                   std::fabs(c.x * left.x + c.y * left.y) < SheetWriter::kDimTextUp + SheetWriter::kDimTextHeight + 0.5;
+                   std::fabs(c.x * left.x + c.y * left.y) < SheetWriter::kDimLift + SheetWriter::kDimTextHeight / 2 + 0.1;
         };
-        std::vector<TextBox> others(chain);
+        for (const TextBox& o : chain)
+            if (box.Near(o, 0.3)) return false;
         for (const SheetTrial::Label& l : m_clear->trial.labels)
-            if (near(l.box.origin)) others.push_back(l.box);
+            if (near(l.box.origin) && box.Near(l.box, 0.3)) return false;
         for (const std::vector<TextBox>* values : {&m_clear->trial.values, &m_clear->placed})
-            for (const TextBox& v : *values)
-                if (near(v.origin) && !ownLine(v)) others.push_back(v);
-        std::vector<std::pair<Pt, Pt>> lines;
+            for (const TextBox& o : *values)
+                if (near(o.origin) && !ownLine(o) && box.Near(o, 0.3)) return false;
         for (const auto& [a, b] : m_clear->trial.dimensionLines)
-            if (near(a) || near(b) || near(0.5 * (a + b))) lines.push_back({a, b});
-        auto clear = [&](const TextBox& t) {
-            for (const TextBox& o : others)
-                if (t.Near(o, 0.3)) return false;
-            for (const auto& [a, b] : lines)
-                if (t.StruckBy(a, b, 0.1 * t.height)) return false;
-            return true;
-        };
+            if ((near(a) || near(b) || near(0.5 * (a + b))) && box.StruckBy(a, b, 0.1 * box.height)) return false;
+        return true;
+    }
+
+    // Moves a value set beyond the end of its piece (outward -1 before it, 1
+    // after it; along and otherSide as DimValueAt takes them) to the nearest
+    // place where it stands clear of the sheet's texts and of the
+    // dimensions' lines (ClearOfTheSheet): across its line, then out half a
+    // unit at a time, up to 20 units. A place that is taken is kept for the
+    // chains after it.
+    void KeepClear(Pt at, double angle, double value, int outward, const std::vector<TextBox>& chain, double& along,
+                   bool& otherSide) const {
+        const TextBox first = SheetWriter::DimValueAtBox(at, angle, value, along, otherSide);
         for (int k = 0; k <= 40; ++k)
             for (const bool side : {otherSide, !otherSide}) {
                 const double tried = along + outward * 0.5 * k;
                 const TextBox box = SheetWriter::DimValueAtBox(at, angle, value, tried, side);
-                if (!clear(box)) continue;
+                if (!ClearOfTheSheet(at, angle, box, chain)) continue;
                 along = tried;
                 otherSide = side;
                 m_clear->placed.push_back(box);
                 return;
             }
         m_clear->placed.push_back(first);
+    }
+
+    // A value past the extension lines' ends goes across the line where it
+    // would not stand clear on its side (ClearOfTheSheet), or where another
+    // dimension line runs parallel less than kLiftedApart beyond it: it would
+    // read as that line's value. Where neither side will do, it stands over
+    // its piece at Dim's place (lifted turns false).
+    void KeepLiftedClear(Pt at, double angle, double value, const std::vector<TextBox>& chain, double along,
+                         bool& otherSide, bool& lifted) const {
+        const double r = angle * core::kRadPerDegree;
+        const Pt dir{std::cos(r), std::sin(r)}, left{-dir.y, dir.x};
+        constexpr double kLiftedApart = 2.6;
+        auto readsAsAnother = [&](const TextBox& box) {
+            // The box grown away from its own line by kLiftedApart.
+            const Pt c = box.origin + 0.5 * box.width * box.along + 0.5 * box.height * box.Up() - at;
+            const Pt out = (c.x * left.x + c.y * left.y > 0 ? 1.0 : -1.0) * left;
+            TextBox band = box;
+            band.height += kLiftedApart;
+            if (out.x * box.Up().x + out.y * box.Up().y < 0) band.origin = box.origin - kLiftedApart * box.Up();
+            for (const auto& [a, b] : m_clear->trial.dimensionLines) {
+                const Pt ab = b - a, fromAt = a - at;
+                const double length = std::hypot(ab.x, ab.y);
+                if (length < 1e-9 || std::fabs(ab.x * dir.y - ab.y * dir.x) > 1e-6 * length) continue;
+                if (std::fabs(fromAt.x * left.x + fromAt.y * left.y) < 0.01) continue;   // its own line
+                if (band.StruckBy(a, b, 0)) return true;
+            }
+            return false;
+        };
+        for (const bool side : {otherSide, !otherSide}) {
+            const TextBox box = SheetWriter::DimValueAtBox(at, angle, value, along, side, true);
+            if (!ClearOfTheSheet(at, angle, box, chain) || readsAsAnother(box)) continue;
+            otherSide = side;
+            m_clear->placed.push_back(box);
+            return;
+        }
+        otherSide = lifted = false;
+        m_clear->placed.push_back(SheetWriter::DimValueAtBox(at, angle, value, along, false));
     }
 
     const SheetWriter& m_w;

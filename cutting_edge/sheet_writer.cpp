@@ -125,11 +125,12 @@ double SheetWriter::DimTextWidth(double value) {
 namespace {
 
 // Where DimValueAt centres its value on the baseline, and the value's rotation.
-std::pair<Pt, double> DimValueAtPlace(Pt at, double angle, double along, bool otherSide) {
+std::pair<Pt, double> DimValueAtPlace(Pt at, double angle, double along, bool otherSide, bool lifted) {
     const double r = angle * core::kRadPerDegree;
     const Pt dir{std::cos(r), std::sin(r)}, left{-dir.y, dir.x};
     const bool turned = DxfDimTextTurned(angle);
-    constexpr double up = SheetWriter::kDimTextUp, height = SheetWriter::kDimTextHeight;
+    constexpr double height = SheetWriter::kDimTextHeight;
+    const double up = lifted ? SheetWriter::kDimLift : SheetWriter::kDimTextUp;
     double across = otherSide ? -(up + height) : up;
     if (turned) across = otherSide ? up + height : -up;
     return {at + along * dir + across * left, turned ? angle + 180.0 : angle};
@@ -137,15 +138,16 @@ std::pair<Pt, double> DimValueAtPlace(Pt at, double angle, double along, bool ot
 
 }  // namespace
 
-void SheetWriter::DimValueAt(Pt at, double angle, double length, double value, double along, bool otherSide) const {
+void SheetWriter::DimValueAt(Pt at, double angle, double length, double value, double along, bool otherSide,
+                             bool lifted) const {
     if (std::fabs(value) < 0.5) return;
     DimParts(at, angle, length);
-    const auto [centre, rotation] = DimValueAtPlace(at, angle, along, otherSide);
+    const auto [centre, rotation] = DimValueAtPlace(at, angle, along, otherSide, lifted);
     DimValue(centre, rotation, value);
 }
 
-TextBox SheetWriter::DimValueAtBox(Pt at, double angle, double value, double along, bool otherSide) {
-    const auto [centre, rotation] = DimValueAtPlace(at, angle, along, otherSide);
+TextBox SheetWriter::DimValueAtBox(Pt at, double angle, double value, double along, bool otherSide, bool lifted) {
+    const auto [centre, rotation] = DimValueAtPlace(at, angle, along, otherSide, lifted);
     return TextBox::Of(centre, kDimTextHeight, rotation, kDimWidthFactor, DimValueText(value), kCentre);
 }
 

@@ -81,11 +81,14 @@ public:
     // The same dimension drawn from its parts (an extension line and a tick
     // at each end, the line) with its value, in Dim's height, width and
     // layer, centred at `along` from its start instead of over the middle;
-    // otherSide sets the value across the line from Dim's side. For a
-    // piece too short to hold its value.
-    void DimValueAt(Pt at, double angle, double length, double value, double along, bool otherSide) const;
+    // otherSide sets the value across the line from Dim's side, lifted sets
+    // it beyond the ends of the extension lines (kDimLift off the line
+    // instead of kDimTextUp). For a piece too short to hold its value.
+    void DimValueAt(Pt at, double angle, double length, double value, double along, bool otherSide,
+                    bool lifted = false) const;
     // The box of the value DimValueAt writes.
-    static TextBox DimValueAtBox(Pt at, double angle, double value, double along, bool otherSide);
+    static TextBox DimValueAtBox(Pt at, double angle, double value, double along, bool otherSide,
+                                 bool lifted = false);
     // The lines of a dimension as Dim draws them: the dimension line and at
     // each end an extension line across it with a 45-degree tick.
     void DimParts(Pt at, double angle, double length) const;
@@ -103,6 +106,9 @@ public:
     static constexpr double kDimTextUp = 2.5 * kDimSize;
     static constexpr double kDimStub = 10 * kDimSize;
     static constexpr double kDimTick = 5 * kDimSize;
+    // How far off the line a lifted value stands: 0.3 past the extension
+    // lines' ends.
+    static constexpr double kDimLift = kDimStub + 0.3;
     // The length of a dimension's value along the line, estimated at 0.6 of
     // the height per figure in Dim's width factor.
     static double DimTextLength(double value);

@@ -71,15 +71,16 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
     p.Poly({{-(Wc / 2 + 3000), 1030}, {-(Wc / 2 + 2000), 1030}}, 0, 5);
     p.Text({-(Wc / 2 + 2000), 1030}, {0, 0.5}, 4, "II-II截面", kRight, 3);
 
-    // Where section IV-IV is taken.
+    // Where section IV-IV is taken: each digit over its mark's stroke.
     p.Poly({{-1950, 260}, {-1920, 250}, {-2040, 250}, {-2040, 100}}, 0, 5);
-    p.Text({-1920, 190}, {}, 4, "4", kRight, 1);
+    p.Text({-1920, 270}, {}, 4, "4", kRight, 1);
     p.Poly({{-1950, -H - 760}, {-1920, -H - 750}, {-2040, -H - 750}, {-2040, -H - 600}}, 0, 5);
     p.Text({-1920, -H - 730}, {}, 4, "4", kRight, 1);
 
+    // The bar levels below the slab and the slab, one chain: a piece too
+    // short for its value sets it beside.
     const double slabLevels = (m + 1) * d.s9 + d.o14 / 2 + 31;
-    p.VDim(-(Wc + 2250), -slabLevels, slabLevels - d2);
-    p.VDim(-(Wc + 2250), -d2, d2);
+    p.VChain(-(Wc + 2250), -slabLevels, {slabLevels - d2, d2});
     // N111 stands a row above N113, whose label would run into it, so that
     // neither leader crosses the other's label.
     const double row2 = 175;

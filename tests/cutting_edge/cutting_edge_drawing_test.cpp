@@ -1061,9 +1061,12 @@ void ChainDim(double x, double y, double, double, double value, double) {
 // place; where the values of neighbouring short pieces would run into each
 // other (a figure prints 0.772 x 2.0 x 0.75 = 1.158 wide, a millimetre 0.02), the
 // run's first value goes before it and its last after it, 0.4 off the
-// pieces' ends, those between alternately at Dim's place and across the
-// line (its text 0.375 + 2.0 the other side), each drawn from its parts:
-// an extension line and a tick at each end and the line, all on "Dim".
+// pieces' ends, those between over their pieces past the ends of the
+// extension lines (1.5 + 0.3 off the line), alternately on Dim's side and
+// across the line. A value alone in a piece too short for it goes before
+// the chain at its first piece, after it at its last, and between longer
+// pieces into the next one. Each is drawn from its parts: an extension
+// line and a tick at each end and the line, all on "Dim".
 TEST(SectionChain, ShortPiecesSetTheirValuesBeside) {
     DxfEntryPoints table;
     table.LINE = ChainLine;
@@ -1083,36 +1086,51 @@ TEST(SectionChain, ShortPiecesSetTheirValuesBeside) {
         return values;
     };
 
-    // Upwards from (100, 100): 57 and 56 over 1.14 and 1.12, then 6150 and 37.
+    // Upwards from (100, 100): 57 and 56 over 1.14 and 1.12, then 6150 and
+    // 37 over 0.74, alone at the chain's end.
     g_chainCalls.clear();
     zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 0.02, false).VChain(0, 0, {57, 56, 6150, 37});
-    EXPECT_EQ(dims(), (std::vector<double>{6150, 37}));
+    EXPECT_EQ(dims(), (std::vector<double>{6150}));
     ASSERT_EQ(texts("57").size(), 1u);
     ASSERT_EQ(texts("56").size(), 1u);
+    ASSERT_EQ(texts("37").size(), 1u);
     EXPECT_NEAR(texts("57")[0].y, 100 - 0.4 - 1.158, 1e-9);           // centred below the start
     EXPECT_NEAR(texts("56")[0].y, 100 + 2.26 + 0.4 + 1.158, 1e-9);    // above the end of 56
-    for (const char* t : {"57", "56"}) {
+    EXPECT_NEAR(texts("37")[0].y, 100 + 2.26 + 123 + 0.74 + 0.4 + 1.158, 1e-9);   // above the chain's end
+    for (const char* t : {"57", "56", "37"}) {
         EXPECT_NEAR(texts(t)[0].x, 100 - 0.375, 1e-9);
         EXPECT_EQ(texts(t)[0].h, 2.0);
         EXPECT_EQ(texts(t)[0].rotation, 90.0);
     }
     EXPECT_EQ(std::count_if(g_chainCalls.begin(), g_chainCalls.end(),
                             [](const ChainCall& c) { return c.kind == "LINE" && c.text == "Dim"; }),
-              10);
+              15);
 
     // Mirrored, leftwards from (100, 100): 20, 25, 30, 35 and 1000, so that
     // on the sheet the run reads 35, 30, 25, 20 left to right.
     g_chainCalls.clear();
     zum::cutting_edge::SectionPen(writer, "3-3截面", {100, 100}, 0.02, true).HChain(0, 0, {20, 25, 30, 35, 1000});
-    EXPECT_EQ(dims(), (std::vector<double>{1000, 30}));
-    ASSERT_EQ(texts("35").size(), 1u);
-    ASSERT_EQ(texts("25").size(), 1u);
-    ASSERT_EQ(texts("20").size(), 1u);
+    EXPECT_EQ(dims(), (std::vector<double>{1000}));
+    for (const char* t : {"20", "25", "30", "35"}) ASSERT_EQ(texts(t).size(), 1u) << t;
     EXPECT_NEAR(texts("35")[0].x, 100 - 2.2 - 0.4 - 1.158, 1e-9);     // before the left end of 35
     EXPECT_NEAR(texts("20")[0].x, 100 + 0.4 + 1.158, 1e-9);           // after the right end of 20
+    EXPECT_NEAR(texts("30")[0].x, 100 - 0.9 - 0.3 - 0.225, 1e-9);   // over 30, past the extension lines
+    EXPECT_NEAR(texts("30")[0].y, 100 + 1.8, 1e-9);
     EXPECT_NEAR(texts("25")[0].x, 100 - 0.4 - 0.25 - 0.225, 1e-9);  // over 25, across the line
-    EXPECT_NEAR(texts("25")[0].y, 100 - 0.375 - 2.0, 1e-9);
+    EXPECT_NEAR(texts("25")[0].y, 100 - 1.8 - 2.0, 1e-9);
     EXPECT_NEAR(texts("35")[0].y, 100 + 0.375, 1e-9);
+
+    // Rightwards: 60 alone before 2850, 50 alone between two pieces of
+    // 1000 (into the next one, 0.4 past its end) and 90 alone at the end.
+    g_chainCalls.clear();
+    zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 0.02, false)
+        .HChain(0, 0, {60, 2850, 1000, 50, 1000, 90});
+    EXPECT_EQ(dims(), (std::vector<double>{2850, 1000, 1000}));
+    for (const char* t : {"60", "50", "90"}) ASSERT_EQ(texts(t).size(), 1u) << t;
+    EXPECT_NEAR(texts("60")[0].x, 100 - 0.4 - 1.158, 1e-9);
+    EXPECT_NEAR(texts("50")[0].x, 100 + 1.2 + 57 + 20 + 1 + 0.4 + 1.158, 1e-9);
+    EXPECT_NEAR(texts("90")[0].x, 100 + 1.2 + 57 + 20 + 1 + 20 + 1.8 + 0.4 + 1.158, 1e-9);
+    for (const char* t : {"60", "50", "90"}) EXPECT_NEAR(texts(t)[0].y, 100.375, 1e-9) << t;
 
     // A piece too short to print a unit is not dimensioned, and its length
     // stays in the run: 1000.4 + 0.3 + 2000.4 prints 1000 and 2001, the
@@ -1120,6 +1138,33 @@ TEST(SectionChain, ShortPiecesSetTheirValuesBeside) {
     g_chainCalls.clear();
     zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 1, false).HChain(0, 0, {1000.4, 0.3, 2000.4});
     EXPECT_EQ(dims(), (std::vector<double>{1000, 2001}));
+}
+
+// A value set over its piece past the extension lines' ends (122 between
+// 39 and 39) stands on Dim's side, 1.8 over the line; where another
+// dimension line runs parallel 5 units over it, it would read as that
+// line's value, and it goes across its own line.
+TEST(SectionChain, ALiftedValueKeepsOffTheNextDimensionLine) {
+    DxfEntryPoints table;
+    table.LINE = ChainLine;
+    table.MyTEXT = ChainText;
+    table.Dim = ChainDim;
+    const zum::cutting_edge::SheetWriter writer(table);
+    auto text = [](const char* t) {
+        for (const ChainCall& c : g_chainCalls)
+            if (c.kind == "TEXT" && c.text == t) return c;
+        return ChainCall{};
+    };
+    for (const bool lineOver : {false, true}) {
+        SCOPED_TRACE(lineOver ? "a dimension line 5 over it" : "alone");
+        zum::cutting_edge::SectionClearance clearance;
+        if (lineOver) clearance.trial.dimensionLines.push_back({{90, 105}, {110, 105}});
+        g_chainCalls.clear();
+        zum::cutting_edge::SectionPen(writer, "1-1截面", {100, 100}, 0.02, false, &clearance).HChain(0, 0, {39, 122, 39});
+        EXPECT_NEAR(text("122").x, 100 + 0.78 + 1.22 - 0.225, 1e-9);
+        EXPECT_NEAR(text("122").y, lineOver ? 100 - 1.8 - 2.0 : 100 + 1.8, 1e-9);
+        EXPECT_NEAR(text("39").y, 100.375, 1e-9);
+    }
 }
 
 // Yes opens the drawing with the desktop; No leaves it written.

@@ -9,11 +9,12 @@ ezdxf (encoding GBK), as an engineer on site reads them:
     a boundary at the same two places, what they print between them adds up alike
     (sheet_check.runs_that_disagree);
   - no dimension prints 0 or less;
-  - no text stands on another text or on a dimension line (sheet_check.label_problems); with
-    --extension-lines also on an extension line of a dimension (every segment of the dimension
-    layer but the ticks);
-  - no line of the sheet runs through a label of the cutting-edge plan (its layer "平面图"):
-    no outline, bar, leader or line of another view (sheet_check.struck_labels);
+  - no text stands on another text or on a dimension line (sheet_check.label_problems); on the
+    cutting edge, and with --extension-lines on every sheet, also on an extension line of a
+    dimension (every segment of the dimension layer but the ticks);
+  - no line of the sheet runs through a label of the cutting-edge plan or sections (their layers
+    "平面图" and "1-1截面" to "5-5截面"): no outline, bar, leader or line of another view
+    (sheet_check.struck_labels);
   - the crossing angle is printed;
   - every entity lies on the sheet with finite numbers (sheet_check.sheet_problems).
 
@@ -39,8 +40,11 @@ except ImportError:
 
 # The layer of each sheet's dimensions.
 DIMENSION_LAYERS = {"general": ["Dim"], "cutting_edge": ["Dim"], "pit": ["vosDimDist"]}
+# The sheets whose labels are read with the extension lines counted without --extension-lines.
+EXTENSION_LINES = {"general": False, "cutting_edge": True, "pit": False}
 # The layers whose labels no line of the sheet may run through.
-UNSTRUCK_LAYERS = {"general": [], "cutting_edge": ["平面图"], "pit": []}
+UNSTRUCK_LAYERS = {"general": [], "cutting_edge": ["平面图", "1-1截面", "2-2截面", "3-3截面", "4-4截面", "5-5截面"],
+                   "pit": []}
 # How far apart two parallel runs are compared (paper units).
 NEAR = 30
 
@@ -56,6 +60,7 @@ def check(path, extension_lines):
     disagree, _ = sheet_check.runs_that_disagree(pieces, NEAR)
     faults += [("chain", f) for f in disagree]
     faults += [("value", "dimension prints %d at (%.1f, %.1f)" % (v, a[0], a[1])) for a, _, v in pieces if v <= 0]
+    extension_lines = extension_lines or EXTENSION_LINES[expected["sheet"]]
     faults += [("label", p) for p in sheet_check.label_problems(entities, layers, extension_lines=extension_lines)]
     unstruck = UNSTRUCK_LAYERS[expected["sheet"]]
     if unstruck:

@@ -10,6 +10,11 @@ The check of the cutting-edge plan's labels against every line of the sheet
 or just above it, or hung just under a line, and finds a line across a label or along its
 middle.
 
+The site sheets' read-back (check_site_sheets.check) counts the extension lines on the cutting
+edge whatever its options, and not on the general arrangement unless asked; it reads the labels
+of the cutting-edge sections ("1-1截面" to "5-5截面") for lines through them as it reads the
+plan's.
+
 Each case is a small sheet written here with ezdxf (a text of height 3 and width factor 0.7 and
 one dimension of layer "Dim": its line with a tick at each end and its two extension lines) into
 OUT, read back and checked with the extension lines counted.
@@ -17,11 +22,14 @@ OUT, read back and checked with the extension lines counted.
 Usage: /usr/bin/python3 label_check_test.py OUT
 Exits 77 (skipped) when this Python has no ezdxf, 1 when a case is not read as it should be.
 """
+import json
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "common"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import sheet_check  # noqa: E402
+import check_site_sheets  # noqa: E402
 
 try:
     import ezdxf
@@ -53,12 +61,45 @@ STRUCK_CASES = [
 ]
 
 
-def write_struck(path, a, b):
+# (name, sheet, text, its layer, line from, line to, fault kind or None) of the read-back: a value
+# "60" with its dimension's extension line through it, or a section label with a line of its layer
+# (write_read_back).
+READ_BACK_CASES = [
+    ("cutting edge: a value on an extension line", "cutting_edge", "60", "Dim", None, None, "label"),
+    ("general arrangement: a value on an extension line", "general", "60", "Dim", None, None, None),
+    ("cutting edge: a bar through a section's label", "cutting_edge", "N 213'Φ12", "1-1截面", (1.0, -1.0),
+     (1.0, 4.0), "struck"),
+    ("cutting edge: a section's label on its leader", "cutting_edge", "N 213'Φ12", "1-1截面", (-10.0, 0.0),
+     (30.0, 0.0), None),
+]
+
+
+def write_struck(path, a, b, text="N 207 Φ16 S", layer="平面图"):
     doc = ezdxf.new("R2010")
     msp = doc.modelspace()
-    msp.add_text("N 207 Φ16 S", dxfattribs={"height": 2.5, "width": 0.8, "layer": "平面图"}).set_placement((0, 0))
-    msp.add_line(a, b, dxfattribs={"layer": "平面图"})
+    msp.add_text(text, dxfattribs={"height": 2.5, "width": 0.8, "layer": layer}).set_placement((0, 0))
+    msp.add_line(a, b, dxfattribs={"layer": layer})
     doc.saveas(path)
+
+
+def write_read_back(path, text, layer, a, b):
+    """A sheet as the read-back takes it, in GBK: the text at (0, 0) and either the line a-b on
+    its layer or, without a, a dimension whose line runs 0.375 under the value's baseline from
+    x = -20 to 1, an extension line 1.5 each side of the line at each end."""
+    doc = ezdxf.new("R2000")
+    doc.header["$DWGCODEPAGE"] = "ANSI_936"
+    msp = doc.modelspace()
+    height = 2.0 if a is None else 2.5
+    msp.add_text(text, dxfattribs={"height": height, "width": 0.75, "layer": layer}).set_placement((0, 0))
+    if a is None:
+        y = -0.375
+        for ex in (-20.0, 1.0):
+            msp.add_line((ex, y - 1.5), (ex, y + 1.5), dxfattribs={"layer": "Dim"})
+            msp.add_line((ex - 0.75, y - 0.75), (ex + 0.75, y + 0.75), dxfattribs={"layer": "Dim"})
+        msp.add_line((-20.0, y), (1.0, y), dxfattribs={"layer": "Dim"})
+    else:
+        msp.add_line(a, b, dxfattribs={"layer": layer})
+    doc.saveas(path, encoding="gbk")
 
 
 def write(path, text, x, y):
@@ -97,6 +138,17 @@ def main():
         if bool(problems) != struck:
             failed += 1
             print("FAIL %s: %s" % (name, problems or "not struck"))
+        else:
+            print("ok   %s" % name)
+    for k, (name, sheet, text, layer, a, b, kind) in enumerate(READ_BACK_CASES):
+        path = out / ("read_back_%d.dxf" % k)
+        write_read_back(path, text, layer, a, b)
+        path.with_suffix(".json").write_text(json.dumps({"sheet": sheet, "angles": ["60.00°"]}), encoding="utf-8")
+        _, faults = check_site_sheets.check(path, False)
+        found = [f for f in faults if f[0] in ("label", "struck")]
+        if [f[0] for f in found] != ([kind] if kind else []):
+            failed += 1
+            print("FAIL %s: %s" % (name, found or "no fault"))
         else:
             print("ok   %s" % name)
     return 1 if failed else 0
