@@ -95,6 +95,24 @@ private:
         Text(x, y + 19 * u, StrFormat("L=%.0lf", bar.single), 90);
     }
     void Bar4(std::initializer_list<std::pair<double, double>> points) { Bar(points); }
+    // The start nearest x, along the row at y, where an upright text as wide
+    // as width (3 units high) touches nothing the bars before this one drew
+    // (the first `before` drawn boxes): x where that is clear, else up to 40
+    // units either way, right before left, within lo to hi; x where none is.
+    double ClearAlongRow(double x, double y, double width, double lo, double hi, size_t before) const {
+        auto clear = [&](double at) {
+            for (size_t i = 0; i < before && i < w.m_drawnBoxes.size(); ++i) {
+                const CRebarDrawing::DrawnBox& d = w.m_drawnBoxes[i];
+                if (d.x0 < at + width && at < d.x1 && d.y0 < y + 3 * u && y < d.y1) return false;
+            }
+            return true;
+        };
+        if (clear(x)) return x;
+        for (int k = 1; k <= 40; ++k)
+            for (const double at : {x + k * u, x - k * u})
+                if (at >= lo && at + width <= hi && clear(at)) return at;
+        return x;
+    }
 
     void TopCornerFull(const SketchBar& b, double AY);
     void TopCornerSingle(const SketchBar& b, double AX, double AY);
@@ -151,6 +169,7 @@ void BarSketches::TopCornerSingle(const SketchBar& b, double AX, double AY) {
 }
 
 void BarSketches::BottomCornerFull(const SketchBar& b, double AY) {
+    const size_t before = w.m_drawnBoxes.size();
     const double x0 = s.x0, xR = s.xR, r = b.r;
     ArcBar({{x0 + b.d1, AY + r + b.d2}, {x0, AY + r + b.d2}, {x0, AY + r}, {x0 + r, AY}, {xR - r, AY}, {xR, AY + r},
             {xR, AY + r + b.d2}, {xR - b.d1, AY + r + b.d2}},
@@ -164,7 +183,12 @@ void BarSketches::BottomCornerFull(const SketchBar& b, double AY) {
     DimTwice(x0 - 1.5 * u, y, xR + 4.5 * u, y, b.d2, 90);
     Dim(x0 - 8 * u, AY + 3 * u, kRightAnglePi4 * r, -45);
     Again(xR - 3 * u, AY - 8 * u, 45);
-    DimTwice(x0 - 2 * u, AY + r + b.d2 + 1.5 * u, xR - 2.5 * u, AY + r + b.d2 + 1.5 * u, b.d1);
+    // The hooks' values over the hooks; legs as tall as the rows of the
+    // bars above (a tall frame) bring them among those bars' values: they
+    // move along their row, clear.
+    const double hy = AY + r + b.d2 + 1.5 * u, hookRun = zum::rebar_drawing::TextRunTrueType(Num(b.d1), 3 * u);
+    DimTwice(ClearAlongRow(x0 - 2 * u, hy, hookRun, x0 - 20 * u, x0 + b.d1 + 10 * u, before), hy,
+             ClearAlongRow(xR - 2.5 * u, hy, hookRun, xR - b.d1 - 10 * u, xR + 20 * u, before), hy, b.d1);
     Group(s.xM - 20 * u, AY + 1.5 * u, 9, 10, b);
     Dim(s.xM - 5 * u, AY - 4.5 * u, b.d3);
 }
@@ -264,6 +288,7 @@ void BarSketches::Wall(const SketchBar& b, double AX, double AY) {
 // A main or auxiliary bent bar of a slab: two 45-degree cranks between the
 // outer legs. The top form drops, the bottom form (its mirror) rises.
 void BarSketches::Cranked(const SketchBar& b, double AY, bool bottom, bool auxiliary) {
+    const size_t before = w.m_drawnBoxes.size();
     const double x0 = s.x0, xR = s.xR, xM = s.xM, r = b.r;
     const double c1 = 0.707 * r, c2 = r - c1, sl = 0.707 * b.d3;
     const double V = 2 * c2 + sl, Hc = 2 * c1 + sl;
@@ -308,6 +333,12 @@ void BarSketches::Cranked(const SketchBar& b, double AY, bool bottom, bool auxil
     }
     if (legLY == bendLY && clash(legL, legRun, bendL, bendRun)) legL = x0 - 5.5 * u - legRun;
     if (legRY == bendRY && clash(legR, legRun, bendR, bendRun)) legR = xR + 5.5 * u;
+    // A leg value that runs into what the bars above drew (a tall frame's
+    // corner bar N1 with its hook's value) moves along its row.
+    if (!auxiliary) {
+        legL = ClearAlongRow(legL, legLY, legRun, x0 - 20 * u, xa, before);
+        legR = ClearAlongRow(legR, legRY, legRun, xR - b.d2, xR + 20 * u, before);
+    }
     DimTwice(legL, legLY, legR, legRY, b.d2);
     // The 45-degree bend length at the outer bends, then at the inner ones.
     Text(bendL, bendLY, a45);
@@ -341,7 +372,14 @@ void BarSketches::Cranked(const SketchBar& b, double AY, bool bottom, bool auxil
     // Label group.
     if (!bottom && !auxiliary) Group(xM - 22 * u, AY - V - 4.5 * u, 9, 10, b);
     if (!bottom && auxiliary) Group(xM - 19 * u, d4 < 50 * u ? AY + 8 * u : AY - V - 4.5 * u, 9, 10, b);
-    if (bottom && !auxiliary) Group(xM - 18 * u, AY + V + 1.5 * u + (d4 < 45 * u ? 2 * u : 0), 9, 10, b);
+    if (bottom && !auxiliary) {
+        // Over the bar's middle, or where that runs into what the bars above
+        // drew (a short middle raises the group towards the row above, where
+        // N2's length stands), the nearest place along its row that is clear.
+        const double y = AY + V + 1.5 * u + (d4 < 45 * u ? 2 * u : 0);
+        const double width = 19 * u + zum::rebar_drawing::TextRunTrueType(StrFormat("L=%.0lf", b.single), 3 * u);
+        Group(ClearAlongRow(xM - 18 * u, y, width, x0, xR, before), y, 9, 10, b);
+    }
     if (bottom && auxiliary) Group(xb + d4 / 2 - 20 * u, d4 > 50 * u ? AY + V + 1.5 * u : AY - 10 * u, 9, 10, b);
     // Bend radii: at the inner left bend and at the first bend (the
     // auxiliary bars write the first bend's before the inner one's).
@@ -476,7 +514,12 @@ void BarSketches::Draw(const SketchBar& b, bool auxiliary) {
         if (m == " N1") return TopCornerFull(b, s.yTop);
         if (m == " N2") return Straight(b, s.y2);
         if (m == " N5") return BottomCornerFull(b, s.yB);
-        if (m == " N6" || m == " N61") return Wall(b, b.d3 == 0 ? s.xN6 : 144 * u + s.Lp, s.yW);
+        // The cranked wall bar stands right of the section, its long leg's
+        // value (3 units left of the bar's bend) a unit clear of the
+        // section's height value, which stands 22 to 25 units right of the
+        // frame (wide wall bar axes brought the bar over it).
+        if (m == " N6" || m == " N61")
+            return Wall(b, b.d3 == 0 ? s.xN6 : std::max(144 * u + s.Lp, s.x0 + w.m_L + 33 * u), s.yW);
         if (m == "N19") return Distribution(b, 45 * u);
         if (m == "N20") return Distribution(b, 65 * u);
         if (m == "N21") return Distribution(b, 85 * u);

@@ -3,8 +3,10 @@
 // outside the bar lines; the dimensions are measured on that outline while
 // their texts show the structure's values.
 #include <cmath>
+#include <type_traits>
 
 #include "core/angle_factors.h"
+#include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/counting.h"
@@ -12,6 +14,7 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/one_span/section_geometry.h"
 
 using zum::core::kRightAnglePi4;
@@ -21,6 +24,7 @@ using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::DimensionChain;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
 
@@ -57,6 +61,12 @@ public:
     void ChainsAbove();
 
 private:
+    // Whether a piece of this length is too short for its value between its
+    // extension lines (half a unit clear each side).
+    bool NarrowerThanValue(double length) const {
+        return length < TextRunTrueType(Num(length), dwg.m_textHeight) + u;
+    }
+
     CRebarDrawing& dwg;
     const OneSpanSection& s;
     const double u = s.u;
@@ -116,7 +126,12 @@ void SectionDims1::LeftCornerChains() {
         c.Text(xv - u, s.yHR - tV + d / 2 - 3.5 * u, Num(s.B1), 90);
     c.Line(s.xHL + tH, yTi - o - g, s.xHL + tH, ya - g);
     c.Horizontal(s.xHL + tH, xLWi + o, ya);
-    c.Text((s.xHL + tH + xLWi + o) / 2 - 4 * u, ya + u, Num(s.A1));
+    // A haunch narrower than its value has the value beside it, clear of
+    // the extension line at its toe.
+    if (NarrowerThanValue(s.A1))
+        c.Text(s.xHL + tH + g, ya + u, Num(s.A1));
+    else
+        c.Text((s.xHL + tH + xLWi + o) / 2 - 4 * u, ya + u, Num(s.A1));
     double xa = xLWi + o;
     if (s.A3 != 0) {
         c.Horizontal(xa, xa + bl, y3);
@@ -148,7 +163,10 @@ void SectionDims1::RightCornerChains() {
             c.Text(xv - u, s.yHR - tV + d / 2 - 3.5 * u, Num(s.B1), 90);
         c.Line(s.xHR - tH, yTi - o - g, s.xHR - tH, ya - g);
         c.Horizontal(s.xHR - tH, xRWi - o, ya);
-        c.Text((s.xHR - tH + xRWi - o) / 2 - 4 * u, ya + u, Num(s.A1));
+        if (NarrowerThanValue(s.A1))
+            c.Text(s.xHR - tH - g - TextRunTrueType(Num(s.A1), dwg.m_textHeight), ya + u, Num(s.A1));
+        else
+            c.Text((s.xHR - tH + xRWi - o) / 2 - 4 * u, ya + u, Num(s.A1));
         const double xa = xRWi - o;
         if (s.A3 != 0) {
             c.Horizontal(xa, xa - bl, y3);
@@ -162,10 +180,17 @@ void SectionDims1::RightCornerChains() {
             const double xv5 = xa - bl - hb2 - 5 * u;
             c.Line(xa - bl - g, yBi + o + hb2, xv5 - g, yBi + o + hb2);
             c.Vertical(xv5, yBi + o + hb2, yBi + o);
-            if (hb2 < 10 * u)
-                c.Text(xv5 - 9 * u, yBi + o + hb2 / 2 - g, Num(s.B3));
-            else
+            if (hb2 < 10 * u) {
+                // Beside the chain towards the middle, or over the chain's
+                // top where the left chain's value stands there (a boss
+                // reaching nearly to the middle).
+                const double run = TextRunTrueType(Num(s.B3), dwg.m_textHeight);
+                const double xl5 = xLWi + o + bl + hb2 + 7 * u + g, xt5 = xv5 - 9 * u;
+                const bool taken = xt5 < xl5 + run + u && xl5 < xt5 + run + u;
+                c.Text(xt5, taken ? yBi + o + hb2 + g : yBi + o + hb2 / 2 - g, Num(s.B3));
+            } else {
                 c.Text(xv5 - g, yBi + o + hb2 / 2 - 3.5 * u, Num(s.B3), 90);
+            }
         }
     }
 }
@@ -359,6 +384,53 @@ void SectionDims1::ChainsAbove() {
 }
 
 }  // namespace
+
+namespace {
+
+// An entry of the writer table that writes nothing.
+template <typename R, typename... A>
+R WriteNothing(A...) {
+    if constexpr (!std::is_void_v<R>) return R();
+}
+template <typename R, typename... A>
+void Silence(R (*&entry)(A...)) {
+    entry = &WriteNothing<R, A...>;
+}
+
+}  // namespace
+
+std::vector<CRebarDrawing::DrawnBox> SectionChainBoxes1(CRebarDrawing& dwg, const OneSpanSection& s) {
+    // The chains are drawn through a writer table that writes nothing: what
+    // they would draw is noted in the drawn boxes, taken from there, and the
+    // drawing's pen state is put back as it was.
+    const DxfEntryPoints writing = g_dxfEntryPoints;
+    DxfEntryPoints silent = writing;
+    Silence(silent.LINE);
+    Silence(silent.MyTEXT);
+    Silence(silent.PLINE);
+    Silence(silent.PLINEarc);
+    Silence(silent.CIRCLE);
+    g_dxfEntryPoints = silent;
+    const size_t first = dwg.m_drawnBoxes.size();
+    const double x = dwg.m_x, y = dwg.m_y, x2 = dwg.m_x2, y2 = dwg.m_y2, angle = dwg.m_textAngle;
+    const std::string text = dwg.m_text;
+    const char* const layer = dwg.m_layer;
+    {
+        SectionDims1 dims(dwg, s);
+        dims.LeftCornerChains();
+        dims.RightCornerChains();
+        dims.ChainsBelow();
+        dims.ChainsAbove();
+    }
+    std::vector<CRebarDrawing::DrawnBox> boxes(dwg.m_drawnBoxes.begin() + static_cast<std::ptrdiff_t>(first),
+                                               dwg.m_drawnBoxes.end());
+    dwg.m_drawnBoxes.resize(first);
+    dwg.m_x = x, dwg.m_y = y, dwg.m_x2 = x2, dwg.m_y2 = y2, dwg.m_textAngle = angle;
+    dwg.m_text = text;
+    dwg.m_layer = layer;
+    g_dxfEntryPoints = writing;
+    return boxes;
+}
 
 void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
     SectionDims1 dims(*this, s);

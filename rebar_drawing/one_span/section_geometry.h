@@ -4,8 +4,10 @@
 // the bars of the section and its outlines and dimension chains.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/bar_bending.h"
+#include "rebar_drawing/common/rebar_drawing.h"
 
 struct OneSpanSection {
     double u = 0;
@@ -38,3 +40,8 @@ inline double CrankBendPoint1(double haunchEnd, double wallAxis, double layerGap
     return std::max(haunchEnd + zum::core::kCrankPastHaunch_mm,
                     wallAxis + layerGap + zum::core::Bend45Setback(barDiameter));
 }
+
+// The boxes of the lines and texts the section's corner chains and the
+// chains below and above it will draw (not those left and right of it), for
+// the labels of the section's bars to keep clear of. Writes nothing.
+std::vector<CRebarDrawing::DrawnBox> SectionChainBoxes1(CRebarDrawing& dwg, const OneSpanSection& s);

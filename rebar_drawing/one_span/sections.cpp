@@ -16,6 +16,7 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/one_span/section_geometry.h"
 
 using zum::core::Bend45Setback;
@@ -25,6 +26,7 @@ using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::Truncated;
 
 using platform::StrFormat;
@@ -72,6 +74,14 @@ private:
     enum class Zone { Middle, Left, Right };
     void TopTie(double x, Zone zone);
     void BottomTie(double x) { bars.Bar(x, s.yB, x, s.yBi); }
+    // A spacing label as BarPen::SpacingLabel draws it, its knee, level line
+    // and text moved along their row to the nearest place where they keep
+    // half a unit clear of the chains the section will draw and of the
+    // labels before it (at most 40 units either way, right before left, and
+    // over the section), else as near in a row further from its bars; where
+    // none is clear, where it was asked for.
+    void Label(double ax, double ay, double kx, double ky, double run, double tx, double ty,
+               const std::string& text);
     // The label of the top ties at the left haunch, its knee kept over the haunch.
     void TopOuterLabel(double x, const std::string& spacing);
     // The ties at two spacings throughout (a clear span up to 5000), or at
@@ -103,6 +113,9 @@ private:
     double slope = 0;
     // The top ties that end on the left haunch bar ("<n>SK.NST").
     int haunchTies = 0;
+    // What the labels keep clear of: the section's chains (SectionChainBoxes1),
+    // then each label drawn.
+    std::vector<CRebarDrawing::DrawnBox> taken;
 };
 
 Sections1::Sections1(CRebarDrawing& drawing) : w(drawing), bars(drawing, PenStyle()) {
@@ -249,6 +262,7 @@ void Sections1::SlabDots() {
     IntersectLines(s.xR, s.yB + s.cb, s.xR - s.cb, s.yB, s.x0, s.yBi, s.xR, s.yBi);
     s.xBR = g_crossX;
     const double xBL = s.x0 + s.xR - s.xBR;
+    taken = SectionChainBoxes1(w, s);
 
     // Distribution bars of the slabs, each row labelled at one dot.
     const int nA = CountOf((s.L / 2 - s.cw) / ZB);
@@ -259,7 +273,7 @@ void Sections1::SlabDots() {
         bars.Dot(x, s.yT + s.e);
         if (0 < x - s.xHL && x - s.xHL < ZB) xp = x;
         if (k == nA + 1)
-            bars.SpacingLabel(x, s.yT + s.e, x + 5 * s.u, s.yT + 15 * s.u, 22 * s.u, x + 5 * s.u, s.yT + 16 * s.u,
+            Label(x, s.yT + s.e, x + 5 * s.u, s.yT + 15 * s.u, 22 * s.u, x + 5 * s.u, s.yT + 16 * s.u,
                               "N19 @" + zb1);
     }
     const double xe = xs + 2 * nA * ZB;
@@ -269,7 +283,7 @@ void Sections1::SlabDots() {
         bars.Dot(x, s.yB - s.e);
         if (0 < s.xBR - x && s.xBR - x < ZB) xq = x;
         if (k == bottomOuterLabel)
-            bars.SpacingLabel(x, s.yB - s.e, x - 5 * s.u, s.yB - 20 * s.u, -23 * s.u, x - 28 * s.u, s.yB - 19.2 * s.u,
+            Label(x, s.yB - s.e, x - 5 * s.u, s.yB - 20 * s.u, -23 * s.u, x - 28 * s.u, s.yB - 19.2 * s.u,
                               "N19 @" + zb1);
     }
     const int nBi = CountOf((xq - xBL) / ZB);
@@ -278,7 +292,7 @@ void Sections1::SlabDots() {
         const double x = xq - k * ZB;
         bars.Dot(x, s.yBi + s.e);
         if (k == bottomInnerLabel)
-            bars.SpacingLabel(x, s.yBi + s.e, x + 3 * s.u, s.yBi + 8 * s.u, 22 * s.u, x + 3 * s.u, s.yBi + 9 * s.u,
+            Label(x, s.yBi + s.e, x + 3 * s.u, s.yBi + 8 * s.u, 22 * s.u, x + 3 * s.u, s.yBi + 9 * s.u,
                               "N20 @" + zb1);
     }
     const int nTi = CountOf((s.xHR - xp) / ZB);
@@ -289,7 +303,7 @@ void Sections1::SlabDots() {
         if (0 < s.xHR - x && s.xHR - x < ZB) xm = x;
         if (k == topInnerLabel) {
             xm = s.xHR;
-            bars.SpacingLabel(x, s.yTi - s.e, x + 5 * s.u, s.yTi - 17 * s.u, 23 * s.u, x + 6 * s.u, s.yTi - 16 * s.u,
+            Label(x, s.yTi - s.e, x + 5 * s.u, s.yTi - 17 * s.u, 23 * s.u, x + 6 * s.u, s.yTi - 16 * s.u,
                               "N20 @" + zb1);
         }
     }
@@ -332,9 +346,43 @@ void Sections1::TopTie(double x, Zone zone) {
     bars.Bar(x, s.yT, x, yEnd);
 }
 
+void Sections1::Label(double ax, double ay, double kx, double ky, double run, double tx, double ty,
+                      const std::string& text) {
+    const double h = w.m_textHeight, gap = 0.5 * s.u;
+    const double width = TextRunTrueType(text, h);
+    // The label's box: the level line and the text over it.
+    const double x0 = std::min({kx, kx + run, tx}), x1 = std::max({kx, kx + run, tx + width});
+    const double y0 = std::min(ky, ty), y1 = std::max(ky, ty + h);
+    auto clear = [&](double dx, double dy) {
+        for (const CRebarDrawing::DrawnBox& b : taken)
+            if (b.x0 < x1 + dx + gap && x0 + dx - gap < b.x1 && b.y0 < y1 + dy + gap && y0 + dy - gap < b.y1)
+                return false;
+        return true;
+    };
+    // Where the whole row is taken, the label steps further from its bars,
+    // half a unit at a time, up to 8 units.
+    const double away = ky < ay ? -0.5 * s.u : 0.5 * s.u;
+    for (int j = 0; j <= 16; ++j) {
+        const double dy = j * away;
+        for (int k = 0; k <= 40; ++k) {
+            for (const double dx : {k * s.u, -k * s.u}) {
+                // A label moved keeps over the section, off the chains beside it.
+                const bool moved = dx != 0 || dy != 0;
+                if (moved && (x0 + dx < s.x0 || x1 + dx > s.xR)) continue;
+                if (!clear(dx, dy)) continue;
+                bars.SpacingLabel(ax, ay, kx + dx, ky + dy, run, tx + dx, ty + dy, text);
+                taken.push_back({x0 + dx, y0 + dy, x1 + dx, y1 + dy});
+                return;
+            }
+        }
+    }
+    bars.SpacingLabel(ax, ay, kx, ky, run, tx, ty, text);
+    taken.push_back({x0, y0, x1, y1});
+}
+
 void Sections1::TopOuterLabel(double x, const std::string& spacing) {
     const double x2 = std::min(std::max(x + 6 * s.u, s.x0 + 32 * s.u), s.x0 + s.at - 5 * s.u);
-    bars.SpacingLabel(x, s.yT - w.m_topLayerGap / 2, x2, s.yT + 15 * s.u, -22 * s.u, x2 - 22 * s.u, s.yT + 16 * s.u,
+    Label(x, s.yT - w.m_topLayerGap / 2, x2, s.yT + 15 * s.u, -22 * s.u, x2 - 22 * s.u, s.yT + 16 * s.u,
                       "N16 @" + spacing);
 }
 
@@ -351,7 +399,7 @@ void Sections1::ShortSpanTies() {
         const double x = xa + k * 2 * ZB;
         BottomTie(x);
         if (k == 2 * nT - 2)
-            bars.SpacingLabel(x, s.yBi - w.m_bottomLayerGap / 2, x - 6 * s.u, s.yBi + 15 * s.u, -22 * s.u, x - 28 * s.u,
+            Label(x, s.yBi - w.m_bottomLayerGap / 2, x - 6 * s.u, s.yBi + 15 * s.u, -22 * s.u, x - 28 * s.u,
                               s.yBi + 16 * s.u, "N17 @" + zb2);
     }
 }
@@ -363,7 +411,7 @@ void Sections1::LongSpanTies() {
         xA = s.xc - k * 3 * ZB;
         TopTie(xA, Zone::Middle);
         if (k == 0)
-            bars.SpacingLabel(xA, s.yTi + w.m_topLayerGap / 2, xA + 6 * s.u, s.yTi - 10 * s.u, 23 * s.u, xA + 7 * s.u,
+            Label(xA, s.yTi + w.m_topLayerGap / 2, xA + 6 * s.u, s.yTi - 10 * s.u, 23 * s.u, xA + 7 * s.u,
                               s.yTi - 9 * s.u, "N16 @" + zb3);
     }
     int nR = CountOf((xA - s.xLWi) / (2 * ZB));
@@ -384,7 +432,7 @@ void Sections1::LongSpanTies() {
         xE = xB + k * 2 * ZB;
         TopTie(xE, Zone::Right);
         if (k == topRightLabel)
-            bars.SpacingLabel(xE, s.yT - w.m_topLayerGap / 2, xE - 4 * s.u, s.yT + 8 * s.u, -22 * s.u, xE - 26 * s.u,
+            Label(xE, s.yT - w.m_topLayerGap / 2, xE - 4 * s.u, s.yT + 8 * s.u, -22 * s.u, xE - 26 * s.u,
                               s.yT + 9 * s.u, "N16 @" + zb2);
     }
     const int bottomRightLabel = CountOf(0.6 * nR);
@@ -392,14 +440,14 @@ void Sections1::LongSpanTies() {
         const double x = xE - k * 2 * ZB;
         BottomTie(x);
         if (k == bottomRightLabel)
-            bars.SpacingLabel(x, s.yBi - w.m_bottomLayerGap / 2, x - 6 * s.u, s.yBi + 15 * s.u, -22 * s.u, x - 28 * s.u,
+            Label(x, s.yBi - w.m_bottomLayerGap / 2, x - 6 * s.u, s.yBi + 15 * s.u, -22 * s.u, x - 28 * s.u,
                               s.yBi + 16 * s.u, "N17 @" + zb2);
     }
     for (int k = 1; k <= 2 * nM; ++k) {
         const double x = xB - k * 3 * ZB;
         BottomTie(x);
         if (k == nM + 1)
-            bars.SpacingLabel(x, s.yB + w.m_bottomLayerGap / 2, x + 4 * s.u, s.yB - 10 * s.u, 23 * s.u, x + 5 * s.u,
+            Label(x, s.yB + w.m_bottomLayerGap / 2, x + 4 * s.u, s.yB - 10 * s.u, 23 * s.u, x + 5 * s.u,
                               s.yB - 9 * s.u, "N17 @" + zb3);
     }
     const int bottomLeftLabel = CountOf(0.4 * nR);
@@ -407,7 +455,7 @@ void Sections1::LongSpanTies() {
         const double x = xA - k * 2 * ZB;
         BottomTie(x);
         if (k == bottomLeftLabel)
-            bars.SpacingLabel(x, s.yB + w.m_bottomLayerGap / 2, x + 5 * s.u, s.yB - 17 * s.u, 23 * s.u, x + 6 * s.u,
+            Label(x, s.yB + w.m_bottomLayerGap / 2, x + 5 * s.u, s.yB - 17 * s.u, 23 * s.u, x + 6 * s.u,
                               s.yB - 16 * s.u, "N17 @" + zb2);
     }
 }
@@ -423,14 +471,14 @@ void Sections1::WallDots() {
         const double y = yw + k * s.ZD;
         bars.Dot(s.xRWi - s.e, y);
         if (k == wallLabelAt)
-            bars.SpacingLabel(s.xRWi - s.e, y, s.xRWi - 8 * s.u, y + 4 * s.u, -22 * s.u, s.xRWi - 30 * s.u, y + 5 * s.u,
+            Label(s.xRWi - s.e, y, s.xRWi - 8 * s.u, y + 4 * s.u, -22 * s.u, s.xRWi - 30 * s.u, y + 5 * s.u,
                               wallLabel);
     }
     for (int k = 0; k <= nW; ++k) {
         const double x = s.xLWi + s.e, y = yw + k * s.ZD;
         bars.Dot(x, y);
         if (k == wallLabelAt)
-            bars.SpacingLabel(x, y, x + 8 * s.u, y + 4 * s.u, 22 * s.u, x + 8 * s.u, y + 5 * s.u, wallLabel);
+            Label(x, y, x + 8 * s.u, y + 4 * s.u, 22 * s.u, x + 8 * s.u, y + 5 * s.u, wallLabel);
     }
     s.y0 = yw - CountOf((yw - s.yB) / s.ZD) * s.ZD;
     // The outer wall's dots end at the top bar line at the latest, so that
@@ -467,9 +515,9 @@ void Sections1::WallTies() {
         bars.Bar(s.x0, y, s.xLWi, y);
         bars.Bar(s.xR, y, s.xRWi, y);
         if (k == wallTieLabel) {
-            bars.SpacingLabel(s.xLWi - 0.45 * s.H1, y, s.xLWi + 8 * s.u, y + 6 * s.u, 22 * s.u, s.xLWi + 8 * s.u,
+            Label(s.xLWi - 0.45 * s.H1, y, s.xLWi + 8 * s.u, y + 6 * s.u, 22 * s.u, s.xLWi + 8 * s.u,
                               y + 7 * s.u, "N18 @" + zd2);
-            bars.SpacingLabel(s.xRWi + 0.45 * s.H1, y, s.xRWi - 8 * s.u, y + 6 * s.u, -22 * s.u, s.xRWi - 30 * s.u,
+            Label(s.xRWi + 0.45 * s.H1, y, s.xRWi - 8 * s.u, y + 6 * s.u, -22 * s.u, s.xRWi - 30 * s.u,
                               y + 7 * s.u, "N18 @" + zd2);
         }
     }

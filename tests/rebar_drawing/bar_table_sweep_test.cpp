@@ -1864,3 +1864,65 @@ TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
         }
     }
 }
+
+// One span, the sample frame as it is and with one field at the end of its
+// range that crowded its sheet, square ("Z0") and at 60 degrees ("ZH"):
+// - A1 at its low end: the haunch's value stood on the extension line at
+//   the haunch's toe; it stands beside the haunch;
+// - A3 at its high end: the boss reaches nearly to the middle, where both
+//   chamfers' values stood on one another (the right one now stands on the
+//   wall's side of its chain), the label "N17 @400" stood on the boss's
+//   chain, and the group of N4 over its short middle ran into N2's length
+//   above it (the group moves along its row);
+// - B3 and D2 at their high end: the label "N19 @200" under the section
+//   stood on the chain of the bottom haunch bar's leg;
+// - H at its high end: the hook values of N1 and N5, whose legs reach
+//   through the other rows, stood on the leg values of N3 and N4;
+// - HC at its high end: the cranked wall bar N6' of wide wall bar axes
+//   stood with its long leg's value on the section's height value.
+// The sheets are kept for the drawing checker, which reads every label
+// clear (none over another, none struck by a dimension line); no two texts
+// of the bar sheet stand over one another.
+TEST(BarTableSweep, OneSpanRangeEndSheetsReadClear) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    const struct {
+        double R::*field;
+        const char* symbol;
+        bool high;
+    } cases[] = {{nullptr, "sample", false}, {&R::A1, "A1", false}, {&R::A3, "A3", true}, {&R::B3, "B3", true},
+                 {&R::D2, "D2", true},           {&R::H, "H", true},    {&R::HC, "HC", true}};
+    for (const auto& c : cases) {
+        R frame = SampleFrame(one.type);
+        if (c.field) {
+            ASSERT_TRUE(ToRangeEnd(frame, one.type, c.field, c.high)) << c.symbol;
+        }
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = frame;
+            r.AF = angle;
+            r.arrangementCode = layout;
+            Sweep sweep;
+            Sheets sheets;
+            sheets.readBackName = StrFormat("one_clear_%s_%.0f_%.0f", c.symbol, c.field ? r.*c.field : 0.0, angle);
+            sheets.readBackExpected = "{\"labels_clear\": true}";
+            SCOPED_TRACE(sheets.readBackName);
+            DrawAndRead(one, r, sheets.readBackName, sweep, &sheets);
+            ASSERT_EQ(sweep.drawn, 1);
+            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+            // The drawings left of the quantity table (L + 368 units and
+            // more at 1:50), whose units with their raised "3" the drawing
+            // checker reads.
+            std::vector<SheetText> texts =
+                TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+            texts.erase(std::remove_if(texts.begin(), texts.end(),
+                                       [&](const SheetText& t) { return t.x > r.L + 360 * 50; }),
+                        texts.end());
+            ASSERT_GT(texts.size(), 150u);
+            for (size_t i = 0; i < texts.size(); ++i)
+                for (size_t j = i + 1; j < texts.size(); ++j)
+                    if (texts[i].Overlaps(texts[j]))
+                        ADD_FAILURE() << "\"" << texts[i].text << "\" at (" << texts[i].x << ", " << texts[i].y
+                                      << ") over \"" << texts[j].text << "\"";
+        }
+    }
+}
