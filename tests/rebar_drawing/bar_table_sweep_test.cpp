@@ -1817,3 +1817,40 @@ TEST(BarTableSweep, TwoUnequalSingleBarDrawingsReadClear) {
         }
     }
 }
+
+// Two unequal spans with every auxiliary bar chosen (G27 to G41), at the
+// range ends of A1 to A4 and B1 to B4: the label group of the bottom slab's
+// corner bar G32 (shown under the number the sheet gives it) wrote its
+// length text "  L=3146" three units after the diameter "Ф20", inside it.
+// Every diameter text of the sheet now ends before the text after it on
+// its line begins, a figure taken 0.772 of the height wide and "Ф" a full
+// cell (as the drawing checker measures them).
+TEST(BarTableSweep, TwoUnequalAuxiliaryLabelsKeepTheirOrder) {
+    BindWriterOnce();
+    const Kind& unequal = kKinds[4];
+    RebarDesign design;
+    for (int mark = 27; mark <= 41; ++mark) design.auxBars.push_back(StrFormat("G%d1", mark));
+    for (double R::*field : {&R::A1, &R::A2, &R::A3, &R::A4, &R::B1, &R::B2, &R::B3, &R::B4}) {
+        R r = SampleFrame(unequal.type);
+        ASSERT_TRUE(ToRangeEnd(r, unequal.type, field, false));
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = "unequal_aux_labels";
+        DrawAndRead(unequal, r, "unequal aux labels", sweep, &sheets, true, design);
+        ASSERT_EQ(sweep.drawn, 1);
+        const SheetMarks marks =
+            ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+        int read = 0;
+        for (const SheetMarks::Text& phi : marks.texts) {
+            if (phi.text.rfind("Ф", 0) != 0) continue;
+            const double end = phi.x + phi.height * phi.widthFactor * (1 + 0.772 * (phi.text.size() - 2));
+            for (const SheetMarks::Text& next : marks.texts) {
+                if (std::fabs(next.y - phi.y) > 1e-6 || next.x <= phi.x || next.x > phi.x + 20 * 50) continue;
+                if (next.text.find("L=") == std::string::npos) continue;
+                ++read;
+                EXPECT_GE(next.x, end) << phi.text << " at (" << phi.x << ", " << phi.y << ") and " << next.text;
+            }
+        }
+        EXPECT_GE(read, 4);
+    }
+}
