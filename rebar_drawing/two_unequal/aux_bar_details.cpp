@@ -14,6 +14,7 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/number_text.h"
+#include "rebar_drawing/common/text_run.h"
 
 using zum::rebar_drawing::BarRow;
 
@@ -26,6 +27,8 @@ using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::RenderedRun;
+using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
 
@@ -34,12 +37,17 @@ using platform::StrFormat;
 
 std::string Pair(double left, double right) { return StrFormat("%.0lf,%.0lf", left, right); }
 
-// The label group of mark, diameter and single length on one line.
+// The label group of mark, diameter and single length on one line; the
+// length text starts a unit past the diameter text at the nearest, as the
+// widest of the fonts a reader may show them in sets it.
 void LabelGroup(BarPen& pen, const CRebarDrawing& w, const BarRow& bar, double x, double y, double dPhi, double dLength,
                 const char* lengthFormat = "L=%.0lf") {
+    const std::string diameter = StrFormat("Ф%.0lf", bar.diameter);
+    const double h = w.m_textHeight;
+    const double run = std::max(TextRunTrueType(diameter, h), RenderedRun(diameter, h));
     pen.Text(x, y, w.m_shownMark, 0);
-    pen.Text(x + dPhi, y, StrFormat("Ф%.0lf", bar.diameter));
-    pen.Text(x + dLength, y, StrFormat(lengthFormat, bar.length));
+    pen.Text(x + dPhi, y, diameter);
+    pen.Text(x + std::max(dLength, dPhi + run + w.m_scale), y, StrFormat(lengthFormat, bar.length));
 }
 
 // A bar standing upright with its hooks to the right; the label group

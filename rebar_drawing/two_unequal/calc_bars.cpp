@@ -345,14 +345,19 @@ void CRebarDrawing::AddHaunchAndCornerBars2U(const BarWork2U& v, BarRowRecorder&
     const double X2 = std::min(meetsR, H2 / 2 + v.rightSpan / 2);
     hb.n10Drop = k1 * Truncated(meetsL);
     hb.n10RightMeets = Truncated(meetsR);
+    // The bend of radius 12 d turns by both slopes: each leg's straight
+    // piece ends the tangent of half that turn times the radius short of
+    // the legs' meeting, and the arc is the radius times the turn (of
+    // haunches alike, twice the one slope).
+    const double halfTurn = a2 == a1 ? k1 : std::tan((a1 + a2) / 2);
     rows.begin("N10", d2);
     dim(1) = BarHook(d2);
     dim(9) = X2 / cosA2;
-    dim(10) = dim(9) - 12 * d2 * k1;
-    dim(2) = dim(4) = X1 / cosA1 - 12 * d2 * k1;
+    dim(10) = dim(9) - 12 * d2 * halfTurn;
+    dim(2) = dim(4) = X1 / cosA1 - 12 * d2 * halfTurn;
     hb.n10RightReach = Truncated(X2);
     hb.n10LeftReach = Truncated(X1);
-    rows.finish(2 * dim(1) + dim(2) + dim(10) + Truncated(24 * d2 * a1), R);
+    rows.finish(2 * dim(1) + dim(2) + dim(10) + Truncated(a2 == a1 ? 24 * d2 * a1 : 12 * d2 * (a1 + a2)), R);
 
     // Bottom corner bars across the corners of the left and right wall.
     const double n11 = B3 + D2 + H1 - ew - 2.5 * ei;

@@ -4,7 +4,8 @@
 // bars square to them N16 to N19, each with its right-span counterpart x..
 // drawn beside it. The schedule order lets later drawings place themselves
 // by earlier ones: the short corner bars keep clear of N10, N15 starts
-// under the short corner bars, N16 to N19 keep clear of N11.
+// under the short corner bars, N16 to N19 keep clear of N11; N9, drawn
+// first, makes room for N16 to N19 from the schedule.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -16,6 +17,8 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/number_text.h"
+#include "rebar_drawing/common/text_run.h"
 
 using zum::core::Bend45Arc;
 using zum::rebar_drawing::BarRow;
@@ -24,6 +27,8 @@ using zum::core::kBulgeEighthArc;
 using zum::core::kDegreePerRadPi4Short;
 using zum::core::kRadPerDegreePi4Short;
 using zum::rebar_drawing::BarPen;
+using zum::rebar_drawing::Num;
+using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -38,15 +43,118 @@ double Offset(const std::map<std::string, double>& offsets, const std::string& m
     return at == offsets.end() ? 0 : at->second;
 }
 
+// Dimension k (1 to 12) of the schedule's row of mark, or nothing without
+// that row.
+bool RowDim(const CRebarDrawing& w, const std::string& mark, int k, double& value) {
+    for (int i = 0; i < w.m_rowCount; ++i)
+        if (w.m_schedule[i].mark == mark) {
+            value = zum::rebar_drawing::BarRowOf(w.m_schedule[i]).dims[k - 1];
+            return true;
+        }
+    return false;
+}
+
+// Where the fillet bar N9 of straight length d3 and legs d2 starts: its
+// lower left bend.
+double N9StartX(const CRebarDrawing& w, double d2, double d3) {
+    const double u = w.m_scale;
+    return w.m_barRightX - std::max(0.05 * w.m_L, 5 * u) - 3.5 * d2 - d3;
+}
+
+// The upper end of the corner bar N11 or x11 of leg d2 (x11 stands 15 units
+// left of N11, and further where it is the longer of the two: the middles
+// of both bars, where their labels stand, are at least those 15 units
+// apart); shift is how much further.
+std::pair<double, double> CornerBarTop(const CRebarDrawing& w, const std::string& mark, double d2, double& shift) {
+    const double u = w.m_scale;
+    double k = 0, n11 = 0;
+    shift = 0;
+    if (mark == "x11") {
+        k = 15 * u;
+        if (RowDim(w, "N11", 2, n11)) shift = 0.6465 * std::max(0.0, d2 - n11);
+    }
+    const CRebarDrawing::BarSheetLayout2U& sheet = w.m_barSheet2U;
+    return {w.m_barLeftX + 0.05 * w.m_L + d2 - k - shift, (sheet.rowY[0] + sheet.rowY[1]) / 2 + 0.3535 * d2};
+}
+
+}  // namespace
+
+namespace {
+
+// The step bar group N16 to x19: each bar's offset from the group's start,
+// the foot line they stand on, how far right of the start the group
+// reaches (a bar's upper hook and its value), its first bar's offset, and
+// the start after the last bottom corner bar drawn (the upper end of x11,
+// or of N11 without x11), 10 units clear of it.
+struct StepGroup {
+    std::map<std::string, double> offsets;
+    double y1 = 0, reach = -1e300, first = 1e300, start = 0;
+};
+
+StepGroup StepGroupOf(const CRebarDrawing& w) {
+    const double u = w.m_scale, L = w.m_L;
+    const double g = std::max(0.06 * L, 18 * u);
+    StepGroup group;
+    group.offsets = {{"N16", 0},       {"N17", g - 8 * u}, {"N18", 2 * g + u},        {"N19", 3 * g + 10 * u},
+                     {"x16", -13 * u}, {"x17", g + 6 * u}, {"x18", 2 * g + 13.5 * u}, {"x19", 3 * g + 23 * u}};
+    // All eight stand on one foot line, where the longest of them centres on
+    // the band between rows 0 and 1: each bar on its own 45 degree line,
+    // those lines as far apart as the offsets set, whatever the bars'
+    // lengths (a thick outer wall makes its haunch's bars much longer).
+    double longest = 0;
+    for (const auto& [mark, offset] : group.offsets) {
+        double length = 0;
+        if (!RowDim(w, mark, 2, length)) continue;
+        longest = std::max(longest, length);
+        group.reach = std::max(group.reach, offset + 0.707 * length + 4 * u);
+        group.first = std::min(group.first, offset);
+    }
+    const CRebarDrawing::BarSheetLayout2U& sheet = w.m_barSheet2U;
+    group.y1 = (sheet.rowY[0] + sheet.rowY[1]) / 2 - longest / 2 + 3 * u;
+    double leg = 0, shift = 0, cornerX = -1e300;
+    for (const char* mark : {"N11", "x11"})
+        if (RowDim(w, mark, 2, leg)) cornerX = CornerBarTop(w, mark, leg, shift).first + shift;
+    group.start = std::max(w.m_barLeftX + 0.2 * L, cornerX + 10 * u);
+    return group;
+}
+
+// Where N9 of legs d2, run d3 and hooks d1 starts: where its place at the
+// right of the sheet puts it, or further right, as far as its right slope
+// triangle keeps 2 units left of the right wall's bars, where the step bar
+// group would otherwise run into its left slope triangle and hook value
+// (16 units left of its start).
+double N9X(const CRebarDrawing& w, double d1, double d2, double d3) {
+    const double u = w.m_scale, x = N9StartX(w, d2, d3);
+    const StepGroup group = StepGroupOf(w);
+    if (group.reach < 0) return x;
+    const double wanted = group.start + group.reach + 17 * u;
+    const double most = w.m_barRightX - 2 * u - 17 * u - 0.707 * d1 - 1.414 * d2 - 1.414 * w.m_bendRadius - d3;
+    return wanted > x ? std::max(x, std::min(wanted, most)) : x;
+}
+
+// Where the step bar group may start at the most left: the start its
+// first bar's 45 degree line keeps 15 units (10.6 units across) right of
+// the corner bars' lines, its bars standing on the foot line y1.
+double StepGroupLeftmost(const CRebarDrawing& w, double y1, double first) {
+    const double u = w.m_scale;
+    double lineLeft = -1e300;
+    for (const char* mark : {"N11", "x11"}) {
+        double leg = 0, shift = 0;
+        if (!RowDim(w, mark, 2, leg)) continue;
+        const auto [xt, yt] = CornerBarTop(w, mark, leg, shift);
+        lineLeft = std::max(lineLeft, xt - yt + 15 * u + y1 - first);
+    }
+    return lineLeft;
+}
+
 }  // namespace
 
 void CRebarDrawing::DrawBarDetail2U_N9(const BarRow& bar) {
     BarPen pen(*this);
-    const double u = m_scale, R = m_bendRadius, d = bar.diameter, L = m_L;
+    const double u = m_scale, R = m_bendRadius, d = bar.diameter;
     const double d1 = bar.dims[0], d2 = bar.dims[1], d3 = bar.dims[2];
     const BarSheetLayout2U& sheet = m_barSheet2U;
-    const double A9 = std::max(0.05 * L, 5 * u);
-    const double x1 = m_barRightX - A9 - 3.5 * d2 - d3;
+    const double x1 = N9X(*this, d1, d2, d3);
     const double y1 = sheet.rowY[0] - sheet.rowHeight[1] / 2 - sheet.gap / 2 + 3 * u - 0.3535 * d2;
     const double x2 = x1 + 0.707 * d2, y2 = y1 + 0.707 * d2;
     const double x3 = x2 + 0.707 * R, y3 = y2 + 0.293 * R;
@@ -89,69 +197,82 @@ void CRebarDrawing::DrawBarDetail2U_N9(const BarRow& bar) {
 
 void CRebarDrawing::DrawBarDetail2U_N10(const BarRow& bar) {
     BarPen pen(*this);
-    const double u = m_scale, R = m_bendRadius, d = bar.diameter, L = m_L;
+    const double u = m_scale, R = m_bendRadius, d = bar.diameter, L = m_L, h = m_textHeight;
     const double d1 = bar.dims[0], d2 = bar.dims[1], d4 = bar.dims[3], d10 = bar.dims[9];
     const BarSheetLayout2U& sheet = m_barSheet2U;
-    // Both legs are drawn at the left haunch's slope.
+    // The left leg at the left haunch's slope, the right leg at the right's.
     const double a = m_haunchAngle, sinA = std::sin(a), cosA = std::cos(a);
+    const double b = m_rightTopHaunchAngle, sinB = std::sin(b), cosB = std::cos(b);
     const double A10 = std::max(0.06 * L, 6 * u);
     const double Yc = sheet.rowY[5] - sheet.rowHeight[6] / 2 - sheet.gap / 2;
-    const double x1 = m_barRightX - 12 * u - A10 - 2 * d4 * cosA, y1 = Yc + 0.5 * d2 * sinA;
+    const double x1 = m_barRightX - 12 * u - A10 - d4 * cosA - d10 * cosB, y1 = Yc + 0.5 * d2 * sinA;
     m_n10DrawingX = x1;
     const double x2 = x1 + d2 * cosA, y2 = y1 - d2 * sinA;
-    const double x3 = x2 + 2 * R * sinA, y3 = y2;
-    const double x4 = x3 + d4 * cosA, y4 = y3 + d2 * sinA;
+    // The bend of radius R turns from the one slope to the other about its
+    // centre (xC, yC); without a haunch the bar is straight.
+    const double xC = x2 + R * sinA, yC = y2 + R * cosA;
+    const double x3 = xC + R * sinB, y3 = yC - R * cosB;
+    const double x4 = x3 + d10 * cosB, y4 = y3 + d10 * sinB;
     m_textAngle = 0;
-    // The bend turns by twice the slope; without a haunch the bar is straight.
     pen.ArcBar(
-        {{x1 - d1 * sinA, y1 - d1 * cosA}, {x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}, {x4 + d1 * sinA, y4 - d1 * cosA}},
-        {{2, std::tan(a / 2)}});
+        {{x1 - d1 * sinA, y1 - d1 * cosA}, {x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}, {x4 + d1 * sinB, y4 - d1 * cosB}},
+        {{2, std::tan((a + b) / 4)}});
 
-    const double vx = x1 + d4 * cosA, vy = y1 - d4 * sinA;
-    const double H = Truncated(d4 * cosA), W = Truncated(d4 * sinA);
-    const double x5 = x4 + d1 * sinA;
-    pen.Number(x5 + 1.5 * u, y1 - u, d1, 0);
+    const double x5 = x4 + d1 * sinB;
+    pen.Number(x5 + 1.5 * u, y4 - u, d1, 0);
     pen.Number(x1 - 6 * u, y1 - u, d1, 0);
-    const double up = (1.5 * cosA + 4 * sinA) * u;
-    pen.Number(x1 - 4 * u * cosA + 1.5 * u * sinA + 0.5 * H, y1 + up - 0.5 * W, d2, -kDegreePerRadPi4Short * a);
-    pen.Number(x1 - 4 * u * cosA - 1.5 * u * sinA + 1.5 * H, y1 + up - 8 * u * sinA - 0.5 * W, d10,
-               kDegreePerRadPi4Short * a);
-    pen.Text(x1 + H - 16 * u, y1 + 2 * u, bar.mark, 0);
-    pen.Text(x1 + H - 8 * u, y1 + 2 * u, StrFormat("Ф%.0lf", d));
-    pen.Text(x1 + H + 2 * u, y1 + 2 * u, StrFormat("L=%.0lf", bar.length));
+    // Each leg's length over the middle of the leg, inside the bend, read
+    // from left to right: (ex, ey) the reading direction, the text's up
+    // (-ey, ex) into the bend.
+    auto legValue = [&](double xm, double ym, double ex, double ey, double value) {
+        const double half = TextRunTrueType(Num(value), h) / 2;
+        pen.Number(xm - half * ex - 1.5 * u * ey, ym - half * ey + 1.5 * u * ex, value,
+                   kDegreePerRadPi4Short * std::atan2(ey, ex));
+    };
+    legValue((x1 + x2) / 2, (y1 + y2) / 2, cosA, -sinA, d2);
+    legValue((x3 + x4) / 2, (y3 + y4) / 2, cosB, sinB, d10);
+    // The label a row over the higher leg's end.
+    const double xMark = x1 + Truncated(d4 * cosA), yMark = std::max(y1, y4) + 2 * u;
+    pen.Text(xMark - 16 * u, yMark, bar.mark, 0);
+    pen.Text(xMark - 8 * u, yMark, StrFormat("Ф%.0lf", d));
+    pen.Text(xMark + 2 * u, yMark, StrFormat("L=%.0lf", bar.length));
+    // The slope triangles under the bend, each leg's beside it.
+    const double vx = x2, vy = y2;
+    const double H = Truncated(d4 * cosA), W = Truncated(d4 * sinA);
     pen.Lines({{vx - 10 * u, vy - 4 * u},
                {vx - H - 10 * u, vy + W - 4 * u},
                {vx - H - 10 * u, vy - 4 * u},
                {vx - 10 * u, vy - 4 * u}});
     pen.Number(vx - H - 11.5 * u, vy + 0.5 * W - 9 * u, W, 90);
     pen.Number(vx - 0.5 * H - 18 * u, vy - 8 * u, H, 0);
-    // The right leg's triangle gives the right leg at the right haunch's slope.
-    pen.Lines({{vx + 10 * u, vy - 4 * u},
-               {vx + H + 10 * u, vy + W - 4 * u},
-               {vx + H + 10 * u, vy - 4 * u},
-               {vx + 10 * u, vy - 4 * u}});
-    pen.Number(vx + H + 14 * u, vy + 0.5 * W - 9 * u, Truncated(d10 * std::sin(m_rightTopHaunchAngle)), 90);
-    pen.Number(vx + 0.5 * H + 10 * u, vy - 8 * u, Truncated(d10 * std::cos(m_rightTopHaunchAngle)), 0);
-    // Radius lines from the bend's ends to its centre.
-    const double yEnds = vy + R * std::tan(a) * sinA;
-    const double yCentre = yEnds + R * cosA;
-    pen.Lines({{vx - R * sinA, yEnds}, {vx, yCentre}, {vx + R * sinA, yEnds}});
-    pen.Text(vx - 5 * u, yCentre + 1.5 * u, "R=" + m_bendRadiusText);
-    pen.Number(vx - 2 * u, vy - 4 * u, Truncated(2 * R * a));
+    const double Hr = Truncated(d10 * cosB), Wr = Truncated(d10 * sinB);
+    const double wx = x3, wy = y3;
+    pen.Lines({{wx + 10 * u, wy - 4 * u},
+               {wx + Hr + 10 * u, wy + Wr - 4 * u},
+               {wx + Hr + 10 * u, wy - 4 * u},
+               {wx + 10 * u, wy - 4 * u}});
+    pen.Number(wx + Hr + 14 * u, wy + 0.5 * Wr - 9 * u, Wr, 90);
+    pen.Number(wx + 0.5 * Hr + 10 * u, wy - 8 * u, Hr, 0);
+    // Radius lines from the bend's ends to its centre, the radius over the
+    // centre and the bend's length under the bend.
+    pen.Lines({{x2, y2}, {xC, yC}, {x3, y3}});
+    const std::string radius = "R=" + m_bendRadiusText;
+    pen.Text(xC - TextRunTrueType(radius, h) / 2, yC + 1.5 * u, radius);
+    const double arc = Truncated(R * (a + b));
+    pen.Number(xC - TextRunTrueType(Num(arc), h) / 2, yC - R - 4 * u, arc);
 }
 
 void CRebarDrawing::DrawBarDetail2U_N11x11(const BarRow& bar) {
     BarPen pen(*this);
-    const double u = m_scale, L = m_L;
+    const double u = m_scale;
     const double d1 = bar.dims[0], d2 = bar.dims[1];
-    const BarSheetLayout2U& sheet = m_barSheet2U;
-    const double k = bar.mark == "x11" ? 15 * u : 0;
-    const double x1 = m_barLeftX + 0.05 * L + d2 - k, y1 = (sheet.rowY[0] + sheet.rowY[1]) / 2 + 0.3535 * d2;
+    double shift = 0;
+    const auto [x1, y1] = CornerBarTop(*this, bar.mark, d2, shift);
     const double x2 = x1 - 0.707 * d2, y2 = y1 - 0.707 * d2;
     const double x3 = x2 - 0.707 * d1, y3 = y2 + 0.707 * d1;
     m_textAngle = 0;
     pen.Bar({{x1 - 0.707 * d1, y1 + 0.707 * d1}, {x1, y1}, {x2, y2}, {x3, y3}});
-    m_n11RightX = x1;
+    m_n11RightX = x1 + shift;
     pen.Number(x3 - 6 * u, y3 - u, d1, 0);
     pen.Number(x1 - 2 * u, y1 + 2 * u, d1, 0);
     const double m = x1 - 0.3535 * d2, n = y1 - 0.3535 * d2;
@@ -219,23 +340,20 @@ void CRebarDrawing::DrawBarDetail2U_N16to19x16to19(const BarRow& bar) {
     BarPen pen(*this);
     const double u = m_scale, L = m_L;
     const double d1 = bar.dims[0], d2 = bar.dims[1];
-    const BarSheetLayout2U& sheet = m_barSheet2U;
+    const StepGroup group = StepGroupOf(*this);
+    const double y1 = group.y1;
     // The group keeps 10 units clear of the last bottom corner bar drawn.
-    const double X16 = std::max(m_barLeftX + 0.2 * L, m_n11RightX + 10 * u);
-    const double w = std::max(0.06 * L, 18 * u);
-    const std::map<std::string, double> offsets = {
-        {"N16", 0},       {"N17", w - 8 * u}, {"N18", 2 * w + u},        {"N19", 3 * w + 10 * u},
-        {"x16", -13 * u}, {"x17", w + 6 * u}, {"x18", 2 * w + 13.5 * u}, {"x19", 3 * w + 23 * u}};
-    // All eight stand on one foot line, where the longest of them centres on
-    // the band between rows 0 and 1: each bar on its own 45 degree line,
-    // those lines as far apart as the offsets set, whatever the bars'
-    // lengths (a thick outer wall makes its haunch's bars much longer).
-    double longest = d2;
-    for (int i = 0; i < m_rowCount; ++i)
-        if (offsets.count(m_schedule[i].mark))
-            longest = std::max(longest, zum::rebar_drawing::BarRowOf(m_schedule[i]).dims[1]);
-    const double x1 = X16 + Offset(offsets, bar.mark);
-    const double y1 = (sheet.rowY[0] + sheet.rowY[1]) / 2 - longest / 2 + 3 * u;
+    // Where it would then still run into the drawing of N9 (its left slope
+    // triangle and hook value 16 units left of its start), it moves left as
+    // far as its first bar keeps clear of the corner bars' lines.
+    double X16 = std::max(m_barLeftX + 0.2 * L, m_n11RightX + 10 * u);
+    double n9Hook = 0, n9Leg = 0, n9Run = 0;
+    if (RowDim(*this, " N9", 1, n9Hook) && RowDim(*this, " N9", 2, n9Leg) && RowDim(*this, " N9", 3, n9Run)) {
+        const double room = N9X(*this, n9Hook, n9Leg, n9Run) - 17 * u - group.reach;
+        if (room < X16)
+            X16 = std::min(X16, std::max({room, StepGroupLeftmost(*this, y1, group.first), m_barLeftX + 0.2 * L}));
+    }
+    const double x1 = X16 + Offset(group.offsets, bar.mark);
     const double x2 = x1 + 0.707 * d2, y2 = y1 + 0.707 * d2;
     m_textAngle = 0;
     pen.Bar({{x1 - u, y1 + u}, {x1, y1}, {x2, y2}, {x2 - u, y2 + u}});

@@ -282,13 +282,28 @@ void CRebarDrawing::DrawBarDetail2U_N4(const BarRow& bar) {
     pen.Number((P[6] + P[9]) / 2 - u, Y + ht / 2 + 4 * u, d3, 315);
     pen.Number((P[14] + P[17]) / 2 - u, Y + ht / 2 + 4 * u, d3, 315);
     pen.Number((P[2] + P[9]) / 2, Y + ht + 11.5 * u, d9, 0);
-    pen.Number((P[10] + P[17]) / 2, Y + 9.8 * u, d10);
-    pen.Number((P[6] + P[12]) / 2, Y + ht - 14.5 * u, d5);
+    // The right span's run value under its raised run, or over it, a row
+    // above its bends' values, where it would meet the radius text there.
+    const std::string radius = "R=" + m_bendRadiusText;
+    {
+        const double h = m_textHeight, x = (P[10] + P[17]) / 2, xR = P[14] - 13 * u;
+        const bool onRadius = x < xR + TextRunTrueType(radius, h) && x + TextRunTrueType(Num(d10), h) > xR &&
+                              Y + 9.8 * u < Py[14] - 4 * u + h && Y + 9.8 * u + h > Py[14] - 4 * u;
+        pen.Number(x, onRadius ? Y + ht + 2.5 * u + h : Y + 9.8 * u, d10);
+    }
+    // The run over the middle wall is written 14.5 units under the cranked
+    // runs; where the cranks rise so little that the value would reach the
+    // run itself or the label over it, it stands under the middle of the run.
+    const double h = m_textHeight;
+    const double yRun = Y + ht - 14.5 * u;
+    if (yRun + h > Y - 0.5 * u && yRun < Y + 1.5 * u + h + 0.5 * u)
+        pen.Number((P[9] + P[10]) / 2 - TextRunTrueType(Num(d5), h) / 2, Y - 4 * u, d5);
+    else
+        pen.Number((P[6] + P[12]) / 2, yRun, d5);
     const double xMark = xM - 0.75 * d11 + 0.25 * d12 - 0.53025 * R;
     pen.Text(xMark, Y + 1.5 * u, bar.mark);
     pen.Text(xMark + 8 * u, Y + 1.5 * u, StrFormat("Ф%.0lf", d));
     pen.Text(xMark + 18 * u, Y + 1.5 * u, StrFormat("L=%.0lf", bar.length));
-    const std::string radius = "R=" + m_bendRadiusText;
     pen.Lines({{P[5], Py[5]}, {P[5], Py[5] - R}, {P[4], Py[7]}});
     pen.Text(P[5] + 2 * u, Py[5] - 4 * u, radius);
     pen.Lines({{P[14], Py[14]}, {P[14], Py[14] - R}, {P[15], Py[7]}});
@@ -324,12 +339,22 @@ void CRebarDrawing::DrawBarDetail2U_N6(const BarRow& bar) {
     pen.Number(P[10] + 1.68 * u, Y + 2 * u, d3, 45);
     pen.Number(P[9] - 6.98 * u, Y + 7.12 * u, d3, -45);
     pen.Number(P[17] - 6.98 * u, Y + 7.12 * u, d3, -45);
-    pen.Number((P[2] + P[9]) / 2 - 5.3 * u, Y + ht + 1.5 * u, d9, 0);
-    pen.Number((P[10] + P[17]) / 2, Y + ht + 1.5 * u, d10);
+    const double bend = Bend45Arc(d);
+    // Each raised run's value over it, between the values of its bends'
+    // arcs; a row higher where the run is too short to keep it clear of them.
+    {
+        const double h = m_textHeight, arcRun = TextRunTrueType(Num(bend), h);
+        auto runValue = [&](double x, double value, double arcL, double arcR) {
+            const double end = x + TextRunTrueType(Num(value), h);
+            const bool onArc = (x < arcL + arcRun && end > arcL) || (x < arcR + arcRun && end > arcR);
+            pen.Number(x, onArc ? Y + ht + 2.4 * u + h + u : Y + ht + 1.5 * u, value, 0);
+        };
+        runValue((P[2] + P[9]) / 2 - 5.3 * u, d9, P[5] - 2 * u, P[6] - 2.86 * u);
+        runValue((P[10] + P[17]) / 2, d10, P[13] - 2 * u, P[14] - 2.86 * u);
+    }
     const double xMid = xM + (d12 - d11) / 2;
     pen.Number(xMid - 4.6 * u, Y - 3.7 * u, d5);
     pen.Text(xMid - 18 * u, Y + 1.5 * u, StrFormat("%sФ%.0lf    L=%.0lf", bar.mark.c_str(), d, bar.length));
-    const double bend = Bend45Arc(d);
     pen.Number(P[6] - 2.86 * u, Y + ht + 2.4 * u, bend);
     pen.Number(P[13] - 2 * u, Y + ht + 2.4 * u, bend);
     pen.Number(P[14] - 2.86 * u, Y + ht + 2.4 * u, bend);

@@ -1926,3 +1926,111 @@ TEST(BarTableSweep, OneSpanRangeEndSheetsReadClear) {
         }
     }
 }
+
+// Two unequal spans, the single-bar drawings of the bar sheet, at the
+// smallest frames that showed each fault, square and at 60 degrees with
+// the slab bars square to the frame. The sheets are kept for the drawing
+// checker, which reads every label above the lowest row (N8's label less
+// four text heights) clear: the frame section under it is not asked.
+// - The sample frame: N4's run over the middle wall ("3938") was written
+//   on its label's row ("L=17283") where the cranks rise little.
+// - A1 at its least (100): N10's legs have slopes of 63 and 18 degrees.
+//   Both legs were drawn at the left one, their lengths inside the bend
+//   over the radius, and the schedule took the left slope twice for the
+//   bend: its arc is 12 d times the turn, both slopes.
+// - B3 at its least: x11 is longer than N11 and stood on N11's labels.
+// - HC at its most: N11's hook value stood on x11's diameter.
+// - H2 at its most: N6's short raised run had its value between its arcs'.
+// - H3 at its most: N4's short right run had its value on the radius, and
+//   the step bars x16 to x19 reached N9's slope triangle.
+// - A1 600, H2 300, D1 1400 and A1 100, H2 800, D1 1600: no dimension of
+//   either sheet prints below zero.
+TEST(BarTableSweep, TwoUnequalSingleBarDrawingsReadClear) {
+    BindWriterOnce();
+    const Kind& unequal = kKinds[4];
+    struct Case {
+        const char* name;
+        double R::*field;   // moved to its range end, or set to value
+        bool high;
+        std::vector<std::pair<double R::*, double>> set;
+    };
+    const Case cases[] = {
+        {"sample", nullptr, false, {}},
+        {"a1_lo", &R::A1, false, {}},
+        {"b3_lo", &R::B3, false, {}},
+        {"hc_hi", &R::HC, true, {}},
+        {"h2_hi", &R::H2, true, {}},
+        {"h3_hi", &R::H3, true, {}},
+        {"a1_600_h2_300", nullptr, false, {{&R::A1, 600}, {&R::H2, 300}, {&R::D1, 1400}}},
+        {"a1_100_h2_800", nullptr, false, {{&R::A1, 100}, {&R::H2, 800}, {&R::D1, 1600}}},
+    };
+    for (const Case& c : cases) {
+        R frame = SampleFrame(unequal.type);
+        if (c.field) {
+            ASSERT_TRUE(ToRangeEnd(frame, unequal.type, c.field, c.high)) << c.name;
+        }
+        for (const auto& [field, value] : c.set) frame.*field = value;
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = frame;
+            r.AF = angle;
+            r.arrangementCode = layout;
+            Sweep sweep;
+            Sheets sheets;
+            sheets.readBackName = StrFormat("unequal_single_bars_%s_%.0f", c.name, angle);
+            SCOPED_TRACE(sheets.readBackName);
+            DrawAndRead(unequal, r, sheets.readBackName, sweep, &sheets);
+            ASSERT_EQ(sweep.drawn, 1);
+            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+            // The bend of N10 turns by both haunches' slopes.
+            const BarScheduleRow* n10 = sheets.Row("N10");
+            ASSERT_TRUE(n10);
+            const double turn = std::atan(r.B1 / r.A1) + std::atan(r.B2 / r.A2);
+            // Each whole millimetre of the row is rounded on its own.
+            EXPECT_NEAR(n10->length, 2 * n10->dims[0] + n10->dims[1] + n10->dims[9] + std::trunc(12 * 16 * turn), 1);
+            // The kept bar sheet's expectation: its labels clear above the level.
+            const std::string kept = std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt";
+            double level = 0;
+            for (const SheetMarks::Text& t : ReadSheetMarks(kept + ".dxf").texts)
+                if (t.text == "N8") level = t.y - 4 * t.height;
+            ASSERT_GT(level, 0);
+            platform::WriteBinaryFile(kept + ".json", StrFormat("{\"labels_clear_above\": %.1f}", level));
+        }
+    }
+}
+
+// Two unequal spans with every auxiliary bar chosen (G27 to G41), at the
+// range ends of A1 to A4 and B1 to B4: the label group of the bottom slab's
+// corner bar G32 (shown under the number the sheet gives it) wrote its
+// length text "  L=3146" three units after the diameter "Ф20", inside it.
+// Every diameter text of the sheet now ends before the text after it on
+// its line begins, a figure taken 0.772 of the height wide and "Ф" a full
+// cell (as the drawing checker measures them).
+TEST(BarTableSweep, TwoUnequalAuxiliaryLabelsKeepTheirOrder) {
+    BindWriterOnce();
+    const Kind& unequal = kKinds[4];
+    RebarDesign design;
+    for (int mark = 27; mark <= 41; ++mark) design.auxBars.push_back(StrFormat("G%d1", mark));
+    for (double R::*field : {&R::A1, &R::A2, &R::A3, &R::A4, &R::B1, &R::B2, &R::B3, &R::B4}) {
+        R r = SampleFrame(unequal.type);
+        ASSERT_TRUE(ToRangeEnd(r, unequal.type, field, false));
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = "unequal_aux_labels";
+        DrawAndRead(unequal, r, "unequal aux labels", sweep, &sheets, true, design);
+        ASSERT_EQ(sweep.drawn, 1);
+        const SheetMarks marks =
+            ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+        int read = 0;
+        for (const SheetMarks::Text& phi : marks.texts) {
+            if (phi.text.rfind("Ф", 0) != 0) continue;
+            const double end = phi.x + phi.height * phi.widthFactor * (1 + 0.772 * (phi.text.size() - 2));
+            for (const SheetMarks::Text& next : marks.texts) {
+                if (std::fabs(next.y - phi.y) > 1e-6 || next.x <= phi.x || next.x > phi.x + 20 * 50) continue;
+                if (next.text.find("L=") == std::string::npos) continue;
+                ++read;
+                EXPECT_GE(next.x, end) << phi.text << " at (" << phi.x << ", " << phi.y << ") and " << next.text;
+            }
+        }
+        EXPECT_GE(read, 4);
+    }
+}
