@@ -9,6 +9,7 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/number_text.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/two_equal/detail_bar.h"
 
 using zum::rebar_drawing::BarRow;
@@ -21,6 +22,57 @@ using zum::rebar_drawing::Num;
 namespace {
 // Radians of an angle in degrees, and back, with pi taken as 3.1416.
 constexpr double kToDegrees = 180 / kHalfTurnPi4;
+
+// Where the boss bar N9 and the haunch ties N16 to N19 stand in the first
+// row: N9's start and the first tie's with the step between the ties.
+struct FirstRowPlaces2 {
+    double x9, x16, s;
+};
+
+// N9 stands its legs and a half right of the right wall's bar line plus a
+// twentieth of the frame, the ties from a fifth of the frame (right of N11)
+// at least 18 units apart. Where the ties at their closest reach N9's left
+// slope triangle, N9 moves right as far as the corner of N1 over it leaves
+// room (its leg and hook, and its bend with the radius value where N9
+// reaches as high), then the ties move left
+// as far as N11 leaves them, so that the last tie's texts keep 3 units
+// clear of the triangle's.
+FirstRowPlaces2 FirstRowPlaces(const CRebarDrawing& w) {
+    const double u = w.m_scale, L = w.m_L;
+    auto dim = [&](int row, int k) { return row < w.m_rowCount ? w.m_schedule[row].dims[k] : 0.0; };
+    auto diameter = [&](int row) { return row < w.m_rowCount ? w.m_schedule[row].diameter : 0.0; };
+    FirstRowPlaces2 p;
+    p.s = std::max(0.06 * L, 18 * u);
+    const double x11 = 0.05 * L + w.m_sheetWidth + dim(11, 1);
+    const double x16Least = x11 + 10 * u;
+    p.x16 = std::max(0.2 * L + w.m_sheetWidth, x16Least);
+    // N9 and the room right of it.
+    const double a2 = dim(9, 1), a3 = dim(9, 2), R9 = 12 * diameter(9);
+    const double t9 = std::max(0.05 * L, 5 * u);
+    p.x9 = w.m_refX - 3.5 * a2 - a3 - t9;
+    const double reach9 = 2 * 0.707 * a2 + 2 * 0.707 * R9 + a3 + 16 * u;
+    const CRebarDrawing::FrameBarRows2& rows = w.m_frameBars2;
+    const double y9 = rows.y[0] - (rows.r1 + rows.g + 0.707 * a2) / 2 + 3 * u;
+    const double top9 = y9 + 0.707 * a2 + 0.293 * R9 + 4 * u;
+    const double R1 = 12 * diameter(0);
+    // Below N1's bend N9 keeps clear of its leg and hook, else of the
+    // radius value beside the bend too.
+    const double aside = top9 < rows.y[0] - R1 - u ? dim(0, 0) + 4 * u : std::max(R1 + 14 * u, dim(0, 0) + 4 * u);
+    const double x9Most = w.m_refX - aside - reach9;
+    // The last tie's reach right of its start: its bar with the hook's value
+    // over its end, and its diameter along its middle, at 45 degrees.
+    const double pp19 = 0.707 * dim(19, 1), h = 2.5 * u;
+    const double hook = zum::rebar_drawing::TextRunTrueType(Num(dim(19, 0)), h);
+    const double phi = zum::rebar_drawing::TextRunTrueType(platform::StrFormat("Ф%.0lf", diameter(19)), h);
+    const double reach19 = std::max(pp19 + u + 0.707 * hook, pp19 / 2 + 4 * u + 0.707 * phi);
+    const double over = p.x16 + 3 * p.s + reach19 + 3 * u - (p.x9 - 16 * u);
+    if (w.m_rowCount > 19 && over > 0) {
+        const double right = std::clamp(x9Most - p.x9, 0.0, over);
+        p.x9 += right;
+        p.x16 -= std::clamp(over - right, 0.0, std::max(0.0, p.x16 - x16Least));
+    }
+    return p;
+}
 }  // namespace
 
 // Top-slab outer bar over the whole frame, bent down into both side walls.
@@ -204,8 +256,7 @@ void CRebarDrawing::DrawBarDetail2_N9(const BarRow& bar) {
     const double u = p.u, a1 = p.a(1), a2 = p.a(2), a3 = p.a(3);
     const double R = p.R(), c = 0.707 * R, e = R - 0.707 * R;
     const FrameBarRows2& rows = m_frameBars2;
-    const double t9 = std::max(0.05 * m_L, 5 * u);
-    const double x9 = m_refX - 3.5 * a2 - a3 - t9;
+    const double x9 = FirstRowPlaces(*this).x9;
     m_frameBars2.x9 = x9 - 16 * u;
     const double y9 = rows.y[0] - (rows.r1 + rows.g + 0.707 * a2) / 2 + 3 * u;
     const double pp = 0.707 * a2, p1 = 0.707 * a1;
@@ -327,8 +378,8 @@ void CRebarDrawing::DrawBarDetail2_N12to14(const BarRow& bar) {
         x12 = rows.x10 - 2 * s - 30 * u;
         // The ties as DrawBarDetail2_N16to19 places them, with the texts of
         // the last one.
-        const double s16 = std::max(0.06 * m_L, 18 * u);
-        const double x16 = std::max(0.2 * m_L + m_sheetWidth, rows.x11 + 10 * u);
+        const FirstRowPlaces2 ties = FirstRowPlaces(*this);
+        const double s16 = ties.s, x16 = ties.x16;
         const double tiesEnd = x16 + 3 * s16 + 0.707 * (m_rowCount > 16 ? m_schedule[16].dims[1] : 0) + 20 * u;
         // There they stand closer, down to 18 units apart.
         const double room = rows.x9 - 20 * u - tiesEnd;
@@ -426,8 +477,8 @@ void CRebarDrawing::DrawBarDetail2_N16to19(const BarRow& bar) {
     const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     const FrameBarRows2& rows = m_frameBars2;
-    const double s = std::max(0.06 * m_L, 18 * u);
-    const double x16 = std::max(0.2 * m_L + m_sheetWidth, rows.x11 + 10 * u);
+    const FirstRowPlaces2 ties = FirstRowPlaces(*this);
+    const double s = ties.s, x16 = ties.x16;
     const int k = bar.mark == "N16" ? 0 : bar.mark == "N17" ? 1 : bar.mark == "N18" ? 2 : 3;
     const double x = x16 + k * s;
     const double y = (rows.y[0] - rows.y[1]) / 2 + rows.y[1] - a2 / 2 + 3 * u;
