@@ -3,6 +3,8 @@
 // dispatcher). Each draws the schedule row it is given at its row of the sheet.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "core/angle_factors.h"
 #include "platform/format.h"
@@ -18,10 +20,39 @@ using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
 // Radians of an angle in degrees, and back, with pi taken as 3.1416.
 constexpr double kToDegrees = 180 / kHalfTurnPi4;
+
+// A text of a single-bar drawing as a turned box: its start, its run and
+// height, its angle in degrees.
+struct TurnedText2 {
+    double x, y, run, h, deg;
+    bool Overlaps(const TurnedText2& o) const {
+        // Separating axes: the two directions of each box.
+        for (const TurnedText2* b : {this, &o}) {
+            const double t = b->deg / kToDegrees, c = std::cos(t), s = std::sin(t);
+            for (const auto& [ax, ay] : {std::pair{c, s}, std::pair{-s, c}}) {
+                double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+                int k = 0;
+                for (const TurnedText2* q : {this, &o}) {
+                    const double tq = q->deg / kToDegrees, cq = std::cos(tq), sq = std::sin(tq);
+                    for (const auto& [along, up] : {std::pair{0.0, 0.0}, std::pair{q->run, 0.0},
+                                                    std::pair{0.0, q->h}, std::pair{q->run, q->h}}) {
+                        const double px = q->x + along * cq - up * sq, py = q->y + along * sq + up * cq;
+                        lo[k] = std::min(lo[k], px * ax + py * ay);
+                        hi[k] = std::max(hi[k], px * ax + py * ay);
+                    }
+                    ++k;
+                }
+                if (hi[0] <= lo[1] || hi[1] <= lo[0]) return false;
+            }
+        }
+        return true;
+    }
+};
 
 // Where the boss bar N9 and the haunch ties N16 to N19 stand in the first
 // row: N9's start and the first tie's with the step between the ties.
@@ -62,8 +93,8 @@ FirstRowPlaces2 FirstRowPlaces(const CRebarDrawing& w) {
     // The last tie's reach right of its start: its bar with the hook's value
     // over its end, and its diameter along its middle, at 45 degrees.
     const double pp19 = 0.707 * dim(19, 1), h = 2.5 * u;
-    const double hook = zum::rebar_drawing::TextRunTrueType(Num(dim(19, 0)), h);
-    const double phi = zum::rebar_drawing::TextRunTrueType(platform::StrFormat("Ф%.0lf", diameter(19)), h);
+    const double hook = TextRunTrueType(Num(dim(19, 0)), h);
+    const double phi = TextRunTrueType(platform::StrFormat("Ф%.0lf", diameter(19)), h);
     const double reach19 = std::max(pp19 + u + 0.707 * hook, pp19 / 2 + 4 * u + 0.707 * phi);
     const double over = p.x16 + 3 * p.s + reach19 + 3 * u - (p.x9 - 16 * u);
     if (w.m_rowCount > 19 && over > 0) {
@@ -334,7 +365,18 @@ void CRebarDrawing::DrawBarDetail2_N10(const BarRow& bar) {
     const double m0x = Bx - R * tn * cs, m0y = By + R * tn * sn;
     const double m1x = m0x + R * sn, m1y = m0y + R * cs;
     p.Lines({{m0x, m0y}, {m1x, m1y}, {m1x + R * sn, By + R * tn * cs}});
-    p.Radius(m1x - 5 * u, m1y + 1.5 * u);
+    // A steep V (a short haunch) leaves the radius value no room between
+    // its legs' values: it then stands under the bend, over the arc's
+    // length, where the bend stands 3 units or more above the legs' meeting.
+    const double h = 2.5 * u;
+    const std::string radius = "R=" + Num(R);
+    const TurnedText2 value{m1x - 5 * u, m1y + 1.5 * u, TextRunTrueType(radius, h), h, 0};
+    const TurnedText2 left{x10 + X / 2 - 4 * u * cs + 1.5 * u * sn, ya, TextRunTrueType(Num(a2), h), h, -deg};
+    const TurnedText2 right{x10 + 1.5 * X - 4 * u * cs - 1.5 * u * sn, ya - 8 * u * sn, left.run, h, deg};
+    if ((value.Overlaps(left) || value.Overlaps(right)) && R * (1 / cs - 1) >= 3 * u)
+        p.Text(Bx - value.run / 2, By - 0.5 * u, radius);
+    else
+        p.Radius(m1x - 5 * u, m1y + 1.5 * u);
     p.Number(Bx - 2 * u, By - 4 * u, DetailBar2::Whole(2 * R * th));
 }
 
