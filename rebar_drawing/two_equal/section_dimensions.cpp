@@ -442,7 +442,10 @@ void SectionDims2::ChainsLeft() {
     pen.Vertical(x4, yT, yB);
     pen.TickV(x4, s.y0);
     pen.Line(x4 - e, s.y0, x4 + 0.5 * u, s.y0);
-    pen.Text(x4 - u, s.y0 + e, s.y0Text, 90);
+    // The lowest dot's distance from the bottom face over the higher of the
+    // two: a dot below the face (a wide cover) has it over the face's
+    // extension line, which ran through its figures.
+    pen.Text(x4 - u, std::max(s.y0, yB) + e, s.y0Text, 90);
     pen.Text(x4 - u, yB + s.H / 2 - 18 * u,
                 "N26 @" + Num(s.ZD) + "X" + s.nwText + "=" + s.nwSpanText, 90);
     pen.Text(x4 - u, s.yN - 8 * u, s.yNText, 90);
