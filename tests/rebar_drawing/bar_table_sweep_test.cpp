@@ -1746,3 +1746,56 @@ TEST(BarTableSweep, OneSpanLayoutChainValuesStandClearOfTheirLine) {
         EXPECT_EQ(walls, 6);
     }
 }
+
+// Two spans, the smallest frames that printed labels over one another or on
+// a dimension line, each kept for the drawing checker with its labels read
+// clear (no text over another, none struck by a dimension line):
+// - the sample frame: the haunch ties N16 to N19, at their closest, reached
+//   the boss bar N9's left slope triangle ("Ф16" over "772"); N9 moves right
+//   as far as N1's corner leaves room, then the ties move left;
+// - A1 = 100: the ties' spacing "3@33" and the haunch lengths "100" stood
+//   across their chains' extension lines, and N10's steep V had its radius
+//   between its legs' values ("R=192" over "1074");
+// - B1 = 0: the middle-zone stirrups' label "N20 @600" stood on the
+//   middle-wall haunch stirrups' "N20 @400";
+// - HC = 200 or ZD at its top: the lowest wall dot, below the bottom face,
+//   had its distance printed across the face's extension line;
+// - H at its top with the slab bars square to the skew ("ZH"): the radius
+//   of N7''s top bend stood on the stirrup block's "5.75d".
+// No two texts of the bar sheet's drawings stand over one another.
+TEST(BarTableSweep, TwoSpanRangeEndSheetsReadClear) {
+    BindWriterOnce();
+    const Kind& two = kKinds[1];
+    const struct {
+        double R::*field;   // null: the sample frame
+        const char* symbol;
+        bool high;
+        double angle;
+    } cases[] = {{nullptr, "sample", false, 90}, {&R::A1, "A1", false, 90}, {&R::A1, "A1", false, 60},
+                 {&R::B1, "B1", false, 90},      {&R::HC, "HC", true, 90},   {&R::ZD, "ZD", true, 90},
+                 {&R::H, "H", true, 60}};
+    for (const auto& c : cases) {
+        R r = SampleFrame(two.type);
+        if (c.field) {
+            ASSERT_TRUE(ToRangeEnd(r, two.type, c.field, c.high)) << c.symbol;
+        }
+        r.AF = c.angle;
+        r.arrangementCode = c.angle == 90 ? "Z0" : "ZH";
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("two_clear_%s_%s_%.0f", c.symbol, c.high ? "hi" : "lo", c.angle);
+        sheets.readBackExpected = R"({"labels_clear": true})";
+        SCOPED_TRACE(sheets.readBackName);
+        DrawAndRead(two, r, sheets.readBackName, sweep, &sheets);
+        ASSERT_EQ(sweep.drawn, 1);
+        for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        const std::vector<SheetText> texts =
+            TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+        ASSERT_GT(texts.size(), 300u);
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                if (texts[i].Overlaps(texts[j]))
+                    ADD_FAILURE() << "\"" << texts[i].text << "\" at (" << texts[i].x << ", " << texts[i].y
+                                  << ") over \"" << texts[j].text << "\"";
+    }
+}
