@@ -256,10 +256,11 @@ void CRebarDrawing::DrawBarDetail2_N71(const BarRow& bar) {
     // A tall wall brings the top bend to the stirrup block right of it (as
     // DrawHaunchStirrups2 places it, its hook values from 18.5 units left
     // of it, 14 units under it): the bend's radius then stands beside the
-    // bend, a unit right of its marker, where it keeps clear of the block.
+    // bend, a unit right of its marker, where it keeps a unit clear of the
+    // block.
     const double X0 = m_L + 165 * u, Y0 = m_slabLayout == "ZH" ? 230 * u : 260 * u;
     const double run = TextRunTrueType("R=" + Num(R), 2.5 * u);
-    const bool byBlock = xB + R + run > X0 - 19.5 * u && yb + a2 - R + 2.5 * u > Y0 - 15 * u;
+    const bool byBlock = xB + R + run > X0 - 18.5 * u && yb + a2 - R + 2.5 * u > Y0 - 15 * u;
     p.Radius(byBlock && xB + u + run < X0 - 19.5 * u ? xB + u : xB + R, yb + a2 - R);
     p.ArcBar({{xB - R, yb + R}, {xB, yb + R}, {xB, yb}}, {}, 0, Colour::White);
     p.ArcBar({{xB - R, yb + a2 - R}, {xB, yb + a2 - R}, {xB, yb + a2}}, {}, 0, Colour::White);
