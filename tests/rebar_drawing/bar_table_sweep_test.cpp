@@ -1799,3 +1799,43 @@ TEST(BarTableSweep, TwoSpanRangeEndSheetsReadClear) {
                                   << ") over \"" << texts[j].text << "\"";
     }
 }
+
+// Two spans with the slab bars laid square to the skew ("ZH"): the layout
+// sheet printed the values of each plan's chain under the face (the side
+// walls "700", the middle wall "600", the haunches or the clear spans) on
+// the chain's line, which ran through their figures. They now stand under
+// the line and its ticks; no level line of the sheet runs through a value
+// of the sheet's plans, at either hand of skew.
+TEST(BarTableSweep, TwoSpanLayoutChainValuesStandClearOfTheirLine) {
+    BindWriterOnce();
+    const Kind& two = kKinds[1];
+    for (const double angle : {60.0, 120.0}) {
+        R r = SampleFrame(two.type);
+        r.AF = angle;
+        r.arrangementCode = "ZH";
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("two_layout_chain_%.0f", angle);
+        SCOPED_TRACE(sheets.readBackName);
+        DrawAndRead(two, r, sheets.readBackName, sweep, &sheets);
+        ASSERT_EQ(sweep.drawn, 1);
+        const SheetMarks marks =
+            ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_zjt.dxf");
+        static const std::regex value(R"([0-9]+(\.[0-9]+)?)");
+        const std::string wall = StrFormat("%.0f", r.H1), middle = StrFormat("%.0f", r.H2);
+        int walls = 0, middles = 0;
+        for (const SheetMarks::Text& t : marks.texts) {
+            if (!std::regex_match(t.text, value)) continue;
+            walls += t.text == wall;
+            middles += t.text == middle;
+            const double x1 = t.x + 0.772 * t.height * t.widthFactor * t.text.size();
+            for (const SheetMarks::Level& line : marks.levels)
+                EXPECT_FALSE(line.y > t.y && line.y < t.y + t.height && line.x0 < x1 && line.x1 > t.x)
+                    << t.text << " at (" << t.x << ", " << t.y << ") struck at y = " << line.y;
+        }
+        // Both side walls under each of the three plans, the middle wall
+        // (and haunches of its length) at least once under each.
+        EXPECT_EQ(walls, 6);
+        EXPECT_GE(middles, 3);
+    }
+}
