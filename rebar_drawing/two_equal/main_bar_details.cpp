@@ -3,12 +3,15 @@
 // dispatcher). Each draws the schedule row it is given at its row of the sheet.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/number_text.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/two_equal/detail_bar.h"
 
 using zum::rebar_drawing::BarRow;
@@ -17,10 +20,90 @@ using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
 // Radians of an angle in degrees, and back, with pi taken as 3.1416.
 constexpr double kToDegrees = 180 / kHalfTurnPi4;
+
+// A text of a single-bar drawing as a turned box: its start, its run and
+// height, its angle in degrees.
+struct TurnedText2 {
+    double x, y, run, h, deg;
+    bool Overlaps(const TurnedText2& o) const {
+        // Separating axes: the two directions of each box.
+        for (const TurnedText2* b : {this, &o}) {
+            const double t = b->deg / kToDegrees, c = std::cos(t), s = std::sin(t);
+            for (const auto& [ax, ay] : {std::pair{c, s}, std::pair{-s, c}}) {
+                double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+                int k = 0;
+                for (const TurnedText2* q : {this, &o}) {
+                    const double tq = q->deg / kToDegrees, cq = std::cos(tq), sq = std::sin(tq);
+                    for (const auto& [along, up] : {std::pair{0.0, 0.0}, std::pair{q->run, 0.0},
+                                                    std::pair{0.0, q->h}, std::pair{q->run, q->h}}) {
+                        const double px = q->x + along * cq - up * sq, py = q->y + along * sq + up * cq;
+                        lo[k] = std::min(lo[k], px * ax + py * ay);
+                        hi[k] = std::max(hi[k], px * ax + py * ay);
+                    }
+                    ++k;
+                }
+                if (hi[0] <= lo[1] || hi[1] <= lo[0]) return false;
+            }
+        }
+        return true;
+    }
+};
+
+// Where the boss bar N9 and the haunch ties N16 to N19 stand in the first
+// row: N9's start and the first tie's with the step between the ties.
+struct FirstRowPlaces2 {
+    double x9, x16, s;
+};
+
+// N9 stands its legs and a half right of the right wall's bar line plus a
+// twentieth of the frame, the ties from a fifth of the frame (right of N11)
+// at least 18 units apart. Where the ties at their closest reach N9's left
+// slope triangle, N9 moves right as far as the corner of N1 over it leaves
+// room (its leg and hook, and its bend with the radius value where N9
+// reaches as high), then the ties move left
+// as far as N11 leaves them, so that the last tie's texts keep 3 units
+// clear of the triangle's.
+FirstRowPlaces2 FirstRowPlaces(const CRebarDrawing& w) {
+    const double u = w.m_scale, L = w.m_L;
+    auto dim = [&](int row, int k) { return row < w.m_rowCount ? w.m_schedule[row].dims[k] : 0.0; };
+    auto diameter = [&](int row) { return row < w.m_rowCount ? w.m_schedule[row].diameter : 0.0; };
+    FirstRowPlaces2 p;
+    p.s = std::max(0.06 * L, 18 * u);
+    const double x11 = 0.05 * L + w.m_sheetWidth + dim(11, 1);
+    const double x16Least = x11 + 10 * u;
+    p.x16 = std::max(0.2 * L + w.m_sheetWidth, x16Least);
+    // N9 and the room right of it.
+    const double a2 = dim(9, 1), a3 = dim(9, 2), R9 = 12 * diameter(9);
+    const double t9 = std::max(0.05 * L, 5 * u);
+    p.x9 = w.m_refX - 3.5 * a2 - a3 - t9;
+    const double reach9 = 2 * 0.707 * a2 + 2 * 0.707 * R9 + a3 + 16 * u;
+    const CRebarDrawing::FrameBarRows2& rows = w.m_frameBars2;
+    const double y9 = rows.y[0] - (rows.r1 + rows.g + 0.707 * a2) / 2 + 3 * u;
+    const double top9 = y9 + 0.707 * a2 + 0.293 * R9 + 4 * u;
+    const double R1 = 12 * diameter(0);
+    // Below N1's bend N9 keeps clear of its leg and hook, else of the
+    // radius value beside the bend too.
+    const double aside = top9 < rows.y[0] - R1 - u ? dim(0, 0) + 4 * u : std::max(R1 + 14 * u, dim(0, 0) + 4 * u);
+    const double x9Most = w.m_refX - aside - reach9;
+    // The last tie's reach right of its start: its bar with the hook's value
+    // over its end, and its diameter along its middle, at 45 degrees.
+    const double pp19 = 0.707 * dim(19, 1), h = 2.5 * u;
+    const double hook = TextRunTrueType(Num(dim(19, 0)), h);
+    const double phi = TextRunTrueType(platform::StrFormat("Ф%.0lf", diameter(19)), h);
+    const double reach19 = std::max(pp19 + u + 0.707 * hook, pp19 / 2 + 4 * u + 0.707 * phi);
+    const double over = p.x16 + 3 * p.s + reach19 + 3 * u - (p.x9 - 16 * u);
+    if (w.m_rowCount > 19 && over > 0) {
+        const double right = std::clamp(x9Most - p.x9, 0.0, over);
+        p.x9 += right;
+        p.x16 -= std::clamp(over - right, 0.0, std::max(0.0, p.x16 - x16Least));
+    }
+    return p;
+}
 }  // namespace
 
 // Top-slab outer bar over the whole frame, bent down into both side walls.
@@ -170,7 +253,15 @@ void CRebarDrawing::DrawBarDetail2_N71(const BarRow& bar) {
     // further out than 4 units.
     p.Number(std::min(xB - 4 * u, xB - R - u), yb + a2 / 2 - 6 * u, a2, 90);
     p.Radius(xB + 2 * R, yb + R);
-    p.Radius(xB + R, yb + a2 - R);
+    // A tall wall brings the top bend to the stirrup block right of it (as
+    // DrawHaunchStirrups2 places it, its hook values from 18.5 units left
+    // of it, 14 units under it): the bend's radius then stands beside the
+    // bend, a unit right of its marker, where it keeps a unit clear of the
+    // block.
+    const double X0 = m_L + 165 * u, Y0 = m_slabLayout == "ZH" ? 230 * u : 260 * u;
+    const double run = TextRunTrueType("R=" + Num(R), 2.5 * u);
+    const bool byBlock = xB + R + run > X0 - 18.5 * u && yb + a2 - R + 2.5 * u > Y0 - 15 * u;
+    p.Radius(byBlock && xB + u + run < X0 - 19.5 * u ? xB + u : xB + R, yb + a2 - R);
     p.ArcBar({{xB - R, yb + R}, {xB, yb + R}, {xB, yb}}, {}, 0, Colour::White);
     p.ArcBar({{xB - R, yb + a2 - R}, {xB, yb + a2 - R}, {xB, yb + a2}}, {}, 0, Colour::White);
 }
@@ -204,8 +295,7 @@ void CRebarDrawing::DrawBarDetail2_N9(const BarRow& bar) {
     const double u = p.u, a1 = p.a(1), a2 = p.a(2), a3 = p.a(3);
     const double R = p.R(), c = 0.707 * R, e = R - 0.707 * R;
     const FrameBarRows2& rows = m_frameBars2;
-    const double t9 = std::max(0.05 * m_L, 5 * u);
-    const double x9 = m_refX - 3.5 * a2 - a3 - t9;
+    const double x9 = FirstRowPlaces(*this).x9;
     m_frameBars2.x9 = x9 - 16 * u;
     const double y9 = rows.y[0] - (rows.r1 + rows.g + 0.707 * a2) / 2 + 3 * u;
     const double pp = 0.707 * a2, p1 = 0.707 * a1;
@@ -283,7 +373,18 @@ void CRebarDrawing::DrawBarDetail2_N10(const BarRow& bar) {
     const double m0x = Bx - R * tn * cs, m0y = By + R * tn * sn;
     const double m1x = m0x + R * sn, m1y = m0y + R * cs;
     p.Lines({{m0x, m0y}, {m1x, m1y}, {m1x + R * sn, By + R * tn * cs}});
-    p.Radius(m1x - 5 * u, m1y + 1.5 * u);
+    // A steep V (a short haunch) leaves the radius value no room between
+    // its legs' values: it then stands under the bend, over the arc's
+    // length, where the bend stands 3 units or more above the legs' meeting.
+    const double h = 2.5 * u;
+    const std::string radius = "R=" + Num(R);
+    const TurnedText2 value{m1x - 5 * u, m1y + 1.5 * u, TextRunTrueType(radius, h), h, 0};
+    const TurnedText2 left{x10 + X / 2 - 4 * u * cs + 1.5 * u * sn, ya, TextRunTrueType(Num(a2), h), h, -deg};
+    const TurnedText2 right{x10 + 1.5 * X - 4 * u * cs - 1.5 * u * sn, ya - 8 * u * sn, left.run, h, deg};
+    if ((value.Overlaps(left) || value.Overlaps(right)) && R * (1 / cs - 1) >= 3 * u)
+        p.Text(Bx - value.run / 2, By - 0.5 * u, radius);
+    else
+        p.Radius(m1x - 5 * u, m1y + 1.5 * u);
     p.Number(Bx - 2 * u, By - 4 * u, DetailBar2::Whole(2 * R * th));
 }
 
@@ -327,8 +428,8 @@ void CRebarDrawing::DrawBarDetail2_N12to14(const BarRow& bar) {
         x12 = rows.x10 - 2 * s - 30 * u;
         // The ties as DrawBarDetail2_N16to19 places them, with the texts of
         // the last one.
-        const double s16 = std::max(0.06 * m_L, 18 * u);
-        const double x16 = std::max(0.2 * m_L + m_sheetWidth, rows.x11 + 10 * u);
+        const FirstRowPlaces2 ties = FirstRowPlaces(*this);
+        const double s16 = ties.s, x16 = ties.x16;
         const double tiesEnd = x16 + 3 * s16 + 0.707 * (m_rowCount > 16 ? m_schedule[16].dims[1] : 0) + 20 * u;
         // There they stand closer, down to 18 units apart.
         const double room = rows.x9 - 20 * u - tiesEnd;
@@ -426,8 +527,8 @@ void CRebarDrawing::DrawBarDetail2_N16to19(const BarRow& bar) {
     const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     const FrameBarRows2& rows = m_frameBars2;
-    const double s = std::max(0.06 * m_L, 18 * u);
-    const double x16 = std::max(0.2 * m_L + m_sheetWidth, rows.x11 + 10 * u);
+    const FirstRowPlaces2 ties = FirstRowPlaces(*this);
+    const double s = ties.s, x16 = ties.x16;
     const int k = bar.mark == "N16" ? 0 : bar.mark == "N17" ? 1 : bar.mark == "N18" ? 2 : 3;
     const double x = x16 + k * s;
     const double y = (rows.y[0] - rows.y[1]) / 2 + rows.y[1] - a2 / 2 + 3 * u;

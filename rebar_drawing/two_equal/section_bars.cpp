@@ -233,13 +233,29 @@ void SectionBars2::MiddleZoneStirrups() {
     // Stirrups N20 of the middle zone of each cell, every 3ZB.
     int h = CountOf(s.Ln / 2 / (3 * s.ZB));
     int k = 1 + h / 2;
+    // The label of the middle-wall haunch's stirrups, as MiddleHaunchStirrups
+    // writes it, where the left cell's label would stand on it (a top slab
+    // without haunch, B1 = 0, puts both on one row): this one then moves
+    // left along its row, two units clear of it.
+    double shift = 0;
+    {
+        const double u = s.u, height = dwg.m_textHeight;
+        const double xm = h >= 1 ? xs1 + 3 * h * s.ZB : xM2;
+        const int kM = CountOf(s.A1 / (2 * s.ZB)) - 1;
+        const double xH = s.xMl - s.A1 - 27 * u, yH = s.yTi - s.B1 - 9 * u;
+        const double xText = xs1 + 3 * k * s.ZB - 3 * u, yText = s.yTi - 10 * u;
+        const double w = TextRunTrueType(n20x3, height);
+        if (kM >= 0 && kM < CountOf((xW2 - xm) / (2 * s.ZB)) && k <= h && std::fabs(yText - yH) < height &&
+            xText < xH + TextRunTrueType(n20x2, height) + u && xText + w + u > xH)
+            shift = xText + w + 2 * u - xH;
+    }
     xm1 = xM2;
     for (int i = 1; i <= h; ++i) {
         double X = xs1 + 3 * i * s.ZB;
         pen.Bar(X, s.yT, X, s.yTi);
         if (i == k)
-            pen.Label({X, s.yTi + s.D1 / 2}, {X - 5 * s.u, s.yTi - 11 * s.u}, {X + 16 * s.u, s.yTi - 11 * s.u},
-                      {X - 3 * s.u, s.yTi - 10 * s.u}, n20x3);
+            pen.Label({X, s.yTi + s.D1 / 2}, {X - 5 * s.u - shift, s.yTi - 11 * s.u},
+                      {X + 16 * s.u - shift, s.yTi - 11 * s.u}, {X - 3 * s.u - shift, s.yTi - 10 * s.u}, n20x3);
         if (i == h) xm1 = X;
         X = xs2 - 3 * i * s.ZB;
         pen.Bar(X, s.yT, X, s.yTi);

@@ -20,6 +20,7 @@
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/row_mark.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/two_equal/section_geometry.h"
 
 using zum::core::kRightAnglePi4;
@@ -30,6 +31,7 @@ using zum::rebar_drawing::DimensionChain;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::MarkOnRow;
+using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
 
@@ -71,6 +73,10 @@ private:
     // long one; likewise the boss heights beside the drawn chamfer.
     void HaunchHeight(double x, double m, bool leftOfLine);
     void BossHeight(double x, bool leftOfLine);
+    // Whether a value is wider as printed than the piece it measures.
+    bool Wider(const std::string& value, double piece) const {
+        return TextRunTrueType(value, dwg.m_textHeight) > piece;
+    }
     // Where the mark of a bar whose chain reaches half each side of the
     // middle wall's axis starts: beside the axis, clear of the line and of
     // both halves' value (the same text, at leftX and rightX).
@@ -162,7 +168,8 @@ void SectionDims2::LeftCellHaunches() {
         pen.TickV(x, yTop);
         pen.Line(xh, yTop - e, xh, y1 - 7 * u - e);
         const double y = y1 - 7 * u;
-        pen.Horizontal(xh, xLi + g, y, A1, (xh + xLi + g) / 2 - 3 * u, y + u);
+        // A value wider than its haunch stands right of the toe's extension line.
+        pen.Horizontal(xh, xLi + g, y, A1, Wider(A1, s.A1) ? xh + u : (xh + xLi + g) / 2 - 3 * u, y + u);
     }
     // Boss at the side wall of the left cell: its length, then its chamfer.
     double xd = xLi + g;
@@ -197,12 +204,15 @@ void SectionDims2::RightCellHaunches() {
         pen.TickV(x, yTop);
         pen.Line(xq, yTop - e, xq, y1 - 7 * u - e);
         const double y = y1 - 7 * u;
-        pen.Horizontal(xq, xMr + g, y, A1, (xq + xMr + g) / 2 - 4 * u, y + u);
+        pen.Horizontal(xq, xMr + g, y, A1, Wider(A1, s.A1) ? xq + u : (xq + xMr + g) / 2 - 4 * u, y + u);
     }
     // Middle-wall haunch of the left cell, where the cell has room for it.
     if (s.H - s.D1 - s.D2 >= 70 * u && s.Ln - 2 * s.A1 >= 45 * u) {
         const double xh = s.xMT - t1, y = y1 - 7 * u;
-        pen.Horizontal(xMl - g, xh, y, A1, (xMl - g + xh) / 2 - 4 * u, y + u);
+        // A value wider than its haunch stands left of the toe's extension line.
+        pen.Horizontal(xMl - g, xh, y, A1,
+                       Wider(A1, s.A1) ? xh - u - TextRunTrueType(A1, dwg.m_textHeight) : (xMl - g + xh) / 2 - 4 * u,
+                       y + u);
         pen.Line(xh, y - e, xh, yTop - e);
         const double x = xh - 7 * u;
         pen.TickV(x, yTop);
@@ -432,7 +442,10 @@ void SectionDims2::ChainsLeft() {
     pen.Vertical(x4, yT, yB);
     pen.TickV(x4, s.y0);
     pen.Line(x4 - e, s.y0, x4 + 0.5 * u, s.y0);
-    pen.Text(x4 - u, s.y0 + e, s.y0Text, 90);
+    // The lowest dot's distance from the bottom face over the higher of the
+    // two: a dot below the face (a wide cover) has it over the face's
+    // extension line, which ran through its figures.
+    pen.Text(x4 - u, std::max(s.y0, yB) + e, s.y0Text, 90);
     pen.Text(x4 - u, yB + s.H / 2 - 18 * u,
                 "N26 @" + Num(s.ZD) + "X" + s.nwText + "=" + s.nwSpanText, 90);
     pen.Text(x4 - u, s.yN - 8 * u, s.yNText, 90);
@@ -487,10 +500,14 @@ void SectionDims2::ChainsAbove() {
         const double yd = yT + g + 6 * u, s16 = s.s16;
         const std::string ties = StrFormat("3@%.0lf", s16);
         pen.Line(xL, yT + g + e, xL, yT + g + e + 6 * u);
-        pen.Horizontal(xL, xL + 3 * s16, yd, ties, xL + 1.5 * s16 - 5 * u, yd + u);
+        // Ties closer than their value is wide (a short haunch) have it
+        // outside their chain, beyond the frame's face and its tick.
+        const double wT = TextRunTrueType(ties, dwg.m_textHeight);
+        const bool outside = wT > 3 * s16 - u;
+        pen.Horizontal(xL, xL + 3 * s16, yd, ties, outside ? xL - 2 * u - wT : xL + 1.5 * s16 - 5 * u, yd + u);
         pen.Line(xL + 3 * s16, yd + e, xL + 3 * s16, yT + g + e);
         pen.Line(xR, yT + g + e, xR, yT + g + e + 6 * u);
-        pen.Horizontal(xR, xR - 3 * s16, yd, ties, xR - 1.5 * s16 - 5 * u, yd + u);
+        pen.Horizontal(xR, xR - 3 * s16, yd, ties, outside ? xR + 2 * u : xR - 1.5 * s16 - 5 * u, yd + u);
         pen.Line(xR - 3 * s16, yd + e, xR - 3 * s16, yT + g + e);
 
         const double w10 = s.e10, yn = yT + 22 * u;

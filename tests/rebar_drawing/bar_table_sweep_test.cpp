@@ -2034,3 +2034,96 @@ TEST(BarTableSweep, TwoUnequalAuxiliaryLabelsKeepTheirOrder) {
         EXPECT_GE(read, 4);
     }
 }
+
+// Two spans, the smallest frames that printed labels over one another or on
+// a dimension line, each kept for the drawing checker with its labels read
+// clear (no text over another, none struck by a dimension line):
+// - the sample frame: the haunch ties N16 to N19, at their closest, reached
+//   the boss bar N9's left slope triangle ("Ф16" over "772"); N9 moves right
+//   as far as N1's corner leaves room, then the ties move left;
+// - A1 = 100: the ties' spacing "3@33" and the haunch lengths "100" stood
+//   across their chains' extension lines, and N10's steep V had its radius
+//   between its legs' values ("R=192" over "1074");
+// - B1 = 0: the middle-zone stirrups' label "N20 @600" stood on the
+//   middle-wall haunch stirrups' "N20 @400";
+// - HC = 200 or ZD at its top: the lowest wall dot, below the bottom face,
+//   had its distance printed across the face's extension line;
+// - H at its top with the slab bars square to the skew ("ZH"): the radius
+//   of N7''s top bend stood on the stirrup block's "5.75d".
+// No two texts of the bar sheet's drawings stand over one another.
+TEST(BarTableSweep, TwoSpanRangeEndSheetsReadClear) {
+    BindWriterOnce();
+    const Kind& two = kKinds[1];
+    const struct {
+        double R::*field;   // null: the sample frame
+        const char* symbol;
+        bool high;
+        double angle;
+    } cases[] = {{nullptr, "sample", false, 90}, {&R::A1, "A1", false, 90}, {&R::A1, "A1", false, 60},
+                 {&R::B1, "B1", false, 90},      {&R::HC, "HC", true, 90},   {&R::ZD, "ZD", true, 90},
+                 {&R::H, "H", true, 60}};
+    for (const auto& c : cases) {
+        R r = SampleFrame(two.type);
+        if (c.field) {
+            ASSERT_TRUE(ToRangeEnd(r, two.type, c.field, c.high)) << c.symbol;
+        }
+        r.AF = c.angle;
+        r.arrangementCode = c.angle == 90 ? "Z0" : "ZH";
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("two_clear_%s_%s_%.0f", c.symbol, c.high ? "hi" : "lo", c.angle);
+        sheets.readBackExpected = R"({"labels_clear": true})";
+        SCOPED_TRACE(sheets.readBackName);
+        DrawAndRead(two, r, sheets.readBackName, sweep, &sheets);
+        ASSERT_EQ(sweep.drawn, 1);
+        for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        const std::vector<SheetText> texts =
+            TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+        ASSERT_GT(texts.size(), 300u);
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                if (texts[i].Overlaps(texts[j]))
+                    ADD_FAILURE() << "\"" << texts[i].text << "\" at (" << texts[i].x << ", " << texts[i].y
+                                  << ") over \"" << texts[j].text << "\"";
+    }
+}
+
+// Two spans with the slab bars laid square to the skew ("ZH"): the layout
+// sheet printed the values of each plan's chain under the face (the side
+// walls "700", the middle wall "600", the haunches or the clear spans) on
+// the chain's line, which ran through their figures. They now stand under
+// the line and its ticks; no level line of the sheet runs through a value
+// of the sheet's plans, at either hand of skew.
+TEST(BarTableSweep, TwoSpanLayoutChainValuesStandClearOfTheirLine) {
+    BindWriterOnce();
+    const Kind& two = kKinds[1];
+    for (const double angle : {60.0, 120.0}) {
+        R r = SampleFrame(two.type);
+        r.AF = angle;
+        r.arrangementCode = "ZH";
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("two_layout_chain_%.0f", angle);
+        SCOPED_TRACE(sheets.readBackName);
+        DrawAndRead(two, r, sheets.readBackName, sweep, &sheets);
+        ASSERT_EQ(sweep.drawn, 1);
+        const SheetMarks marks =
+            ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_zjt.dxf");
+        static const std::regex value(R"([0-9]+(\.[0-9]+)?)");
+        const std::string wall = StrFormat("%.0f", r.H1), middle = StrFormat("%.0f", r.H2);
+        int walls = 0, middles = 0;
+        for (const SheetMarks::Text& t : marks.texts) {
+            if (!std::regex_match(t.text, value)) continue;
+            walls += t.text == wall;
+            middles += t.text == middle;
+            const double x1 = t.x + 0.772 * t.height * t.widthFactor * t.text.size();
+            for (const SheetMarks::Level& line : marks.levels)
+                EXPECT_FALSE(line.y > t.y && line.y < t.y + t.height && line.x0 < x1 && line.x1 > t.x)
+                    << t.text << " at (" << t.x << ", " << t.y << ") struck at y = " << line.y;
+        }
+        // Both side walls under each of the three plans, the middle wall
+        // (and haunches of its length) at least once under each.
+        EXPECT_EQ(walls, 6);
+        EXPECT_GE(middles, 3);
+    }
+}
