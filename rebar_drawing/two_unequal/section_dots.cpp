@@ -16,6 +16,7 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/two_unequal/section_chains_2u.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 using zum::rebar_drawing::BarPen;
@@ -90,7 +91,12 @@ void CRebarDrawing::DrawSectionTopDots2U() {
     for (int j = 1; j <= nMidL; ++j) {
         x = endT1 - j * s;
         mk.Dot(x, y);
-        if (j == label24) mk.Label(x, y, x - 4 * u, S.yT + 8 * u, -19 * u, x - 23 * u, S.yT + 9 * u, Spacing("N24", s));
+        if (j == label24) {
+            // Along its row clear of the chains above, whose step chain
+            // lies on the row over the haunch.
+            const double dx = ClearOfChainsAbove2U(*this, x - 23 * u, S.yT + 9 * u, Spacing("N24", s));
+            mk.Label(x, y, x - 4 * u + dx, S.yT + 8 * u, -19 * u, x - 23 * u + dx, S.yT + 9 * u, Spacing("N24", s));
+        }
     }
     const double endT2 = x;
     // The ties by the walls start at the dot next to the wall; without a
@@ -119,9 +125,11 @@ void CRebarDrawing::DrawSectionTopDots2U() {
     for (int j = 1; j <= nMidR; ++j) {
         x = endT4 + j * s;
         mk.Dot(x, y);
-        if (j == k24)
-            mk.Label(x, y, x + 4 * u, S.yT + S.off + 8 * u, -19 * u, x - 15 * u, S.yT + S.off + 9 * u,
+        if (j == k24) {
+            const double dx = ClearOfChainsAbove2U(*this, x - 15 * u, S.yT + S.off + 9 * u, Spacing("N24", s));
+            mk.Label(x, y, x + 4 * u + dx, S.yT + S.off + 8 * u, -19 * u, x - 15 * u + dx, S.yT + S.off + 9 * u,
                      Spacing("N24", s));
+        }
     }
     const double endT5 = x;
     S.xNearRightWall = S.xRi - 1.5 * p;
@@ -246,9 +254,11 @@ bool DotsAndTies2U::TopTiesByOuterWalls() {
         const double x = S.xNearLeftWall + 2 * s * i;
         mk.Tie(x, S.yT, x, std::min(yA + i * k1 * 2 * s, S.yTi));
         if (x < S.xN15T) dwg.m_leftHaunchTieCount = i + 1;
-        if (i == labelLeftWall)
-            mk.Label(x, S.yT - D1 / 2, x + 6 * u, S.yT + 15 * u, -19 * u, x - 13 * u, S.yT + 16 * u,
+        if (i == labelLeftWall) {
+            const double dx = ClearOfChainsAbove2U(dwg, x - 13 * u, S.yT + 16 * u, Spacing("N20", 2 * s));
+            mk.Label(x, S.yT - D1 / 2, x + 6 * u + dx, S.yT + 15 * u, -19 * u, x - 13 * u + dx, S.yT + 16 * u,
                      Spacing("N20", 2 * s));
+        }
     }
     dwg.m_rightHaunchTieCount = 0;
     const double yA2 = (S.xRi - S.xNearRightWall) * k2 + S.yX15W;
@@ -257,9 +267,11 @@ bool DotsAndTies2U::TopTiesByOuterWalls() {
         const double x = S.xNearRightWall - 2 * s * i;
         mk.Tie(x, S.yT, x, std::min(yA2 + i * k2 * 2 * s, S.yTi));
         if (x > S.xX15T) ++dwg.m_rightHaunchTieCount;
-        if (i == labelRightWall)
-            mk.Label(x, S.yT - D1 / 2, x - 6 * u, S.yT + 15 * u, 19 * u, x + 13 * u, S.yT + 16 * u,
+        if (i == labelRightWall) {
+            const double dx = ClearOfChainsAbove2U(dwg, x + 13 * u, S.yT + 16 * u, Spacing("N20", 2 * s));
+            mk.Label(x, S.yT - D1 / 2, x - 6 * u + dx, S.yT + 15 * u, 19 * u, x + 13 * u + dx, S.yT + 16 * u,
                      Spacing("N20", 2 * s));
+        }
     }
     dwg.m_fileName = "2SK.NST";
     if (dwg.m_file.Open(dwg.m_fileName, platform::TextFile::Mode::Write))
