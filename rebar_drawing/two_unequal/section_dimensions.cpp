@@ -163,7 +163,10 @@ void SectionDims2U::ChainsBelow() {
             std::vector<double> lines = through;
             lines.insert(lines.end(), {left, right});
             const bool leftOfWall = right <= xM;
-            const double beyond = ClearOfLines(leftOfWall ? left - w - u : right + u, text, lines,
+            // Before the left end by its widest run (a reader's font or
+            // the sheet as rendered).
+            const double widest = std::max(w, zum::rebar_drawing::RenderedRun(text, h));
+            const double beyond = ClearOfLines(leftOfWall ? left - widest - u : right + u, text, lines,
                                                leftOfWall ? left - 20 * u : left, leftOfWall ? right : right + 20 * u,
                                                h, u);
             if (clear(beyond, lines)) at = beyond;
@@ -237,8 +240,15 @@ void SectionDims2U::ChainsBelow() {
     ch.Text(xR + g + u, yC + u, cw);
     // Below the chain clear of the ends of the walls' lines, which run t
     // past it.
-    for (double x : {xLi + g / 2, xMl - g / 2, xMr + g / 2, xRi - g / 2})
-        ch.Text(x - Width(cw, u) / 2, yC - 4.5 * u, cw);
+    // The middle wall's two keep clear of its axis, which runs down
+    // through them where the wall is thin for its covers.
+    const double cwRun = TextRunTrueType(cw, dwg.m_textHeight);
+    for (double x : {xLi + g / 2, xMl - g / 2, xMr + g / 2, xRi - g / 2}) {
+        double at = x - Width(cw, u) / 2;
+        if (x < xM && x > xLi + g && at + cwRun > xM - 0.5 * u) at = xM - 0.5 * u - cwRun;
+        if (x > xM && x < xRi - g && at < xM + 0.5 * u) at = xM + 0.5 * u;
+        ch.Text(at, yC - 4.5 * u, cw);
+    }
     ch.Text((xL + xLi) / 2 - 3 * u, yC + u, Num(dwg.m_H1));
     ch.Text((xLi + xMl) / 2 - 3 * u, yC + u, Num(dwg.m_leftClearSpan));
     // The middle wall's thickness stands right of the wall's axis, which

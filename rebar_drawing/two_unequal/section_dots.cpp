@@ -16,6 +16,7 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/two_unequal/section_chains_2u.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
@@ -24,6 +25,7 @@ using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
 
@@ -286,13 +288,19 @@ void DotsAndTies2U::TopTiesInCells() {
     // haunches at two.
     int n = CountOf((S.xN10L - S.xN15T) / (3 * s)) + 1;
     double xEndTieL = xGridL;
+    // Where the left cell's label and its run stand, for the label of the
+    // ties at the middle wall's haunch.
+    double xCellLabelL = 0, xCellRunL = 0;
+    bool cellLabelL = false;
     for (int i = 0; i <= n - 1; ++i) {
         const double x = xGridL + 3 * s * i;
         mk.Tie(x, S.yT, x, S.yTi);
         xEndTieL = x;
-        if (i == 1 + n / 2)
+        if (i == 1 + n / 2) {
             mk.Label(x, S.yTi + D1 / 2, x - 5 * u, S.yTi - 11 * u, 21 * u, x - 3 * u, S.yTi - 10 * u,
                      Spacing("N20", 3 * s));
+            xCellLabelL = x - 3 * u, xCellRunL = x - 5 * u, cellLabelL = true;
+        }
     }
     n = CountOf((S.xX15T - S.xN10R) / (3 * s)) + 1;
     double xEndTieR = xGridR;
@@ -309,9 +317,19 @@ void DotsAndTies2U::TopTiesInCells() {
     for (int i = 0; i <= n - 1; ++i) {
         const double x = S.xNearMidL - 2 * s * i;
         mk.Tie(x, S.yT, x, std::min(yG + i * k1 * 2 * s, S.yTi));
-        if (i == CountOf(A1 / (2 * s)) - 1)
-            mk.Label(x, S.yTi + D1 / 2, S.xMl - A1 - 7 * u, S.yTi - B1 - 10 * u, -20 * u, S.xMl - A1 - 27 * u,
-                     S.yTi - B1 - 9 * u, Spacing("N20", 2 * s));
+        if (i == CountOf(A1 / (2 * s)) - 1) {
+            // Under the cell's label and its run where a shallow haunch
+            // would set it on them.
+            const std::string text = Spacing("N20", 2 * s);
+            const double tx = S.xMl - A1 - 27 * u, run = TextRunTrueType(text, dwg.m_textHeight);
+            double ty = S.yTi - B1 - 9 * u;
+            const double cellEnd = std::max(xCellLabelL + TextRunTrueType(Spacing("N20", 3 * s), dwg.m_textHeight),
+                                            xCellRunL + 21 * u);
+            if (cellLabelL && ty + dwg.m_textHeight > S.yTi - 11.5 * u && tx < cellEnd + u &&
+                tx + run > xCellRunL - u)
+                ty = S.yTi - 14.5 * u;
+            mk.Label(x, S.yTi + D1 / 2, S.xMl - A1 - 7 * u, ty - u, -20 * u, tx, ty, text);
+        }
     }
     const double yG2 = (S.xNearMidR - S.xMr) * k2 + S.yN10R;
     n = CountOf((xEndTieR - S.xNearMidR) / (2 * s)) + 1;
