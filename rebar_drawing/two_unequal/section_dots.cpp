@@ -187,6 +187,11 @@ public:
     void MiddleWall();
 
 private:
+    // The tie a wall's tie label stands at: preferred, or the highest
+    // below it whose label keeps under the haunches' chains of the section
+    // outline (ties at y0 + k * pitch).
+    int TieLabelUnderHaunchChains(double y0, double pitch, int preferred) const;
+
     CRebarDrawing& dwg;
     CRebarDrawing::Section2U& S;
     const CRebarDrawing::HaunchBars2U& hb;
@@ -205,6 +210,22 @@ private:
     // right cell, between which its ties run.
     double xStartB = 0, xStartBR = 0, xEndBotL = 0, xEndBotR = 0;
 };
+
+int DotsAndTies2U::TieLabelUnderHaunchChains(double y0, double pitch, int preferred) const {
+    // The haunches' level line (B1, B2) lies at yh; their lengths' chain
+    // 7 units under it, with the extension lines from the haunch toes
+    // running 1.5 units past it. The label stands 8 units over its tie,
+    // 2.5 units high; it keeps half a unit under those lines and under the
+    // label of the top slab's inner bars in the left cell, and over the
+    // bottom fillets' chains (their length's value 11 units over the
+    // fillets' top yF). Where a wall is too low for both, preferred.
+    const double yh = S.yN10L - std::tan((std::atan(1.0) * 2 - S.a1) / 2) * 2 * u;
+    const double top = std::min(yh - 9 * u, S.yTi - B1 - 14.5 * u) - 10.5 * u;
+    const double yF = std::max(S.yN9T + 2 * u, S.yBi + 7 * u), bottom = yF + 14 * u - 8 * u;
+    int k = preferred;
+    while (k > 0 && y0 + k * pitch > top) --k;
+    return y0 + k * pitch >= bottom ? k : preferred;
+}
 
 void DotsAndTies2U::TopInnerDots() {
     // Top slab, inner face: on the grid of the outer dots, from the left
@@ -470,10 +491,11 @@ void DotsAndTies2U::OuterWallInnerFaces() {
                      Spacing("N22", 2 * w));
     }
     n = CountOf((S.yN15W - S.yN11W) / (2 * w));
+    const int label22 = TieLabelUnderHaunchChains(S.yN11W + off / 2, 2 * w, 1 + n / 2);
     for (int i = 0; i <= n; ++i) {
         const double y = S.yN11W + off / 2 + 2 * w * i;
         mk.Tie(S.xLi, y, S.xL, y);
-        if (i == 1 + n / 2)
+        if (i == label22)
             mk.Label(S.xLi - dwg.m_H1 / 2, y, S.xLi + 10 * u, y + 7 * u, 20 * u, S.xLi + 10 * u, y + 8 * u,
                      Spacing("N22", 2 * w));
     }
@@ -522,10 +544,11 @@ void DotsAndTies2U::MiddleWall() {
             mk.Label(S.xMr + off, y, S.xMr + 8 * u, y + 5 * u, 19 * u, S.xMr + 8 * u, y + 6 * u, Spacing("N26", w));
     }
     n = CountOf((S.yN10L - S.yN9T) / (2 * w));
+    const int label23 = TieLabelUnderHaunchChains(S.yN9T + off, 2 * w, 1 + n / 2);
     for (int j = 1; j <= n; ++j) {
         const double y = S.yN9T + off + 2 * w * j;
         mk.Tie(S.xMl, y, S.xMr, y);
-        if (j == 1 + n / 2)
+        if (j == label23)
             mk.Label(S.xM, y, S.xMr + 10 * u, y + 7 * u, 20 * u, S.xMr + 10 * u, y + 8 * u, Spacing("N23", 2 * w));
     }
 }

@@ -1759,6 +1759,10 @@ TEST(BarTableSweep, OneSpanLayoutChainValuesStandClearOfTheirLine) {
 //   across the bottom bar line and the face under it; it stands under them;
 //   the short fillets at the middle and right walls printed their height
 //   ("180", "200") across the fillet's extension line; it stands outside;
+// - ZD = 1000: the ties of the walls, every 2000, had their labels
+//   ("N22 @2000", "N23 @2000") at the middle tie, high in the wall, on the
+//   chains of the top haunches and over "N25 @200"; they stand at the
+//   highest tie under them;
 // In the section's view (from the lowest spacing label to the steps'
 // value over the top slab) no text stands over another and no upright or
 // level line runs through a text; the sheets are kept for the drawing
@@ -1770,7 +1774,7 @@ TEST(BarTableSweep, TwoUnequalSectionLabelsReadClear) {
         double R::*field;
         const char* symbol;
         bool high;
-    } cases[] = {{nullptr, "sample", false}, {&R::A2, "A2", false}, {&R::A1, "A1", false}};
+    } cases[] = {{nullptr, "sample", false}, {&R::A2, "A2", false}, {&R::A1, "A1", false}, {&R::ZD, "ZD", true}};
     for (const auto& c : cases) {
         R frame = SampleFrame(unequal.type);
         if (c.field) {
