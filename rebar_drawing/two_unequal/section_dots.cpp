@@ -191,6 +191,11 @@ private:
     // below it whose label keeps under the haunches' chains of the section
     // outline (ties at y0 + k * pitch).
     int TieLabelUnderHaunchChains(double y0, double pitch, int preferred) const;
+    // The level line of the haunch chains of the section outline (B1, B2).
+    double HaunchChainY() const;
+    // Where the label of the left cell's top inner bars, starting at x,
+    // stands.
+    double LeftInnerLabelY(double x, const std::string& text) const;
 
     CRebarDrawing& dwg;
     CRebarDrawing::Section2U& S;
@@ -209,7 +214,27 @@ private:
     // The first and last inner dots of the bottom slab in the left and the
     // right cell, between which its ties run.
     double xStartB = 0, xStartBR = 0, xEndBotL = 0, xEndBotR = 0;
+    // Where the label of the left cell's top inner bars stands.
+    double yLeftInnerLabel = S.yTi - B1 - 14 * u;
 };
+
+double DotsAndTies2U::HaunchChainY() const {
+    // As the outline mitres the haunch's lower corner by the face's gap.
+    return S.yN10L - std::tan((std::atan(1.0) * 2 - S.a1) / 2) * 2 * u;
+}
+
+double DotsAndTies2U::LeftInnerLabelY(double x, const std::string& text) const {
+    // 14 units under the haunch's foot; where that sets it on the left
+    // wall's haunch chains (from the wall's face to past the haunch's toe,
+    // the length's chain 7 units under the level line, the toe's extension
+    // line 1.5 units past it), under them.
+    const double y = S.yTi - B1 - 14 * u, yh = HaunchChainY(), g = 2 * u;
+    const double mA = std::tan(S.a1 / 2) * g, m = B1 < 9 * u ? 5 * u : 8 * u;
+    const double x0 = S.xLi + g, x1 = S.xN15T + mA + m + 1.5 * u;
+    const double run = TextRunTrueType(text, dwg.m_textHeight);
+    const bool meets = x < x1 + 0.5 * u && x + run > x0 - 0.5 * u;
+    return meets && y + dwg.m_textHeight > yh - 9 * u ? yh - 11.5 * u : y;
+}
 
 int DotsAndTies2U::TieLabelUnderHaunchChains(double y0, double pitch, int preferred) const {
     // The haunches' level line (B1, B2) lies at yh; their lengths' chain
@@ -219,8 +244,7 @@ int DotsAndTies2U::TieLabelUnderHaunchChains(double y0, double pitch, int prefer
     // label of the top slab's inner bars in the left cell, and over the
     // bottom fillets' chains (their length's value 11 units over the
     // fillets' top yF). Where a wall is too low for both, preferred.
-    const double yh = S.yN10L - std::tan((std::atan(1.0) * 2 - S.a1) / 2) * 2 * u;
-    const double top = std::min(yh - 9 * u, S.yTi - B1 - 14.5 * u) - 10.5 * u;
+    const double top = std::min(HaunchChainY() - 9 * u, yLeftInnerLabel - 0.5 * u) - 10.5 * u;
     const double yF = std::max(S.yN9T + 2 * u, S.yBi + 7 * u), bottom = yF + 14 * u - 8 * u;
     int k = preferred;
     while (k > 0 && y0 + k * pitch > top) --k;
@@ -239,9 +263,11 @@ void DotsAndTies2U::TopInnerDots() {
         const double x = xGridL + j * s;
         mk.Dot(x, yi);
         if (x < S.xN10L) xLastInnerL = x;
-        if (j == label25)
-            mk.Label(x, yi, x - 6 * u, S.yTi - B1 - 15 * u, -20 * u, x - 26 * u, S.yTi - B1 - 14 * u,
-                     Spacing("N25", s));
+        if (j == label25) {
+            const double ty = LeftInnerLabelY(x - 26 * u, Spacing("N25", s));
+            yLeftInnerLabel = ty;
+            mk.Label(x, yi, x - 6 * u, ty - u, -20 * u, x - 26 * u, ty, Spacing("N25", s));
+        }
     }
     for (int j = 0; j <= CountOf((xGridR - S.xN10R) / s) + 1; ++j) {
         const double x = xGridR - j * s;
