@@ -438,9 +438,15 @@ void DotsAndTies2U::BottomTies() {
         const double x = xStartB + 2 * s * j;
         mk.Tie(x, S.yB, x, S.yBi);
         xE1 = x;
-        if (j == n - 2)
-            mk.Label(x, S.yB + D2 / 2, x + 7 * u, S.yB - 17 * u, 20 * u, x + 8 * u, S.yB - 16 * u,
-                     Spacing("N21", 2 * s));
+        if (j == n - 2) {
+            // Right of the extension line that ends N11's leg on the chain
+            // below, where it would run through the label.
+            const std::string text = Spacing("N21", 2 * s);
+            const double leg = S.xL + hb.n11Leg, run = TextRunTrueType(text, dwg.m_textHeight);
+            const double tx = x + 8 * u;
+            const double dx = tx < leg + 0.5 * u && tx + run > leg - 0.5 * u ? leg + u - tx : 0;
+            mk.Label(x, S.yB + D2 / 2, x + 7 * u + dx, S.yB - 17 * u, 20 * u, x + 8 * u + dx, S.yB - 16 * u, text);
+        }
     }
     n = CountOf(rightRun * 0.25 / (2 * s));
     double xE2 = xStartBR;
@@ -448,9 +454,14 @@ void DotsAndTies2U::BottomTies() {
         const double x = xStartBR - 2 * s * j;
         mk.Tie(x, S.yB, x, S.yBi);
         xE2 = x;
-        if (j == n - 2)
-            mk.Label(x, S.yB + D2 / 2, x - 7 * u, S.yB - 17 * u, -20 * u, x - 27 * u, S.yB - 16 * u,
-                     Spacing("N21", 2 * s));
+        if (j == n - 2) {
+            // Left of the extension line that ends x11's leg, likewise.
+            const std::string text = Spacing("N21", 2 * s);
+            const double leg = S.xR - hb.x11Leg, run = TextRunTrueType(text, dwg.m_textHeight);
+            const double tx = x - 27 * u;
+            const double dx = tx < leg + 0.5 * u && tx + run > leg - 0.5 * u ? leg - u - run - tx : 0;
+            mk.Label(x, S.yB + D2 / 2, x - 7 * u + dx, S.yB - 17 * u, -20 * u, x - 27 * u + dx, S.yB - 16 * u, text);
+        }
     }
     n = CountOf(leftRun * 0.5 / (3 * s));
     double xE3 = xE1;

@@ -1762,6 +1762,9 @@ TEST(BarTableSweep, OneSpanLayoutChainValuesStandClearOfTheirLine) {
 // - B1 at the low end of its range: "N25 @200" under the left cell's top
 //   slab stood on the level line of the haunch's chains; it stands under
 //   the haunch's length;
+// - H2 = 3000: "N21 @400" under the bottom slab by the left wall stood
+//   on the extension line that ends N11's leg on the chain below; it moves
+//   right of it;
 // - ZD = 1000: the ties of the walls, every 2000, had their labels
 //   ("N22 @2000", "N23 @2000") at the middle tie, high in the wall, on the
 //   chains of the top haunches and over "N25 @200"; they stand at the
@@ -1777,7 +1780,8 @@ TEST(BarTableSweep, TwoUnequalSectionLabelsReadClear) {
         double R::*field;
         const char* symbol;
         bool high;
-    } cases[] = {{nullptr, "sample", false}, {&R::A2, "A2", false}, {&R::A1, "A1", false}, {&R::B1, "B1", false}, {&R::ZD, "ZD", true}};
+    } cases[] = {{nullptr, "sample", false}, {&R::A2, "A2", false}, {&R::A1, "A1", false}, {&R::B1, "B1", false},
+                 {&R::H2, "H2", true}, {&R::ZD, "ZD", true}};
     for (const auto& c : cases) {
         R frame = SampleFrame(unequal.type);
         if (c.field) {
