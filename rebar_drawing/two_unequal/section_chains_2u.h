@@ -13,3 +13,10 @@ class CRebarDrawing;
 // ticks) and their values. The nearest clear shift up to 40 units either
 // way, the right first; 0 where the label is clear or no shift is.
 double ClearOfChainsAbove2U(const CRebarDrawing& dwg, double x, double y, const std::string& text);
+
+// The same for a label under the bottom slab starting at x, on the row of
+// the values of the chain of the corner bars' starts (e1, e2): clear of the upright lines that run
+// down from under the section through the chains below (the faces, the
+// covers' lines at the walls, the middle-wall axis, the ends of e1, e2
+// and of the bent bars under the middle wall) and of that row's values.
+double ClearOfChainsBelow2U(const CRebarDrawing& dwg, double x, const std::string& text);

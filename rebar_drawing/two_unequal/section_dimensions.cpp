@@ -405,6 +405,38 @@ double ClearOfChainsAbove2U(const CRebarDrawing& dwg, double x, double y, const 
     return 0;
 }
 
+double ClearOfChainsBelow2U(const CRebarDrawing& dwg, double x, const std::string& text) {
+    const CRebarDrawing::Section2U& S = dwg.m_section2U;
+    const double u = S.u, h = dwg.m_textHeight, g = 2 * u, xL = S.xL, xR = S.xR, xM = S.xM;
+    std::vector<double> uprights = {xL - g, xL, xL + S.e1, S.xLi + g, S.xMl - g, xM,
+                                    S.xMr + g, S.xRi - g, xR - S.e2, xR, xR + g};
+    if (dwg.AuxBarPresent(34) || dwg.AuxBarPresent(35)) uprights.insert(uprights.end(), {xM - S.NL, xM + S.NL});
+    // The values of e1 and e2: over their piece, or beside it where short
+    // (as ChainsBelow sets them, the widest place either may take).
+    struct Span {
+        double x0, x1;
+    };
+    const std::string e1 = StrFormat("%.1lf", S.e1), e2 = StrFormat("%.1lf", S.e2);
+    const Span values[] = {S.e1 < 8 * u ? Span{xL + S.e1 + 1.5 * u, xL + S.e1 + 1.5 * u + Width(e1, u)}
+                                        : Span{xL - TextRunTrueType(e1, h) - 2 * u, xL + S.e1},
+                           S.e2 < 530 ? Span{xR - S.e2 - 8 * u - Width(e2, u) + 2 * u, xR - S.e2 - 6 * u}
+                                      : Span{xR - S.e2, xR + g + TextRunTrueType(e2, h)}};
+    const double width = TextRunTrueType(text, h);
+    auto clear = [&](double dx) {
+        const double x0 = x + dx - u, x1 = x + dx + width + u;
+        for (const double line : uprights)
+            if (line > x0 && line < x1) return false;
+        for (const Span& v : values)
+            if (v.x0 < x1 && v.x1 > x0) return false;
+        return true;
+    };
+    for (int k = 0; k <= 40; ++k) {
+        if (clear(k * u)) return k * u;
+        if (clear(-k * u)) return -k * u;
+    }
+    return 0;
+}
+
 void CRebarDrawing::DrawSectionDims2U() {
     SectionDims2U dims(*this);
     dims.AuxBarMarks();

@@ -148,9 +148,16 @@ void CRebarDrawing::DrawSectionTopDots2U() {
     for (int j = 0; j <= nBL + nBR - 1; ++j) {
         x = S.xTopEndR - j * s;
         mk.Dot(x, yb);
-        if (j == k24) mk.Label(x, yb, x - 5 * u, S.yB - 10 * u, -20 * u, x - 25 * u, S.yB - 9 * u, Spacing("N24", s));
-        if (j == nBL + nBR - k24 && m_leftClearSpan > 80 * u)
-            mk.Label(x, yb, x + 5 * u, S.yB - 10 * u, 20 * u, x + 26 * u, S.yB - 9 * u, Spacing("N24", s));
+        // Along their row clear of the chains below, whose first row's
+        // values stand on it.
+        if (j == k24) {
+            const double dx = ClearOfChainsBelow2U(*this, x - 25 * u, Spacing("N24", s));
+            mk.Label(x, yb, x - 5 * u + dx, S.yB - 10 * u, -20 * u, x - 25 * u + dx, S.yB - 9 * u, Spacing("N24", s));
+        }
+        if (j == nBL + nBR - k24 && m_leftClearSpan > 80 * u) {
+            const double dx = ClearOfChainsBelow2U(*this, x + 26 * u, Spacing("N24", s));
+            mk.Label(x, yb, x + 5 * u + dx, S.yB - 10 * u, 20 * u, x + 26 * u + dx, S.yB - 9 * u, Spacing("N24", s));
+        }
     }
 }
 

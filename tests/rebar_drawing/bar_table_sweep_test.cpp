@@ -1765,6 +1765,9 @@ TEST(BarTableSweep, OneSpanLayoutChainValuesStandClearOfTheirLine) {
 // - H2 = 3000: "N21 @400" under the bottom slab by the left wall stood
 //   on the extension line that ends N11's leg on the chain below; it moves
 //   right of it;
+// - ZB = 1000: "N24 @1000" under the bottom slab by
+//   the right wall stood on the end of e2 and over its value; the labels
+//   under the bottom slab move along their row clear of the chains below;
 // - ZD = 1000: the ties of the walls, every 2000, had their labels
 //   ("N22 @2000", "N23 @2000") at the middle tie, high in the wall, on the
 //   chains of the top haunches and over "N25 @200"; they stand at the
@@ -1781,7 +1784,7 @@ TEST(BarTableSweep, TwoUnequalSectionLabelsReadClear) {
         const char* symbol;
         bool high;
     } cases[] = {{nullptr, "sample", false}, {&R::A2, "A2", false}, {&R::A1, "A1", false}, {&R::B1, "B1", false},
-                 {&R::H2, "H2", true}, {&R::ZD, "ZD", true}};
+                 {&R::H2, "H2", true}, {&R::ZB, "ZB", true}, {&R::ZD, "ZD", true}};
     for (const auto& c : cases) {
         R frame = SampleFrame(unequal.type);
         if (c.field) {
