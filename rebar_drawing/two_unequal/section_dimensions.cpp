@@ -20,6 +20,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/row_mark.h"
+#include "rebar_drawing/common/text_run.h"
+#include "rebar_drawing/two_unequal/section_chains_2u.h"
 
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
@@ -29,10 +31,21 @@ using zum::rebar_drawing::ClearOfLines;
 using zum::rebar_drawing::MarkOnRow;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
 
 using platform::StrFormat;
+
+// The rows of the chains above the section, in paper units over the top
+// bar line: the steps of the bars square to the top haunch bars (and the
+// reach of G30), and the reach of N10, whose extension lines run from
+// kExtensionFoot to 1.5 units past its row. The middle-wall axis ends
+// kAxisTop units over the top bar line.
+constexpr double kStepRow = 9.5, kReachRow = 16.5, kExtensionFoot = 3.5, kAxisTop = 40;
+
+// The value of the haunch bar steps ("3@150.0").
+std::string StepsText(double step) { return StrFormat("3@%.1lf", step); }
 
 // Room a cover text takes beside its short dimension.
 double Width(const std::string& text, double u) { return (2.5 * platform::GbkByteLength(text) + 1) * u; }
@@ -130,13 +143,35 @@ void SectionDims2U::ChainsBelow() {
     // The middle block under the middle wall: the reach of N9 and of the
     // bent bottom auxiliary bars, a row each. The covers' lines at the
     // walls' faces and the rows' extension lines run down through the rows
-    // from under the section: each row's values keep clear of them.
+    // from under the section, and so does the middle-wall axis: each row's
+    // values keep clear of them. A piece too short for its value between
+    // them has it beyond its end away from the middle wall, clear of them
+    // and of the piece's own ends.
     const double xLi = S.xLi, xMl = S.xMl, xMr = S.xMr, xRi = S.xRi;
-    std::vector<double> through{xLi + g, xMl - g, xMr + g, xRi - g};
+    std::vector<double> through{xLi + g, xMl - g, xMr + g, xRi - g, xM};
     if (g34 || g35) through.insert(through.end(), {xM - S.NL, xM + S.NL});
     if (g34) through.insert(through.end(), {xM - S.NL - S.lB, xM + S.NL + S.lB});
     auto value = [&](double x, double left, double right, double yr, const std::string& text) {
-        ch.Text(ClearOfLines(x, text, through, left, right, dwg.m_textHeight, u), yr + u, text);
+        const double h = dwg.m_textHeight, w = TextRunTrueType(text, h);
+        auto clear = [&](double at, const std::vector<double>& lines) {
+            for (const double line : lines)
+                if (line > at - 0.5 * u && line < at + w + 0.5 * u) return false;
+            return true;
+        };
+        double at = ClearOfLines(x, text, through, left, right, h, u);
+        if (!clear(at, through)) {
+            std::vector<double> lines = through;
+            lines.insert(lines.end(), {left, right});
+            const bool leftOfWall = right <= xM;
+            // Before the left end by its widest run (a reader's font or
+            // the sheet as rendered).
+            const double widest = std::max(w, zum::rebar_drawing::RenderedRun(text, h));
+            const double beyond = ClearOfLines(leftOfWall ? left - widest - u : right + u, text, lines,
+                                               leftOfWall ? left - 20 * u : left, leftOfWall ? right : right + 20 * u,
+                                               h, u);
+            if (clear(beyond, lines)) at = beyond;
+        }
+        ch.Text(at, yr + u, text);
     };
     double y = y0;
     auto reachNL = [&](double yr) {
@@ -205,8 +240,15 @@ void SectionDims2U::ChainsBelow() {
     ch.Text(xR + g + u, yC + u, cw);
     // Below the chain clear of the ends of the walls' lines, which run t
     // past it.
-    for (double x : {xLi + g / 2, xMl - g / 2, xMr + g / 2, xRi - g / 2})
-        ch.Text(x - Width(cw, u) / 2, yC - 4.5 * u, cw);
+    // The middle wall's two keep clear of its axis, which runs down
+    // through them where the wall is thin for its covers.
+    const double cwRun = TextRunTrueType(cw, dwg.m_textHeight);
+    for (double x : {xLi + g / 2, xMl - g / 2, xMr + g / 2, xRi - g / 2}) {
+        double at = x - Width(cw, u) / 2;
+        if (x < xM && x > xLi + g && at + cwRun > xM - 0.5 * u) at = xM - 0.5 * u - cwRun;
+        if (x > xM && x < xRi - g && at < xM + 0.5 * u) at = xM + 0.5 * u;
+        ch.Text(at, yC - 4.5 * u, cw);
+    }
     ch.Text((xL + xLi) / 2 - 3 * u, yC + u, Num(dwg.m_H1));
     ch.Text((xLi + xMl) / 2 - 3 * u, yC + u, Num(dwg.m_leftClearSpan));
     // The middle wall's thickness stands right of the wall's axis, which
@@ -250,7 +292,14 @@ void SectionDims2U::ChainsLeft() {
     ch.Text(cx2 - u, yB + dwg.m_H / 2 - 18 * u,
             StrFormat("N26 @%.0lfX%s=%s", S.w, S.wallDotCountText.c_str(), S.wallDotSpanText.c_str()), 90);
     ch.Text(cx2 - u, S.leftWallTopDotY - 8 * u, Num(yT - S.leftWallTopDotY), 90);
-    ch.Text(cx2 - u, S.leftWallFirstDotY - 8 * u, Num(S.leftWallFirstDotY - yB), 90);
+    // The first piece's value 8 units under its top; where that runs it
+    // across the level lines through the chain's foot (the bottom bar line
+    // and the face under it), under them.
+    const std::string first = Num(S.leftWallFirstDotY - yB);
+    const double run = TextRunTrueType(first, dwg.m_textHeight);
+    double yFirst = S.leftWallFirstDotY - 8 * u;
+    if (yFirst < yB + 0.5 * u && yFirst + run > yB - g - 0.5 * u) yFirst = yB - g - u - run;
+    ch.Text(cx2 - u, yFirst, first, 90);
     ch.Upright(cx3, {yB - g, yT + g});
     ch.Text(cx3 - u, (yB + yT) / 2 - 3 * u, Num(dwg.m_H), 90);
 }
@@ -278,16 +327,16 @@ void SectionDims2U::ChainsRight() {
 
 void SectionDims2U::ChainsAbove() {
     // The steps of the bars square to the top haunch bars, three each.
-    const double yS = yT + 9.5 * u;
+    const double yS = yT + kStepRow * u;
     ch.Across(yS, {xL, xL + hb.n16Step, xL + 2 * hb.n16Step, xL + 3 * hb.n16Step});
-    ch.Text(xL + 1.5 * hb.n16Step - 5 * u, yS + u, StrFormat("3@%.1lf", hb.n16Step));
+    ch.Text(xL + 1.5 * hb.n16Step - 5 * u, yS + u, StepsText(hb.n16Step));
     ch.Across(yS, {xR - 3 * hb.x16Step, xR - 2 * hb.x16Step, xR - hb.x16Step, xR});
-    ch.Text(xR - 1.5 * hb.x16Step - 5 * u, yS + u, StrFormat("3@%.1lf", hb.x16Step));
+    ch.Text(xR - 1.5 * hb.x16Step - 5 * u, yS + u, StepsText(hb.x16Step));
     // The reach of N10 to both sides of the middle wall.
-    const double y10 = yT + 16.5 * u;
+    const double y10 = yT + kReachRow * u;
     ch.Across(y10, {xM - hb.n10LeftReach, xM, xM + hb.n10RightReach});
-    ch.Line(xM - hb.n10LeftReach, yT + g + t, xM - hb.n10LeftReach, y10 + t);
-    ch.Line(xM + hb.n10RightReach, yT + g + t, xM + hb.n10RightReach, y10 + t);
+    ch.Line(xM - hb.n10LeftReach, yT + kExtensionFoot * u, xM - hb.n10LeftReach, y10 + t);
+    ch.Line(xM + hb.n10RightReach, yT + kExtensionFoot * u, xM + hb.n10RightReach, y10 + t);
     ch.Text(xM - hb.n10LeftReach / 2 - 5 * u, y10 + u, Num(hb.n10LeftReach));
     ch.Text(xM + hb.n10RightReach / 2, y10 + u, Num(hb.n10RightReach));
     if (g30) {
@@ -306,6 +355,87 @@ void SectionDims2U::ChainsAbove() {
 }
 
 }  // namespace
+
+double ClearOfChainsAbove2U(const CRebarDrawing& dwg, double x, double y, const std::string& text) {
+    const CRebarDrawing::Section2U& S = dwg.m_section2U;
+    const CRebarDrawing::HaunchBars2U& hb = dwg.m_haunchBars2U;
+    const double u = S.u, h = dwg.m_textHeight, xM = S.xM, yT = S.yT;
+    const double yS = yT + kStepRow * u, y10 = yT + kReachRow * u;
+    // Upright lines: x and top.
+    const struct Upright {
+        double x, top;
+    } uprights[] = {{xM, yT + kAxisTop * u},
+                    {xM - hb.n10LeftReach, y10 + 1.5 * u},
+                    {xM + hb.n10RightReach, y10 + 1.5 * u}};
+    // Level lines: y and the ends; values: where they start and what they read.
+    struct Level {
+        double y, x0, x1;
+    };
+    std::vector<Level> levels = {{yS, S.xL, S.xL + 3 * hb.n16Step},
+                                 {yS, S.xR - 3 * hb.x16Step, S.xR},
+                                 {y10, xM - hb.n10LeftReach, xM + hb.n10RightReach}};
+    struct Value {
+        double x, y;
+        std::string text;
+    };
+    std::vector<Value> values = {{S.xL + 1.5 * hb.n16Step - 5 * u, yS + u, StepsText(hb.n16Step)},
+                                 {S.xR - 1.5 * hb.x16Step - 5 * u, yS + u, StepsText(hb.x16Step)},
+                                 {xM - hb.n10LeftReach / 2 - 5 * u, y10 + u, Num(hb.n10LeftReach)},
+                                 {xM + hb.n10RightReach / 2, y10 + u, Num(hb.n10RightReach)}};
+    if (dwg.AuxBarPresent(30)) {
+        levels.push_back({yS, xM - S.MR, xM + S.MR});
+        values.push_back({xM - S.MR / 2 - 6 * u, yS + u, Num(S.MR)});
+        values.push_back({xM + S.MR / 2 - 2 * u, yS + u, Num(S.MR)});
+    }
+    const double width = TextRunTrueType(text, h);
+    auto clear = [&](double dx) {
+        const double x0 = x + dx - u, x1 = x + dx + width + u, y0 = y - 0.5 * u, y1 = y + h + 0.5 * u;
+        for (const Upright& line : uprights)
+            if (line.top > y && line.x > x0 && line.x < x1) return false;
+        for (const Level& line : levels)
+            if (line.y > y0 && line.y < y1 && line.x1 > x0 && line.x0 < x1) return false;
+        for (const Value& v : values)
+            if (v.y < y1 && v.y + h > y0 && v.x < x1 && v.x + TextRunTrueType(v.text, h) > x0) return false;
+        return true;
+    };
+    for (int k = 0; k <= 40; ++k) {
+        if (clear(k * u)) return k * u;
+        if (clear(-k * u)) return -k * u;
+    }
+    return 0;
+}
+
+double ClearOfChainsBelow2U(const CRebarDrawing& dwg, double x, const std::string& text) {
+    const CRebarDrawing::Section2U& S = dwg.m_section2U;
+    const double u = S.u, h = dwg.m_textHeight, g = 2 * u, xL = S.xL, xR = S.xR, xM = S.xM;
+    std::vector<double> uprights = {xL - g, xL, xL + S.e1, S.xLi + g, S.xMl - g, xM,
+                                    S.xMr + g, S.xRi - g, xR - S.e2, xR, xR + g};
+    if (dwg.AuxBarPresent(34) || dwg.AuxBarPresent(35)) uprights.insert(uprights.end(), {xM - S.NL, xM + S.NL});
+    // The values of e1 and e2: over their piece, or beside it where short
+    // (as ChainsBelow sets them, the widest place either may take).
+    struct Span {
+        double x0, x1;
+    };
+    const std::string e1 = StrFormat("%.1lf", S.e1), e2 = StrFormat("%.1lf", S.e2);
+    const Span values[] = {S.e1 < 8 * u ? Span{xL + S.e1 + 1.5 * u, xL + S.e1 + 1.5 * u + Width(e1, u)}
+                                        : Span{xL - TextRunTrueType(e1, h) - 2 * u, xL + S.e1},
+                           S.e2 < 530 ? Span{xR - S.e2 - 8 * u - Width(e2, u) + 2 * u, xR - S.e2 - 6 * u}
+                                      : Span{xR - S.e2, xR + g + TextRunTrueType(e2, h)}};
+    const double width = TextRunTrueType(text, h);
+    auto clear = [&](double dx) {
+        const double x0 = x + dx - u, x1 = x + dx + width + u;
+        for (const double line : uprights)
+            if (line > x0 && line < x1) return false;
+        for (const Span& v : values)
+            if (v.x0 < x1 && v.x1 > x0) return false;
+        return true;
+    };
+    for (int k = 0; k <= 40; ++k) {
+        if (clear(k * u)) return k * u;
+        if (clear(-k * u)) return -k * u;
+    }
+    return 0;
+}
 
 void CRebarDrawing::DrawSectionDims2U() {
     SectionDims2U dims(*this);

@@ -16,6 +16,8 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/text_run.h"
+#include "rebar_drawing/two_unequal/section_chains_2u.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 using zum::rebar_drawing::BarPen;
@@ -23,6 +25,7 @@ using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
 
@@ -90,7 +93,12 @@ void CRebarDrawing::DrawSectionTopDots2U() {
     for (int j = 1; j <= nMidL; ++j) {
         x = endT1 - j * s;
         mk.Dot(x, y);
-        if (j == label24) mk.Label(x, y, x - 4 * u, S.yT + 8 * u, -19 * u, x - 23 * u, S.yT + 9 * u, Spacing("N24", s));
+        if (j == label24) {
+            // Along its row clear of the chains above, whose step chain
+            // lies on the row over the haunch.
+            const double dx = ClearOfChainsAbove2U(*this, x - 23 * u, S.yT + 9 * u, Spacing("N24", s));
+            mk.Label(x, y, x - 4 * u + dx, S.yT + 8 * u, -19 * u, x - 23 * u + dx, S.yT + 9 * u, Spacing("N24", s));
+        }
     }
     const double endT2 = x;
     // The ties by the walls start at the dot next to the wall; without a
@@ -119,9 +127,11 @@ void CRebarDrawing::DrawSectionTopDots2U() {
     for (int j = 1; j <= nMidR; ++j) {
         x = endT4 + j * s;
         mk.Dot(x, y);
-        if (j == k24)
-            mk.Label(x, y, x + 4 * u, S.yT + S.off + 8 * u, -19 * u, x - 15 * u, S.yT + S.off + 9 * u,
+        if (j == k24) {
+            const double dx = ClearOfChainsAbove2U(*this, x - 15 * u, S.yT + S.off + 9 * u, Spacing("N24", s));
+            mk.Label(x, y, x + 4 * u + dx, S.yT + S.off + 8 * u, -19 * u, x - 15 * u + dx, S.yT + S.off + 9 * u,
                      Spacing("N24", s));
+        }
     }
     const double endT5 = x;
     S.xNearRightWall = S.xRi - 1.5 * p;
@@ -138,9 +148,16 @@ void CRebarDrawing::DrawSectionTopDots2U() {
     for (int j = 0; j <= nBL + nBR - 1; ++j) {
         x = S.xTopEndR - j * s;
         mk.Dot(x, yb);
-        if (j == k24) mk.Label(x, yb, x - 5 * u, S.yB - 10 * u, -20 * u, x - 25 * u, S.yB - 9 * u, Spacing("N24", s));
-        if (j == nBL + nBR - k24 && m_leftClearSpan > 80 * u)
-            mk.Label(x, yb, x + 5 * u, S.yB - 10 * u, 20 * u, x + 26 * u, S.yB - 9 * u, Spacing("N24", s));
+        // Along their row clear of the chains below, whose first row's
+        // values stand on it.
+        if (j == k24) {
+            const double dx = ClearOfChainsBelow2U(*this, x - 25 * u, Spacing("N24", s));
+            mk.Label(x, yb, x - 5 * u + dx, S.yB - 10 * u, -20 * u, x - 25 * u + dx, S.yB - 9 * u, Spacing("N24", s));
+        }
+        if (j == nBL + nBR - k24 && m_leftClearSpan > 80 * u) {
+            const double dx = ClearOfChainsBelow2U(*this, x + 26 * u, Spacing("N24", s));
+            mk.Label(x, yb, x + 5 * u + dx, S.yB - 10 * u, 20 * u, x + 26 * u + dx, S.yB - 9 * u, Spacing("N24", s));
+        }
     }
 }
 
@@ -177,6 +194,16 @@ public:
     void MiddleWall();
 
 private:
+    // The tie a wall's tie label stands at: preferred, or the highest
+    // below it whose label keeps under the haunches' chains of the section
+    // outline (ties at y0 + k * pitch).
+    int TieLabelUnderHaunchChains(double y0, double pitch, int preferred) const;
+    // The level line of the haunch chains of the section outline (B1, B2).
+    double HaunchChainY() const;
+    // Where the label of the left cell's top inner bars, starting at x,
+    // stands.
+    double LeftInnerLabelY(double x, const std::string& text) const;
+
     CRebarDrawing& dwg;
     CRebarDrawing::Section2U& S;
     const CRebarDrawing::HaunchBars2U& hb;
@@ -194,7 +221,42 @@ private:
     // The first and last inner dots of the bottom slab in the left and the
     // right cell, between which its ties run.
     double xStartB = 0, xStartBR = 0, xEndBotL = 0, xEndBotR = 0;
+    // Where the label of the left cell's top inner bars stands.
+    double yLeftInnerLabel = S.yTi - B1 - 14 * u;
 };
+
+double DotsAndTies2U::HaunchChainY() const {
+    // As the outline mitres the haunch's lower corner by the face's gap.
+    return S.yN10L - std::tan((std::atan(1.0) * 2 - S.a1) / 2) * 2 * u;
+}
+
+double DotsAndTies2U::LeftInnerLabelY(double x, const std::string& text) const {
+    // 14 units under the haunch's foot; where that sets it on the left
+    // wall's haunch chains (from the wall's face to past the haunch's toe,
+    // the length's chain 7 units under the level line, the toe's extension
+    // line 1.5 units past it), under them.
+    const double y = S.yTi - B1 - 14 * u, yh = HaunchChainY(), g = 2 * u;
+    const double mA = std::tan(S.a1 / 2) * g, m = B1 < 9 * u ? 5 * u : 8 * u;
+    const double x0 = S.xLi + g, x1 = S.xN15T + mA + m + 1.5 * u;
+    const double run = TextRunTrueType(text, dwg.m_textHeight);
+    const bool meets = x < x1 + 0.5 * u && x + run > x0 - 0.5 * u;
+    return meets && y + dwg.m_textHeight > yh - 9 * u ? yh - 11.5 * u : y;
+}
+
+int DotsAndTies2U::TieLabelUnderHaunchChains(double y0, double pitch, int preferred) const {
+    // The haunches' level line (B1, B2) lies at yh; their lengths' chain
+    // 7 units under it, with the extension lines from the haunch toes
+    // running 1.5 units past it. The label stands 8 units over its tie,
+    // 2.5 units high; it keeps half a unit under those lines and under the
+    // label of the top slab's inner bars in the left cell, and over the
+    // bottom fillets' chains (their length's value 11 units over the
+    // fillets' top yF). Where a wall is too low for both, preferred.
+    const double top = std::min(HaunchChainY() - 9 * u, yLeftInnerLabel - 0.5 * u) - 10.5 * u;
+    const double yF = std::max(S.yN9T + 2 * u, S.yBi + 7 * u), bottom = yF + 14 * u - 8 * u;
+    int k = preferred;
+    while (k > 0 && y0 + k * pitch > top) --k;
+    return y0 + k * pitch >= bottom ? k : preferred;
+}
 
 void DotsAndTies2U::TopInnerDots() {
     // Top slab, inner face: on the grid of the outer dots, from the left
@@ -208,9 +270,11 @@ void DotsAndTies2U::TopInnerDots() {
         const double x = xGridL + j * s;
         mk.Dot(x, yi);
         if (x < S.xN10L) xLastInnerL = x;
-        if (j == label25)
-            mk.Label(x, yi, x - 6 * u, S.yTi - B1 - 15 * u, -20 * u, x - 26 * u, S.yTi - B1 - 14 * u,
-                     Spacing("N25", s));
+        if (j == label25) {
+            const double ty = LeftInnerLabelY(x - 26 * u, Spacing("N25", s));
+            yLeftInnerLabel = ty;
+            mk.Label(x, yi, x - 6 * u, ty - u, -20 * u, x - 26 * u, ty, Spacing("N25", s));
+        }
     }
     for (int j = 0; j <= CountOf((xGridR - S.xN10R) / s) + 1; ++j) {
         const double x = xGridR - j * s;
@@ -246,9 +310,11 @@ bool DotsAndTies2U::TopTiesByOuterWalls() {
         const double x = S.xNearLeftWall + 2 * s * i;
         mk.Tie(x, S.yT, x, std::min(yA + i * k1 * 2 * s, S.yTi));
         if (x < S.xN15T) dwg.m_leftHaunchTieCount = i + 1;
-        if (i == labelLeftWall)
-            mk.Label(x, S.yT - D1 / 2, x + 6 * u, S.yT + 15 * u, -19 * u, x - 13 * u, S.yT + 16 * u,
+        if (i == labelLeftWall) {
+            const double dx = ClearOfChainsAbove2U(dwg, x - 13 * u, S.yT + 16 * u, Spacing("N20", 2 * s));
+            mk.Label(x, S.yT - D1 / 2, x + 6 * u + dx, S.yT + 15 * u, -19 * u, x - 13 * u + dx, S.yT + 16 * u,
                      Spacing("N20", 2 * s));
+        }
     }
     dwg.m_rightHaunchTieCount = 0;
     const double yA2 = (S.xRi - S.xNearRightWall) * k2 + S.yX15W;
@@ -257,9 +323,11 @@ bool DotsAndTies2U::TopTiesByOuterWalls() {
         const double x = S.xNearRightWall - 2 * s * i;
         mk.Tie(x, S.yT, x, std::min(yA2 + i * k2 * 2 * s, S.yTi));
         if (x > S.xX15T) ++dwg.m_rightHaunchTieCount;
-        if (i == labelRightWall)
-            mk.Label(x, S.yT - D1 / 2, x - 6 * u, S.yT + 15 * u, 19 * u, x + 13 * u, S.yT + 16 * u,
+        if (i == labelRightWall) {
+            const double dx = ClearOfChainsAbove2U(dwg, x + 13 * u, S.yT + 16 * u, Spacing("N20", 2 * s));
+            mk.Label(x, S.yT - D1 / 2, x - 6 * u + dx, S.yT + 15 * u, 19 * u, x + 13 * u + dx, S.yT + 16 * u,
                      Spacing("N20", 2 * s));
+        }
     }
     dwg.m_fileName = "2SK.NST";
     if (dwg.m_file.Open(dwg.m_fileName, platform::TextFile::Mode::Write))
@@ -274,13 +342,19 @@ void DotsAndTies2U::TopTiesInCells() {
     // haunches at two.
     int n = CountOf((S.xN10L - S.xN15T) / (3 * s)) + 1;
     double xEndTieL = xGridL;
+    // Where the left cell's label and its run stand, for the label of the
+    // ties at the middle wall's haunch.
+    double xCellLabelL = 0, xCellRunL = 0;
+    bool cellLabelL = false;
     for (int i = 0; i <= n - 1; ++i) {
         const double x = xGridL + 3 * s * i;
         mk.Tie(x, S.yT, x, S.yTi);
         xEndTieL = x;
-        if (i == 1 + n / 2)
+        if (i == 1 + n / 2) {
             mk.Label(x, S.yTi + D1 / 2, x - 5 * u, S.yTi - 11 * u, 21 * u, x - 3 * u, S.yTi - 10 * u,
                      Spacing("N20", 3 * s));
+            xCellLabelL = x - 3 * u, xCellRunL = x - 5 * u, cellLabelL = true;
+        }
     }
     n = CountOf((S.xX15T - S.xN10R) / (3 * s)) + 1;
     double xEndTieR = xGridR;
@@ -297,9 +371,19 @@ void DotsAndTies2U::TopTiesInCells() {
     for (int i = 0; i <= n - 1; ++i) {
         const double x = S.xNearMidL - 2 * s * i;
         mk.Tie(x, S.yT, x, std::min(yG + i * k1 * 2 * s, S.yTi));
-        if (i == CountOf(A1 / (2 * s)) - 1)
-            mk.Label(x, S.yTi + D1 / 2, S.xMl - A1 - 7 * u, S.yTi - B1 - 10 * u, -20 * u, S.xMl - A1 - 27 * u,
-                     S.yTi - B1 - 9 * u, Spacing("N20", 2 * s));
+        if (i == CountOf(A1 / (2 * s)) - 1) {
+            // Under the cell's label and its run where a shallow haunch
+            // would set it on them.
+            const std::string text = Spacing("N20", 2 * s);
+            const double tx = S.xMl - A1 - 27 * u, run = TextRunTrueType(text, dwg.m_textHeight);
+            double ty = S.yTi - B1 - 9 * u;
+            const double cellEnd = std::max(xCellLabelL + TextRunTrueType(Spacing("N20", 3 * s), dwg.m_textHeight),
+                                            xCellRunL + 21 * u);
+            if (cellLabelL && ty + dwg.m_textHeight > S.yTi - 11.5 * u && tx < cellEnd + u &&
+                tx + run > xCellRunL - u)
+                ty = S.yTi - 14.5 * u;
+            mk.Label(x, S.yTi + D1 / 2, S.xMl - A1 - 7 * u, ty - u, -20 * u, tx, ty, text);
+        }
     }
     const double yG2 = (S.xNearMidR - S.xMr) * k2 + S.yN10R;
     n = CountOf((xEndTieR - S.xNearMidR) / (2 * s)) + 1;
@@ -361,9 +445,15 @@ void DotsAndTies2U::BottomTies() {
         const double x = xStartB + 2 * s * j;
         mk.Tie(x, S.yB, x, S.yBi);
         xE1 = x;
-        if (j == n - 2)
-            mk.Label(x, S.yB + D2 / 2, x + 7 * u, S.yB - 17 * u, 20 * u, x + 8 * u, S.yB - 16 * u,
-                     Spacing("N21", 2 * s));
+        if (j == n - 2) {
+            // Right of the extension line that ends N11's leg on the chain
+            // below, where it would run through the label.
+            const std::string text = Spacing("N21", 2 * s);
+            const double leg = S.xL + hb.n11Leg, run = TextRunTrueType(text, dwg.m_textHeight);
+            const double tx = x + 8 * u;
+            const double dx = tx < leg + 0.5 * u && tx + run > leg - 0.5 * u ? leg + u - tx : 0;
+            mk.Label(x, S.yB + D2 / 2, x + 7 * u + dx, S.yB - 17 * u, 20 * u, x + 8 * u + dx, S.yB - 16 * u, text);
+        }
     }
     n = CountOf(rightRun * 0.25 / (2 * s));
     double xE2 = xStartBR;
@@ -371,9 +461,14 @@ void DotsAndTies2U::BottomTies() {
         const double x = xStartBR - 2 * s * j;
         mk.Tie(x, S.yB, x, S.yBi);
         xE2 = x;
-        if (j == n - 2)
-            mk.Label(x, S.yB + D2 / 2, x - 7 * u, S.yB - 17 * u, -20 * u, x - 27 * u, S.yB - 16 * u,
-                     Spacing("N21", 2 * s));
+        if (j == n - 2) {
+            // Left of the extension line that ends x11's leg, likewise.
+            const std::string text = Spacing("N21", 2 * s);
+            const double leg = S.xR - hb.x11Leg, run = TextRunTrueType(text, dwg.m_textHeight);
+            const double tx = x - 27 * u;
+            const double dx = tx < leg + 0.5 * u && tx + run > leg - 0.5 * u ? leg - u - run - tx : 0;
+            mk.Label(x, S.yB + D2 / 2, x - 7 * u + dx, S.yB - 17 * u, -20 * u, x - 27 * u + dx, S.yB - 16 * u, text);
+        }
     }
     n = CountOf(leftRun * 0.5 / (3 * s));
     double xE3 = xE1;
@@ -440,10 +535,11 @@ void DotsAndTies2U::OuterWallInnerFaces() {
                      Spacing("N22", 2 * w));
     }
     n = CountOf((S.yN15W - S.yN11W) / (2 * w));
+    const int label22 = TieLabelUnderHaunchChains(S.yN11W + off / 2, 2 * w, 1 + n / 2);
     for (int i = 0; i <= n; ++i) {
         const double y = S.yN11W + off / 2 + 2 * w * i;
         mk.Tie(S.xLi, y, S.xL, y);
-        if (i == 1 + n / 2)
+        if (i == label22)
             mk.Label(S.xLi - dwg.m_H1 / 2, y, S.xLi + 10 * u, y + 7 * u, 20 * u, S.xLi + 10 * u, y + 8 * u,
                      Spacing("N22", 2 * w));
     }
@@ -492,10 +588,11 @@ void DotsAndTies2U::MiddleWall() {
             mk.Label(S.xMr + off, y, S.xMr + 8 * u, y + 5 * u, 19 * u, S.xMr + 8 * u, y + 6 * u, Spacing("N26", w));
     }
     n = CountOf((S.yN10L - S.yN9T) / (2 * w));
+    const int label23 = TieLabelUnderHaunchChains(S.yN9T + off, 2 * w, 1 + n / 2);
     for (int j = 1; j <= n; ++j) {
         const double y = S.yN9T + off + 2 * w * j;
         mk.Tie(S.xMl, y, S.xMr, y);
-        if (j == 1 + n / 2)
+        if (j == label23)
             mk.Label(S.xM, y, S.xMr + 10 * u, y + 7 * u, 20 * u, S.xMr + 10 * u, y + 8 * u, Spacing("N23", 2 * w));
     }
 }

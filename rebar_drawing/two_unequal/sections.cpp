@@ -22,6 +22,7 @@
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 using zum::core::Bend45Setback;
@@ -35,6 +36,7 @@ using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::DimensionChain;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::TextRunTrueType;
 
 void CRebarDrawing::DrawSections2U() {
     Section2U& S = m_section2U;
@@ -295,20 +297,28 @@ void CRebarDrawing::DrawSectionOutline2U() {
     // value; the texts leave their angle set.
     DimensionChain dims(*this, ChainOrder::kLineFirst, ChainTextAngle::kKeep);
     // From x1 to x2 at y, its value u above the middle less shift; a run
-    // shorter than 10 units has it beside its far end.
-    auto across = [&](double x1, double x2, double y, double value, double shift = 3) {
-        const double tx = std::fabs(x2 - x1) < 10 * u ? std::max(x1, x2) + u : (x1 + x2) / 2 - shift * u;
-        dims.Horizontal(x1, x2, y, Num(value), tx, y + u);
+    // shorter than 10 units has it beside its right end (with outward -1,
+    // ending u left of x2: a fillet's run reaching left from the wall).
+    auto across = [&](double x1, double x2, double y, double value, double shift = 3, double outward = 1) {
+        const std::string text = Num(value);
+        double tx = (x1 + x2) / 2 - shift * u;
+        if (std::fabs(x2 - x1) < 10 * u)
+            tx = outward < 0 ? x2 - u - TextRunTrueType(text, m_textHeight) : std::max(x1, x2) + u;
+        dims.Horizontal(x1, x2, y, text, tx, y + u);
     };
     // From y1 to y2 at x; the value along the line (`along` units left of
-    // it) or, when short, beside it (`beside` units).
+    // it) or, when short, beside it (starting `beside` units right of it;
+    // with outward -1, ending `beside` units left of it).
     auto upright = [&](double x, double y1, double y2, double value, bool alongLine, double along = 1,
-                       double beside = 1.5) {
+                       double beside = 1.5, double outward = 1) {
         const double middle = (y1 + y2) / 2;
+        const std::string text = Num(value);
         if (alongLine)
-            dims.Vertical(x, y1, y2, Num(value), x - along * u, middle - 3 * u, 90);
+            dims.Vertical(x, y1, y2, text, x - along * u, middle - 3 * u, 90);
+        else if (outward < 0)
+            dims.Vertical(x, y1, y2, text, x - beside * u - TextRunTrueType(text, m_textHeight), middle - 1.5 * u, 0);
         else
-            dims.Vertical(x, y1, y2, Num(value), x + beside * u, middle - 1.5 * u, 0);
+            dims.Vertical(x, y1, y2, text, x + beside * u, middle - 1.5 * u, 0);
     };
     const double yh = S.yN10L - mB;
     const double m = m_B1 < 9 * u ? 5 * u : 8 * u;
@@ -323,18 +333,20 @@ void CRebarDrawing::DrawSectionOutline2U() {
     auto fillet = [&](double x0, double yTop, double run, double height, double A, double B, double dir) {
         double xs = x0;
         if (A != 0) {
-            across(x0, x0 + dir * run, yTop + 10 * u, A);
+            across(x0, x0 + dir * run, yTop + 10 * u, A, 3, dir);
             dims.Line(x0 + dir * run, yTop + 10 * u + t, x0 + dir * run, yTop + t);
             xs = x0 + dir * run;
         }
         // A frame without a bottom boss (B = 0) has no chamfer dimensions.
         if (B == 0) return;
         const double xe = xs + dir * height;
-        across(xs, xe, yTop + 5 * u, B);
+        across(xs, xe, yTop + 5 * u, B, 3, dir);
         dims.Line(xe, yTop + 5 * u, xe, yBf + t);
         const double xv = xe + dir * 5 * u;
         dims.Line(xs, yTop, xv + dir * t, yTop);
-        upright(xv, yTop, yBf, B, height >= 10 * u, 1.3, 3.5);
+        // A short one's value stands outside it, clear of the fillet's
+        // extension line.
+        upright(xv, yTop, yBf, B, height >= 10 * u, 1.3, 3.5, dir);
     };
     fillet(S.xLi + g, yF, r, c, A3, m_B3, 1);
     // The middle wall's haunch of the right cell: B2 and A2.

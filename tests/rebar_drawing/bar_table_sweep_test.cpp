@@ -2127,3 +2127,101 @@ TEST(BarTableSweep, TwoSpanLayoutChainValuesStandClearOfTheirLine) {
         EXPECT_GE(middles, 3);
     }
 }
+
+// Two unequal spans, the section of the bar sheet at the frames where its
+// labels ran into its chains, square ("Z0") and at 60 degrees ("ZH"):
+// - the sample frame: the right "N24 @200" over the top slab stood on the
+//   extension line that ends N10's reach on the chain above;
+// - A2 = 100 (and every top haunch at the low end of its range): the left
+//   "N24 @200" stood on the row of the haunch bar steps, over "3@200.0"
+//   and across the chain's line; the labels over the top slab now move
+//   along their row clear of the chains above;
+// - A1 = 100: the first piece of the outer wall's bar chain ("102") ran
+//   across the bottom bar line and the face under it; it stands under them;
+//   the short fillets at the middle and right walls printed their height
+//   ("180", "200") across the fillet's extension line; it stands outside;
+// - B1 at the low end of its range: "N25 @200" under the left cell's top
+//   slab stood on the level line of the haunch's chains; it stands under
+//   the haunch's length;
+// - H2 = 3000: "N21 @400" under the bottom slab by the left wall stood
+//   on the extension line that ends N11's leg on the chain below; it moves
+//   right of it;
+// - ZB = 1000: "N24 @1000" under the bottom slab by
+//   the right wall stood on the end of e2 and over its value; the labels
+//   under the bottom slab move along their row clear of the chains below;
+// - ZD = 1000: the ties of the walls, every 2000, had their labels
+//   ("N22 @2000", "N23 @2000") at the middle tie, high in the wall, on the
+//   chains of the top haunches and over "N25 @200"; they stand at the
+//   highest tie under them;
+// In the section's view (from the lowest spacing label to the steps'
+// value over the top slab) no text stands over another and no upright or
+// level line runs through a text; the sheets are kept for the drawing
+// checker.
+TEST(BarTableSweep, TwoUnequalSectionLabelsReadClear) {
+    BindWriterOnce();
+    const Kind& unequal = kKinds[4];
+    const struct {
+        double R::*field;
+        const char* symbol;
+        bool high;
+    } cases[] = {{nullptr, "sample", false}, {&R::A2, "A2", false}, {&R::A1, "A1", false}, {&R::B1, "B1", false},
+                 {&R::H2, "H2", true}, {&R::ZB, "ZB", true}, {&R::ZD, "ZD", true}};
+    for (const auto& c : cases) {
+        R frame = SampleFrame(unequal.type);
+        if (c.field) {
+            ASSERT_TRUE(ToRangeEnd(frame, unequal.type, c.field, c.high));
+        }
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = frame;
+            r.AF = angle;
+            r.arrangementCode = layout;
+            Sweep sweep;
+            Sheets sheets;
+            sheets.readBackName = StrFormat("unequal_section_%s_%.0f", c.symbol, angle);
+            SCOPED_TRACE(sheets.readBackName);
+            DrawAndRead(unequal, r, sheets.readBackName, sweep, &sheets);
+            ASSERT_EQ(sweep.drawn, 1);
+            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+            const std::string path = std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf";
+            const std::vector<SheetText> all = TurnedTexts(path);
+            // The view: up to the steps' value over the top slab, down to
+            // the lowest spacing label less the chains under the section,
+            // between the single bars beside it and the stirrup detail.
+            double top = -1e300, bottom = 1e300, left = 1e300, right = -1e300;
+            for (const SheetText& t : all) {
+                if (t.text.rfind("3@", 0) == 0) {
+                    top = std::max(top, t.y + 4 * t.h);
+                    left = std::min(left, t.x - 15 * t.h);
+                    right = std::max(right, t.x + 20 * t.h);
+                }
+                if (std::regex_match(t.text, std::regex(R"(N2[0-6] @[0-9]+)"))) bottom = std::min(bottom, t.y - 8 * t.h);
+            }
+            ASSERT_LT(bottom, top);
+            std::vector<SheetText> texts;
+            for (const SheetText& t : all)
+                if (t.y > bottom && t.y < top && t.x > left && t.x < right) texts.push_back(t);
+            ASSERT_GT(texts.size(), 40u);
+            for (size_t i = 0; i < texts.size(); ++i)
+                for (size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(texts[i].Overlaps(texts[j]))
+                        << "\"" << texts[i].text << "\" at (" << texts[i].x << ", " << texts[i].y << ") over \""
+                        << texts[j].text << "\" at (" << texts[j].x << ", " << texts[j].y << ")";
+            // A line runs through a text where it enters the text's box by
+            // more than 0.15 of its height.
+            const SheetMarks marks = ReadSheetMarks(path);
+            for (const SheetText& t : texts) {
+                const double m = 0.15 * t.h;
+                const double xs[] = {t.x, t.x + t.run * t.cx, t.x - t.h * t.sy, t.x + t.run * t.cx - t.h * t.sy};
+                const double ys[] = {t.y, t.y + t.run * t.sy, t.y + t.h * t.cx, t.y + t.run * t.sy + t.h * t.cx};
+                const double x0 = *std::min_element(xs, xs + 4) + m, x1 = *std::max_element(xs, xs + 4) - m;
+                const double y0 = *std::min_element(ys, ys + 4) + m, y1 = *std::max_element(ys, ys + 4) - m;
+                for (const SheetMarks::Upright& line : marks.uprights)
+                    EXPECT_FALSE(line.x > x0 && line.x < x1 && line.y0 < y1 && line.y1 > y0)
+                        << "\"" << t.text << "\" at (" << t.x << ", " << t.y << ") struck at x = " << line.x;
+                for (const SheetMarks::Level& line : marks.levels)
+                    EXPECT_FALSE(line.y > y0 && line.y < y1 && line.x0 < x1 && line.x1 > x0)
+                        << "\"" << t.text << "\" at (" << t.x << ", " << t.y << ") struck at y = " << line.y;
+            }
+        }
+    }
+}
