@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -348,16 +349,22 @@ TEST(BarTableSweep, StructureRangeEnds) {
 // and at a strong skew: both sheets are kept for the drawing checker, which
 // reads them back as a CAD user does: a clean audit, finite numbers, every
 // block inserted defined, every entity on its sheet, the notes and the
-// single-bar caption clear.
+// single-bar caption clear, and every label clear of the others and of the
+// dimension lines. The range ends whose cells are still too low or whose
+// bars too long for their labels' fixed places (kind, field, end) are read
+// without the label check.
 TEST(BarTableSweep, RangeEndSheetsReadBack) {
     BindWriterOnce();
+    const std::set<std::string> crowded = {"one A1 hi", "one H lo", "two H lo", "three H lo", "unequal H lo"};
     const auto start = std::chrono::steady_clock::now();
     Sweep sweep;
     for (const Kind& kind : kKinds) {
         ForEachRangeEnd(kind, {90.0, 60.0}, {"ZH"}, [&](const RangeEnd& end) {
+            const char* side = end.high ? "hi" : "lo";
             Sheets sheets;
-            sheets.readBackName = StrFormat("range_%s_%s_%s_%.0f", kind.name, end.field.symbol,
-                                            end.high ? "hi" : "lo", end.frame.AF);
+            sheets.readBackName = StrFormat("range_%s_%s_%s_%.0f", kind.name, end.field.symbol, side, end.frame.AF);
+            if (!crowded.count(StrFormat("%s %s %s", kind.name, end.field.symbol, side)))
+                sheets.readBackExpected = R"({"labels_clear": true})";
             DrawAndRead(kind, end.frame, sheets.readBackName, sweep, &sheets);
         });
     }
