@@ -1801,9 +1801,11 @@ TEST(BarTableSweep, ThreeSpanSkewSketchEndGapsStandOverTheirPieces) {
 // Three spans with the side walls at the low end of their range (H = 2500),
 // square and at 60 degrees: the run of the outer wall's dots, left of the
 // view, printed "N27 @150X14=2100" 18 units under the wall's middle, which
-// put it over the bottom space's value and past that space's tick. The
+// put it over the bottom space's value and past that space's tick; the
+// labels of the walls' inner dots stood on the haunches' dimensions. The
 // run's text now stands between the two end values, in the run, and no
-// level line of the sheet runs through it.
+// level line of the sheet runs through it; the labels stand right of the
+// haunches' heights and values.
 TEST(BarTableSweep, ThreeSpanLowWallRunTextStandsBetweenItsEndValues) {
     BindWriterOnce();
     const Kind& three = kKinds[2];
@@ -1842,5 +1844,17 @@ TEST(BarTableSweep, ThreeSpanLowWallRunTextStandsBetweenItsEndValues) {
             EXPECT_FALSE(line.y > run->y && line.y < run->y + length(*run) && line.x0 < run->x &&
                          line.x1 > run->x - run->height)
                 << run->text << " struck at y = " << line.y;
+        // The labels of the walls' inner dots ("N27 @150"), which stood on
+        // the haunches' dimensions, stand right of them: no upright line of
+        // the sheet runs through them.
+        int labels = 0;
+        for (const SheetMarks::Text& t : marks.texts) {
+            if (t.text != "N27 @" + StrFormat("%.0f", r.ZD)) continue;
+            ++labels;
+            for (const SheetMarks::Upright& line : marks.uprights)
+                EXPECT_FALSE(line.x > t.x && line.x < t.x + length(t) && line.y0 < t.y + t.height && line.y1 > t.y)
+                    << t.text << " at (" << t.x << ", " << t.y << ") struck at x = " << line.x;
+        }
+        EXPECT_EQ(labels, 3);
     }
 }
