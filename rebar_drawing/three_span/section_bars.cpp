@@ -5,22 +5,27 @@
 // haunch of an edge span and of the middle span goes to the stirrup step
 // ("3SK.NST").
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/three_span/section_geometry.h"
 
+using zum::core::kRightAnglePi4;
 using zum::rebar_drawing::BarPen;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::Num;
 using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
@@ -292,7 +297,20 @@ void SectionBars3::MiddleWall() {
         for (int i = 0; i <= n; ++i) {
             const double x = c.xMr + d, y = c.yF + d + i * c.w;
             pen.Dot(x, y);
-            if (i == n / 2) pen.SpacingLabel(x, y, x + 9 * c.u, y + 5 * c.u, 19 * c.u, x + 9 * c.u, y + 6 * c.u, n27);
+            if (i == n / 2) {
+                // A low wall sets the label up to the foot of the haunch,
+                // over the haunch's dimensions: it moves right along its
+                // row, past the haunch's height and its value, its leader's
+                // run as long as the label.
+                const double g = 2 * c.u, yf = c.yX - std::tan((kRightAnglePi4 - dwg.m_middleHaunchAngle) / 2) * g;
+                double kx = x + 9 * c.u, run = 19 * c.u;
+                if (y + 8.5 * c.u > yf) {
+                    kx = std::max(kx, c.xV + std::tan(dwg.m_middleHaunchAngle / 2) * g + 8 * c.u +
+                                          TextRunTrueType(Num(c.B2), dwg.m_textHeight) + c.u);
+                    run = TextRunTrueType(n27, dwg.m_textHeight) + c.u;
+                }
+                pen.SpacingLabel(x, y, kx, y + 5 * c.u, run, kx, y + 6 * c.u, n27);
+            }
         }
     }
     // K. Dots in the fillets' corners.
@@ -348,7 +366,19 @@ void SectionBars3::OuterWall() {
         for (int i = 0; i <= n; ++i) {
             const double x = c.xWi + d, y = c.yBC + 0.5 * d + i * c.w;
             pen.Dot(x, y);
-            if (i == label) pen.SpacingLabel(x, y, x + 8 * c.u, y + 4 * c.u, 19 * c.u, x + 8 * c.u, y + 5 * c.u, n27);
+            if (i == label) {
+                // As at the middle wall: a low wall sets the label up to the
+                // foot of the haunch; it moves right past the haunch's height
+                // and its value.
+                const double g = 2 * c.u, yf = c.yC - std::tan((kRightAnglePi4 - dwg.m_edgeHaunchAngle) / 2) * g;
+                double kx = x + 8 * c.u, run = 19 * c.u;
+                if (y + 7.5 * c.u > yf) {
+                    kx = std::max(kx, c.xTC + std::tan(dwg.m_edgeHaunchAngle / 2) * g + 8 * c.u +
+                                          TextRunTrueType(Num(c.B1), dwg.m_textHeight) + c.u);
+                    run = TextRunTrueType(n27, dwg.m_textHeight) + c.u;
+                }
+                pen.SpacingLabel(x, y, kx, y + 4 * c.u, run, kx, y + 5 * c.u, n27);
+            }
         }
     }
     // O. A dot on the bottom corner bar, and the lowest wall dot's height.

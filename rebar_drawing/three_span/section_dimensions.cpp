@@ -395,13 +395,21 @@ void SectionDims3::ChainsLeft() {
         pen.Line(x, c.yT, x, c.yB);
         for (double y : {c.yT, c.yLastOuter, c.yB + c.hFirst, c.yB}) pen.TickV(x, y);
         pen.Text(x - c.u, c.yLastOuter - Width(top, c.u), Num(top), 90);
-        pen.Text(x - c.u, c.yT - c.H / 2 - 18 * c.u,
-                 StrFormat("N27 @%sX%s=%.0lf", c.wText.c_str(), c.cText.c_str(), c.cLen), 90);
         // The bottom space's value stands over it, or in it where it fits
         // there (a wide wall spacing), clear of the run's text.
         const bool inside = c.hFirst >= Width(c.hFirst, c.u) + 2 * c.u;
-        pen.Text(x - c.u, inside ? c.yB + c.hFirst - c.u - Width(c.hFirst, c.u) : c.yB + c.hFirst + t,
-                 StrFormat("%d", c.hFirst), 90);
+        const std::string first = StrFormat("%d", c.hFirst);
+        // The run's text stands 18 units under the wall's middle; where that
+        // runs into an end value or past the bottom space's tick (a low
+        // wall), it stands centred between the two values.
+        const std::string run = StrFormat("N27 @%sX%s=%.0lf", c.wText.c_str(), c.cText.c_str(), c.cLen);
+        const double wRun = TextRunTrueType(run, dwg.m_textHeight);
+        const double lo = inside ? c.yB + c.hFirst : c.yB + c.hFirst + t + TextRunTrueType(first, dwg.m_textHeight);
+        const double hi = c.yLastOuter - Width(top, c.u);
+        double yRun = c.yT - c.H / 2 - 18 * c.u;
+        if ((yRun < lo || yRun + wRun > hi) && hi - lo >= wRun) yRun = (lo + hi - wRun) / 2;
+        pen.Text(x - c.u, yRun, run, 90);
+        pen.Text(x - c.u, inside ? c.yB + c.hFirst - c.u - Width(c.hFirst, c.u) : c.yB + c.hFirst + t, first, 90);
         for (double y : {c.yLastOuter, c.yB + c.hFirst}) pen.Line(x - t, y, x - t + 6.5 * c.u, y);
     }
     {

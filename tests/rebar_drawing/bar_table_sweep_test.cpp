@@ -2232,3 +2232,64 @@ TEST(BarTableSweep, TwoUnequalSectionLabelsReadClear) {
         }
     }
 }
+
+// Three spans with the side walls at the low end of their range (H = 2500),
+// square and at 60 degrees: the run of the outer wall's dots, left of the
+// view, printed "N27 @150X14=2100" 18 units under the wall's middle, which
+// put it over the bottom space's value and past that space's tick; the
+// labels of the walls' inner dots stood on the haunches' dimensions. The
+// run's text now stands between the two end values, in the run, and no
+// level line of the sheet runs through it; the labels stand right of the
+// haunches' heights and values.
+TEST(BarTableSweep, ThreeSpanLowWallRunTextStandsBetweenItsEndValues) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    R frame = SampleFrame(three.type);
+    ASSERT_TRUE(ToRangeEnd(frame, three.type, &R::H, false));
+    ASSERT_EQ(frame.H, 2500);
+    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+        R r = frame;
+        r.AF = angle;
+        r.arrangementCode = layout;
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("three_low_wall_run_%.0f", angle);
+        SCOPED_TRACE(sheets.readBackName);
+        DrawAndRead(three, r, sheets.readBackName, sweep, &sheets);
+        ASSERT_EQ(sweep.drawn, 1);
+        const SheetMarks marks =
+            ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+        // The chain's texts stand upright, running up from their insertion
+        // point; the run's text and the two end values share their x.
+        auto length = [](const SheetMarks::Text& t) { return 0.772 * t.height * t.widthFactor * t.text.size(); };
+        static const std::regex runText(R"(N27 @[0-9]+X[0-9]+=[0-9]+)");
+        const SheetMarks::Text* run = nullptr;
+        for (const SheetMarks::Text& t : marks.texts)
+            if (std::regex_match(t.text, runText)) run = &t;
+        ASSERT_NE(run, nullptr);
+        int values = 0;
+        for (const SheetMarks::Text& t : marks.texts) {
+            if (&t == run || std::fabs(t.x - run->x) > 1e-6) continue;
+            ++values;
+            EXPECT_TRUE(t.y + length(t) <= run->y || t.y >= run->y + length(*run))
+                << t.text << " at y = " << t.y << " over " << run->text << " at y = " << run->y;
+        }
+        EXPECT_EQ(values, 2);
+        for (const SheetMarks::Level& line : marks.levels)
+            EXPECT_FALSE(line.y > run->y && line.y < run->y + length(*run) && line.x0 < run->x &&
+                         line.x1 > run->x - run->height)
+                << run->text << " struck at y = " << line.y;
+        // The labels of the walls' inner dots ("N27 @150"), which stood on
+        // the haunches' dimensions, stand right of them: no upright line of
+        // the sheet runs through them.
+        int labels = 0;
+        for (const SheetMarks::Text& t : marks.texts) {
+            if (t.text != "N27 @" + StrFormat("%.0f", r.ZD)) continue;
+            ++labels;
+            for (const SheetMarks::Upright& line : marks.uprights)
+                EXPECT_FALSE(line.x > t.x && line.x < t.x + length(t) && line.y0 < t.y + t.height && line.y1 > t.y)
+                    << t.text << " at (" << t.x << ", " << t.y << ") struck at x = " << line.x;
+        }
+        EXPECT_EQ(labels, 3);
+    }
+}
