@@ -181,17 +181,30 @@ void CRebarDrawing::DrawBarDetail2U_G29G30(const BarRow& bar) {
     pen.Number(P[6] + 0.3535 * d3 - u, Y + ht / 2 + 3 * u, d3, -45);
     // The upper run's length stands over it beside the bends' arcs where it
     // has room there, else under it past the bend's radius; the label a row
-    // above the arcs.
+    // above the arcs. Where that value under a short run of G29 would reach
+    // the right slope's value, it stands over the run past the arc's value
+    // and the radius text goes lower in the hat, under the radius lines,
+    // centred between the slopes.
+    const std::string radius = "R=" + m_bendRadiusText;
+    const double th = m_textHeight;
+    const double under = std::max(TextRunTrueType(Num(d4), th), RenderedRun(Num(d4), th));
+    const bool narrow = !g30 && d4 < 16 * u && P[4] + 10 * u + under + u > P[6] + 0.3535 * d3 - u &&
+                        ht > 8.5 * u;
     if (d4 >= 16 * u)
         pen.Number(xF - 4 * u, T + 1.5 * u, d4, 0);
+    else if (narrow)
+        pen.Number(P[4] - 3 * u + std::max(TextRunTrueType(Num(bend), th), RenderedRun(Num(bend), th)) + 1.5 * u,
+                   T + 1.5 * u, d4, 0);
     else
         pen.Number(std::max(xF - 4 * u, P[4] + 10 * u), T - 4 * u, d4, 0);
     LabelGroup(pen, *this, bar, xF - 16 * u, T + 5 * u, 8 * u, 18 * u);
     pen.Lines({{P[4], T}, {P[4], T - R}, {P[4] - 0.707 * R, T - 0.293 * R}});
     if (g30 && d4 < 45 * u)
-        pen.Text(P[4] - 0.5 * u, T - 7 * u, "R=" + m_bendRadiusText);
+        pen.Text(P[4] - 0.5 * u, T - 7 * u, radius);
+    else if (narrow)
+        pen.Text(xF - std::max(TextRunTrueType(radius, th), RenderedRun(radius, th)) / 2, T - 7.5 * u, radius);
     else
-        pen.Text(P[4] + 1.5 * u, T - 4 * u, "R=" + m_bendRadiusText);
+        pen.Text(P[4] + 1.5 * u, T - 4 * u, radius);
     const double v = d4 < 50 * u ? Y - 5 * u : Y - 3 * u, tx = P[5] + u, k = 0.9 * ht;
     pen.Lines({{tx, v}, {tx - k, v + k}, {tx - k, v}, {tx, v}});
     pen.Number(P[5] - k - 7 * u, v + 0.45 * ht - u, ht);

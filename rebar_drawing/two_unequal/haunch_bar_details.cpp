@@ -28,6 +28,7 @@ using zum::core::kDegreePerRadPi4Short;
 using zum::core::kRadPerDegreePi4Short;
 using zum::rebar_drawing::BarPen;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::Truncated;
 
@@ -308,32 +309,92 @@ void CRebarDrawing::DrawBarDetail2U_N12to14x12to14(const BarRow& bar) {
     m_n15AnchorY = y - 0.707 * d2 - m_D2 / 3;
 }
 
-void CRebarDrawing::DrawBarDetail2U_N15x15(const BarRow& bar) {
-    BarPen pen(*this);
-    const double u = m_scale, L = m_L;
-    const double d1 = bar.dims[0], d2 = bar.dims[1];
-    const double x0 = m_barLeftX + 0.06 * L + (bar.mark == "x15" ? 17 * u : -6 * u), y0 = m_n15AnchorY;
-    // At 24 degrees unless the lower end would come within 8 units of row 6:
-    // then as many whole degrees flatter as it takes.
-    double theta = 0.41888, angle = -24;
-    const double e = m_barSheet2U.rowY[6] + 8 * u + 0.4067375379 * d2 - y0;
+namespace {
+
+// The slope of the top haunch bar N15 or x15 of leg d2 from y0: 24 degrees
+// unless the lower end would come within 8 units of row 6: then as many
+// whole degrees flatter as it takes.
+struct HaunchSlope {
+    double theta, angle;   // radians down the leg; the texts' angle in degrees
+};
+
+HaunchSlope HaunchSlopeOf(const CRebarDrawing& w, double d2, double y0) {
+    HaunchSlope s{0.41888, -24};
+    const double e = w.m_barSheet2U.rowY[6] + 8 * w.m_scale + 0.4067375379 * d2 - y0;
     if (e > 0) {
         const double degrees = Truncated(kDegreePerRadPi4Short * std::atan(e / d2));
-        theta = 0.41888 - kRadPerDegreePi4Short * degrees;
-        angle = degrees - 24;
+        s.theta = 0.41888 - kRadPerDegreePi4Short * degrees;
+        s.angle = degrees - 24;
     }
+    return s;
+}
+
+// A schedule row's length by its mark, written with or without the
+// leading space.
+bool RowLength(const CRebarDrawing& w, const std::string& mark, double& value) {
+    for (int i = 0; i < w.m_rowCount; ++i)
+        if (w.m_schedule[i].mark == mark || w.m_schedule[i].mark == " " + mark) {
+            value = zum::rebar_drawing::BarRowOf(w.m_schedule[i]).length;
+            return true;
+        }
+    return false;
+}
+
+bool RowLeg(const CRebarDrawing& w, const std::string& mark, double& value) {
+    return RowDim(w, mark, 2, value) || RowDim(w, " " + mark, 2, value);
+}
+
+double Run(const std::string& text, double h) { return std::max(TextRunTrueType(text, h), RenderedRun(text, h)); }
+
+}  // namespace
+
+void CRebarDrawing::DrawBarDetail2U_N15x15(const BarRow& bar) {
+    BarPen pen(*this);
+    const double u = m_scale, L = m_L, h = m_textHeight;
+    const double d1 = bar.dims[0], d2 = bar.dims[1];
+    const double n15X0 = m_barLeftX + 0.06 * L - 6 * u;
+    const double x0 = bar.mark == "x15" ? n15X0 + 23 * u : n15X0, y0 = m_n15AnchorY;
+    const HaunchSlope slope = HaunchSlopeOf(*this, d2, y0);
+    const double theta = slope.theta, angle = slope.angle;
     const double cosT = std::cos(theta), sinT = std::sin(theta);
     const double x1 = x0 + d2 * cosT, y1 = y0 - d2 * sinT;
     const double x2 = x1 + d1 * sinT, y2 = y1 + d1 * cosT;
     m_textAngle = 0;
     pen.Bar({{x0, y0}, {x1, y1}, {x2, y2}});
-    pen.Number(x2 + 1.5 * u, y2 - 2 * u, d1, 0);
+    // The lower end's value stands beside its hook, a row over N8's label
+    // where the end comes down to it.
+    pen.Number(x2 + 1.5 * u, std::max(y2 - 2 * u, m_barSheet2U.rowY[6] + 5.5 * u), d1, 0);
     pen.Number(x0 - 2 * u, y0 + 2 * u, d1, 0);
     const double m = x0 + 0.5 * d2 * cosT, n = y0 - 0.5 * d2 * sinT;
+    const std::string length = StrFormat("L=%.0lf", bar.length);
     pen.Text(m - 16 * u * cosT, n + 1.5 * u / cosT + 16 * u * sinT, bar.mark, angle);
     pen.Text(m - 8 * u * cosT, n + 1.5 * u / cosT + 8 * u * sinT, StrFormat("Ф%.0lf", bar.diameter), angle);
-    pen.Text(m + 3 * u * cosT, n + 1.5 * u / cosT - 3 * u * sinT, StrFormat("L=%.0lf", bar.length), angle);
-    pen.Number(m - 6 * u * cosT, n - 4 * u / cosT + 6 * u * sinT, d2, angle);
+    pen.Text(m + 3 * u * cosT, n + 1.5 * u / cosT - 3 * u * sinT, length, angle);
+    // The leg's value stands under its middle; x15's goes over the leg past
+    // its length text where N15, drawn flatter, brings its label up to it.
+    double along = -6 * u, across = -4 * u / cosT;
+    double n15Leg = 0, n15Length = 0;
+    if (bar.mark == "x15" && RowLeg(*this, "N15", n15Leg) && RowLength(*this, "N15", n15Length) && n15Leg > 0) {
+        const HaunchSlope n15 = HaunchSlopeOf(*this, n15Leg, y0);
+        const double cosN = std::cos(n15.theta), tanN = std::tan(n15.theta), tanT = sinT / cosT;
+        const double mN = n15X0 + 0.5 * n15Leg * cosN, nN = y0 - 0.5 * n15Leg * std::sin(n15.theta);
+        const double labelLeft = mN - 16 * u * cosN;
+        const double labelRight = mN + (3 * u + Run(StrFormat("L=%.0lf", n15Length), h)) * cosN;
+        const double valueLeft = m + along * cosT;
+        const double valueRight = m + (along + Run(Num(d2), h)) * cosT;
+        const double from = std::max(labelLeft, valueLeft), to = std::min(labelRight, valueRight);
+        for (const double x : {from, to}) {
+            if (from > to) break;
+            const double labelTop = nN + (1.5 * u + h) / cosN - (x - mN) * tanN;
+            const double valueBottom = n - 4 * u / cosT - (x - m) * tanT;
+            if (valueBottom - labelTop < 0.5 * u) {
+                along = 3 * u + Run(length, h) + 3 * u;
+                across = 1.5 * u / cosT;
+                break;
+            }
+        }
+    }
+    pen.Number(m + along * cosT, n + across - along * sinT, d2, angle);
 }
 
 void CRebarDrawing::DrawBarDetail2U_N16to19x16to19(const BarRow& bar) {

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -2291,5 +2293,65 @@ TEST(BarTableSweep, ThreeSpanLowWallRunTextStandsBetweenItsEndValues) {
                     << t.text << " at (" << t.x << ", " << t.y << ") struck at x = " << line.x;
         }
         EXPECT_EQ(labels, 3);
+    }
+}
+    }
+}
+
+// Two unequal spans with every auxiliary bar chosen (G27 to G41), the
+// single-bar drawings of the bar sheet at the frames that showed each
+// fault, square and at 60 degrees with the slab bars square to the frame.
+// The sheets are kept for the drawing checker, which reads every label
+// above the lowest row of the main bars (N8's label less four text
+// heights) and under the highest label of the auxiliary bars drawn under
+// the frame section (plus six text heights) clear: the section between
+// them is not asked.
+// - A1 at its least (100): G29's top run is 42, and its value stood on
+//   the radius "R=240" and on the run "762" under it.
+// - A2 at its least: a label "L=3686" stood on the value "2836".
+// - H3 at its most: a value "68" stood on N8's label.
+TEST(BarTableSweep, TwoUnequalAuxiliaryBarDrawingsReadClear) {
+    BindWriterOnce();
+    const Kind& unequal = kKinds[4];
+    RebarDesign design;
+    for (int mark = 27; mark <= 41; ++mark) design.auxBars.push_back(StrFormat("G%d1", mark));
+    struct Case {
+        const char* name;
+        double R::*field;   // moved to its range end
+        bool high;
+    };
+    const Case cases[] = {{"a1_lo", &R::A1, false}, {"a2_lo", &R::A2, false}, {"h3_hi", &R::H3, true}};
+    for (const Case& c : cases) {
+        R frame = SampleFrame(unequal.type);
+        ASSERT_TRUE(ToRangeEnd(frame, unequal.type, c.field, c.high)) << c.name;
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = frame;
+            r.AF = angle;
+            r.arrangementCode = layout;
+            Sweep sweep;
+            Sheets sheets;
+            sheets.readBackName = StrFormat("unequal_aux_bars_%s_%.0f", c.name, angle);
+            SCOPED_TRACE(sheets.readBackName);
+            DrawAndRead(unequal, r, sheets.readBackName, sweep, &sheets, true, design);
+            ASSERT_EQ(sweep.drawn, 1);
+            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+            // The kept bar sheet's expectation: its labels clear above the level.
+            const std::string kept = std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt";
+            double above = 0, below = 0;
+            for (const SheetMarks::Text& t : ReadSheetMarks(kept + ".dxf").texts) {
+                const std::string mark = t.text.substr(std::min(t.text.find_first_not_of(' '), t.text.size()));
+                // The drawings stand left of the bar layout and the schedule (x
+                // under 23000 on the sheet at 1:50), the vertical auxiliary bars
+                // left of the section (x under 4500).
+                if (t.x < 23000 && mark.rfind("N8", 0) == 0 &&
+                    (mark.size() == 2 || !std::isdigit(static_cast<unsigned char>(mark[2]))))
+                    above = std::max(above, t.y - 4 * t.height);
+                const int number = mark.size() == 3 && mark[0] == 'N' ? std::atoi(mark.c_str() + 1) : 0;
+                if (number >= 27 && number <= 41 && t.x > 4500 && t.x < 23000) below = std::max(below, t.y + 6 * t.height);
+            }
+            ASSERT_GT(above, below);
+            ASSERT_GT(below, 0);
+            platform::WriteBinaryFile(kept + ".json", StrFormat("{\"labels_clear_above\": %.1f, \"labels_clear_below\": %.1f}", above, below));
+        }
     }
 }

@@ -24,6 +24,8 @@ prints 0 (a member the frame does not have), or when an expectation does not hol
                 (sheet_check.rebar_sheet_label_problems)
   labels_clear_above  a level: as labels_clear, for the problems placed above it (the
                 single-bar drawings over the frame section of a sheet)
+  labels_clear_below  a level: as labels_clear, for the problems placed below it (the
+                auxiliary bars' single-bar drawings under the frame section)
   sheet         [width, height] of the closed sheet frame from (0, 0) on layer "X" (without
                 it the largest such frame is the sheet); every entity of the model space
                 lies on the sheet (a text with the width scripts/render-dxf sets it in:
@@ -377,13 +379,13 @@ def quantity_table(entities):
     return problems
 
 
-def placed_above(problems, level):
+def placed_above(problems, level, below=False):
     """The label problems whose place, the point each names last ("at (x, y)"),
-    lies above the level."""
+    lies above the level (below it where below is set)."""
     above = []
     for problem in problems:
         place = re.search(r"at \(([-0-9.e+]+), ([-0-9.e+]+)\)$", problem)
-        if place and float(place.group(2)) > level:
+        if place and (float(place.group(2)) < level if below else float(place.group(2)) > level):
             above.append(problem)
     return above
 
@@ -416,6 +418,9 @@ def check(path, expected):
     if "labels_clear_above" in expected:
         problems += placed_above(sheet_check.rebar_sheet_label_problems(entities),
                                  expected["labels_clear_above"])[:8]
+    if "labels_clear_below" in expected:
+        problems += placed_above(sheet_check.rebar_sheet_label_problems(entities),
+                                 expected["labels_clear_below"], below=True)[:8]
     # A member the frame does not have (a bottom boss of height 0) is not dimensioned:
     # no dimension of the section (layer "B") prints 0.
     zeros = [e for e in entities if e.dxftype() == "TEXT" and e.dxf.layer == "B" and e.dxf.text.strip() == "0"]
