@@ -2295,8 +2295,6 @@ TEST(BarTableSweep, ThreeSpanLowWallRunTextStandsBetweenItsEndValues) {
         EXPECT_EQ(labels, 3);
     }
 }
-    }
-}
 
 // Two unequal spans with every auxiliary bar chosen (G27 to G41), the
 // single-bar drawings of the bar sheet at the frames that showed each
