@@ -503,15 +503,37 @@ void SectionBars2::OuterWallDots() {
     s.nwSpanText = StrFormat("%.0lf", nw * s.ZD);
     s.y0Text = StrFormat("%.0lf", std::fabs(y0 - s.yB));
     s.yNText = StrFormat("%.0lf", s.yT - s.yN);
-    const int kO = CountOf((10 * s.u + s.a11) / s.ZD);
+    int kO = CountOf((10 * s.u + s.a11) / s.ZD);
+    // Right of the wall the dimension step draws the chain of the slabs' bar
+    // layers 11 units out, the inner layers' values (aI) standing on it below
+    // the top slab's inner extension line (yTi - 2u) and above the bottom
+    // slab's (yBi + 2u), and the slab thicknesses' chain 18 units out, which
+    // has no mark between those two lines. In a low frame the label, rising
+    // from its dot, reaches the top value and the extension lines; it then
+    // stands in that free column instead, its shelf rising from a unit over
+    // the bottom extension line, the leader to its foot from the dot nearest.
+    const double u = s.u, run = std::max(TextRunTrueType(n26, dwg.m_textHeight), RenderedRun(n26, dwg.m_textHeight));
+    const double wI = s.aIText.size() * 2.5 * u + u, yLo = s.yBi + 2 * u, yHi = s.yTi - 2 * u;
+    const bool aside = y0 + kO * s.ZD + 24 * u > yHi - wI - u && yLo + 2.5 * u + run <= yHi - u;
+    double xE = s.xR + 10 * u, yE = 0, yF = 0;
+    if (aside) {
+        kO = std::clamp(CountOf((yLo + u - y0) / s.ZD + 0.5), 0, nw);
+        xE = s.xR + 16 * u;
+        yE = yLo + u;
+        yF = std::min(yE + 20 * u, yHi - u);
+    }
     for (int i = 0; i <= nw; ++i) {
         const double y = y0 + i * s.ZD;
         pen.Dot(s.xR + s.c, y);
         if (i != kO) continue;
-        dwg.WriteLine(s.xR + s.c, y, s.xR + 10 * s.u, y + 4 * s.u, "X", Code(Colour::White));
-        dwg.WriteLine(s.xR + 10 * s.u, y + 4 * s.u, s.xR + 10 * s.u, y + 24 * s.u, "X", Code(Colour::White));
+        if (!aside) {
+            yE = y + 4 * u;
+            yF = y + 24 * u;
+        }
+        dwg.WriteLine(s.xR + s.c, y, xE, yE, "X", Code(Colour::White));
+        dwg.WriteLine(xE, yE, xE, yF, "X", Code(Colour::White));
         dwg.m_textAngle = 90;
-        dwg.TextAt(s.xR + 9 * s.u, y + 5.5 * s.u, n26);
+        dwg.TextAt(xE - u, yE + 1.5 * u, n26);
         dwg.m_textAngle = 0;
     }
 }
