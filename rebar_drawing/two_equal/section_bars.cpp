@@ -41,7 +41,8 @@ using platform::StrFormat;
 // units up to 30 units each way; where none is clear it stays.
 class SectionPen : public BarPen {
 public:
-    SectionPen(CRebarDrawing& dwg, const CellMarks2* marks) : BarPen(dwg, {nullptr, "C", true}), dwg_(dwg), marks_(marks) {}
+    SectionPen(CRebarDrawing& dwg, const CellMarks2* marks)
+        : BarPen(dwg, {nullptr, "C", true}), dwg_(dwg), marks_(marks) {}
 
     struct Pt {
         double x, y;
