@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
@@ -22,6 +24,7 @@ using zum::rebar_drawing::BarPen;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
@@ -31,16 +34,72 @@ using platform::StrFormat;
 // The section's pen: dots and ties on layer "C", each dot becoming the
 // current point; a label is a leader from the bar S to the elbow E, the
 // shelf from E to F and the text at P.
+// Where marks of the dimension step are given, a label whose text would
+// stand on one of them or on a label before it (or within a unit of them
+// along its row) moves along its row (elbow, shelf and text together,
+// the leader still from its bar) to the nearest place clear of them, by half
+// units up to 30 units each way; where none is clear it stays.
 class SectionPen : public BarPen {
 public:
-    explicit SectionPen(CRebarDrawing& dwg) : BarPen(dwg, {nullptr, "C", true}) {}
+    SectionPen(CRebarDrawing& dwg, const CellMarks2* marks)
+        : BarPen(dwg, {nullptr, "C", true}), dwg_(dwg), marks_(marks) {}
 
     struct Pt {
         double x, y;
     };
-    void Label(Pt S, Pt E, Pt F, Pt P, const std::string& text) const {
-        Leader({S.x, S.y}, {E.x, E.y}, {F.x, F.y}, {P.x, P.y}, text);
+    void Label(Pt S, Pt E, Pt F, Pt P, const std::string& text) {
+        const double dx = AlongRow(P, text);
+        Leader({S.x, S.y}, {E.x + dx, E.y}, {F.x + dx, F.y}, {P.x + dx, P.y}, text);
+        placed_.push_back({P.x + dx, P.y, P.x + dx + Run(text), P.y + dwg_.m_textHeight});
     }
+
+private:
+    using Box = CellMarks2::Box;
+
+    double Run(const std::string& text) const {
+        return std::max(TextRunTrueType(text, dwg_.m_textHeight), RenderedRun(text, dwg_.m_textHeight));
+    }
+    static bool Meets(const Box& a, const Box& b) {
+        return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+    }
+    // Whether the segment crosses the box (clipped to it, Liang-Barsky).
+    static bool Crosses(const CellMarks2::Segment& l, const Box& b) {
+        double t0 = 0, t1 = 1;
+        const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+        for (const auto& [p, q] : {std::pair{-dx, l.x1 - b.x0}, std::pair{dx, b.x1 - l.x1}, std::pair{-dy, l.y1 - b.y0},
+                                   std::pair{dy, b.y1 - l.y1}}) {
+            if (p == 0) {
+                if (q < 0) return false;
+                continue;
+            }
+            const double r = q / p;
+            if (p < 0) t0 = std::max(t0, r);
+            else t1 = std::min(t1, r);
+            if (t0 > t1) return false;
+        }
+        return true;
+    }
+    bool Clear(const Box& box) const {
+        for (const auto& line : marks_->lines)
+            if (Crosses(line, box)) return false;
+        for (const Box& value : marks_->values)
+            if (Meets(value, box)) return false;
+        for (const Box& label : placed_)
+            if (Meets(label, box)) return false;
+        return true;
+    }
+    double AlongRow(Pt P, const std::string& text) const {
+        if (!marks_) return 0;
+        const double u = dwg_.m_scale, run = Run(text), h = dwg_.m_textHeight, gap = u;
+        for (int k = 0; k <= 60; ++k)
+            for (const double dx : {k * 0.5 * u, -k * 0.5 * u})
+                if (Clear({P.x + dx - gap, P.y, P.x + dx + run + gap, P.y + h})) return dx;
+        return 0;
+    }
+
+    CRebarDrawing& dwg_;
+    const CellMarks2* marks_;
+    std::vector<Box> placed_;
 };
 
 // The distribution bars, stirrups and ties of the section, one family a
@@ -51,7 +110,7 @@ public:
 // later step starts from.
 class SectionBars2 {
 public:
-    SectionBars2(CRebarDrawing& drawing, TwoSpanSection& section);
+    SectionBars2(CRebarDrawing& drawing, TwoSpanSection& section, const CellMarks2* marks);
 
 
     // N24 on the outer faces of both slabs over the whole frame, centred.
@@ -110,7 +169,8 @@ private:
     double xa2 = 0, xb2 = 0, xF1 = 0, xF2 = 0;
 };
 
-SectionBars2::SectionBars2(CRebarDrawing& drawing, TwoSpanSection& section) : dwg(drawing), s(section), pen(drawing) {
+SectionBars2::SectionBars2(CRebarDrawing& drawing, TwoSpanSection& section, const CellMarks2* marks)
+    : dwg(drawing), s(section), pen(drawing, marks) {
     n24 = "N24 @" + StrFormat("%.0lf", s.ZB);
     n25 = "N25 @" + StrFormat("%.0lf", s.ZB);
     n20x2 = "N20 @" + StrFormat("%.0lf", 2 * s.ZB);
@@ -444,15 +504,37 @@ void SectionBars2::OuterWallDots() {
     s.nwSpanText = StrFormat("%.0lf", nw * s.ZD);
     s.y0Text = StrFormat("%.0lf", std::fabs(y0 - s.yB));
     s.yNText = StrFormat("%.0lf", s.yT - s.yN);
-    const int kO = CountOf((10 * s.u + s.a11) / s.ZD);
+    int kO = CountOf((10 * s.u + s.a11) / s.ZD);
+    // Right of the wall the dimension step draws the chain of the slabs' bar
+    // layers 11 units out, the inner layers' values (aI) standing on it below
+    // the top slab's inner extension line (yTi - 2u) and above the bottom
+    // slab's (yBi + 2u), and the slab thicknesses' chain 18 units out, which
+    // has no mark between those two lines. In a low frame the label, rising
+    // from its dot, reaches the top value and the extension lines; it then
+    // stands in that free column instead, its shelf rising from a unit over
+    // the bottom extension line, the leader to its foot from the dot nearest.
+    const double u = s.u, run = std::max(TextRunTrueType(n26, dwg.m_textHeight), RenderedRun(n26, dwg.m_textHeight));
+    const double wI = s.aIText.size() * 2.5 * u + u, yLo = s.yBi + 2 * u, yHi = s.yTi - 2 * u;
+    const bool aside = y0 + kO * s.ZD + 24 * u > yHi - wI - u && yLo + 2.5 * u + run <= yHi - u;
+    double xE = s.xR + 10 * u, yE = 0, yF = 0;
+    if (aside) {
+        kO = std::clamp(CountOf((yLo + u - y0) / s.ZD + 0.5), 0, nw);
+        xE = s.xR + 16 * u;
+        yE = yLo + u;
+        yF = std::min(yE + 20 * u, yHi - u);
+    }
     for (int i = 0; i <= nw; ++i) {
         const double y = y0 + i * s.ZD;
         pen.Dot(s.xR + s.c, y);
         if (i != kO) continue;
-        dwg.WriteLine(s.xR + s.c, y, s.xR + 10 * s.u, y + 4 * s.u, "X", Code(Colour::White));
-        dwg.WriteLine(s.xR + 10 * s.u, y + 4 * s.u, s.xR + 10 * s.u, y + 24 * s.u, "X", Code(Colour::White));
+        if (!aside) {
+            yE = y + 4 * u;
+            yF = y + 24 * u;
+        }
+        dwg.WriteLine(s.xR + s.c, y, xE, yE, "X", Code(Colour::White));
+        dwg.WriteLine(xE, yE, xE, yF, "X", Code(Colour::White));
         dwg.m_textAngle = 90;
-        dwg.TextAt(s.xR + 9 * s.u, y + 5.5 * s.u, n26);
+        dwg.TextAt(xE - u, yE + 1.5 * u, n26);
         dwg.m_textAngle = 0;
     }
 }
@@ -491,8 +573,8 @@ void SectionBars2::MiddleWall() {
 
 }  // namespace
 
-void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
-    SectionBars2 bars(dwg, s);
+void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s, const CellMarks2* marks) {
+    SectionBars2 bars(dwg, s, marks);
     bars.SlabOuterDots();
     bars.TopInnerDots();
     if (!bars.SideHaunchStirrups()) return;

@@ -8,11 +8,13 @@
 // values; some drawn lengths are schematic.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
 #include "core/angle_factors.h"
+#include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dimension_chain.h"
@@ -24,6 +26,7 @@
 #include "rebar_drawing/two_equal/section_geometry.h"
 
 using zum::core::kRightAnglePi4;
+using zum::rebar_drawing::ClearOfLines;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
@@ -172,16 +175,24 @@ void SectionDims2::LeftCellHaunches() {
         pen.Horizontal(xh, xLi + g, y, A1, Wider(A1, s.A1) ? xh + u : (xh + xLi + g) / 2 - 3 * u, y + u);
     }
     // Boss at the side wall of the left cell: its length, then its chamfer.
+    // In a low cell the extension line of the haunch's toe reaches down to
+    // the boss's rows; a value it would run through moves along its row
+    // beside it.
+    const double xh = s.xHT + t1, yToe = y1 - 7 * u - e;
+    auto besideToe = [&](double x, double y, const std::string& value) {
+        if (yToe >= y + dwg.m_textHeight || yTop - e <= y) return x;
+        return ClearOfLines(x, value, {xh}, xLi + g, xMl - g, dwg.m_textHeight, u);
+    };
     double xd = xLi + g;
     if (boss) {
         const double y = Y3 + 10 * u;
-        pen.Horizontal(xd, xd + a, y, A3, a < 10 * u ? xd + e : xd + a / 2 - 3.5 * u, y + e);
+        pen.Horizontal(xd, xd + a, y, A3, besideToe(a < 10 * u ? xd + e : xd + a / 2 - 3.5 * u, y + e, A3), y + e);
         pen.Line(xd + a, y + u, xd + a, Y3 + e);
         xd += a;
     }
     if (chamfer) {
         const double y = Y3 + 5 * u;
-        pen.Horizontal(xd, xd + c2, y, B3, c2 < 10 * u ? xd + e : xd + c2 / 2 - 3.5 * u, y + e);
+        pen.Horizontal(xd, xd + c2, y, B3, besideToe(c2 < 10 * u ? xd + e : xd + c2 / 2 - 3.5 * u, y + e, B3), y + e);
         pen.Line(xd + c2, y + u, xd + c2, yBot + e);
         pen.Line(xd + e, Y3, xd + c2 + 8.5 * u, Y3);
         const double x = xd + c2 + 7 * u;
@@ -544,6 +555,54 @@ void SectionDims2::ChainsAbove() {
 }
 
 }  // namespace
+
+namespace {
+
+// The marks a dry run of the dimension step heard (one run at a time).
+CellMarks2* g_heard = nullptr;
+
+void HearLine(double x1, double y1, double x2, double y2, const char* layer, int) {
+    if (std::strcmp(layer, "X") == 0) g_heard->lines.push_back({x1, y1, x2, y2});
+}
+
+void HearPolyline(const double*, const double*, int, int, double, const char*, int) {}
+
+void HearText(double x, double y, double height, double rotation, double, const char* text, int, const char*, int) {
+    const double run = std::max(TextRunTrueType(text, height), zum::rebar_drawing::RenderedRun(text, height));
+    if (std::fabs(rotation - 90) < 1e-6)
+        g_heard->values.push_back({x - height, y, x, y + run});
+    else
+        g_heard->values.push_back({x, y, x + run, y + height});
+}
+
+}  // namespace
+
+CellMarks2 CellMarksOf2(CRebarDrawing& dwg, const TwoSpanSection& s) {
+    CellMarks2 marks;
+    const DxfEntryPoints entries = g_dxfEntryPoints;
+    const char* const layer = dwg.m_layer;
+    const double plineWidth = dwg.m_plineWidth, textHeight = dwg.m_textHeight, textAngle = dwg.m_textAngle;
+    const size_t drawn = dwg.m_drawnBoxes.size();
+    const std::string workFault = dwg.m_workFault;
+    g_dxfEntryPoints.LINE = HearLine;
+    g_dxfEntryPoints.PLINE = HearPolyline;
+    g_dxfEntryPoints.MyTEXT = HearText;
+    g_heard = &marks;
+    {
+        SectionDims2 dims(dwg, s);
+        dims.LeftCellHaunches();
+        dims.RightCellHaunches();
+    }
+    g_dxfEntryPoints = entries;
+    g_heard = nullptr;
+    dwg.m_layer = layer;
+    dwg.m_plineWidth = plineWidth;
+    dwg.m_textHeight = textHeight;
+    dwg.m_textAngle = textAngle;
+    dwg.m_drawnBoxes.resize(drawn);
+    dwg.m_workFault = workFault;
+    return marks;
+}
 
 void DrawSectionDimensions2(CRebarDrawing& dwg, const TwoSpanSection& s) {
     SectionDims2 dims(dwg, s);

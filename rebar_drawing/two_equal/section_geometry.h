@@ -5,6 +5,7 @@
 // stirrups found, shared by the three stages of the section: bar lines,
 // distribution bars and stirrups, outlines and dimension chains.
 #include <string>
+#include <vector>
 
 class CRebarDrawing;
 
@@ -51,8 +52,29 @@ struct TwoSpanSection {
     std::string nwText, nwSpanText, y0Text, yNText;
 };
 
-// The distribution bars, stirrups and ties with their labels; writes the
-// count of stirrups that stand on a side-wall haunch ("2SK.NST").
-void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s);
+// What the dimension step draws inside the cells (the haunch and boss
+// dimensions): its lines and the boxes of its values, so that the labels of
+// the distribution bars and stirrups, drawn before it, can stand clear.
+struct CellMarks2 {
+    struct Segment {
+        double x1, y1, x2, y2;
+    };
+    struct Box {
+        double x0, y0, x1, y1;
+    };
+    std::vector<Segment> lines;
+    std::vector<Box> values;
+};
+
+// The haunch and boss dimensions of both cells as the dimension step will
+// draw them. Nothing is written to the drawing, and the text state is left
+// as it was.
+CellMarks2 CellMarksOf2(CRebarDrawing& dwg, const TwoSpanSection& s);
+
+// The distribution bars, stirrups and ties with their labels (a label that
+// would stand on the marks or on a label before it moves along its row clear
+// of them, where marks are given); writes the count of stirrups that stand
+// on a side-wall haunch ("2SK.NST").
+void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s, const CellMarks2* marks = nullptr);
 // The concrete outline and the dimension chains.
 void DrawSectionDimensions2(CRebarDrawing& dwg, const TwoSpanSection& s);

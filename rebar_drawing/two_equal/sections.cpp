@@ -224,6 +224,7 @@ void CRebarDrawing::DrawSections2() {
     IntersectLines(xLi, yB, xLi, yT, xL + a11, yB, xL, yB + a11);
     s.yBC = g_crossY;
 
-    DrawSectionBars2(*this, s);
+    const CellMarks2 marks = CellMarksOf2(*this, s);
+    DrawSectionBars2(*this, s, &marks);
     DrawSectionDimensions2(*this, s);
 }

@@ -2058,7 +2058,13 @@ TEST(BarTableSweep, TwoUnequalAuxiliaryLabelsKeepTheirOrder) {
 // - HC = 200 or ZD at its top: the lowest wall dot, below the bottom face,
 //   had its distance printed across the face's extension line;
 // - H at its top with the slab bars square to the skew ("ZH"): the radius
-//   of N7''s top bend stood on the stirrup block's "5.75d".
+//   of N7''s top bend stood on the stirrup block's "5.75d";
+// - H at its bottom (cells 1 m high): the labels in the cells ("N26 @150",
+//   "N25 @200", "N20 @600") stood on one another and on the haunch and boss
+//   dimensions, the left boss's "150" on the haunch toe's extension line, and
+//   the outer wall's upright "N26 @150" on the right chains' "60"; the labels
+//   move along their rows, the value beside the line, the upright label into
+//   the free column beside the bar layers' chain.
 // No two texts of the bar sheet's drawings stand over one another.
 TEST(BarTableSweep, TwoSpanRangeEndSheetsReadClear) {
     BindWriterOnce();
@@ -2070,7 +2076,7 @@ TEST(BarTableSweep, TwoSpanRangeEndSheetsReadClear) {
         double angle;
     } cases[] = {{nullptr, "sample", false, 90}, {&R::A1, "A1", false, 90}, {&R::A1, "A1", false, 60},
                  {&R::B1, "B1", false, 90},      {&R::HC, "HC", true, 90},   {&R::ZD, "ZD", true, 90},
-                 {&R::H, "H", true, 60}};
+                 {&R::H, "H", true, 60},         {&R::H, "H", false, 90},    {&R::H, "H", false, 60}};
     for (const auto& c : cases) {
         R r = SampleFrame(two.type);
         if (c.field) {
