@@ -59,6 +59,7 @@ void CRebarDrawing::DrawBarRacks1() {
     const bool tall = 430 * u < H;
     double W = squareToFrame ? L + 586 * u : L + 640 * u;
     if (tall) W = L + 620 * u;
+    W += StirrupDetailShift1(*this, H);
     m_sheetWidth = W;
     m_sheetHeight = H;
 

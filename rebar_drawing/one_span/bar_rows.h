@@ -31,3 +31,10 @@ BarRowRoom1 BarRowRoomOf1(const CRebarDrawing& w, double sheetHeight, double wal
 // A row made taller for the bottom haunch bar takes the larger sheet
 // where the rows would overlap at all.
 constexpr double kBarRowOverlapTaken = 10;
+
+// How much further right than usual the quantity table stands, and how
+// much wider the sheet is, on a sheet sheetHeight high, where the stirrup
+// detail moves right clear of the cranked wall bar N6' so far that its
+// length rule would reach the table (0 where N6' is not drawn or leaves
+// the detail room), in whole units.
+double StirrupDetailShift1(const CRebarDrawing& w, double sheetHeight);

@@ -15,6 +15,7 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
 #include "rebar_drawing/common/text_run.h"
+#include "rebar_drawing/one_span/bar_rows.h"
 
 namespace {
 
@@ -80,7 +81,9 @@ void CRebarDrawing::DrawBarTable1() {
     const double Lc = L - 2 * m_H1;
     m_textAngle = 0;
 
-    const double x0 = tall ? L + 395 * u : (m_slabLayout == "ZH" ? L + 368 * u : L + 422 * u);
+    // Right of the stirrup detail, moved as far as the detail moves clear of N6'.
+    const double x0 = (tall ? L + 395 * u : (m_slabLayout == "ZH" ? L + 368 * u : L + 422 * u)) +
+                      StirrupDetailShift1(*this, Hs);
     const double y0 = tall ? Hs - 58.3 * u : Hs - 38 * u;
     const double h = tall ? 10 : 8;   // row height, paper units
     const double t = tall ? 16 : 11;  // title offset

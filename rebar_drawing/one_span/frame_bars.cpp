@@ -100,18 +100,20 @@ private:
     // (the first `before` drawn boxes): x where that is clear, else up to 40
     // units either way, right before left, within lo to hi; x where none is.
     double ClearAlongRow(double x, double y, double width, double lo, double hi, size_t before) const {
-        auto clear = [&](double at) {
-            for (size_t i = 0; i < before && i < w.m_drawnBoxes.size(); ++i) {
-                const CRebarDrawing::DrawnBox& d = w.m_drawnBoxes[i];
-                if (d.x0 < at + width && at < d.x1 && d.y0 < y + 3 * u && y < d.y1) return false;
-            }
-            return true;
-        };
-        if (clear(x)) return x;
+        if (RowClear(x, y, width, before)) return x;
         for (int k = 1; k <= 40; ++k)
             for (const double at : {x + k * u, x - k * u})
-                if (at >= lo && at + width <= hi && clear(at)) return at;
+                if (at >= lo && at + width <= hi && RowClear(at, y, width, before)) return at;
         return x;
+    }
+    // Whether an upright text as wide as width (3 units high) at x, y
+    // touches nothing of the first `before` drawn boxes.
+    bool RowClear(double x, double y, double width, size_t before) const {
+        for (size_t i = 0; i < before && i < w.m_drawnBoxes.size(); ++i) {
+            const CRebarDrawing::DrawnBox& d = w.m_drawnBoxes[i];
+            if (d.x0 < x + width && x < d.x1 && d.y0 < y + 3 * u && y < d.y1) return false;
+        }
+        return true;
     }
 
     void TopCornerFull(const SketchBar& b, double AY);
@@ -440,6 +442,7 @@ void BarSketches::Cranked(const SketchBar& b, double AY, bool bottom, bool auxil
 }
 
 void BarSketches::Haunch(const SketchBar& b) {
+    const size_t before = w.m_drawnBoxes.size();
     const double sn = std::sin(0.5236), cs = std::cos(0.5236);
     const double x7 = 0.1 * s.Lp > 20 * u ? s.x0 + 20 * u : s.x0 + 0.07 * s.Lp;
     const double y7 = s.yTop - 16 * u - (s.yTop - s.y1 - 20 * u - b.d2 * sn) / 3;
@@ -447,7 +450,17 @@ void BarSketches::Haunch(const SketchBar& b) {
     const double p2x = x7 + b.d2 * cs, p2y = y7 - b.d2 * sn;
     const double p3x = p2x + b.d1 * sn, p3y = p2y + b.d1 * cs;
     Bar4({{p0x, p0y}, {x7, y7}, {p2x, p2y}, {p3x, p3y}});
-    DimTwice(p3x + 1.5 * u, p3y - u, x7 - 2 * u, p0y + u, b.d1);
+    // The hook's value right of the lower hook; where a long haunch brings
+    // that end down into N3's row and the value would run into what N3
+    // drew (its crank's length), it stands left of the hook's tip, a unit
+    // over the bar.
+    const double hookRun = zum::rebar_drawing::TextRunTrueType(Num(b.d1), 3 * u);
+    double hx = p3x + 1.5 * u, hy = p3y - u;
+    if (!RowClear(hx, hy, hookRun, before)) {
+        hx = p3x - 1.5 * u - hookRun;
+        hy = y7 - (hx - x7) * sn / cs + u;
+    }
+    DimTwice(hx, hy, x7 - 2 * u, p0y + u, b.d1);
     const double mx = x7 + b.d2 * cs / 2, my = y7 - b.d2 * sn / 2;
     const double kx = mx - 18 * u * cs - 5 * u * sn, ky = my + 18 * u * sn - 5 * u * cs;
     const double fx = kx + 9 * u * cs, fy = ky - 9 * u * sn;

@@ -7,13 +7,17 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "core/angle_factors.h"
 #include "core/bar_bending.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
+#include "rebar_drawing/one_span/bar_rows.h"
 
 using zum::core::StirrupHookLong;
 using zum::core::StirrupHookShort;
@@ -25,7 +29,88 @@ using zum::rebar_drawing::Truncated;
 
 namespace {
 using platform::StrFormat;
+using DrawnBox = CRebarDrawing::DrawnBox;
+
+// The usual point of the stirrup block on a sheet sheetHeight high.
+void DetailPoint(const CRebarDrawing& w, double sheetHeight, double& X0, double& Y0) {
+    const double u = w.m_scale, L = w.m_L;
+    if (sheetHeight > 430 * u) {
+        X0 = L + 179 * u;
+        Y0 = w.m_slabLayout == "ZH" ? 242.6 * u : 272.6 * u;
+    } else {
+        X0 = w.m_slabLayout == "ZH" ? L + 160 * u : L + 205.8 * u;
+        Y0 = 142.3 * u;
+    }
+}
+
+// How far right of X0 the detail at X0, Y0 moves so that its parts keep 2
+// units clear of every box given. The parts, in units from the detail's
+// point: the stirrup with its allowances, the table of stirrup heights, its
+// caption, and the length rule right of them.
+double DetailMove(double X0, double Y0, const std::vector<DrawnBox>& boxes, double u) {
+    static const DrawnBox kParts[] = {{-18.5, -14, 26, 25}, {10, 25, 102, 51}, {28, 50, 75, 58}, {102, -14, 200, 56}};
+    const double gap = 2 * u;
+    double moved = 0;
+    for (int moves = 0; moves < 8; ++moves) {
+        double dx = 0;
+        for (const DrawnBox& p : kParts) {
+            const DrawnBox part{X0 + moved + p.x0 * u, Y0 + p.y0 * u, X0 + moved + p.x1 * u, Y0 + p.y1 * u};
+            for (const DrawnBox& b : boxes)
+                if (part.x0 < b.x1 + gap && b.x0 - gap < part.x1 && part.y0 < b.y1 + gap && b.y0 - gap < part.y1)
+                    dx = std::max(dx, b.x1 + gap - part.x0);
+        }
+        if (dx <= 0) break;
+        moved += dx;
+    }
+    return moved;
+}
 }  // namespace
+
+double StirrupDetailShift1(const CRebarDrawing& w, double sheetHeight) {
+    const double u = w.m_scale, L = w.m_L, H = w.m_H;
+    const zum::rebar_drawing::BarAxisDistances axes =
+        w.BarAxes(std::sin(w.m_AF * zum::core::kRadPerDegreePi4), zum::rebar_drawing::kBarAxesOneTwoSpans);
+    const double Lp = L - 2 * axes.wall;
+    if (Lp < 7000) return 0;
+    // The cranked wall bar N6' as the single-bar drawings place it: its
+    // bend radius, hook, height and legs, its point right of the frame at
+    // the foot of the section's row.
+    const double d = w.m_dMainV, r = 12 * d;
+    const double d1 = zum::core::BarHook(d), d2 = H - 2 * axes.outer, d3 = w.m_A1 + w.m_H1 + 350 - r;
+    const double AX = std::max(144 * u + Lp, 105 * u + L + 33 * u);
+    const BarRowRoom1 room = BarRowRoomOf1(w, sheetHeight, Lp);
+    const double g = room.g;
+    const double yB =
+        sheetHeight - (room.hA + room.hB + room.hC + room.hD + room.margin) - (room.longFrame ? 4 * g : 6 * g);
+    const double AY = yB - 34 * u - g - H + 2 * axes.outer;
+    // Its bar, values, label group and radii as that drawing notes them
+    // (texts 3 units high, by their run in the widest font a reader shows).
+    const auto run = [u](const std::string& text) { return zum::rebar_drawing::TextRunTrueType(text, 3 * u); };
+    const auto box = [](double x0, double y0, double x1, double y1) { return DrawnBox{x0, y0, x1, y1}; };
+    const std::string radius = StrFormat("R=%.0lf", r);
+    const std::vector<DrawnBox> bar = {
+        box(AX - r, AY, AX, AY + d2),
+        box(AX, AY, AX + d3, AY + d1),
+        box(AX, AY + d2 - d1, AX + d3, AY + d2),
+        box(AX + d3 - 1.8 * u, AY, AX + d3 - 1.8 * u + run(Num(d1)), AY + 3 * u),
+        box(AX + d3 - 1.8 * u, AY + d2, AX + d3 - 1.8 * u + run(Num(d1)), AY + d2 + 3 * u),
+        box(AX + d3 / 2 - 2 * u, AY - 4.5 * u, AX + d3 / 2 - 2 * u + run(Num(d3)), AY - 1.5 * u),
+        box(AX + d3 / 2 - 2 * u, AY - 4.5 * u + 2 * r + d2, AX + d3 / 2 - 2 * u + run(Num(d3)),
+            AY - 1.5 * u + 2 * r + d2),
+        box(AX - 7 * u, AY + d2 / 2 - 15 * u, AX + 2 * u, AY + d2 / 2 + 25 * u),
+        box(AX + 2 * r, AY + r, AX + 2 * r + run(radius), AY + r + 3 * u),
+        box(AX + r, AY + d2 - r, AX + r + run(radius), AY + d2 - r + 3 * u)};
+    double X0, Y0;
+    DetailPoint(w, sheetHeight, X0, Y0);
+    const double move = DetailMove(X0, Y0, bar, u);
+    // The quantity table's usual left edge; the length rule ends 200 units
+    // right of the detail's point and keeps 2 units clear of the table (a
+    // unit more for the bar's lengths as the schedule rounds them).
+    const bool tall = sheetHeight >= 430 * u;
+    const double table = tall ? L + 395 * u : (w.m_slabLayout == "ZH" ? L + 368 * u : L + 422 * u);
+    const double lacking = X0 + move + 200 * u + 3 * u - table;
+    return lacking > 0 ? std::ceil(lacking / u) * u : 0;
+}
 
 void CRebarDrawing::DrawHaunchStirrups1() {
     m_layer = "C";
@@ -45,38 +130,16 @@ void CRebarDrawing::DrawHaunchStirrups1() {
     const double a = Truncated(StirrupHookShort(d)), b = Truncated(StirrupHookLong(d));
 
     // The stirrup block, then its hook allowances and stirrup heights.
-    const bool tall = m_sheetHeight > 430 * u;
     double X0, Y0;
-    if (tall) {
-        X0 = L + 179 * u;
-        Y0 = m_slabLayout == "ZH" ? 242.6 * u : 272.6 * u;
-    } else {
-        X0 = m_slabLayout == "ZH" ? L + 160 * u : L + 205.8 * u;
-        Y0 = 142.3 * u;
-    }
+    DetailPoint(*this, m_sheetHeight, X0, Y0);
     // On long spans the cranked wall bar N6' stands left of the detail; with
     // the slab bars square to the frame the detail's left column (the short
     // hook's allowance) reaches the bar's vertical labels. The detail then
     // moves right until its parts keep 2 units clear of every bar, dimension
-    // and label of that drawing; nothing moves where it is clear. The parts,
-    // in units from the detail's point: the stirrup with its allowances, the
-    // table of stirrup heights, its caption, and the length rule right of them.
-    if (!m_crankedWallBarBoxes.empty()) {
-        static const DrawnBox kParts[] = {
-            {-18.5, -14, 26, 25}, {10, 25, 102, 51}, {28, 50, 75, 58}, {102, -14, 200, 56}};
-        const double gap = 2 * u;
-        for (int moves = 0; moves < 8; ++moves) {
-            double dx = 0;
-            for (const DrawnBox& p : kParts) {
-                const DrawnBox part{X0 + p.x0 * u, Y0 + p.y0 * u, X0 + p.x1 * u, Y0 + p.y1 * u};
-                for (const DrawnBox& b : m_crankedWallBarBoxes)
-                    if (part.x0 < b.x1 + gap && b.x0 - gap < part.x1 && part.y0 < b.y1 + gap && b.y0 - gap < part.y1)
-                        dx = std::max(dx, b.x1 + gap - part.x0);
-            }
-            if (dx <= 0) break;
-            X0 += dx;
-        }
-    }
+    // and label of that drawing; nothing moves where it is clear. The sheet
+    // step made the sheet wider, and the quantity table stands further
+    // right, where the detail moves so far that it would reach the table.
+    if (!m_crankedWallBarBoxes.empty()) X0 += DetailMove(X0, Y0, m_crankedWallBarBoxes, u);
     InsertBlock("GJ", X0, Y0, "C");
     const double hT = Truncated(m_D1 - 2 * (HC - d));
     const double hB = Truncated(m_D2 - 2 * (HC - d));

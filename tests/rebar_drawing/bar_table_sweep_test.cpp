@@ -1878,6 +1878,11 @@ TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
 // range that crowded its sheet, square ("Z0") and at 60 degrees ("ZH"):
 // - A1 at its low end: the haunch's value stood on the extension line at
 //   the haunch's toe; it stands beside the haunch;
+// - A1 at its high end: the long top haunch bar N7 hangs into N3's row,
+//   where its lower hook's value stood on the length of N3's crank (it
+//   stands left of the hook's tip), and at 60 degrees the stirrup detail,
+//   moved right clear of the cranked wall bar N6', had its length rule on
+//   the quantity table (the sheet is wider, the table further right);
 // - A3 at its high end: the boss reaches nearly to the middle, where both
 //   chamfers' values stood on one another (the right one now stands on the
 //   wall's side of its chain), the label "N17 @400" stood on the boss's
@@ -1899,8 +1904,9 @@ TEST(BarTableSweep, OneSpanRangeEndSheetsReadClear) {
         double R::*field;
         const char* symbol;
         bool high;
-    } cases[] = {{nullptr, "sample", false}, {&R::A1, "A1", false}, {&R::A3, "A3", true}, {&R::B3, "B3", true},
-                 {&R::D2, "D2", true},           {&R::H, "H", true},    {&R::HC, "HC", true}};
+    } cases[] = {{nullptr, "sample", false}, {&R::A1, "A1", false}, {&R::A1, "A1", true},
+                 {&R::A3, "A3", true},           {&R::B3, "B3", true},  {&R::D2, "D2", true},
+                 {&R::H, "H", true},             {&R::HC, "HC", true}};
     for (const auto& c : cases) {
         R frame = SampleFrame(one.type);
         if (c.field) {
