@@ -352,12 +352,12 @@ TEST(BarTableSweep, StructureRangeEnds) {
 // reads them back as a CAD user does: a clean audit, finite numbers, every
 // block inserted defined, every entity on its sheet, the notes and the
 // single-bar caption clear, and every label clear of the others and of the
-// dimension lines. The range ends whose cells are still too low or whose
-// bars too long for their labels' fixed places (kind, field, end) are read
+// dimension lines. The range ends whose cells are still too low for the
+// haunch and fillet values and the wall labels (kind, field, end) are read
 // without the label check.
 TEST(BarTableSweep, RangeEndSheetsReadBack) {
     BindWriterOnce();
-    const std::set<std::string> crowded = {"one A1 hi", "one H lo", "three H lo", "unequal H lo"};
+    const std::set<std::string> crowded = {"one H lo", "three H lo", "unequal H lo"};
     const auto start = std::chrono::steady_clock::now();
     Sweep sweep;
     for (const Kind& kind : kKinds) {
