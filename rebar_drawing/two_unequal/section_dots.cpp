@@ -25,6 +25,7 @@ using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
@@ -198,6 +199,12 @@ private:
     // below it whose label keeps under the haunches' chains of the section
     // outline (ties at y0 + k * pitch).
     int TieLabelUnderHaunchChains(double y0, double pitch, int preferred) const;
+    // The label of a wall face's dots at the dot (x, y): its leader's elbow
+    // at kx, 5 units over the dot, its shelf 19 units long towards dir (+1
+    // rightward, -1 leftward) under the text. In a low cell, where the shelf
+    // would set the text on the haunches' or fillets' dimensions, elbow and
+    // text move along the row, further into the cell, clear of them.
+    void WallFaceLabel(double x, double y, double kx, double dir, const std::string& text);
     // The level line of the haunch chains of the section outline (B1, B2).
     double HaunchChainY() const;
     // Where the label of the left cell's top inner bars, starting at x,
@@ -208,6 +215,10 @@ private:
     CRebarDrawing::Section2U& S;
     const CRebarDrawing::HaunchBars2U& hb;
     SectionMarks mk;
+    // What the outline step will draw in the cells, heard at the first
+    // wall face label.
+    OutlineMarks2U outline;
+    bool outlineHeard = false;
     // The paper unit, the slab, wall and end spacings, the dots' offset from
     // their bar line.
     const double u, s, p, w, off;
@@ -241,6 +252,18 @@ double DotsAndTies2U::LeftInnerLabelY(double x, const std::string& text) const {
     const double run = TextRunTrueType(text, dwg.m_textHeight);
     const bool meets = x < x1 + 0.5 * u && x + run > x0 - 0.5 * u;
     return meets && y + dwg.m_textHeight > yh - 9 * u ? yh - 11.5 * u : y;
+}
+
+void DotsAndTies2U::WallFaceLabel(double x, double y, double kx, double dir, const std::string& text) {
+    if (!outlineHeard) {
+        outline = OutlineMarksOf2U(dwg);
+        outlineHeard = true;
+    }
+    const double h = dwg.m_textHeight;
+    const double run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
+    const double tx = dir > 0 ? kx : kx - 19 * u;
+    const double dx = ClearOfOutlineMarks2U(outline, u, h, tx, y + 6 * u, run, dir);
+    mk.Label(x, y, kx + dx, y + 5 * u, dir * 19 * u, tx + dx, y + 6 * u, text);
 }
 
 int DotsAndTies2U::TieLabelUnderHaunchChains(double y0, double pitch, int preferred) const {
@@ -517,14 +540,14 @@ void DotsAndTies2U::OuterWallInnerFaces() {
         const double y = S.yN11W + off / 2 + i * w;
         mk.Dot(S.xLi + off, y);
         if (i == CountOf(0.4 * n))
-            mk.Label(S.xLi + off, y, S.xLi + 8 * u, y + 5 * u, 19 * u, S.xLi + 8 * u, y + 6 * u, Spacing("N26", w));
+            WallFaceLabel(S.xLi + off, y, S.xLi + 8 * u, 1, Spacing("N26", w));
     }
     n = CountOf((S.yX15W - S.yX11W) / w);
     for (int i = 0; i <= n; ++i) {
         const double y = S.yX11W + off / 2 + i * w;
         mk.Dot(S.xRi - off, y);
         if (i == CountOf(0.4 * n))
-            mk.Label(S.xRi - off, y, S.xRi - 8 * u, y + 5 * u, -19 * u, S.xRi - 27 * u, y + 6 * u, Spacing("N26", w));
+            WallFaceLabel(S.xRi - off, y, S.xRi - 8 * u, -1, Spacing("N26", w));
     }
     n = CountOf((S.yX15W - S.yX11W) / (2 * w));
     for (int i = 0; i <= n; ++i) {
@@ -582,10 +605,10 @@ void DotsAndTies2U::MiddleWall() {
         const double y = S.yN9T + off + i * w;
         mk.Dot(S.xMl - off, y);
         if (i == CountOf(0.4 * n))
-            mk.Label(S.xMl - off, y, S.xMl - 8 * u, y + 5 * u, -19 * u, S.xMl - 27 * u, y + 6 * u, Spacing("N26", w));
+            WallFaceLabel(S.xMl - off, y, S.xMl - 8 * u, -1, Spacing("N26", w));
         mk.Dot(S.xMr + off, y);
         if (i == CountOf(0.35 * n))
-            mk.Label(S.xMr + off, y, S.xMr + 8 * u, y + 5 * u, 19 * u, S.xMr + 8 * u, y + 6 * u, Spacing("N26", w));
+            WallFaceLabel(S.xMr + off, y, S.xMr + 8 * u, 1, Spacing("N26", w));
     }
     n = CountOf((S.yN10L - S.yN9T) / (2 * w));
     const int label23 = TieLabelUnderHaunchChains(S.yN9T + off, 2 * w, 1 + n / 2);

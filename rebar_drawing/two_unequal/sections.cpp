@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/text_run.h"
+#include "rebar_drawing/two_unequal/section_chains_2u.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 using zum::core::Bend45Setback;
@@ -36,6 +38,7 @@ using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::DimensionChain;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
 
 void CRebarDrawing::DrawSections2U() {
@@ -365,4 +368,85 @@ void CRebarDrawing::DrawSectionOutline2U() {
     }
     fillet(S.xMl - g, yF, r, c, A3, m_B3, -1);
     fillet(S.xRi - g, yQ, rR, cR, A4, m_B4, -1);
+}
+
+namespace {
+
+// The marks a run of the outline step that writes nothing heard.
+OutlineMarks2U* g_heard2U = nullptr;
+
+void HearLine2U(double x1, double y1, double x2, double y2, const char*, int) {
+    g_heard2U->lines.push_back({x1, y1, x2, y2});
+}
+
+void HearPolyline2U(const double*, const double*, int, int, double, const char*, int) {}
+
+void HearText2U(double x, double y, double height, double rotation, double, const char* text, int, const char*, int) {
+    const double run = std::max(TextRunTrueType(text, height), RenderedRun(text, height));
+    if (std::fabs(rotation - 90) < 1e-6)
+        g_heard2U->values.push_back({x - height, y, x, y + run});
+    else
+        g_heard2U->values.push_back({x, y, x + run, y + height});
+}
+
+// Whether the box from (x0, y0) to (x1, y1) holds some piece of the segment
+// (clipped to it after Liang and Barsky).
+bool Meets(const OutlineMarks2U::Segment& s, double x0, double y0, double x1, double y1) {
+    double t0 = 0, t1 = 1;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    for (const auto& [p, q] :
+         {std::pair<double, double>{-dx, s.x1 - x0}, {dx, x1 - s.x1}, {-dy, s.y1 - y0}, {dy, y1 - s.y1}}) {
+        if (p == 0) {
+            if (q <= 0) return false;
+        } else if (p < 0) {
+            t0 = std::max(t0, q / p);
+        } else {
+            t1 = std::min(t1, q / p);
+        }
+    }
+    return t0 < t1;
+}
+
+bool ClearOf(const OutlineMarks2U& marks, double x, double y, double run, double h, double margin,
+             double valueMargin) {
+    for (const OutlineMarks2U::Box& b : marks.values)
+        if (b.x0 < x + run + valueMargin && b.x1 > x - valueMargin && b.y0 < y + h + valueMargin &&
+            b.y1 > y - valueMargin)
+            return false;
+    for (const OutlineMarks2U::Segment& s : marks.lines)
+        if (Meets(s, x - margin, y - margin, x + run + margin, y + h + margin)) return false;
+    return true;
+}
+
+}  // namespace
+
+OutlineMarks2U OutlineMarksOf2U(CRebarDrawing& dwg) {
+    OutlineMarks2U marks;
+    const DxfEntryPoints entries = g_dxfEntryPoints;
+    const char* const layer = dwg.m_layer;
+    const double plineWidth = dwg.m_plineWidth, textHeight = dwg.m_textHeight, textAngle = dwg.m_textAngle;
+    const size_t drawn = dwg.m_drawnBoxes.size();
+    const std::string workFault = dwg.m_workFault;
+    g_dxfEntryPoints.LINE = HearLine2U;
+    g_dxfEntryPoints.PLINE = HearPolyline2U;
+    g_dxfEntryPoints.MyTEXT = HearText2U;
+    g_heard2U = &marks;
+    dwg.DrawSectionOutline2U();
+    g_dxfEntryPoints = entries;
+    g_heard2U = nullptr;
+    dwg.m_layer = layer;
+    dwg.m_plineWidth = plineWidth;
+    dwg.m_textHeight = textHeight;
+    dwg.m_textAngle = textAngle;
+    dwg.m_drawnBoxes.resize(drawn);
+    dwg.m_workFault = workFault;
+    return marks;
+}
+
+double ClearOfOutlineMarks2U(const OutlineMarks2U& marks, double u, double h, double x, double y, double run,
+                             double dir) {
+    if (ClearOf(marks, x, y, run, h, -h / 7, -0.1 * h)) return 0;
+    for (int k = 1; k <= 80; ++k)
+        if (ClearOf(marks, x + dir * 0.5 * k * u, y, run, h, 0.5 * u, 0.5 * u)) return dir * 0.5 * k * u;
+    return 0;
 }
