@@ -39,6 +39,19 @@ struct OutlineMarks2U {
 };
 OutlineMarks2U OutlineMarksOf2U(CRebarDrawing& dwg);
 
+// The same for the chains right of the section (covers, slab thicknesses,
+// the top corner bar's rise, the overall height).
+OutlineMarks2U RightChainMarksOf2U(CRebarDrawing& dwg);
+
+// The marks a step draws, heard in a run of it that writes nothing.
+OutlineMarks2U HeardMarks2U(CRebarDrawing& dwg, void (*step)(CRebarDrawing&));
+
+// Whether the box from (x0, y0) to (x1, y1) keeps margin clear of the
+// marks' lines and valueMargin clear of their values (a negative margin
+// lets them run into it by as much).
+bool BoxClearOfMarks2U(const OutlineMarks2U& marks, double x0, double y0, double x1, double y1, double margin,
+                       double valueMargin);
+
 // The shift along its row (dir +1 rightward, -1 leftward), in half units up
 // to 40 units, that keeps a label starting at (x, y), run long and height h
 // high, clear of marks: 0 where it reads clear as it stands (a line may run

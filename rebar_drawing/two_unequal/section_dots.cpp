@@ -205,6 +205,12 @@ private:
     // would set the text on the haunches' or fillets' dimensions, elbow and
     // text move along the row, further into the cell, clear of them.
     void WallFaceLabel(double x, double y, double kx, double dir, const std::string& text);
+    // The dot of the right outer face (the first at y0, n over it) whose
+    // label, upright 9 units right of the wall's bar line and 5.5 units
+    // over the dot, reads clear of the chains right of the section: the
+    // one over the corner bar's leg where it does, else the nearest that
+    // does (the higher first), else that one.
+    int RightOuterLabelDot(double y0, int n, const std::string& text);
     // The level line of the haunch chains of the section outline (B1, B2).
     double HaunchChainY() const;
     // Where the label of the left cell's top inner bars, starting at x,
@@ -264,6 +270,23 @@ void DotsAndTies2U::WallFaceLabel(double x, double y, double kx, double dir, con
     const double tx = dir > 0 ? kx : kx - 19 * u;
     const double dx = ClearOfOutlineMarks2U(outline, u, h, tx, y + 6 * u, run, dir);
     mk.Label(x, y, kx + dx, y + 5 * u, dir * 19 * u, tx + dx, y + 6 * u, text);
+}
+
+int DotsAndTies2U::RightOuterLabelDot(double y0, int n, const std::string& text) {
+    const int preferred = CountOf((10 * u + hb.n11Leg) / w);
+    const OutlineMarks2U marks = RightChainMarksOf2U(dwg);
+    const double h = dwg.m_textHeight;
+    const double run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
+    const double x1 = S.xR + 9 * u, x0 = x1 - h;
+    auto clear = [&](int k, double margin, double valueMargin) {
+        const double y = y0 + k * w + 5.5 * u;
+        return BoxClearOfMarks2U(marks, x0, y, x1, y + run, margin, valueMargin);
+    };
+    if (clear(preferred, -h / 7, -0.1 * h)) return preferred;
+    for (int d = 1; d <= n; ++d)
+        for (const int k : {preferred + d, preferred - d})
+            if (k >= 0 && k <= n && clear(k, 0.5 * u, 0.5 * u)) return k;
+    return preferred;
 }
 
 int DotsAndTies2U::TieLabelUnderHaunchChains(double y0, double pitch, int preferred) const {
@@ -582,8 +605,8 @@ void DotsAndTies2U::OuterWallOuterFaces() {
         mk.Dot(S.xL - off, S.leftWallTopDotY);
     }
     S.wallDotSpanText = StrFormat("%.0lf", nOuter * w);
-    const int k26 = CountOf((10 * u + hb.n11Leg) / w);
     const double y1 = S.yX11W + off / 2 - CountOf((S.yX11W + off / 2 - S.yB) / w) * w;
+    const int k26 = RightOuterLabelDot(y1, nOuter, Spacing("N26", w));
     for (int i = 0; i <= nOuter; ++i) {
         const double y = y1 + i * w;
         mk.Dot(S.xR + off, y);

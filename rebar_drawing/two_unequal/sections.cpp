@@ -407,20 +407,19 @@ bool Meets(const OutlineMarks2U::Segment& s, double x0, double y0, double x1, do
     return t0 < t1;
 }
 
-bool ClearOf(const OutlineMarks2U& marks, double x, double y, double run, double h, double margin,
-             double valueMargin) {
+}  // namespace
+
+bool BoxClearOfMarks2U(const OutlineMarks2U& marks, double x0, double y0, double x1, double y1, double margin,
+                       double valueMargin) {
     for (const OutlineMarks2U::Box& b : marks.values)
-        if (b.x0 < x + run + valueMargin && b.x1 > x - valueMargin && b.y0 < y + h + valueMargin &&
-            b.y1 > y - valueMargin)
+        if (b.x0 < x1 + valueMargin && b.x1 > x0 - valueMargin && b.y0 < y1 + valueMargin && b.y1 > y0 - valueMargin)
             return false;
     for (const OutlineMarks2U::Segment& s : marks.lines)
-        if (Meets(s, x - margin, y - margin, x + run + margin, y + h + margin)) return false;
+        if (Meets(s, x0 - margin, y0 - margin, x1 + margin, y1 + margin)) return false;
     return true;
 }
 
-}  // namespace
-
-OutlineMarks2U OutlineMarksOf2U(CRebarDrawing& dwg) {
+OutlineMarks2U HeardMarks2U(CRebarDrawing& dwg, void (*step)(CRebarDrawing&)) {
     OutlineMarks2U marks;
     const DxfEntryPoints entries = g_dxfEntryPoints;
     const char* const layer = dwg.m_layer;
@@ -431,7 +430,7 @@ OutlineMarks2U OutlineMarksOf2U(CRebarDrawing& dwg) {
     g_dxfEntryPoints.PLINE = HearPolyline2U;
     g_dxfEntryPoints.MyTEXT = HearText2U;
     g_heard2U = &marks;
-    dwg.DrawSectionOutline2U();
+    step(dwg);
     g_dxfEntryPoints = entries;
     g_heard2U = nullptr;
     dwg.m_layer = layer;
@@ -443,10 +442,16 @@ OutlineMarks2U OutlineMarksOf2U(CRebarDrawing& dwg) {
     return marks;
 }
 
+OutlineMarks2U OutlineMarksOf2U(CRebarDrawing& dwg) {
+    return HeardMarks2U(dwg, [](CRebarDrawing& d) { d.DrawSectionOutline2U(); });
+}
+
 double ClearOfOutlineMarks2U(const OutlineMarks2U& marks, double u, double h, double x, double y, double run,
                              double dir) {
-    if (ClearOf(marks, x, y, run, h, -h / 7, -0.1 * h)) return 0;
-    for (int k = 1; k <= 80; ++k)
-        if (ClearOf(marks, x + dir * 0.5 * k * u, y, run, h, 0.5 * u, 0.5 * u)) return dir * 0.5 * k * u;
+    if (BoxClearOfMarks2U(marks, x, y, x + run, y + h, -h / 7, -0.1 * h)) return 0;
+    for (int k = 1; k <= 80; ++k) {
+        const double dx = dir * 0.5 * k * u;
+        if (BoxClearOfMarks2U(marks, x + dx, y, x + dx + run, y + h, 0.5 * u, 0.5 * u)) return dx;
+    }
     return 0;
 }
