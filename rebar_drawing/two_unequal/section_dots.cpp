@@ -222,7 +222,14 @@ private:
     const CRebarDrawing::HaunchBars2U& hb;
     SectionMarks mk;
     // What the outline step will draw in the cells, heard at the first
-    // wall face label.
+    // label that asks.
+    const OutlineMarks2U& Outline() {
+        if (!outlineHeard) {
+            outline = OutlineMarksOf2U(dwg);
+            outlineHeard = true;
+        }
+        return outline;
+    }
     OutlineMarks2U outline;
     bool outlineHeard = false;
     // The paper unit, the slab, wall and end spacings, the dots' offset from
@@ -261,14 +268,10 @@ double DotsAndTies2U::LeftInnerLabelY(double x, const std::string& text) const {
 }
 
 void DotsAndTies2U::WallFaceLabel(double x, double y, double kx, double dir, const std::string& text) {
-    if (!outlineHeard) {
-        outline = OutlineMarksOf2U(dwg);
-        outlineHeard = true;
-    }
     const double h = dwg.m_textHeight;
     const double run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
     const double tx = dir > 0 ? kx : kx - 19 * u;
-    const double dx = ClearOfOutlineMarks2U(outline, u, h, tx, y + 6 * u, run, dir);
+    const double dx = ClearOfOutlineMarks2U(Outline(), u, h, tx, y + 6 * u, run, dir);
     mk.Label(x, y, kx + dx, y + 5 * u, dir * 19 * u, tx + dx, y + 6 * u, text);
 }
 
@@ -317,9 +320,14 @@ void DotsAndTies2U::TopInnerDots() {
         mk.Dot(x, yi);
         if (x < S.xN10L) xLastInnerL = x;
         if (j == label25) {
-            const double ty = LeftInnerLabelY(x - 26 * u, Spacing("N25", s));
+            const std::string text = Spacing("N25", s);
+            const double ty = LeftInnerLabelY(x - 26 * u, text);
             yLeftInnerLabel = ty;
-            mk.Label(x, yi, x - 6 * u, ty - u, -20 * u, x - 26 * u, ty, Spacing("N25", s));
+            // Along its row, clear of the left wall fillet's dimensions,
+            // which a low cell sets beside it.
+            const double h = dwg.m_textHeight, run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
+            const double dx = ClearOfOutlineMarks2U(Outline(), u, h, x - 26 * u, ty, run, -1);
+            mk.Label(x, yi, x - 6 * u + dx, ty - u, -20 * u, x - 26 * u + dx, ty, text);
         }
     }
     for (int j = 0; j <= CountOf((xGridR - S.xN10R) / s) + 1; ++j) {
