@@ -41,6 +41,14 @@ using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
 
+namespace {
+
+// The marks a run of the outline step that writes nothing hears; null in
+// a run that writes.
+OutlineMarks2U* g_heard2U = nullptr;
+
+}  // namespace
+
 void CRebarDrawing::DrawSections2U() {
     Section2U& S = m_section2U;
     const double u = m_scale;
@@ -329,7 +337,37 @@ void CRebarDrawing::DrawSectionOutline2U() {
     dims.Line(S.xLi + g + t, yh, S.xN15T + mA + m + t, yh);
     upright(S.xN15T + mA + m, yh, S.yTi - g, m_B1, m_B1 >= 9 * u);
     dims.Line(S.xN15T + mA, S.yTi - g - t, S.xN15T + mA, yh - 7 * u - t);
-    across(S.xN15T + mA, S.xLi + g, yh - 7 * u, m_A1);
+    {
+        // In a low cell the left wall fillet's chains rise beside this one:
+        // the value moves along its row to the nearest place clear of their
+        // lines and values, heard in a run that writes nothing.
+        const std::string text = Num(m_A1);
+        const double x1 = S.xN15T + mA, x2 = S.xLi + g, y = yh - 7 * u;
+        double tx = (x1 + x2) / 2 - 3 * u;
+        if (std::fabs(x2 - x1) < 10 * u) tx = std::max(x1, x2) + u;
+        if (g_heard2U == nullptr) {
+            const OutlineMarks2U heard = OutlineMarksOf2U(*this);
+            OutlineMarks2U others{heard.lines, {}};
+            for (const OutlineMarks2U::Box& b : heard.values)
+                if (std::fabs(b.x0 - tx) > 1e-6 || std::fabs(b.y0 - (y + u)) > 1e-6) others.values.push_back(b);
+            const double h = m_textHeight, run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
+            if (!BoxClearOfMarks2U(others, tx, y + u, tx + run, y + u + h, -h / 7, -0.1 * h)) {
+                for (const double margin : {0.5 * u, -h / 7}) {
+                    double dx = 0;
+                    for (int k = 1; k <= 20 && dx == 0; ++k)
+                        for (const double d : {-0.5 * k * u, 0.5 * k * u})
+                            if (dx == 0 && BoxClearOfMarks2U(others, tx + d, y + u, tx + d + run, y + u + h, margin,
+                                                             std::max(margin, 0.0)))
+                                dx = d;
+                    if (dx != 0) {
+                        tx += dx;
+                        break;
+                    }
+                }
+            }
+        }
+        dims.Horizontal(x1, x2, y, text, tx, y + u);
+    }
     // A fillet: its run A at 10 units above its top (when it has one), its
     // height B across at 5 units and upright 5 units beyond its foot.
     // dir +1 when the fillet falls to the right.
@@ -371,9 +409,6 @@ void CRebarDrawing::DrawSectionOutline2U() {
 }
 
 namespace {
-
-// The marks a run of the outline step that writes nothing heard.
-OutlineMarks2U* g_heard2U = nullptr;
 
 void HearLine2U(double x1, double y1, double x2, double y2, const char*, int) {
     g_heard2U->lines.push_back({x1, y1, x2, y2});
