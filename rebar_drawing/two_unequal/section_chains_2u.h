@@ -2,6 +2,7 @@
 // What the labels over the two-cell section's top slab need to know of the
 // dimension chains above it, which are drawn after them.
 #include <string>
+#include <vector>
 
 class CRebarDrawing;
 
@@ -20,3 +21,41 @@ double ClearOfChainsAbove2U(const CRebarDrawing& dwg, double x, double y, const 
 // covers' lines at the walls, the middle-wall axis, the ends of e1, e2
 // and of the bent bars under the middle wall) and of that row's values.
 double ClearOfChainsBelow2U(const CRebarDrawing& dwg, double x, const std::string& text);
+
+// The dimension and extension lines and the values' boxes that the outline
+// step draws inside the cells (the haunches' and fillets' dimensions), as it
+// draws them from the section taken so far. Heard in a run that writes
+// nothing, and leaves the text state as it was, so that the wall faces'
+// labels, drawn before it, can stand clear in a low cell.
+struct OutlineMarks2U {
+    struct Segment {
+        double x1, y1, x2, y2;
+    };
+    struct Box {
+        double x0, y0, x1, y1;
+    };
+    std::vector<Segment> lines;
+    std::vector<Box> values;
+};
+OutlineMarks2U OutlineMarksOf2U(CRebarDrawing& dwg);
+
+// The same for the chains right of the section (covers, slab thicknesses,
+// the top corner bar's rise, the overall height).
+OutlineMarks2U RightChainMarksOf2U(CRebarDrawing& dwg);
+
+// The marks a step draws, heard in a run of it that writes nothing.
+OutlineMarks2U HeardMarks2U(CRebarDrawing& dwg, void (*step)(CRebarDrawing&));
+
+// Whether the box from (x0, y0) to (x1, y1) keeps margin clear of the
+// marks' lines and valueMargin clear of their values (a negative margin
+// lets them run into it by as much).
+bool BoxClearOfMarks2U(const OutlineMarks2U& marks, double x0, double y0, double x1, double y1, double margin,
+                       double valueMargin);
+
+// The shift along its row (dir +1 rightward, -1 leftward), in half units up
+// to 40 units, that keeps a label starting at (x, y), run long and height h
+// high, clear of marks: 0 where it reads clear as it stands (a line may run
+// into it by a seventh of its height, a value may touch it) or no shift does;
+// else the nearest shift that keeps it half a unit clear of both.
+double ClearOfOutlineMarks2U(const OutlineMarks2U& marks, double u, double h, double x, double y, double run,
+                             double dir);

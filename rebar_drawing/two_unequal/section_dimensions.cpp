@@ -437,6 +437,10 @@ double ClearOfChainsBelow2U(const CRebarDrawing& dwg, double x, const std::strin
     return 0;
 }
 
+OutlineMarks2U RightChainMarksOf2U(CRebarDrawing& dwg) {
+    return HeardMarks2U(dwg, [](CRebarDrawing& d) { SectionDims2U(d).ChainsRight(); });
+}
+
 void CRebarDrawing::DrawSectionDims2U() {
     SectionDims2U dims(*this);
     dims.AuxBarMarks();

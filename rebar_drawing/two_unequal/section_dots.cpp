@@ -25,6 +25,7 @@ using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
@@ -198,6 +199,18 @@ private:
     // below it whose label keeps under the haunches' chains of the section
     // outline (ties at y0 + k * pitch).
     int TieLabelUnderHaunchChains(double y0, double pitch, int preferred) const;
+    // The label of a wall face's dots at the dot (x, y): its leader's elbow
+    // at kx, 5 units over the dot, its shelf 19 units long towards dir (+1
+    // rightward, -1 leftward) under the text. In a low cell, where the shelf
+    // would set the text on the haunches' or fillets' dimensions, elbow and
+    // text move along the row, further into the cell, clear of them.
+    void WallFaceLabel(double x, double y, double kx, double dir, const std::string& text);
+    // The dot of the right outer face (the first at y0, n over it) whose
+    // label, upright 9 units right of the wall's bar line and 5.5 units
+    // over the dot, reads clear of the chains right of the section: the
+    // one over the corner bar's leg where it does, else the nearest that
+    // does (the higher first), else that one.
+    int RightOuterLabelDot(double y0, int n, const std::string& text);
     // The level line of the haunch chains of the section outline (B1, B2).
     double HaunchChainY() const;
     // Where the label of the left cell's top inner bars, starting at x,
@@ -208,6 +221,17 @@ private:
     CRebarDrawing::Section2U& S;
     const CRebarDrawing::HaunchBars2U& hb;
     SectionMarks mk;
+    // What the outline step will draw in the cells, heard at the first
+    // label that asks.
+    const OutlineMarks2U& Outline() {
+        if (!outlineHeard) {
+            outline = OutlineMarksOf2U(dwg);
+            outlineHeard = true;
+        }
+        return outline;
+    }
+    OutlineMarks2U outline;
+    bool outlineHeard = false;
     // The paper unit, the slab, wall and end spacings, the dots' offset from
     // their bar line.
     const double u, s, p, w, off;
@@ -243,6 +267,31 @@ double DotsAndTies2U::LeftInnerLabelY(double x, const std::string& text) const {
     return meets && y + dwg.m_textHeight > yh - 9 * u ? yh - 11.5 * u : y;
 }
 
+void DotsAndTies2U::WallFaceLabel(double x, double y, double kx, double dir, const std::string& text) {
+    const double h = dwg.m_textHeight;
+    const double run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
+    const double tx = dir > 0 ? kx : kx - 19 * u;
+    const double dx = ClearOfOutlineMarks2U(Outline(), u, h, tx, y + 6 * u, run, dir);
+    mk.Label(x, y, kx + dx, y + 5 * u, dir * 19 * u, tx + dx, y + 6 * u, text);
+}
+
+int DotsAndTies2U::RightOuterLabelDot(double y0, int n, const std::string& text) {
+    const int preferred = CountOf((10 * u + hb.n11Leg) / w);
+    const OutlineMarks2U marks = RightChainMarksOf2U(dwg);
+    const double h = dwg.m_textHeight;
+    const double run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
+    const double x1 = S.xR + 9 * u, x0 = x1 - h;
+    auto clear = [&](int k, double margin, double valueMargin) {
+        const double y = y0 + k * w + 5.5 * u;
+        return BoxClearOfMarks2U(marks, x0, y, x1, y + run, margin, valueMargin);
+    };
+    if (clear(preferred, -h / 7, -0.1 * h)) return preferred;
+    for (int d = 1; d <= n; ++d)
+        for (const int k : {preferred + d, preferred - d})
+            if (k >= 0 && k <= n && clear(k, 0.5 * u, 0.5 * u)) return k;
+    return preferred;
+}
+
 int DotsAndTies2U::TieLabelUnderHaunchChains(double y0, double pitch, int preferred) const {
     // The haunches' level line (B1, B2) lies at yh; their lengths' chain
     // 7 units under it, with the extension lines from the haunch toes
@@ -271,9 +320,14 @@ void DotsAndTies2U::TopInnerDots() {
         mk.Dot(x, yi);
         if (x < S.xN10L) xLastInnerL = x;
         if (j == label25) {
-            const double ty = LeftInnerLabelY(x - 26 * u, Spacing("N25", s));
+            const std::string text = Spacing("N25", s);
+            const double ty = LeftInnerLabelY(x - 26 * u, text);
             yLeftInnerLabel = ty;
-            mk.Label(x, yi, x - 6 * u, ty - u, -20 * u, x - 26 * u, ty, Spacing("N25", s));
+            // Along its row, clear of the left wall fillet's dimensions,
+            // which a low cell sets beside it.
+            const double h = dwg.m_textHeight, run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
+            const double dx = ClearOfOutlineMarks2U(Outline(), u, h, x - 26 * u, ty, run, -1);
+            mk.Label(x, yi, x - 6 * u + dx, ty - u, -20 * u, x - 26 * u + dx, ty, text);
         }
     }
     for (int j = 0; j <= CountOf((xGridR - S.xN10R) / s) + 1; ++j) {
@@ -517,14 +571,14 @@ void DotsAndTies2U::OuterWallInnerFaces() {
         const double y = S.yN11W + off / 2 + i * w;
         mk.Dot(S.xLi + off, y);
         if (i == CountOf(0.4 * n))
-            mk.Label(S.xLi + off, y, S.xLi + 8 * u, y + 5 * u, 19 * u, S.xLi + 8 * u, y + 6 * u, Spacing("N26", w));
+            WallFaceLabel(S.xLi + off, y, S.xLi + 8 * u, 1, Spacing("N26", w));
     }
     n = CountOf((S.yX15W - S.yX11W) / w);
     for (int i = 0; i <= n; ++i) {
         const double y = S.yX11W + off / 2 + i * w;
         mk.Dot(S.xRi - off, y);
         if (i == CountOf(0.4 * n))
-            mk.Label(S.xRi - off, y, S.xRi - 8 * u, y + 5 * u, -19 * u, S.xRi - 27 * u, y + 6 * u, Spacing("N26", w));
+            WallFaceLabel(S.xRi - off, y, S.xRi - 8 * u, -1, Spacing("N26", w));
     }
     n = CountOf((S.yX15W - S.yX11W) / (2 * w));
     for (int i = 0; i <= n; ++i) {
@@ -559,8 +613,8 @@ void DotsAndTies2U::OuterWallOuterFaces() {
         mk.Dot(S.xL - off, S.leftWallTopDotY);
     }
     S.wallDotSpanText = StrFormat("%.0lf", nOuter * w);
-    const int k26 = CountOf((10 * u + hb.n11Leg) / w);
     const double y1 = S.yX11W + off / 2 - CountOf((S.yX11W + off / 2 - S.yB) / w) * w;
+    const int k26 = RightOuterLabelDot(y1, nOuter, Spacing("N26", w));
     for (int i = 0; i <= nOuter; ++i) {
         const double y = y1 + i * w;
         mk.Dot(S.xR + off, y);
@@ -582,10 +636,10 @@ void DotsAndTies2U::MiddleWall() {
         const double y = S.yN9T + off + i * w;
         mk.Dot(S.xMl - off, y);
         if (i == CountOf(0.4 * n))
-            mk.Label(S.xMl - off, y, S.xMl - 8 * u, y + 5 * u, -19 * u, S.xMl - 27 * u, y + 6 * u, Spacing("N26", w));
+            WallFaceLabel(S.xMl - off, y, S.xMl - 8 * u, -1, Spacing("N26", w));
         mk.Dot(S.xMr + off, y);
         if (i == CountOf(0.35 * n))
-            mk.Label(S.xMr + off, y, S.xMr + 8 * u, y + 5 * u, 19 * u, S.xMr + 8 * u, y + 6 * u, Spacing("N26", w));
+            WallFaceLabel(S.xMr + off, y, S.xMr + 8 * u, 1, Spacing("N26", w));
     }
     n = CountOf((S.yN10L - S.yN9T) / (2 * w));
     const int label23 = TieLabelUnderHaunchChains(S.yN9T + off, 2 * w, 1 + n / 2);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/text_run.h"
+#include "rebar_drawing/two_unequal/section_chains_2u.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 using zum::core::Bend45Setback;
@@ -36,7 +38,16 @@ using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::DimensionChain;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
+
+namespace {
+
+// The marks a run of the outline step that writes nothing hears; null in
+// a run that writes.
+OutlineMarks2U* g_heard2U = nullptr;
+
+}  // namespace
 
 void CRebarDrawing::DrawSections2U() {
     Section2U& S = m_section2U;
@@ -326,7 +337,37 @@ void CRebarDrawing::DrawSectionOutline2U() {
     dims.Line(S.xLi + g + t, yh, S.xN15T + mA + m + t, yh);
     upright(S.xN15T + mA + m, yh, S.yTi - g, m_B1, m_B1 >= 9 * u);
     dims.Line(S.xN15T + mA, S.yTi - g - t, S.xN15T + mA, yh - 7 * u - t);
-    across(S.xN15T + mA, S.xLi + g, yh - 7 * u, m_A1);
+    {
+        // In a low cell the left wall fillet's chains rise beside this one:
+        // the value moves along its row to the nearest place clear of their
+        // lines and values, heard in a run that writes nothing.
+        const std::string text = Num(m_A1);
+        const double x1 = S.xN15T + mA, x2 = S.xLi + g, y = yh - 7 * u;
+        double tx = (x1 + x2) / 2 - 3 * u;
+        if (std::fabs(x2 - x1) < 10 * u) tx = std::max(x1, x2) + u;
+        if (g_heard2U == nullptr) {
+            const OutlineMarks2U heard = OutlineMarksOf2U(*this);
+            OutlineMarks2U others{heard.lines, {}};
+            for (const OutlineMarks2U::Box& b : heard.values)
+                if (std::fabs(b.x0 - tx) > 1e-6 || std::fabs(b.y0 - (y + u)) > 1e-6) others.values.push_back(b);
+            const double h = m_textHeight, run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
+            if (!BoxClearOfMarks2U(others, tx, y + u, tx + run, y + u + h, -h / 7, -0.1 * h)) {
+                for (const double margin : {0.5 * u, -h / 7}) {
+                    double dx = 0;
+                    for (int k = 1; k <= 20 && dx == 0; ++k)
+                        for (const double d : {-0.5 * k * u, 0.5 * k * u})
+                            if (dx == 0 && BoxClearOfMarks2U(others, tx + d, y + u, tx + d + run, y + u + h, margin,
+                                                             std::max(margin, 0.0)))
+                                dx = d;
+                    if (dx != 0) {
+                        tx += dx;
+                        break;
+                    }
+                }
+            }
+        }
+        dims.Horizontal(x1, x2, y, text, tx, y + u);
+    }
     // A fillet: its run A at 10 units above its top (when it has one), its
     // height B across at 5 units and upright 5 units beyond its foot.
     // dir +1 when the fillet falls to the right.
@@ -365,4 +406,87 @@ void CRebarDrawing::DrawSectionOutline2U() {
     }
     fillet(S.xMl - g, yF, r, c, A3, m_B3, -1);
     fillet(S.xRi - g, yQ, rR, cR, A4, m_B4, -1);
+}
+
+namespace {
+
+void HearLine2U(double x1, double y1, double x2, double y2, const char*, int) {
+    g_heard2U->lines.push_back({x1, y1, x2, y2});
+}
+
+void HearPolyline2U(const double*, const double*, int, int, double, const char*, int) {}
+
+void HearText2U(double x, double y, double height, double rotation, double, const char* text, int, const char*, int) {
+    const double run = std::max(TextRunTrueType(text, height), RenderedRun(text, height));
+    if (std::fabs(rotation - 90) < 1e-6)
+        g_heard2U->values.push_back({x - height, y, x, y + run});
+    else
+        g_heard2U->values.push_back({x, y, x + run, y + height});
+}
+
+// Whether the box from (x0, y0) to (x1, y1) holds some piece of the segment
+// (clipped to it after Liang and Barsky).
+bool Meets(const OutlineMarks2U::Segment& s, double x0, double y0, double x1, double y1) {
+    double t0 = 0, t1 = 1;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    for (const auto& [p, q] :
+         {std::pair<double, double>{-dx, s.x1 - x0}, {dx, x1 - s.x1}, {-dy, s.y1 - y0}, {dy, y1 - s.y1}}) {
+        if (p == 0) {
+            if (q <= 0) return false;
+        } else if (p < 0) {
+            t0 = std::max(t0, q / p);
+        } else {
+            t1 = std::min(t1, q / p);
+        }
+    }
+    return t0 < t1;
+}
+
+}  // namespace
+
+bool BoxClearOfMarks2U(const OutlineMarks2U& marks, double x0, double y0, double x1, double y1, double margin,
+                       double valueMargin) {
+    for (const OutlineMarks2U::Box& b : marks.values)
+        if (b.x0 < x1 + valueMargin && b.x1 > x0 - valueMargin && b.y0 < y1 + valueMargin && b.y1 > y0 - valueMargin)
+            return false;
+    for (const OutlineMarks2U::Segment& s : marks.lines)
+        if (Meets(s, x0 - margin, y0 - margin, x1 + margin, y1 + margin)) return false;
+    return true;
+}
+
+OutlineMarks2U HeardMarks2U(CRebarDrawing& dwg, void (*step)(CRebarDrawing&)) {
+    OutlineMarks2U marks;
+    const DxfEntryPoints entries = g_dxfEntryPoints;
+    const char* const layer = dwg.m_layer;
+    const double plineWidth = dwg.m_plineWidth, textHeight = dwg.m_textHeight, textAngle = dwg.m_textAngle;
+    const size_t drawn = dwg.m_drawnBoxes.size();
+    const std::string workFault = dwg.m_workFault;
+    g_dxfEntryPoints.LINE = HearLine2U;
+    g_dxfEntryPoints.PLINE = HearPolyline2U;
+    g_dxfEntryPoints.MyTEXT = HearText2U;
+    g_heard2U = &marks;
+    step(dwg);
+    g_dxfEntryPoints = entries;
+    g_heard2U = nullptr;
+    dwg.m_layer = layer;
+    dwg.m_plineWidth = plineWidth;
+    dwg.m_textHeight = textHeight;
+    dwg.m_textAngle = textAngle;
+    dwg.m_drawnBoxes.resize(drawn);
+    dwg.m_workFault = workFault;
+    return marks;
+}
+
+OutlineMarks2U OutlineMarksOf2U(CRebarDrawing& dwg) {
+    return HeardMarks2U(dwg, [](CRebarDrawing& d) { d.DrawSectionOutline2U(); });
+}
+
+double ClearOfOutlineMarks2U(const OutlineMarks2U& marks, double u, double h, double x, double y, double run,
+                             double dir) {
+    if (BoxClearOfMarks2U(marks, x, y, x + run, y + h, -h / 7, -0.1 * h)) return 0;
+    for (int k = 1; k <= 80; ++k) {
+        const double dx = dir * 0.5 * k * u;
+        if (BoxClearOfMarks2U(marks, x + dx, y, x + dx + run, y + h, 0.5 * u, 0.5 * u)) return dx;
+    }
+    return 0;
 }

@@ -2186,7 +2186,7 @@ TEST(BarTableSweep, TwoUnequalSectionLabelsReadClear) {
         const char* symbol;
         bool high;
     } cases[] = {{nullptr, "sample", false}, {&R::A2, "A2", false}, {&R::A1, "A1", false}, {&R::B1, "B1", false},
-                 {&R::H2, "H2", true}, {&R::ZB, "ZB", true}, {&R::ZD, "ZD", true}};
+                 {&R::H2, "H2", true}, {&R::ZB, "ZB", true}, {&R::ZD, "ZD", true}, {&R::H, "H", false}};
     for (const auto& c : cases) {
         R frame = SampleFrame(unequal.type);
         if (c.field) {
