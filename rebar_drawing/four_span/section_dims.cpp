@@ -198,7 +198,7 @@ SectionDims4::SectionDims4(CRebarDrawing& drawing, const SectionMarks4* lines)
 
 double SectionDims4::Along(double x, double y, const std::string& text) const {
     if (!marks) return x;
-    const double h = w.m_textHeight, run = WidestRun4(text, h);
+    const double h = w.m_textHeight, run = WidestRun(text, h);
     auto clear = [&](double at, double margin) {
         const double x0 = at - margin, x1 = at + run + margin, y0 = y - margin, y1 = y + h + margin;
         for (const SectionMarks4::Segment& s : marks->lines) {
@@ -734,58 +734,21 @@ void CRebarDrawing::DrawSectionDims4() {
     dims.BreakLine();
 }
 
-namespace {
-
-// The marks a dry run of the dimension step heard (one run at a time).
-SectionMarks4* g_heard = nullptr;
-
-void HearLine(double x1, double y1, double x2, double y2, const char* layer, int) {
-    if (std::strcmp(layer, "X") == 0) g_heard->lines.push_back({x1, y1, x2, y2});
-}
-
-void HearPolyline(const double*, const double*, int, int, double, const char*, int) {}
-
-void HearText(double x, double y, double height, double rotation, double, const char* text, int, const char*, int) {
-    const double run = WidestRun4(text, height);
-    if (std::fabs(rotation - 90) < 1e-6)
-        g_heard->values.push_back({x - height, y, x, y + run});
-    else
-        g_heard->values.push_back({x, y, x + run, y + height});
-}
-
-}  // namespace
-
 SectionMarks4 SectionMarksOf4(CRebarDrawing& w) {
-    SectionMarks4 marks;
-    const DxfEntryPoints entries = g_dxfEntryPoints;
-    const char* const layer = w.m_layer;
-    const double plineWidth = w.m_plineWidth, textHeight = w.m_textHeight, textAngle = w.m_textAngle;
-    const size_t drawn = w.m_drawnBoxes.size();
-    const std::string workFault = w.m_workFault;
-    g_dxfEntryPoints.LINE = HearLine;
-    g_dxfEntryPoints.PLINE = HearPolyline;
-    g_dxfEntryPoints.MyTEXT = HearText;
     // The lines first, then the values as they stand clear of the lines.
-    SectionMarks4 lines;
-    for (SectionMarks4* heard : {&lines, &marks}) {
-        g_heard = heard;
-        SectionDims4 dims(w, heard == &marks ? &lines : nullptr);
-        dims.Outline();
-        dims.MiddleSpan();
-        dims.EdgeSpan();
-        dims.AxisLines();
-        dims.ChainsBelow();
-        dims.ChainsAbove();
-        dims.ChainsRight();
-        dims.BreakLine();
-    }
-    g_dxfEntryPoints = entries;
-    g_heard = nullptr;
-    w.m_layer = layer;
-    w.m_plineWidth = plineWidth;
-    w.m_textHeight = textHeight;
-    w.m_textAngle = textAngle;
-    w.m_drawnBoxes.resize(drawn);
-    w.m_workFault = workFault;
-    return marks;
+    auto heardWith = [&w](const SectionMarks4* lines) {
+        return HearStep(w, [&w, lines] {
+            SectionDims4 dims(w, lines);
+            dims.Outline();
+            dims.MiddleSpan();
+            dims.EdgeSpan();
+            dims.AxisLines();
+            dims.ChainsBelow();
+            dims.ChainsAbove();
+            dims.ChainsRight();
+            dims.BreakLine();
+        });
+    };
+    const SectionMarks4 lines = heardWith(nullptr);
+    return heardWith(&lines);
 }

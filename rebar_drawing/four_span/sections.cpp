@@ -180,7 +180,7 @@ bool Sections4::ClearOfMarks(double x, double y, double run, double margin, doub
 
 void Sections4::Label(double ax, double ay, double kx, double ky, double run, double tx, double ty,
                       const std::string& text) {
-    const double width = WidestRun4(text, w.m_textHeight);
+    const double width = WidestRun(text, w.m_textHeight);
     double dx = 0;
     // Clear as a reader measures it: a line may run into the text's box by
     // a seventh of its height, two texts may touch.

@@ -19,6 +19,7 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/heard_marks.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/row_mark.h"
@@ -556,52 +557,12 @@ void SectionDims2::ChainsAbove() {
 
 }  // namespace
 
-namespace {
-
-// The marks a dry run of the dimension step heard (one run at a time).
-CellMarks2* g_heard = nullptr;
-
-void HearLine(double x1, double y1, double x2, double y2, const char* layer, int) {
-    if (std::strcmp(layer, "X") == 0) g_heard->lines.push_back({x1, y1, x2, y2});
-}
-
-void HearPolyline(const double*, const double*, int, int, double, const char*, int) {}
-
-void HearText(double x, double y, double height, double rotation, double, const char* text, int, const char*, int) {
-    const double run = std::max(TextRunTrueType(text, height), zum::rebar_drawing::RenderedRun(text, height));
-    if (std::fabs(rotation - 90) < 1e-6)
-        g_heard->values.push_back({x - height, y, x, y + run});
-    else
-        g_heard->values.push_back({x, y, x + run, y + height});
-}
-
-}  // namespace
-
 CellMarks2 CellMarksOf2(CRebarDrawing& dwg, const TwoSpanSection& s) {
-    CellMarks2 marks;
-    const DxfEntryPoints entries = g_dxfEntryPoints;
-    const char* const layer = dwg.m_layer;
-    const double plineWidth = dwg.m_plineWidth, textHeight = dwg.m_textHeight, textAngle = dwg.m_textAngle;
-    const size_t drawn = dwg.m_drawnBoxes.size();
-    const std::string workFault = dwg.m_workFault;
-    g_dxfEntryPoints.LINE = HearLine;
-    g_dxfEntryPoints.PLINE = HearPolyline;
-    g_dxfEntryPoints.MyTEXT = HearText;
-    g_heard = &marks;
-    {
+    return HearStep(dwg, [&dwg, &s] {
         SectionDims2 dims(dwg, s);
         dims.LeftCellHaunches();
         dims.RightCellHaunches();
-    }
-    g_dxfEntryPoints = entries;
-    g_heard = nullptr;
-    dwg.m_layer = layer;
-    dwg.m_plineWidth = plineWidth;
-    dwg.m_textHeight = textHeight;
-    dwg.m_textAngle = textAngle;
-    dwg.m_drawnBoxes.resize(drawn);
-    dwg.m_workFault = workFault;
-    return marks;
+    });
 }
 
 void DrawSectionDimensions2(CRebarDrawing& dwg, const TwoSpanSection& s) {

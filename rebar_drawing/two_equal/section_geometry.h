@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "rebar_drawing/common/heard_marks.h"
+
 class CRebarDrawing;
 
 struct TwoSpanSection {
@@ -55,16 +57,7 @@ struct TwoSpanSection {
 // What the dimension step draws inside the cells (the haunch and boss
 // dimensions): its lines and the boxes of its values, so that the labels of
 // the distribution bars and stirrups, drawn before it, can stand clear.
-struct CellMarks2 {
-    struct Segment {
-        double x1, y1, x2, y2;
-    };
-    struct Box {
-        double x0, y0, x1, y1;
-    };
-    std::vector<Segment> lines;
-    std::vector<Box> values;
-};
+using CellMarks2 = HeardMarks;
 
 // The haunch and boss dimensions of both cells as the dimension step will
 // draw them. Nothing is written to the drawing, and the text state is left

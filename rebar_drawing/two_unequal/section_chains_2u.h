@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "rebar_drawing/common/heard_marks.h"
+
 class CRebarDrawing;
 
 // The shift along its row, in whole paper units, that keeps a label
@@ -27,16 +29,7 @@ double ClearOfChainsBelow2U(const CRebarDrawing& dwg, double x, const std::strin
 // draws them from the section taken so far. Heard in a run that writes
 // nothing, and leaves the text state as it was, so that the wall faces'
 // labels, drawn before it, can stand clear in a low cell.
-struct OutlineMarks2U {
-    struct Segment {
-        double x1, y1, x2, y2;
-    };
-    struct Box {
-        double x0, y0, x1, y1;
-    };
-    std::vector<Segment> lines;
-    std::vector<Box> values;
-};
+using OutlineMarks2U = HeardMarks;
 OutlineMarks2U OutlineMarksOf2U(CRebarDrawing& dwg);
 
 // The same for the chains right of the section (covers, slab thicknesses,

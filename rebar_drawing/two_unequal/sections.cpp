@@ -41,13 +41,6 @@ using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
 
-namespace {
-
-// The marks a run of the outline step that writes nothing hears; null in
-// a run that writes.
-OutlineMarks2U* g_heard2U = nullptr;
-
-}  // namespace
 
 void CRebarDrawing::DrawSections2U() {
     Section2U& S = m_section2U;
@@ -345,7 +338,7 @@ void CRebarDrawing::DrawSectionOutline2U() {
         const double x1 = S.xN15T + mA, x2 = S.xLi + g, y = yh - 7 * u;
         double tx = (x1 + x2) / 2 - 3 * u;
         if (std::fabs(x2 - x1) < 10 * u) tx = std::max(x1, x2) + u;
-        if (g_heard2U == nullptr) {
+        if (!HearingStep()) {
             const OutlineMarks2U heard = OutlineMarksOf2U(*this);
             OutlineMarks2U others{heard.lines, {}};
             for (const OutlineMarks2U::Box& b : heard.values)
@@ -410,19 +403,6 @@ void CRebarDrawing::DrawSectionOutline2U() {
 
 namespace {
 
-void HearLine2U(double x1, double y1, double x2, double y2, const char*, int) {
-    g_heard2U->lines.push_back({x1, y1, x2, y2});
-}
-
-void HearPolyline2U(const double*, const double*, int, int, double, const char*, int) {}
-
-void HearText2U(double x, double y, double height, double rotation, double, const char* text, int, const char*, int) {
-    const double run = std::max(TextRunTrueType(text, height), RenderedRun(text, height));
-    if (std::fabs(rotation - 90) < 1e-6)
-        g_heard2U->values.push_back({x - height, y, x, y + run});
-    else
-        g_heard2U->values.push_back({x, y, x + run, y + height});
-}
 
 // Whether the box from (x0, y0) to (x1, y1) holds some piece of the segment
 // (clipped to it after Liang and Barsky).
@@ -455,26 +435,7 @@ bool BoxClearOfMarks2U(const OutlineMarks2U& marks, double x0, double y0, double
 }
 
 OutlineMarks2U HeardMarks2U(CRebarDrawing& dwg, void (*step)(CRebarDrawing&)) {
-    OutlineMarks2U marks;
-    const DxfEntryPoints entries = g_dxfEntryPoints;
-    const char* const layer = dwg.m_layer;
-    const double plineWidth = dwg.m_plineWidth, textHeight = dwg.m_textHeight, textAngle = dwg.m_textAngle;
-    const size_t drawn = dwg.m_drawnBoxes.size();
-    const std::string workFault = dwg.m_workFault;
-    g_dxfEntryPoints.LINE = HearLine2U;
-    g_dxfEntryPoints.PLINE = HearPolyline2U;
-    g_dxfEntryPoints.MyTEXT = HearText2U;
-    g_heard2U = &marks;
-    step(dwg);
-    g_dxfEntryPoints = entries;
-    g_heard2U = nullptr;
-    dwg.m_layer = layer;
-    dwg.m_plineWidth = plineWidth;
-    dwg.m_textHeight = textHeight;
-    dwg.m_textAngle = textAngle;
-    dwg.m_drawnBoxes.resize(drawn);
-    dwg.m_workFault = workFault;
-    return marks;
+    return HearStep(dwg, [&dwg, step] { step(dwg); }, false);
 }
 
 OutlineMarks2U OutlineMarksOf2U(CRebarDrawing& dwg) {

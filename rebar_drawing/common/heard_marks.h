@@ -1,0 +1,41 @@
+#pragma once
+// A dry run of a drawing step: the step draws with the writer swapped for
+// one that writes nothing and only hears where the lines and texts would
+// go, so that labels drawn before the step can stand clear of them.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rebar_drawing/common/text_run.h"
+
+class CRebarDrawing;
+
+// What a dry run heard: the lines, and the boxes of the texts.
+struct HeardMarks {
+    struct Segment {
+        double x1, y1, x2, y2;
+    };
+    struct Box {
+        double x0, y0, x1, y1;
+    };
+    std::vector<Segment> lines;
+    std::vector<Box> values;
+};
+
+// Runs step with the writer swapped for the one that hears: the lines of
+// layer "X" (every layer's unless dimensionLayerOnly) and the texts, each
+// text's run as the widest of the fonts a reader may show it in sets it.
+// The drawing's layer, pen width, text state, drawn boxes and work-file
+// fault are left as they were.
+HeardMarks HearStep(CRebarDrawing& dwg, const std::function<void()>& step, bool dimensionLayerOnly = true);
+
+// Whether a dry run is under way: a step that places its labels by a dry
+// run of its own starts none inside another.
+bool HearingStep();
+
+// The run of a text as the widest of the fonts a reader may show it in
+// sets it: the sheet kit's rule or the TrueType CJK font's.
+inline double WidestRun(const std::string& text, double height) {
+    return std::max(zum::rebar_drawing::TextRunTrueType(text, height), zum::rebar_drawing::RenderedRun(text, height));
+}
