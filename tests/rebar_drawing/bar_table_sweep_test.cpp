@@ -1558,6 +1558,28 @@ std::vector<SheetText> TurnedTexts(const std::string& path) {
     return texts;
 }
 
+// Fails for every two texts that stand over one another.
+void ExpectNoTextOverAnother(const std::vector<SheetText>& texts) {
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            if (texts[i].Overlaps(texts[j]))
+                ADD_FAILURE() << "\"" << texts[i].text << "\" at (" << texts[i].x << ", " << texts[i].y << ") over \""
+                              << texts[j].text << "\" at (" << texts[j].x << ", " << texts[j].y << ")";
+}
+
+// Draws a frame of the span kind and keeps both sheets under name for the
+// drawing checker, which reads every label clear; fails with each fault of
+// the bars the sweep finds. Whether the frame was drawn.
+bool DrawAndKeepClear(const Kind& kind, const R& frame, const std::string& name, Sheets& sheets,
+                      const RebarDesign& design = RebarDesign(), double scale = 50) {
+    Sweep sweep;
+    sheets.readBackName = name;
+    sheets.readBackExpected = R"({"labels_clear": true})";
+    DrawAndRead(kind, frame, name, sweep, &sheets, true, design, scale);
+    Report(sweep);
+    return sweep.drawn == 1;
+}
+
 }  // namespace
 
 // Four spans, the sample frame with one field at the end of its range that
@@ -1595,17 +1617,14 @@ TEST(BarTableSweep, FourSpanCrowdedBarDrawingsReadClear) {
             Sweep sweep;
             Sheets sheets;
             sheets.readBackName = StrFormat("four_crowded_%s_%.0f_%.0f", c.symbol, r.*c.field, angle);
+            SCOPED_TRACE(sheets.readBackName);
             DrawAndRead(four, r, sheets.readBackName, sweep, &sheets);
             ASSERT_EQ(sweep.drawn, 1) << sheets.readBackName;
             for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
             const std::vector<SheetText> texts =
                 TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
             ASSERT_GT(texts.size(), 500u);
-            for (size_t i = 0; i < texts.size(); ++i)
-                for (size_t j = i + 1; j < texts.size(); ++j)
-                    if (texts[i].Overlaps(texts[j]))
-                        ADD_FAILURE() << sheets.readBackName << ": \"" << texts[i].text << "\" at (" << texts[i].x
-                                      << ", " << texts[i].y << ") over \"" << texts[j].text << "\"";
+            ExpectNoTextOverAnother(texts);
         }
     }
 }
@@ -1734,14 +1753,10 @@ TEST(BarTableSweep, ThreeSpanRangeEndSheetsReadClear) {
             R r = frame;
             r.AF = angle;
             r.arrangementCode = layout;
-            Sweep sweep;
+            const std::string name = StrFormat("three_clear_%s_%.0f", c.name, angle);
+            SCOPED_TRACE(name);
             Sheets sheets;
-            sheets.readBackName = StrFormat("three_clear_%s_%.0f", c.name, angle);
-            sheets.readBackExpected = "{\"labels_clear\": true}";
-            SCOPED_TRACE(sheets.readBackName);
-            DrawAndRead(three, r, sheets.readBackName, sweep, &sheets);
-            EXPECT_EQ(sweep.drawn, 1);
-            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+            ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets));
         }
     }
 }
@@ -1760,13 +1775,10 @@ TEST(BarTableSweep, ThreeSpanSkewSketchEndGapsStandOverTheirPieces) {
         R r = SampleFrame(three.type);
         r.AF = angle;
         r.arrangementCode = "XE";
-        Sweep sweep;
+        const std::string name = StrFormat("three_skew_gaps_%.0f", angle);
+        SCOPED_TRACE(name);
         Sheets sheets;
-        sheets.readBackName = StrFormat("three_skew_gaps_%.0f", angle);
-        sheets.readBackExpected = "{\"labels_clear\": true}";
-        SCOPED_TRACE(sheets.readBackName);
-        DrawAndRead(three, r, sheets.readBackName, sweep, &sheets);
-        ASSERT_EQ(sweep.drawn, 1);
+        ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets));
         const SheetMarks marks =
             ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
         auto width = [](const SheetMarks::Text& t) { return 0.772 * t.height * t.widthFactor * t.text.size(); };
@@ -1847,14 +1859,10 @@ TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
             R r = frame;
             r.AF = angle;
             r.arrangementCode = layout;
-            Sweep sweep;
+            const std::string name = StrFormat("four_clear_%s_%.0f_%.0f", c.symbol, r.*c.field, angle);
+            SCOPED_TRACE(name);
             Sheets sheets;
-            sheets.readBackName = StrFormat("four_clear_%s_%.0f_%.0f", c.symbol, r.*c.field, angle);
-            sheets.readBackExpected = R"({"labels_clear": true})";
-            SCOPED_TRACE(sheets.readBackName);
-            DrawAndRead(four, r, sheets.readBackName, sweep, &sheets);
-            ASSERT_EQ(sweep.drawn, 1);
-            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+            ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets));
         }
     }
     for (const double scale : {75.0, 100.0}) {
@@ -1862,14 +1870,10 @@ TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
             R r = SampleFrame(four.type);
             r.AF = angle;
             r.arrangementCode = layout;
-            Sweep sweep;
+            const std::string name = StrFormat("four_clear_sample_%.0f_%.0f", scale, angle);
+            SCOPED_TRACE(name);
             Sheets sheets;
-            sheets.readBackName = StrFormat("four_clear_sample_%.0f_%.0f", scale, angle);
-            sheets.readBackExpected = R"({"labels_clear": true})";
-            SCOPED_TRACE(sheets.readBackName);
-            DrawAndRead(four, r, sheets.readBackName, sweep, &sheets, true, RebarDesign(), scale);
-            ASSERT_EQ(sweep.drawn, 1);
-            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+            ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets, RebarDesign(), scale));
         }
     }
 }
@@ -1916,14 +1920,10 @@ TEST(BarTableSweep, OneSpanRangeEndSheetsReadClear) {
             R r = frame;
             r.AF = angle;
             r.arrangementCode = layout;
-            Sweep sweep;
+            const std::string name = StrFormat("one_clear_%s_%.0f_%.0f", c.symbol, c.field ? r.*c.field : 0.0, angle);
+            SCOPED_TRACE(name);
             Sheets sheets;
-            sheets.readBackName = StrFormat("one_clear_%s_%.0f_%.0f", c.symbol, c.field ? r.*c.field : 0.0, angle);
-            sheets.readBackExpected = "{\"labels_clear\": true}";
-            SCOPED_TRACE(sheets.readBackName);
-            DrawAndRead(one, r, sheets.readBackName, sweep, &sheets);
-            ASSERT_EQ(sweep.drawn, 1);
-            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+            ASSERT_TRUE(DrawAndKeepClear(one, r, name, sheets));
             // The drawings left of the quantity table (L + 368 units and
             // more at 1:50), whose units with their raised "3" the drawing
             // checker reads.
@@ -1933,11 +1933,7 @@ TEST(BarTableSweep, OneSpanRangeEndSheetsReadClear) {
                                        [&](const SheetText& t) { return t.x > r.L + 360 * 50; }),
                         texts.end());
             ASSERT_GT(texts.size(), 150u);
-            for (size_t i = 0; i < texts.size(); ++i)
-                for (size_t j = i + 1; j < texts.size(); ++j)
-                    if (texts[i].Overlaps(texts[j]))
-                        ADD_FAILURE() << "\"" << texts[i].text << "\" at (" << texts[i].x << ", " << texts[i].y
-                                      << ") over \"" << texts[j].text << "\"";
+            ExpectNoTextOverAnother(texts);
         }
     }
 }
@@ -2090,22 +2086,14 @@ TEST(BarTableSweep, TwoSpanRangeEndSheetsReadClear) {
         }
         r.AF = c.angle;
         r.arrangementCode = c.angle == 90 ? "Z0" : "ZH";
-        Sweep sweep;
+        const std::string name = StrFormat("two_clear_%s_%s_%.0f", c.symbol, c.high ? "hi" : "lo", c.angle);
+        SCOPED_TRACE(name);
         Sheets sheets;
-        sheets.readBackName = StrFormat("two_clear_%s_%s_%.0f", c.symbol, c.high ? "hi" : "lo", c.angle);
-        sheets.readBackExpected = R"({"labels_clear": true})";
-        SCOPED_TRACE(sheets.readBackName);
-        DrawAndRead(two, r, sheets.readBackName, sweep, &sheets);
-        ASSERT_EQ(sweep.drawn, 1);
-        for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        ASSERT_TRUE(DrawAndKeepClear(two, r, name, sheets));
         const std::vector<SheetText> texts =
             TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
         ASSERT_GT(texts.size(), 300u);
-        for (size_t i = 0; i < texts.size(); ++i)
-            for (size_t j = i + 1; j < texts.size(); ++j)
-                if (texts[i].Overlaps(texts[j]))
-                    ADD_FAILURE() << "\"" << texts[i].text << "\" at (" << texts[i].x << ", " << texts[i].y
-                                  << ") over \"" << texts[j].text << "\"";
+        ExpectNoTextOverAnother(texts);
     }
 }
 
@@ -2222,11 +2210,7 @@ TEST(BarTableSweep, TwoUnequalSectionLabelsReadClear) {
             for (const SheetText& t : all)
                 if (t.y > bottom && t.y < top && t.x > left && t.x < right) texts.push_back(t);
             ASSERT_GT(texts.size(), 40u);
-            for (size_t i = 0; i < texts.size(); ++i)
-                for (size_t j = i + 1; j < texts.size(); ++j)
-                    EXPECT_FALSE(texts[i].Overlaps(texts[j]))
-                        << "\"" << texts[i].text << "\" at (" << texts[i].x << ", " << texts[i].y << ") over \""
-                        << texts[j].text << "\" at (" << texts[j].x << ", " << texts[j].y << ")";
+            ExpectNoTextOverAnother(texts);
             // A line runs through a text where it enters the text's box by
             // more than 0.15 of its height.
             const SheetMarks marks = ReadSheetMarks(path);
