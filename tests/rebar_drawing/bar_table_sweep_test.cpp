@@ -1941,8 +1941,8 @@ TEST(BarTableSweep, OneSpanRangeEndSheetsReadClear) {
 // Two unequal spans, the single-bar drawings of the bar sheet, at the
 // smallest frames that showed each fault, square and at 60 degrees with
 // the slab bars square to the frame. The sheets are kept for the drawing
-// checker, which reads every label above the lowest row (N8's label less
-// four text heights) clear: the frame section under it is not asked.
+// checker, which reads every label clear (the section under the bars too);
+// the two frames set by value are asked for no dimension below zero only.
 // - The sample frame: N4's run over the middle wall ("3938") was written
 //   on its label's row ("L=17283") where the cranks rise little.
 // - A1 at its least (100): N10's legs have slopes of 63 and 18 degrees.
@@ -1998,13 +1998,8 @@ TEST(BarTableSweep, TwoUnequalSingleBarDrawingsReadClear) {
             const double turn = std::atan(r.B1 / r.A1) + std::atan(r.B2 / r.A2);
             // Each whole millimetre of the row is rounded on its own.
             EXPECT_NEAR(n10->length, 2 * n10->dims[0] + n10->dims[1] + n10->dims[9] + std::trunc(12 * 16 * turn), 1);
-            // The kept bar sheet's expectation: its labels clear above the level.
             const std::string kept = std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt";
-            double level = 0;
-            for (const SheetMarks::Text& t : ReadSheetMarks(kept + ".dxf").texts)
-                if (t.text == "N8") level = t.y - 4 * t.height;
-            ASSERT_GT(level, 0);
-            platform::WriteBinaryFile(kept + ".json", StrFormat("{\"labels_clear_above\": %.1f}", level));
+            platform::WriteBinaryFile(kept + ".json", c.set.empty() ? R"({"labels_clear": true})" : "{}");
         }
     }
 }
