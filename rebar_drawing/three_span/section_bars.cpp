@@ -63,6 +63,9 @@ public:
     void MiddleWall();
     // N, O, P, Q. The dots on both faces of the outer wall and the ties across it.
     void OuterWall();
+    // A low wall's "N27" label past its haunch's height.
+    void PastHaunchHeight(double yTop, double yCorner, double xFace, double haunchAngle, double b, double& kx,
+                          double& run) const;
     // R, S, T. The top inner dots of the edge span and along its haunches.
     void EdgeSpanTopDots();
     // U. The stirrups of the edge span's haunch at the outer wall; writes
@@ -289,6 +292,19 @@ void SectionBars3::MiddleHaunch() {
     }
 }
 
+// A wall face's "N27" label whose row (its top at yTop) reaches the foot of
+// the haunch under the corner at yCorner (a low wall): it starts right of
+// the haunch's height dimension from xFace and its value b, its leader's
+// run as long as the label. kx and run are its start and run otherwise.
+void SectionBars3::PastHaunchHeight(double yTop, double yCorner, double xFace, double haunchAngle, double b,
+                                    double& kx, double& run) const {
+    const double g = 2 * c.u, yFoot = yCorner - std::tan((kRightAnglePi4 - haunchAngle) / 2) * g;
+    if (yTop <= yFoot) return;
+    kx = std::max(kx, xFace + std::tan(haunchAngle / 2) * g + 8 * c.u + TextRunTrueType(Num(b), dwg.m_textHeight) +
+                          c.u);
+    run = TextRunTrueType(n27, dwg.m_textHeight) + c.u;
+}
+
 void SectionBars3::MiddleWall() {
     // J. Dots on the right face of the middle wall, above the fillet bar.
     c.yF = c.yB + c.q[3];
@@ -302,13 +318,8 @@ void SectionBars3::MiddleWall() {
                 // over the haunch's dimensions: it moves right along its
                 // row, past the haunch's height and its value, its leader's
                 // run as long as the label.
-                const double g = 2 * c.u, yf = c.yX - std::tan((kRightAnglePi4 - dwg.m_middleHaunchAngle) / 2) * g;
                 double kx = x + 9 * c.u, run = 19 * c.u;
-                if (y + 8.5 * c.u > yf) {
-                    kx = std::max(kx, c.xV + std::tan(dwg.m_middleHaunchAngle / 2) * g + 8 * c.u +
-                                          TextRunTrueType(Num(c.B2), dwg.m_textHeight) + c.u);
-                    run = TextRunTrueType(n27, dwg.m_textHeight) + c.u;
-                }
+                PastHaunchHeight(y + 8.5 * c.u, c.yX, c.xV, dwg.m_middleHaunchAngle, c.B2, kx, run);
                 pen.SpacingLabel(x, y, kx, y + 5 * c.u, run, kx, y + 6 * c.u, n27);
             }
         }
@@ -370,13 +381,8 @@ void SectionBars3::OuterWall() {
                 // As at the middle wall: a low wall sets the label up to the
                 // foot of the haunch; it moves right past the haunch's height
                 // and its value.
-                const double g = 2 * c.u, yf = c.yC - std::tan((kRightAnglePi4 - dwg.m_edgeHaunchAngle) / 2) * g;
                 double kx = x + 8 * c.u, run = 19 * c.u;
-                if (y + 7.5 * c.u > yf) {
-                    kx = std::max(kx, c.xTC + std::tan(dwg.m_edgeHaunchAngle / 2) * g + 8 * c.u +
-                                          TextRunTrueType(Num(c.B1), dwg.m_textHeight) + c.u);
-                    run = TextRunTrueType(n27, dwg.m_textHeight) + c.u;
-                }
+                PastHaunchHeight(y + 7.5 * c.u, c.yC, c.xTC, dwg.m_edgeHaunchAngle, c.B1, kx, run);
                 pen.SpacingLabel(x, y, kx, y + 4 * c.u, run, kx, y + 5 * c.u, n27);
             }
         }
