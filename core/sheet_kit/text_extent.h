@@ -1,7 +1,8 @@
 #pragma once
 // How wide the drawings' texts come out when a sheet is rendered: the one
 // rule by which every sheet judges a label clear of lines and other labels,
-// and a drawing inside its frame.
+// and a drawing inside its frame; and how wide they run in the TrueType font
+// a reader may show in place of the SHX fonts.
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -29,6 +30,30 @@ inline double RenderedTextWidth(const std::string& utf8, double height, double w
         i += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
     }
     return cells * height * widthFactor;
+}
+
+// A character's width per unit of text height before the width factor in
+// the TrueType CJK font a reader may show in place of the SHX fonts, scaled
+// so that its capitals are as high as the text: a Chinese character (three
+// bytes or more in UTF-8) 1.4, any other 0.75 (the SHX fonts give 1 and 0.5).
+inline constexpr double TrueTypeCharacterCells(bool chinese) {
+    return chinese ? 1.4 : 0.75;
+}
+
+// How wide a UTF-8 text runs in that TrueType font: a Chinese character
+// 1.4 times as wide as the rendered rule takes it, a figure about as wide.
+// The reinforcement sheets keep texts clear of one another and inside the
+// border by this run, or by the longer of it and the rendered one, and wrap
+// their notes to it.
+inline double TrueTypeTextWidth(const std::string& utf8, double height, double widthFactor) {
+    double characters = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        characters += TrueTypeCharacterCells(length >= 3);
+        i += length;
+    }
+    return characters * height * widthFactor;
 }
 
 // The same for a text already in GBK, as the writer is given it: a byte

@@ -17,20 +17,11 @@ inline double RenderedRun(const std::string& utf8, double height) {
     return zum::core::RenderedTextWidth(utf8, height, 0.8);
 }
 
-// The run of a text in a TrueType CJK font that a reader may show in place
-// of the SHX fonts, scaled so that its capitals are as high as the text: a
-// Chinese character 1.4 heights, any other character 0.75 (the SHX fonts
-// give 1 and 0.5), times the width factor 0.8. What keeps clear of this run
-// keeps clear of the text in either font.
+// The run of a text in the TrueType CJK font that a reader may show in
+// place of the SHX fonts, by the sheet kit's rule for that font, at the
+// width factor 0.8.
 inline double TextRunTrueType(const std::string& utf8, double height) {
-    double characters = 0;
-    for (size_t i = 0; i < utf8.size();) {
-        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        characters += length >= 3 ? 1.4 : 0.75;
-        i += length;
-    }
-    return characters * height * 0.8;
+    return zum::core::TrueTypeTextWidth(utf8, height, 0.8);
 }
 
 // Where the exponent of a text's closing unit stands ("  379  M" and its
