@@ -12,12 +12,15 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/heard_marks.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/row_mark.h"
 #include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/one_span/section_geometry.h"
 
 using zum::core::kRightAnglePi4;
+using zum::rebar_drawing::ClearOfLines;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
@@ -66,6 +69,21 @@ private:
     bool NarrowerThanValue(double length) const {
         return length < TextRunTrueType(Num(length), dwg.m_textHeight) + u;
     }
+    // An upright line of a corner's chains: at x, from y0 up to y1.
+    struct Upright {
+        double x, y0, y1;
+    };
+    // The upright lines of the haunch and boss chains at a corner whose
+    // wall face is at xa, dir 1 at the left wall and -1 at the right: the
+    // haunch height's chain at xv, the extension line at the haunch's toe,
+    // and those of the boss's length and chamfer with the chamfer height's
+    // chain.
+    std::vector<Upright> CornerUprights(double xa, double dir, double xv, double xToe) const;
+    // The start of a value written at (x, y) on a row of the corner's
+    // chains: x, or where an upright line runs through it (a low cell brings
+    // the haunch's rows down to the boss's), beside the nearest upright
+    // that leaves it clear, within the cell.
+    double BesideUprights(double x, double y, const std::string& value, const std::vector<Upright>& uprights) const;
 
     CRebarDrawing& dwg;
     const OneSpanSection& s;
@@ -116,8 +134,29 @@ void SectionDims1::Outline() {
     }
 }
 
+std::vector<SectionDims1::Upright> SectionDims1::CornerUprights(double xa, double dir, double xv,
+                                                                double xToe) const {
+    std::vector<Upright> uprights = {{xv, s.yHR - tV, yTi - o}, {xToe, ya - g, yTi - o - g}};
+    if (s.A3 != 0) uprights.push_back({xa + dir * bl, y3 - 8.5 * u, y3 + u});
+    if (boss) {
+        uprights.push_back({xa + dir * (bl + hb2), yBi + o + g, y4 + u});
+        uprights.push_back({xa + dir * (bl + hb2) + (dir > 0 ? 7 : -5) * u, yBi + o, yBi + o + hb2});
+    }
+    return uprights;
+}
+
+double SectionDims1::BesideUprights(double x, double y, const std::string& value,
+                                    const std::vector<Upright>& uprights) const {
+    const double h = dwg.m_textHeight;
+    std::vector<double> through;
+    for (const Upright& l : uprights)
+        if (l.y0 < y + h && l.y1 > y) through.push_back(l.x);
+    return ClearOfLines(x, value, through, xLWi + o, xRWi - o, h, u);
+}
+
 void SectionDims1::LeftCornerChains() {
     double xv = s.xHL + tH + 7 * u;
+    const std::vector<Upright> uprights = CornerUprights(xLWi + o, 1, xv, s.xHL + tH);
     c.Line(xLWi + o + g, s.yHR - tV, xv + g, s.yHR - tV);
     c.Vertical(xv, s.yHR - tV, yTi - o);
     if (d < 10 * u)
@@ -128,19 +167,19 @@ void SectionDims1::LeftCornerChains() {
     c.Horizontal(s.xHL + tH, xLWi + o, ya);
     // A haunch narrower than its value has the value beside it, clear of
     // the extension line at its toe.
-    if (NarrowerThanValue(s.A1))
-        c.Text(s.xHL + tH + g, ya + u, Num(s.A1));
-    else
-        c.Text((s.xHL + tH + xLWi + o) / 2 - 4 * u, ya + u, Num(s.A1));
+    const double xA1 = NarrowerThanValue(s.A1) ? s.xHL + tH + g : (s.xHL + tH + xLWi + o) / 2 - 4 * u;
+    c.Text(BesideUprights(xA1, ya + u, Num(s.A1), uprights), ya + u, Num(s.A1));
     double xa = xLWi + o;
     if (s.A3 != 0) {
         c.Horizontal(xa, xa + bl, y3);
-        c.Text(bl < 10 * u ? xa + g : xa + bl / 2 - 3.5 * u, y3 + g, Num(s.A3));
+        c.Text(BesideUprights(bl < 10 * u ? xa + g : xa + bl / 2 - 3.5 * u, y3 + g, Num(s.A3), uprights), y3 + g,
+               Num(s.A3));
         c.Line(xa + bl, y3 + u, xa + bl, y3 + u - 9.5 * u);
     }
     if (boss) {
         c.Horizontal(xa + bl, xa + bl + hb2, y4);
-        c.Text(hb2 < 10 * u ? xa + bl + g : xa + bl + hb2 / 2 - 3.5 * u, y4 + g, Num(s.B3));
+        c.Text(BesideUprights(hb2 < 10 * u ? xa + bl + g : xa + bl + hb2 / 2 - 3.5 * u, y4 + g, Num(s.B3), uprights),
+               y4 + g, Num(s.B3));
         c.Line(xa + bl + hb2, y4 + u, xa + bl + hb2, yBi + o + g);
         const double xv5 = xa + bl + hb2 + 7 * u;
         c.Line(xa + bl + g, yBi + o + hb2, xv5 + g, yBi + o + hb2);
@@ -155,6 +194,7 @@ void SectionDims1::LeftCornerChains() {
 void SectionDims1::RightCornerChains() {
     if (s.Lc >= 110 * u) {
         const double xv = s.xHR - tH - 5 * u;
+        const std::vector<Upright> uprights = CornerUprights(xRWi - o, -1, xv, s.xHR - tH);
         c.Line(xRWi - o - g, s.yHR - tV, xv - g, s.yHR - tV);
         c.Vertical(xv, s.yHR - tV, yTi - o);
         if (d < 10 * u)
@@ -163,19 +203,22 @@ void SectionDims1::RightCornerChains() {
             c.Text(xv - u, s.yHR - tV + d / 2 - 3.5 * u, Num(s.B1), 90);
         c.Line(s.xHR - tH, yTi - o - g, s.xHR - tH, ya - g);
         c.Horizontal(s.xHR - tH, xRWi - o, ya);
-        if (NarrowerThanValue(s.A1))
-            c.Text(s.xHR - tH - g - TextRunTrueType(Num(s.A1), dwg.m_textHeight), ya + u, Num(s.A1));
-        else
-            c.Text((s.xHR - tH + xRWi - o) / 2 - 4 * u, ya + u, Num(s.A1));
+        const double xA1 = NarrowerThanValue(s.A1)
+                                ? s.xHR - tH - g - TextRunTrueType(Num(s.A1), dwg.m_textHeight)
+                                : (s.xHR - tH + xRWi - o) / 2 - 4 * u;
+        c.Text(BesideUprights(xA1, ya + u, Num(s.A1), uprights), ya + u, Num(s.A1));
         const double xa = xRWi - o;
         if (s.A3 != 0) {
             c.Horizontal(xa, xa - bl, y3);
-            c.Text(bl < 10 * u ? xRWi - o - 9 * u : xa - bl / 2 - 3.5 * u, y3 + g, Num(s.A3));
+            c.Text(BesideUprights(bl < 10 * u ? xRWi - o - 9 * u : xa - bl / 2 - 3.5 * u, y3 + g, Num(s.A3), uprights),
+                   y3 + g, Num(s.A3));
             c.Line(xa - bl, y3 + u, xa - bl, y3 + u - 9.5 * u);
         }
         if (boss) {
             c.Horizontal(xa - bl, xa - bl - hb2, y4);
-            c.Text(hb2 < 10 * u ? xa - bl - 9 * u : xa - bl - hb2 / 2 - 3.5 * u, y4 + g, Num(s.B3));
+            c.Text(BesideUprights(hb2 < 10 * u ? xa - bl - 9 * u : xa - bl - hb2 / 2 - 3.5 * u, y4 + g, Num(s.B3),
+                                  uprights),
+                   y4 + g, Num(s.B3));
             c.Line(xa - bl - hb2, y4 + u, xa - bl - hb2, yBi + o + g);
             const double xv5 = xa - bl - hb2 - 5 * u;
             c.Line(xa - bl - g, yBi + o + hb2, xv5 - g, yBi + o + hb2);
@@ -430,6 +473,16 @@ std::vector<CRebarDrawing::DrawnBox> SectionChainBoxes1(CRebarDrawing& dwg, cons
     dwg.m_layer = layer;
     g_dxfEntryPoints = writing;
     return boxes;
+}
+
+HeardMarks RightChainMarks1(CRebarDrawing& dwg, const OneSpanSection& s) {
+    // The chains keep the drawing's last point and text; they are put back.
+    const double x = dwg.m_x, y = dwg.m_y, x2 = dwg.m_x2, y2 = dwg.m_y2;
+    const std::string text = dwg.m_text;
+    HeardMarks marks = HearStep(dwg, [&dwg, &s] { SectionDims1(dwg, s).ChainsRight(); });
+    dwg.m_x = x, dwg.m_y = y, dwg.m_x2 = x2, dwg.m_y2 = y2;
+    dwg.m_text = text;
+    return marks;
 }
 
 void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/bar_bending.h"
+#include "rebar_drawing/common/heard_marks.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 struct OneSpanSection {
@@ -45,3 +46,8 @@ inline double CrankBendPoint1(double haunchEnd, double wallAxis, double layerGap
 // chains below and above it will draw (not those left and right of it), for
 // the labels of the section's bars to keep clear of. Writes nothing.
 std::vector<CRebarDrawing::DrawnBox> SectionChainBoxes1(CRebarDrawing& dwg, const OneSpanSection& s);
+
+// The lines and values of the chains right of the section (heights, slab
+// thicknesses, covers), heard by a dry run, for the label of the outer
+// right wall's bars to keep clear of. Writes nothing.
+HeardMarks RightChainMarks1(CRebarDrawing& dwg, const OneSpanSection& s);

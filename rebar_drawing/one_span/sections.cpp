@@ -15,6 +15,7 @@
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/heard_marks.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/one_span/section_geometry.h"
@@ -84,6 +85,22 @@ private:
                const std::string& text);
     // The label of the top ties at the left haunch, its knee kept over the haunch.
     void TopOuterLabel(double x, const std::string& spacing);
+    // The turned label of the outer right wall's bars: the dot its leader
+    // starts from, the foot and top of the level line it rises along, and
+    // the text's start left of that line.
+    struct TurnedLabel {
+        int dot;
+        double x, yFoot, yTop, xText, yText;
+    };
+    // Where that label stands clear of the chains right of the wall (a dry
+    // run of them): 10 units out, rising from 3 units over the dot
+    // preferred, else over the nearest other dot; in a cell too low for
+    // that (the cover values of the slabs' inner layers lie closer than
+    // the text is long), in the column between the cover chain and the
+    // slab chain, which has no mark between the slabs' inner extension
+    // lines, its leader from the highest dot under its foot. Where none is
+    // clear, over the dot preferred.
+    TurnedLabel OuterWallLabel(int preferred, const std::string& text);
     // The ties at two spacings throughout (a clear span up to 5000), or at
     // three in the middle quarter of the span each side of the centre line.
     void ShortSpanTies();
@@ -486,7 +503,7 @@ void Sections1::WallDots() {
     // put the last dot 90 above it).
     s.nO = std::min(CountOf(((s.yT - s.yB) - ZB) / s.ZD), CountOf((s.yT - s.y0) / s.ZD + 1e-6));
     s.yL = s.y0;
-    const int outerLabelAt = CountOf((8 * s.u + s.cb) / s.ZD);
+    const TurnedLabel outer = OuterWallLabel(CountOf((8 * s.u + s.cb) / s.ZD), wallLabel);
     for (int k = 0; k <= s.nO; ++k) {
         const double y = s.y0 + k * s.ZD;
         bars.Dot(s.x0 - s.e, y);
@@ -495,14 +512,69 @@ void Sections1::WallDots() {
     for (int k = 0; k <= s.nO; ++k) {
         const double y = s.y0 + k * s.ZD;
         bars.Dot(s.xR + s.e, y);
-        if (k == outerLabelAt) {
-            w.WriteLine(s.xR + s.e, y, s.xR + 10 * s.u, y + 3 * s.u, "X", Code(Colour::White));
-            w.WriteLine(s.xR + 10 * s.u, y + 3 * s.u, s.xR + 10 * s.u, y + 25 * s.u, "X", Code(Colour::White));
+        if (k == outer.dot) {
+            w.WriteLine(s.xR + s.e, y, outer.x, outer.yFoot, "X", Code(Colour::White));
+            w.WriteLine(outer.x, outer.yFoot, outer.x, outer.yTop, "X", Code(Colour::White));
             w.m_textAngle = 90;
-            w.TextAt(s.xR + 9 * s.u, y + 4.5 * s.u, wallLabel);
+            w.TextAt(outer.xText, outer.yText, wallLabel);
             w.m_textAngle = 0;
         }
     }
+}
+
+// Whether the segment from a to b runs into the box.
+bool Enters(double ax, double ay, double bx, double by, const HeardMarks::Box& b) {
+    double t0 = 0, t1 = 1;
+    const double d[2] = {bx - ax, by - ay}, p[2] = {ax, ay}, lo[2] = {b.x0, b.y0}, hi[2] = {b.x1, b.y1};
+    for (int i = 0; i < 2; ++i) {
+        if (std::fabs(d[i]) < 1e-12) {
+            if (p[i] <= lo[i] || p[i] >= hi[i]) return false;
+            continue;
+        }
+        double ta = (lo[i] - p[i]) / d[i], tb = (hi[i] - p[i]) / d[i];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+Sections1::TurnedLabel Sections1::OuterWallLabel(int preferred, const std::string& text) {
+    const HeardMarks marks = RightChainMarks1(w, s);
+    const double u = s.u, h = w.m_textHeight, run = WidestRun(text, h), gap = 0.5 * u, inset = 0.1 * h;
+    const double xDot = s.xR + s.e;
+    auto clear = [&](int k, const TurnedLabel& at) {
+        // The text with its level line, which no line of the chains runs
+        // into and no value comes within half a unit of; the leader runs
+        // through no value.
+        const HeardMarks::Box box{at.xText - h, at.yFoot, at.x, at.yTop};
+        const HeardMarks::Box inner{box.x0 + inset, box.y0 + inset, box.x1 - inset, box.y1 - inset};
+        for (const HeardMarks::Segment& l : marks.lines)
+            if (Enters(l.x1, l.y1, l.x2, l.y2, inner)) return false;
+        const double yDot = s.y0 + k * s.ZD;
+        for (const HeardMarks::Box& v : marks.values) {
+            if (v.x0 < box.x1 + gap && box.x0 - gap < v.x1 && v.y0 < box.y1 + gap && box.y0 - gap < v.y1)
+                return false;
+            const HeardMarks::Box core{v.x0 + inset, v.y0 + inset, v.x1 - inset, v.y1 - inset};
+            if (Enters(xDot, yDot, at.x, at.yFoot, core)) return false;
+        }
+        return true;
+    };
+    auto usual = [&](int k) {
+        const double y = s.y0 + k * s.ZD;
+        return TurnedLabel{k, s.xR + 10 * u, y + 3 * u, y + 25 * u, s.xR + 9 * u, y + 4.5 * u};
+    };
+    if (clear(preferred, usual(preferred))) return usual(preferred);
+    for (int d = 1; d <= s.nO; ++d)
+        for (const int k : {preferred + d, preferred - d})
+            if (k >= 0 && k <= s.nO && clear(k, usual(k))) return usual(k);
+    for (double yFoot = s.yBi + 2.5 * u; yFoot + 1.5 * u + run < s.yTi; yFoot += 0.5 * u) {
+        const int k = std::clamp(static_cast<int>(std::floor((yFoot - s.y0) / s.ZD + 1e-9)), 0, s.nO);
+        const TurnedLabel aside{k, s.xR + 17 * u, yFoot, yFoot + 1.5 * u + run, s.xR + 16 * u, yFoot + u};
+        if (clear(k, aside)) return aside;
+    }
+    return usual(preferred);
 }
 
 void Sections1::WallTies() {

@@ -357,7 +357,7 @@ TEST(BarTableSweep, StructureRangeEnds) {
 // without the label check.
 TEST(BarTableSweep, RangeEndSheetsReadBack) {
     BindWriterOnce();
-    const std::set<std::string> crowded = {"one H lo", "three H lo"};
+    const std::set<std::string> crowded = {"three H lo"};
     const auto start = std::chrono::steady_clock::now();
     Sweep sweep;
     for (const Kind& kind : kKinds) {
