@@ -310,10 +310,15 @@ void SectionBars3::MiddleWall() {
     c.yF = c.yB + c.q[3];
     {
         const int n = CountOf((c.yX - c.yF - d) / c.w);
+        // In a cell too low for the fillet's two rows of values the label
+        // hangs from the dot under the middle one: its leader then passes
+        // under the fillet's values and the haunch's length.
+        const double yFoot = c.yX - std::tan((kRightAnglePi4 - dwg.m_middleHaunchAngle) / 2) * 2 * c.u;
+        const int label = ThreeSpanLowCell(c, yFoot) && n / 2 > 0 ? n / 2 - 1 : n / 2;
         for (int i = 0; i <= n; ++i) {
             const double x = c.xMr + d, y = c.yF + d + i * c.w;
             pen.Dot(x, y);
-            if (i == n / 2) {
+            if (i == label) {
                 // A low wall sets the label up to the foot of the haunch,
                 // over the haunch's dimensions: it moves right along its
                 // row, past the haunch's height and its value, its leader's
@@ -439,8 +444,16 @@ void SectionBars3::EdgeSpanTopDots() {
             if (i == label) {
                 // Under the haunch at the outer wall and its dimensions, which
                 // reach 8 units under the haunch's toe (up to 2 units under yC).
-                const double kx = std::max(x - 6 * c.u, c.xWi + 8 * c.u);
+                double kx = std::max(x - 6 * c.u, c.xWi + 8 * c.u);
                 const double ky = std::min(c.yTi - c.B1 - 16 * c.u, c.yC - 14 * c.u);
+                // Where that brings it down to the fillet at the outer wall
+                // and the 16 units of dimensions over it (the fillet drawn
+                // at least 5 units each way), it starts past the fillet's
+                // upright run and its value.
+                const double a3 = c.A3 > 0 ? std::max(c.A3, 5 * c.u) : c.A3, b3 = std::max(c.B3, 5 * c.u);
+                if (ky < c.yBi + b3 + 16 * c.u)
+                    kx = std::max(kx, c.xWi + 2 * c.u + a3 + b3 + 9 * c.u +
+                                          TextRunTrueType(Num(c.B3), dwg.m_textHeight) + 20 * c.u);
                 pen.SpacingLabel(x, c.yTi - d, kx, ky, -20 * c.u, kx - 20 * c.u, ky + c.u, n26);
             }
             xR = x + c.s;
