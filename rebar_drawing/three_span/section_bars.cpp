@@ -66,6 +66,9 @@ public:
     // A low wall's "N27" label past its haunch's height.
     void PastHaunchHeight(double yTop, double yCorner, double xFace, double haunchAngle, double b, double& kx,
                           double& run) const;
+    // Whether the cell under a haunch whose corner at the wall face lies at
+    // yCorner is too low for the fillet's two rows of values.
+    bool LowCell(double yCorner, double haunchAngle) const;
     // R, S, T. The top inner dots of the edge span and along its haunches.
     void EdgeSpanTopDots();
     // U. The stirrups of the edge span's haunch at the outer wall; writes
@@ -293,16 +296,22 @@ void SectionBars3::MiddleHaunch() {
 }
 
 // A wall face's "N27" label whose row (its top at yTop) reaches the foot of
-// the haunch under the corner at yCorner (a low wall): it starts right of
-// the haunch's height dimension from xFace and its value b, its leader's
-// run as long as the label. kx and run are its start and run otherwise.
+// the haunch under the corner at yCorner (a low wall), or that stands in a
+// cell too low for the fillet's two rows of values, whose one row reaches
+// the label's: it starts right of the haunch's height dimension from xFace
+// and its value b, its leader's run as long as the label. kx and run are
+// its start and run otherwise.
 void SectionBars3::PastHaunchHeight(double yTop, double yCorner, double xFace, double haunchAngle, double b,
                                     double& kx, double& run) const {
     const double g = 2 * c.u, yFoot = yCorner - std::tan((kRightAnglePi4 - haunchAngle) / 2) * g;
-    if (yTop <= yFoot) return;
+    if (yTop <= yFoot && !LowCell(yCorner, haunchAngle)) return;
     kx = std::max(kx, xFace + std::tan(haunchAngle / 2) * g + 8 * c.u + TextRunTrueType(Num(b), dwg.m_textHeight) +
                           c.u);
     run = TextRunTrueType(n27, dwg.m_textHeight) + c.u;
+}
+
+bool SectionBars3::LowCell(double yCorner, double haunchAngle) const {
+    return ThreeSpanLowCell(c, yCorner - std::tan((kRightAnglePi4 - haunchAngle) / 2) * 2 * c.u);
 }
 
 void SectionBars3::MiddleWall() {
@@ -310,10 +319,14 @@ void SectionBars3::MiddleWall() {
     c.yF = c.yB + c.q[3];
     {
         const int n = CountOf((c.yX - c.yF - d) / c.w);
+        // In a cell too low for the fillet's two rows of values the label
+        // hangs from the dot under the middle one: its leader then passes
+        // under the fillet's values and the haunch's length.
+        const int label = LowCell(c.yX, dwg.m_middleHaunchAngle) && n / 2 > 0 ? n / 2 - 1 : n / 2;
         for (int i = 0; i <= n; ++i) {
             const double x = c.xMr + d, y = c.yF + d + i * c.w;
             pen.Dot(x, y);
-            if (i == n / 2) {
+            if (i == label) {
                 // A low wall sets the label up to the foot of the haunch,
                 // over the haunch's dimensions: it moves right along its
                 // row, past the haunch's height and its value, its leader's
@@ -439,8 +452,16 @@ void SectionBars3::EdgeSpanTopDots() {
             if (i == label) {
                 // Under the haunch at the outer wall and its dimensions, which
                 // reach 8 units under the haunch's toe (up to 2 units under yC).
-                const double kx = std::max(x - 6 * c.u, c.xWi + 8 * c.u);
+                double kx = std::max(x - 6 * c.u, c.xWi + 8 * c.u);
                 const double ky = std::min(c.yTi - c.B1 - 16 * c.u, c.yC - 14 * c.u);
+                // Where that brings it down to the fillet at the outer wall
+                // and the 16 units of dimensions over it (the fillet drawn
+                // at least 5 units each way), it starts past the fillet's
+                // upright run and its value.
+                const double a3 = c.A3 > 0 ? std::max(c.A3, 5 * c.u) : c.A3, b3 = std::max(c.B3, 5 * c.u);
+                if (ky < c.yBi + b3 + 16 * c.u)
+                    kx = std::max(kx, c.xWi + 2 * c.u + a3 + b3 + 9 * c.u +
+                                          TextRunTrueType(Num(c.B3), dwg.m_textHeight) + 20 * c.u);
                 pen.SpacingLabel(x, c.yTi - d, kx, ky, -20 * c.u, kx - 20 * c.u, ky + c.u, n26);
             }
             xR = x + c.s;

@@ -75,8 +75,22 @@ public:
 private:
     // The fillet of a wall face at x0 (right of it): its length, its height
     // along the slab and up the wall. shortRight: the short upright text
-    // stands right of its line by u rather than t.
-    void FilletRight(double x0, bool shortRight);
+    // stands right of its line by u rather than t. yFoot: the foot of the
+    // haunch over it at the wall face.
+    void FilletRight(double x0, bool shortRight, double yFoot);
+    // Whether the cell under a haunch whose foot at the wall lies at yFoot
+    // is too low for the fillet's two rows (ThreeSpanLowCell). Such a cell
+    // sets the fillet's length and run on one row over the haunch's length,
+    // whose value stands at the toe, clear of the fillet's.
+    bool LowCell(double yFoot) const { return ThreeSpanLowCell(c, yFoot); }
+    // The one row of a low cell's fillet, 5 units under the haunch's foot:
+    // the length from the wall face at x0 and the run to the toe at
+    // x0 + drawnA3 + drawnB3, or mirrored, from the toe at x0 to the wall face.
+    void FilletRow(double x0, double yFoot, bool mirrored);
+    // Where a value starts that stands centred over a piece of a row from x.
+    double Centred(double x, double length, double value) const {
+        return x + (length - TextRunTrueType(Num(value), dwg.m_textHeight)) / 2;
+    }
     // Row k of the chains below, column k of those left of, row k of those above the view.
     double Row(int k) const { return yBot - t - k * r; }
     double Column(int k) const { return xL - t - k * r; }
@@ -129,8 +143,10 @@ SectionDims3::SectionDims3(CRebarDrawing& drawing, const ThreeSpanSection& secti
     dwg.m_textHeight = 2.5 * c.u;
 }
 
-void SectionDims3::FilletRight(double x0, bool shortRight) {
-    if (drawnA3 != 0) {
+void SectionDims3::FilletRight(double x0, bool shortRight, double yFoot) {
+    if (LowCell(yFoot)) {
+        FilletRow(x0, yFoot, false);
+    } else if (drawnA3 != 0) {
         const double y = c.yBi + drawnB3 + 12 * c.u;
         pen.Horizontal(x0, x0 + drawnA3, y);
         pen.Text(drawnA3 < 10 * c.u ? x0 + t : x0 + drawnA3 / 2 - 3.5 * c.u, y + t, Num(c.A3));
@@ -139,10 +155,12 @@ void SectionDims3::FilletRight(double x0, bool shortRight) {
     // A frame without a bottom boss (B3 = 0) has no boss dimensions.
     if (c.B3 == 0) return;
     const double x1 = x0 + drawnA3;
-    const double y = c.yBi + drawnB3 + 7 * c.u;
-    pen.Horizontal(x1, x1 + drawnB3, y);
-    pen.Text(drawnB3 < 10 * c.u ? x1 + t : x1 + drawnB3 / 2 - 3.5 * c.u, y + t, Num(c.B3));
-    pen.Line(x1 + drawnB3, y + c.u, x1 + drawnB3, c.yBi + g + t);
+    if (!LowCell(yFoot)) {
+        const double y = c.yBi + drawnB3 + 7 * c.u;
+        pen.Horizontal(x1, x1 + drawnB3, y);
+        pen.Text(drawnB3 < 10 * c.u ? x1 + t : x1 + drawnB3 / 2 - 3.5 * c.u, y + t, Num(c.B3));
+        pen.Line(x1 + drawnB3, y + c.u, x1 + drawnB3, c.yBi + g + t);
+    }
     pen.Line(x1 + t, c.yBi + g + drawnB3, x1 + drawnB3 + 7 * c.u + t, c.yBi + g + drawnB3);
     const double x = x1 + drawnB3 + 7 * c.u;
     pen.Vertical(x, c.yBi + g + drawnB3, c.yBi + g);
@@ -150,6 +168,32 @@ void SectionDims3::FilletRight(double x0, bool shortRight) {
         pen.Text(x - c.u, c.yBi + g + drawnB3 / 2 - 3.5 * c.u, Num(c.B3), 90);
     else
         pen.Text(x + (shortRight ? c.u : t), c.yBi + g + drawnB3 / 2 - 1.3 * c.u, Num(c.B3));
+}
+
+void SectionDims3::FilletRow(double x0, double yFoot, bool mirrored) {
+    const double y = yFoot - 5 * c.u;
+    // The pieces from left to right, the upright line at each inner end
+    // reaching a unit over the row from the fillet's outline.
+    const double first = mirrored ? drawnB3 : drawnA3, second = mirrored ? drawnA3 : drawnB3;
+    const double firstValue = mirrored ? c.B3 : c.A3, secondValue = mirrored ? c.A3 : c.B3;
+    const double x1 = x0 + first;
+    if (first != 0 && firstValue != 0) {
+        pen.Horizontal(x0, x1, y);
+        pen.Text(Centred(x0, first, firstValue), y + t, Num(firstValue));
+    }
+    if (second != 0 && secondValue != 0) {
+        pen.Horizontal(x1, x1 + second, y);
+        pen.Text(Centred(x1, second, secondValue), y + t, Num(secondValue));
+    }
+    // The fillet's corner, and its toe on the slab.
+    if (drawnA3 != 0) {
+        const double xCorner = mirrored ? x1 : x0 + drawnA3;
+        pen.Line(xCorner, y + c.u, xCorner, c.yBi + g + drawnB3 + t);
+    }
+    if (c.B3 != 0) {
+        const double xToe = mirrored ? x0 : x0 + drawnA3 + drawnB3;
+        pen.Line(xToe, y + c.u, xToe, c.yBi + g + t);
+    }
 }
 
 void SectionDims3::MiddleCell() {
@@ -176,9 +220,12 @@ void SectionDims3::MiddleCell() {
         pen.Line(xh, c.yTi - g - t, xh, yf - 6 * c.u - t);
         const double y = yf - 6 * c.u;
         pen.Horizontal(xh, xf, y);
-        pen.Text((xh + xf) / 2 - 4 * c.u, y + c.u, Num(c.A2));
+        // Over a low cell's fillet the value stands at the toe's end of its
+        // row, clear of the fillet's values a row higher.
+        pen.Text(LowCell(yf) ? xh - c.u - TextRunTrueType(Num(c.A2), dwg.m_textHeight) : (xh + xf) / 2 - 4 * c.u,
+                 y + c.u, Num(c.A2));
     }
-    FilletRight(c.xMr + g, false);
+    FilletRight(c.xMr + g, false, c.yX - c2o);
 }
 
 void SectionDims3::EdgeCell() {
@@ -198,9 +245,10 @@ void SectionDims3::EdgeCell() {
         const double xf = c.xMl - g, yf = c.yC - c1o, xh = c.xVl - t1;
         const double y = yf - 6 * c.u;
         pen.Horizontal(xf, xh, y);
-        // A value wider than its haunch stands left of the toe's extension line.
+        // A value wider than its haunch, or over a low cell's fillet, stands
+        // left of the toe's extension line.
         const double w = TextRunTrueType(Num(c.A1), dwg.m_textHeight);
-        pen.Text(w > c.A1 ? xh - c.u - w : xh + c.A1 / 2 - 4.5 * c.u, y + c.u, Num(c.A1));
+        pen.Text(w > c.A1 || LowCell(yf) ? xh - c.u - w : xh + c.A1 / 2 - 4.5 * c.u, y + c.u, Num(c.A1));
         pen.Line(xh, y - t, xh, c.yTi - g - t);
         const double x = xh - 5 * c.u;
         pen.Vertical(x, c.yTi - g, yf);
@@ -222,17 +270,23 @@ void SectionDims3::EdgeCell() {
         else
             pen.Text(x + c.u, yf + h / 2 - t, Num(c.B1));
         pen.Line(x + t, yf, xf + t, yf);
-        const double y = yf - 6 * c.u;
+        // A low cell sets the row a unit over the fillet, under the fillet's
+        // own row: the leader of the wall's dot label, which rises from the
+        // wall past the haunch's height, then passes over the value.
+        const double y = LowCell(yf) ? c.yBi + g + drawnB3 + c.u : yf - 6 * c.u;
         pen.Horizontal(xf, xh, y);
-        // A value wider than its haunch stands right of the toe's extension line.
+        // A value wider than its haunch, or over a low cell's fillet, stands
+        // right of the toe's extension line.
         const double w = TextRunTrueType(Num(c.A1), dwg.m_textHeight);
-        pen.Text(w > c.A1 ? xh + c.u : xf + c.A1 / 2 - 4.5 * c.u, y + c.u, Num(c.A1));
+        pen.Text(w > c.A1 || LowCell(yf) ? xh + c.u : xf + c.A1 / 2 - 4.5 * c.u, y + c.u, Num(c.A1));
         pen.Line(xh, y - t, xh, c.yTi - g - t);
     }
-    FilletRight(c.xWi + g, true);
+    FilletRight(c.xWi + g, true, c.yC - c1o);
     // The edge span's fillet at the middle wall, mirrored: toe on the left.
     if (roomy) {
         const double xt = c.xMl - g - drawnA3 - drawnB3;
+        const bool low = LowCell(c.yC - c1o);
+        if (low) FilletRow(xt, c.yC - c1o, true);
         if (c.B3 != 0) {
             const double x = xt - 5 * c.u;
             pen.Vertical(x, c.yBi + g, c.yBi + g + drawnB3);
@@ -241,12 +295,15 @@ void SectionDims3::EdgeCell() {
             else
                 pen.Text(x - 8 * c.u, c.yBi + g + drawnB3 / 2 - 1.3 * c.u, Num(c.B3));
             pen.Line(x - t, c.yBi + g + drawnB3, c.xMl - g - drawnA3 - t, c.yBi + g + drawnB3);
-            pen.Line(xt, c.yBi + g + t, xt, c.yBi + g + t + drawnB3 + 5 * c.u);
-            const double y = c.yBi + drawnB3 + 7.5 * c.u;
-            pen.Horizontal(xt, xt + drawnB3, y);
-            pen.Text(drawnB3 < 10 * c.u ? xt + drawnB3 - 8 * c.u : xt + drawnB3 / 2 - 3.5 * c.u, y + t, Num(c.B3));
+            if (!low) {
+                pen.Line(xt, c.yBi + g + t, xt, c.yBi + g + t + drawnB3 + 5 * c.u);
+                const double y = c.yBi + drawnB3 + 7.5 * c.u;
+                pen.Horizontal(xt, xt + drawnB3, y);
+                pen.Text(drawnB3 < 10 * c.u ? xt + drawnB3 - 8 * c.u : xt + drawnB3 / 2 - 3.5 * c.u, y + t,
+                         Num(c.B3));
+            }
         }
-        if (drawnA3 != 0) {
+        if (drawnA3 != 0 && !low) {
             pen.Line(xt + drawnB3, c.yBi + drawnB3 + 4 * c.u, xt + drawnB3, c.yBi + drawnB3 + 14 * c.u);
             const double y2 = c.yBi + drawnB3 + 13 * c.u;
             pen.Horizontal(xt + drawnB3, c.xMl - g, y2);
@@ -501,6 +558,10 @@ void SectionDims3::ChainsRight() {
 }
 
 }  // namespace
+
+bool ThreeSpanLowCell(const ThreeSpanSection& c, double yFoot) {
+    return c.yBi + std::max(c.B3, 5 * c.u) + 16 * c.u > yFoot - 6 * c.u;
+}
 
 std::vector<ExtensionLine> ThreeSpanChainsAboveLines(const CRebarDrawing& dwg, const ThreeSpanSection& c) {
     // As SectionDims3 places them: rows 7 units apart from 2 units over

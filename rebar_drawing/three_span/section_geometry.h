@@ -51,6 +51,12 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& section);
 // The concrete outline and the dimension chains around the view.
 void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& section);
 
+// Whether the cell under a haunch whose foot at the wall face lies at
+// yFoot is too low for the fillet's two rows of values: the upper one, 16
+// units over the fillet as drawn (at least 5 units high), would reach the
+// row of the haunch's length, 6 units under the foot.
+bool ThreeSpanLowCell(const ThreeSpanSection& section, double yFoot);
+
 // An extension line of the chains above the view: upright at x, from the
 // top slab's outline up to top.
 struct ExtensionLine {

@@ -17,7 +17,6 @@
 #include <filesystem>
 #include <map>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -352,21 +351,17 @@ TEST(BarTableSweep, StructureRangeEnds) {
 // reads them back as a CAD user does: a clean audit, finite numbers, every
 // block inserted defined, every entity on its sheet, the notes and the
 // single-bar caption clear, and every label clear of the others and of the
-// dimension lines. The range ends whose cells are still too low for the
-// haunch and fillet values and the wall labels (kind, field, end) are read
-// without the label check.
+// dimension lines.
 TEST(BarTableSweep, RangeEndSheetsReadBack) {
     BindWriterOnce();
-    const std::set<std::string> crowded = {"three H lo"};
     const auto start = std::chrono::steady_clock::now();
     Sweep sweep;
     for (const Kind& kind : kKinds) {
         ForEachRangeEnd(kind, {90.0, 60.0}, {"ZH"}, [&](const RangeEnd& end) {
-            const char* side = end.high ? "hi" : "lo";
             Sheets sheets;
-            sheets.readBackName = StrFormat("range_%s_%s_%s_%.0f", kind.name, end.field.symbol, side, end.frame.AF);
-            if (!crowded.count(StrFormat("%s %s %s", kind.name, end.field.symbol, side)))
-                sheets.readBackExpected = R"({"labels_clear": true})";
+            sheets.readBackName = StrFormat("range_%s_%s_%s_%.0f", kind.name, end.field.symbol,
+                                            end.high ? "hi" : "lo", end.frame.AF);
+            sheets.readBackExpected = R"({"labels_clear": true})";
             DrawAndRead(kind, end.frame, sheets.readBackName, sweep, &sheets);
         });
     }
@@ -2342,5 +2337,45 @@ TEST(BarTableSweep, TwoUnequalAuxiliaryBarDrawingsReadClear) {
             ASSERT_GT(below, 0);
             platform::WriteBinaryFile(kept + ".json", StrFormat("{\"labels_clear_above\": %.1f, \"labels_clear_below\": %.1f}", above, below));
         }
+    }
+}
+
+// Three spans with the side walls at the low end of their range (H = 2500),
+// square ("Z0") and at 60 degrees ("ZH"): the section's cells are about 18
+// units high at 1:50, and the fillets' length and run ("150" and "150",
+// rows 12 and 7 units over the fillet) reached the haunches' dimensions:
+// the haunch length "600" stood on the fillet's upright line, a fillet's
+// "150" on the line of the middle haunch's foot, and the top dots' label
+// "N26 @200" on the fillet's toe line and over its upright value. Each
+// fillet's two values now share one row, a unit over the haunch's length,
+// whose value stands at the toe; the label stands past the fillet's
+// upright value. Both sheets are kept for the drawing checker, which reads
+// every label clear; the three fillets of the section (outer wall, both
+// faces of the middle wall) each show their two values on one row, side by
+// side over their pieces (drawn 5 units, 250, each).
+TEST(BarTableSweep, ThreeSpanLowCellFilletValuesShareOneRow) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    R frame = SampleFrame(three.type);
+    ASSERT_TRUE(ToRangeEnd(frame, three.type, &R::H, false));
+    ASSERT_EQ(frame.H, 2500);
+    ASSERT_EQ(frame.A3, 150);
+    ASSERT_EQ(frame.B3, 150);
+    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+        R r = frame;
+        r.AF = angle;
+        r.arrangementCode = layout;
+        const std::string name = StrFormat("three_low_cell_fillets_%.0f", angle);
+        SCOPED_TRACE(name);
+        Sheets sheets;
+        ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets));
+        const SheetMarks marks = ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf");
+        int rows = 0;
+        for (const SheetMarks::Text& a : marks.texts)
+            for (const SheetMarks::Text& b : marks.texts)
+                if (a.text == "150" && b.text == "150" && std::fabs(a.y - b.y) < 1e-6 &&
+                    std::fabs(b.x - a.x - 250) < 1e-6)
+                    ++rows;
+        EXPECT_EQ(rows, 3);
     }
 }
