@@ -4,7 +4,12 @@
 // and a skew frame with its longitudinal-bar layout drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/project_globals.h"
@@ -315,5 +320,93 @@ TEST(TwoUnequalDrawing, ThickRightWallSheetsKept) {
         e.width = 612 * 50 + 16000;
         e.height = 650 * 50;
         KeepForReadBack("2pjt.dxf", platform::StrFormat("two_unequal_thick_right_wall_%.0f", AF), e.Json());
+    }
+}
+
+namespace {
+
+// The vertices of each polyline of a layer in the drawing's model space.
+std::vector<std::vector<std::pair<double, double>>> LayerPolylines(const std::string& path, const std::string& layer) {
+    std::istringstream in(DrawingText(path));
+    std::vector<std::pair<int, std::string>> pairs;
+    std::string code, value;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        while (!value.empty() && value.front() == ' ') value.erase(value.begin());
+        pairs.emplace_back(std::atoi(code.c_str()), value);
+    }
+    std::vector<std::vector<std::pair<double, double>>> lines;
+    bool inBlocks = false, inLine = false;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const auto& [c, v] = pairs[i];
+        if (c == 2 && (v == "BLOCKS" || v == "ENTITIES")) inBlocks = v == "BLOCKS";
+        if (c != 0 || inBlocks) continue;
+        if (v == "POLYLINE") {
+            inLine = false;
+            for (size_t j = i + 1; j < pairs.size() && pairs[j].first != 0; ++j)
+                if (pairs[j].first == 8 && pairs[j].second == layer) inLine = true;
+            if (inLine) lines.emplace_back();
+        } else if (v == "VERTEX" && inLine) {
+            std::pair<double, double> p{NAN, NAN};
+            for (size_t j = i + 1; j < pairs.size() && pairs[j].first != 0; ++j) {
+                if (pairs[j].first == 10) p.first = std::atof(pairs[j].second.c_str());
+                if (pairs[j].first == 20) p.second = std::atof(pairs[j].second.c_str());
+            }
+            lines.back().push_back(p);
+        } else if (v == "SEQEND") {
+            inLine = false;
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+// The concrete outline of each cell in the section lies the face's gap
+// inside its bar lines, the corners of the haunches mitred to meet: a
+// haunch's face runs at its own haunch's slope, read back from the drawing.
+// The right cell's corners were mitred at the left haunch's slope, so its
+// faces leaned off the right haunch (750 by 180, 500 by 250) where the
+// slopes differ; the sample frame's right haunch (750 by 250) has the left
+// one's slope.
+TEST(TwoUnequalDrawing, HaunchFacesRunAtTheirOwnSlope) {
+    BindWriterOnce();
+    const struct {
+        double A2, B2;
+    } cases[] = {{750, 250}, {750, 180}, {500, 250}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(platform::StrFormat("right haunch %.0f x %.0f", c.A2, c.B2));
+        TwoUnequalFrame frame;
+        frame.A2 = c.A2, frame.B2 = c.B2;
+        TwoUnequalProject project(frame);
+        Draw(50);
+        // The two cells: the outlines of layer "B" with more than the
+        // frame's five vertices, the left one first.
+        std::vector<std::vector<std::pair<double, double>>> cells;
+        for (const auto& line : LayerPolylines("2pjt.dxf", "B"))
+            if (line.size() > 5) cells.push_back(line);
+        ASSERT_EQ(cells.size(), 2u);
+        if (cells[0][0].first > cells[1][0].first) std::swap(cells[0], cells[1]);
+        // The slanted pieces that reach the top slab's face are the haunch faces.
+        for (int cell = 0; cell < 2; ++cell) {
+            const auto& p = cells[cell];
+            double top = -INFINITY;
+            for (const auto& v : p) top = std::max(top, v.second);
+            int faces = 0;
+            for (size_t k = 0; k + 1 < p.size(); ++k) {
+                const double dx = p[k + 1].first - p[k].first, dy = p[k + 1].second - p[k].second;
+                if (std::fabs(dx) < 1e-6 || std::fabs(dy) < 1e-6) continue;
+                if (std::max(p[k].second, p[k + 1].second) < top - 1e-6) continue;
+                ++faces;
+                EXPECT_NEAR(std::fabs(dy / dx), cell == 0 ? frame.B1 / frame.A1 : c.B2 / c.A2, 1e-3)
+                    << (cell == 0 ? "left" : "right") << " cell, from (" << p[k].first << ", " << p[k].second << ")";
+            }
+            EXPECT_EQ(faces, 2) << (cell == 0 ? "left" : "right") << " cell";
+        }
+        Expected e;
+        e.blocks = LibraryOrder();
+        e.texts = {"钢筋及框架结构配筋图"};
+        e.width = 612 * 50 + 16000;
+        e.height = 650 * 50;
+        KeepForReadBack("2pjt.dxf", platform::StrFormat("two_unequal_right_haunch_%.0f_%.0f", c.A2, c.B2), e.Json());
     }
 }
