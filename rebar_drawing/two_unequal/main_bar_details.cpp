@@ -357,7 +357,18 @@ void CRebarDrawing::DrawBarDetail2U_N6(const BarRow& bar) {
     pen.Number(xR - d8 / 2 - 5.3 * u, Y + 1.5 * u, d8, 0);
     pen.Number(P[2] + 1.68 * u, Y + 2 * u, d3, 45);
     pen.Number(P[10] + 1.68 * u, Y + 2 * u, d3, 45);
-    pen.Number(P[9] - 6.98 * u, Y + 7.12 * u, d3, -45);
+    const double xMid = xM + (d12 - d11) / 2;
+    {
+        // The left span's crank down to the middle wall has its value over
+        // it, running down to the label over the run across the wall; where
+        // the label reaches under the value's foot, the value moves up its
+        // crank until that foot keeps half a unit over the label.
+        const double h = m_textHeight, run = std::max(TextRunTrueType(Num(d3), h), RenderedRun(Num(d3), h));
+        const double x0 = P[9] - 6.98 * u, y0 = Y + 7.12 * u, foot = y0 - 0.7071 * run;
+        const double labelTop = Y + 1.5 * u + h, labelX = xMid - 18 * u;
+        const double up = labelX < x0 + 0.7071 * (run + h) ? std::max(0.0, labelTop + 0.5 * u - foot) : 0;
+        pen.Number(x0 - up, y0 + up, d3, -45);
+    }
     pen.Number(P[17] - 6.98 * u, Y + 7.12 * u, d3, -45);
     const double bend = Bend45Arc(d);
     // Each raised run's value over it, between the values of its bends'
@@ -372,7 +383,6 @@ void CRebarDrawing::DrawBarDetail2U_N6(const BarRow& bar) {
         runValue((P[2] + P[9]) / 2 - 5.3 * u, d9, P[5] - 2 * u, P[6] - 2.86 * u);
         runValue((P[10] + P[17]) / 2, d10, P[13] - 2 * u, P[14] - 2.86 * u);
     }
-    const double xMid = xM + (d12 - d11) / 2;
     pen.Number(xMid - 4.6 * u, Y - 3.7 * u, d5);
     pen.Text(xMid - 18 * u, Y + 1.5 * u, StrFormat("%sФ%.0lf    L=%.0lf", bar.mark.c_str(), d, bar.length));
     pen.Number(P[6] - 2.86 * u, Y + ht + 2.4 * u, bend);

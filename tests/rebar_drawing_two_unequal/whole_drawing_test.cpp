@@ -410,3 +410,83 @@ TEST(TwoUnequalDrawing, HaunchFacesRunAtTheirOwnSlope) {
         KeepForReadBack("2pjt.dxf", platform::StrFormat("two_unequal_right_haunch_%.0f_%.0f", c.A2, c.B2), e.Json());
     }
 }
+
+namespace {
+
+struct SheetText {
+    std::string text;
+    double x = 0, y = 0, height = 0, widthFactor = 1, angle = 0;
+};
+
+// The texts of the drawing's model space.
+std::vector<SheetText> ModelTexts(const std::string& path) {
+    std::istringstream in(DrawingText(path));
+    std::vector<std::pair<int, std::string>> pairs;
+    std::string code, value;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        while (!value.empty() && value.front() == ' ') value.erase(value.begin());
+        pairs.emplace_back(std::atoi(code.c_str()), value);
+    }
+    std::vector<SheetText> texts;
+    bool entities = false;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (pairs[i].first == 2 && (pairs[i].second == "BLOCKS" || pairs[i].second == "ENTITIES"))
+            entities = pairs[i].second == "ENTITIES";
+        if (!entities || pairs[i].first != 0 || pairs[i].second != "TEXT") continue;
+        SheetText t;
+        for (size_t j = i + 1; j < pairs.size() && pairs[j].first != 0; ++j) {
+            const double v = std::atof(pairs[j].second.c_str());
+            switch (pairs[j].first) {
+                case 1: t.text = pairs[j].second; break;
+                case 10: t.x = v; break;
+                case 20: t.y = v; break;
+                case 40: t.height = v; break;
+                case 41: t.widthFactor = v; break;
+                case 50: t.angle = v; break;
+                default: break;
+            }
+        }
+        texts.push_back(t);
+    }
+    return texts;
+}
+
+}  // namespace
+
+// N6 under a middle wall of 600 without bottom bosses: the label over the
+// run across the wall (" N6Ф25    L=17283") starts under the value of the
+// left span's crank down to it ("853", read down the crank), whose foot
+// reached into the label's top in a TrueType font, which sets a figure
+// 0.75 of the height wide. The value moves up its crank: its foot keeps
+// over the label's top, read back from the drawing.
+TEST(TwoUnequalDrawing, CrankValueKeepsOverTheLabel) {
+    BindWriterOnce();
+    TwoUnequalFrame frame;
+    frame.H2 = 600;
+    frame.A3 = frame.B3 = frame.A4 = frame.B4 = 0;
+    TwoUnequalProject project(frame);
+    Draw(50);
+    const std::vector<SheetText> texts = ModelTexts("2pjt.dxf");
+    const SheetText* label = nullptr;
+    for (const SheetText& t : texts)
+        if (t.text.rfind("N6", 0) == 0 && t.text.find("L=") != std::string::npos) label = &t;
+    ASSERT_TRUE(label);
+    int read = 0;
+    for (const SheetText& t : texts) {
+        const double turn = std::fmod(t.angle + 360, 360);
+        if (std::fabs(turn - 315) > 1e-6 || t.y < label->y || t.y > label->y + 10 * label->height) continue;
+        const double run = 0.75 * t.height * t.widthFactor * t.text.size();
+        const double s = std::sqrt(0.5);
+        // Over the label's start or beyond it to the right.
+        if (t.x + s * (run + t.height) < label->x || t.x > label->x + 10 * label->height) continue;
+        ++read;
+        EXPECT_GE(t.y - s * run, label->y + label->height) << t.text << " at (" << t.x << ", " << t.y << ")";
+    }
+    EXPECT_EQ(read, 1);
+    Expected e;
+    e.blocks = LibraryOrder();
+    e.texts = {"钢筋及框架结构配筋图"};
+    e.width = 612 * 50 + 16000;
+    e.height = 650 * 50;
+    KeepForReadBack("2pjt.dxf", "two_unequal_crank_value", e.Json());
+}
