@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -359,6 +360,34 @@ std::vector<std::vector<std::pair<double, double>>> LayerPolylines(const std::st
     return lines;
 }
 
+// The lines of a layer in the drawing's model space, each (x1, y1, x2, y2).
+std::vector<std::array<double, 4>> LayerLines(const std::string& path, const std::string& layer) {
+    std::istringstream in(DrawingText(path));
+    std::vector<std::pair<int, std::string>> pairs;
+    std::string code, value;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        while (!value.empty() && value.front() == ' ') value.erase(value.begin());
+        pairs.emplace_back(std::atoi(code.c_str()), value);
+    }
+    std::vector<std::array<double, 4>> lines;
+    bool entities = false;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (pairs[i].first == 2 && (pairs[i].second == "BLOCKS" || pairs[i].second == "ENTITIES"))
+            entities = pairs[i].second == "ENTITIES";
+        if (!entities || pairs[i].first != 0 || pairs[i].second != "LINE") continue;
+        std::array<double, 4> line{NAN, NAN, NAN, NAN};
+        bool onLayer = false;
+        for (size_t j = i + 1; j < pairs.size() && pairs[j].first != 0; ++j) {
+            const int c = pairs[j].first;
+            if (c == 8) onLayer = pairs[j].second == layer;
+            if (c == 10 || c == 20 || c == 11 || c == 21)
+                line[(c == 11 || c == 21 ? 2 : 0) + (c >= 20 ? 1 : 0)] = std::atof(pairs[j].second.c_str());
+        }
+        if (onLayer) lines.push_back(line);
+    }
+    return lines;
+}
+
 }  // namespace
 
 // The concrete outline of each cell in the section lies the face's gap
@@ -367,7 +396,9 @@ std::vector<std::vector<std::pair<double, double>>> LayerPolylines(const std::st
 // The right cell's corners were mitred at the left haunch's slope, so its
 // faces leaned off the right haunch (750 by 180, 500 by 250) where the
 // slopes differ; the sample frame's right haunch (750 by 250) has the left
-// one's slope.
+// one's slope. The right cell's haunch height B2 is measured from that
+// haunch's own foot on the middle wall: its level line starts 1.5 units
+// right of the foot, at its height (it stood at the left haunch's foot).
 TEST(TwoUnequalDrawing, HaunchFacesRunAtTheirOwnSlope) {
     BindWriterOnce();
     const struct {
@@ -402,6 +433,16 @@ TEST(TwoUnequalDrawing, HaunchFacesRunAtTheirOwnSlope) {
             }
             EXPECT_EQ(faces, 2) << (cell == 0 ? "left" : "right") << " cell";
         }
+        // The right cell's foot on the middle wall: its leftmost vertex under the top.
+        std::pair<double, double> foot{INFINITY, 0};
+        for (const auto& v : cells[1])
+            if (v.first < foot.first || (v.first == foot.first && v.second > foot.second)) foot = v;
+        int levels = 0;
+        for (const auto& l : LayerLines("2pjt.dxf", "X"))
+            if (std::fabs(l[1] - foot.second) < 0.01 && std::fabs(l[3] - foot.second) < 0.01 &&
+                std::fabs(std::min(l[0], l[2]) - (foot.first + 1.5 * 50)) < 0.01)
+                ++levels;
+        EXPECT_EQ(levels, 1) << "foot at (" << foot.first << ", " << foot.second << ")";
         Expected e;
         e.blocks = LibraryOrder();
         e.texts = {"钢筋及框架结构配筋图"};
