@@ -853,6 +853,9 @@ public:
         double gap = 0, bottomY = 0, n7X = 0;
         double g27Y = 0, g28Y = 0, g29Y = 0, g30Y = 0, g31Y = 0, g32Y = 0, g33Y = 0, g34Y = 0, g35Y = 0, g36Y = 0;
         double g37X = 0, g37Y = 0, g38X = 0, g38Y = 0, g39X = 0, g39Y = 0, g40X = 0, g40Y = 0, g41X = 0, g41Y = 0;
+        // The box of N4's slope triangle with its values, which the label
+        // of N10 drawn under its row keeps clear of.
+        double n4SlopeX0 = 0, n4SlopeX1 = 0, n4SlopeY0 = 0, n4SlopeY1 = 0;
     };
     BarSheetLayout2U m_barSheet2U;
     double m_n10DrawingX = 0, m_n11RightX = 0, m_n15AnchorY = 0;

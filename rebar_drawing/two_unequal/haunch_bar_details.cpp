@@ -232,8 +232,19 @@ void CRebarDrawing::DrawBarDetail2U_N10(const BarRow& bar) {
     };
     legValue((x1 + x2) / 2, (y1 + y2) / 2, cosA, -sinA, d2);
     legValue((x3 + x4) / 2, (y3 + y4) / 2, cosB, sinB, d10);
-    // The label a row over the higher leg's end.
-    const double xMark = x1 + Truncated(d4 * cosA), yMark = std::max(y1, y4) + 2 * u;
+    // The label a row over the higher leg's end; where N4's slope triangle
+    // or its values over it reach that row, the label moves left along it,
+    // clear of them.
+    double xMark = x1 + Truncated(d4 * cosA);
+    const double yMark = std::max(y1, y4) + 2 * u;
+    {
+        const std::string length = StrFormat("L=%.0lf", bar.length);
+        const double end = xMark + 2 * u + std::max(TextRunTrueType(length, h), RenderedRun(length, h));
+        const double x0 = sheet.n4SlopeX0 - 0.5 * u, x1Box = sheet.n4SlopeX1 + 0.5 * u;
+        if (sheet.n4SlopeX1 > sheet.n4SlopeX0 && yMark + h > sheet.n4SlopeY0 - 0.5 * u &&
+            yMark < sheet.n4SlopeY1 + 0.5 * u && end > x0 && xMark - 16 * u < x1Box)
+            xMark -= end - x0;
+    }
     pen.Text(xMark - 16 * u, yMark, bar.mark, 0);
     pen.Text(xMark - 8 * u, yMark, StrFormat("Ф%.0lf", d));
     pen.Text(xMark + 2 * u, yMark, StrFormat("L=%.0lf", bar.length));

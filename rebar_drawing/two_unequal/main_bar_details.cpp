@@ -4,8 +4,10 @@
 // the bar at its true length with bends of radius 12 d drawn as arcs, its
 // lengths written along it, the arc lengths of its bends, its radius and
 // the label group of mark, diameter and single length.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
@@ -28,6 +30,7 @@ using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
@@ -161,8 +164,20 @@ void DrawTopBentDetail(CRebarDrawing& w, const BarRow& bar, double Y, bool secon
                            (x < P[10] + arcRun + 0.5 * u && end > P[10]);
         pen.Text(x, onArc ? Y + 5 * u : Y + 1.5 * u, label);
     }
-    for (int i : {6, 13, 14, 5})
-        if (!(second && i == 13)) pen.Number(P[i] - 2.86 * u, Y - e - 4.2 * u, bend);
+    // The bends' values under the ends of each span's lowered run; a run too
+    // short to hold both side by side has them moved apart, each under its
+    // own bend.
+    {
+        const double h = w.m_textHeight;
+        const double run = std::max(TextRunTrueType(Num(bend), h), RenderedRun(Num(bend), h));
+        const auto apart = [&](int left, int right) {
+            return std::max(0.0, (run + 0.5 * u - (P[right] - P[left])) / 2);
+        };
+        const double d56 = apart(5, 6), d1314 = second ? 0 : apart(13, 14);
+        const std::pair<int, double> bends[] = {{6, d56}, {13, -d1314}, {14, d1314}, {5, -d56}};
+        for (const auto& [i, dx] : bends)
+            if (!(second && i == 13)) pen.Number(P[i] - 2.86 * u + dx, Y - e - 4.2 * u, bend);
+    }
     pen.Number(P[2], Y + 1.5 * u, bend);
     pen.Number(P[9] - 1.8 * u, Y + 1.5 * u, bend);
     pen.Number(P[10], Y + 1.5 * u, bend);
@@ -315,6 +330,11 @@ void CRebarDrawing::DrawBarDetail2U_N4(const BarRow& bar) {
     pen.Number(tx + k + 1.5 * u, Y + 0.45 * ht - 4 * u, ht);
     pen.Number(P[13] + 0.45 * ht - 3 * u, Y - 7 * u, ht);
     pen.Number(P[13] + 0.45 * ht - 3 * u, Y + 0.45 * ht - 4.7 * u, 1.4142 * ht, 45);
+    const std::string value = Num(ht);
+    m_barSheet2U.n4SlopeX0 = std::min(tx, P[13] + 0.45 * ht - 3 * u);
+    m_barSheet2U.n4SlopeX1 = tx + k + 1.5 * u + std::max(TextRunTrueType(value, h), RenderedRun(value, h));
+    m_barSheet2U.n4SlopeY0 = Y - 7 * u;
+    m_barSheet2U.n4SlopeY1 = v + k;
 }
 
 void CRebarDrawing::DrawBarDetail2U_N6(const BarRow& bar) {
@@ -337,7 +357,18 @@ void CRebarDrawing::DrawBarDetail2U_N6(const BarRow& bar) {
     pen.Number(xR - d8 / 2 - 5.3 * u, Y + 1.5 * u, d8, 0);
     pen.Number(P[2] + 1.68 * u, Y + 2 * u, d3, 45);
     pen.Number(P[10] + 1.68 * u, Y + 2 * u, d3, 45);
-    pen.Number(P[9] - 6.98 * u, Y + 7.12 * u, d3, -45);
+    const double xMid = xM + (d12 - d11) / 2;
+    {
+        // The left span's crank down to the middle wall has its value over
+        // it, running down to the label over the run across the wall; where
+        // the label reaches under the value's foot, the value moves up its
+        // crank until that foot keeps half a unit over the label.
+        const double h = m_textHeight, run = std::max(TextRunTrueType(Num(d3), h), RenderedRun(Num(d3), h));
+        const double x0 = P[9] - 6.98 * u, y0 = Y + 7.12 * u, foot = y0 - 0.7071 * run;
+        const double labelTop = Y + 1.5 * u + h, labelX = xMid - 18 * u;
+        const double up = labelX < x0 + 0.7071 * (run + h) ? std::max(0.0, labelTop + 0.5 * u - foot) : 0;
+        pen.Number(x0 - up, y0 + up, d3, -45);
+    }
     pen.Number(P[17] - 6.98 * u, Y + 7.12 * u, d3, -45);
     const double bend = Bend45Arc(d);
     // Each raised run's value over it, between the values of its bends'
@@ -352,7 +383,6 @@ void CRebarDrawing::DrawBarDetail2U_N6(const BarRow& bar) {
         runValue((P[2] + P[9]) / 2 - 5.3 * u, d9, P[5] - 2 * u, P[6] - 2.86 * u);
         runValue((P[10] + P[17]) / 2, d10, P[13] - 2 * u, P[14] - 2.86 * u);
     }
-    const double xMid = xM + (d12 - d11) / 2;
     pen.Number(xMid - 4.6 * u, Y - 3.7 * u, d5);
     pen.Text(xMid - 18 * u, Y + 1.5 * u, StrFormat("%sФ%.0lf    L=%.0lf", bar.mark.c_str(), d, bar.length));
     pen.Number(P[6] - 2.86 * u, Y + ht + 2.4 * u, bend);

@@ -31,6 +31,7 @@ using zum::rebar_drawing::ClearOfLines;
 using zum::rebar_drawing::MarkOnRow;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
@@ -253,8 +254,14 @@ void SectionDims2U::ChainsBelow() {
     ch.Text((xLi + xMl) / 2 - 3 * u, yC + u, Num(dwg.m_leftClearSpan));
     // The middle wall's thickness stands right of the wall's axis, which
     // runs down through its row and the overall length's; that one stands
-    // in the middle of the right span, clear of the covers above it.
-    ch.Text(xM + 0.5 * u, yC + u, Num(dwg.m_H2));
+    // in the middle of the right span, clear of the covers above it. A wall
+    // too thin for it has it past its right face's line and tick.
+    {
+        const std::string text = Num(dwg.m_H2);
+        const double run = std::max(TextRunTrueType(text, dwg.m_textHeight), RenderedRun(text, dwg.m_textHeight));
+        const double face = S.xMr + g;
+        ch.Text(xM + 0.5 * u + run > face ? face + t + 0.5 * u : xM + 0.5 * u, yC + u, text);
+    }
     ch.Text((xMr + xRi) / 2 - 3 * u, yC + u, Num(dwg.m_rightClearSpan));
     ch.Text((xRi + xR) / 2 - 3 * u, yC + u, Num(dwg.m_H3));
     ch.Across(yL, {xR + g, xL - g});

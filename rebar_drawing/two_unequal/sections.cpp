@@ -257,9 +257,12 @@ void CRebarDrawing::DrawSectionOutline2U() {
     // The concrete faces lie g outside the outer and g inside the inner bar lines.
     outline(
         {{S.xL - g, S.yT + g}, {S.xR + g, S.yT + g}, {S.xR + g, S.yB - g}, {S.xL - g, S.yB - g}, {S.xL - g, S.yT + g}});
-    // The corners of the haunches are mitred by the gap.
+    // The corners of the haunches are mitred by the gap, each cell's by its
+    // own haunches' slope: mA along the slab, mB along the wall.
     const double mA = std::tan(S.a1 / 2) * g;
     const double mB = std::tan((kRightAnglePi4 - S.a1) / 2) * g;
+    const double mA2 = std::tan(S.a2 / 2) * g;
+    const double mB2 = std::tan((kRightAnglePi4 - S.a2) / 2) * g;
     const double A3 = m_A3, A4 = m_A4;
     // The fillets of the middle wall rise from the inner bottom line to yF;
     // the left wall's fillet mirrors them, the right wall's has its own.
@@ -284,16 +287,16 @@ void CRebarDrawing::DrawSectionOutline2U() {
     outline(left);
 
     // Right cell: its middle-wall fillet repeats the left cell's.
-    const std::pair<double, double> Q0{S.xN10R + mA, S.yTi - g};
+    const std::pair<double, double> Q0{S.xN10R + mA2, S.yTi - g};
     const double yQ = S.yX11W + g;
     const double cR = yQ - S.yBi - g;
     const double rR = A4 < 5 * u ? 5 * u : A4;
-    Points right = {Q0, {S.xX15T - mA, S.yTi - g}, {S.xRi - g, S.yX15W - mB}, {S.xRi - g, yQ}};
+    Points right = {Q0, {S.xX15T - mA2, S.yTi - g}, {S.xRi - g, S.yX15W - mB2}, {S.xRi - g, yQ}};
     const double xFoot = A4 == 0 ? S.xRi - g - cR : S.xRi - g - rR - cR;
     if (A4 != 0) right.push_back({S.xRi - g - rR, yQ});
     right.insert(right.end(), {{xFoot, yBf}, {S.xMr + f, yBf}, {S.xMr + f - c, yF}});
     if (A3 != 0) right.push_back({S.xMr + g, yF});
-    right.insert(right.end(), {{S.xMr + g, S.yN10R - mB}, Q0});
+    right.insert(right.end(), {{S.xMr + g, S.yN10R - mB2}, Q0});
     outline(right);
 
     // Haunch and fillet dimensions.
@@ -383,11 +386,12 @@ void CRebarDrawing::DrawSectionOutline2U() {
         upright(xv, yTop, yBf, B, height >= 10 * u, 1.3, 3.5, dir);
     };
     fillet(S.xLi + g, yF, r, c, A3, m_B3, 1);
-    // The middle wall's haunch of the right cell: B2 and A2.
-    dims.Line(S.xMr + g + t, yh, S.xN10R + mA + m + t, yh);
-    upright(S.xN10R + mA + m, yh, S.yTi - g, m_B2, m_B2 >= 9 * u);
-    dims.Line(S.xN10R + mA, S.yTi - g - t, S.xN10R + mA, yh - 7 * u - t);
-    across(S.xN10R + mA, S.xMr + g, yh - 7 * u, m_A2, 4);
+    // The middle wall's haunch of the right cell: B2 and A2, from its own foot.
+    const double yh2 = S.yN10R - mB2;
+    dims.Line(S.xMr + g + t, yh2, S.xN10R + mA2 + m + t, yh2);
+    upright(S.xN10R + mA2 + m, yh2, S.yTi - g, m_B2, m_B2 >= 9 * u);
+    dims.Line(S.xN10R + mA2, S.yTi - g - t, S.xN10R + mA2, yh2 - 7 * u - t);
+    across(S.xN10R + mA2, S.xMr + g, yh2 - 7 * u, m_A2, 4);
     // The middle wall's haunch of the left cell, where the cell has room.
     if (m_H - m_D1 - m_D2 >= 70 * u && m_leftClearSpan - 2 * m_A1 >= 45 * u) {
         const double xa = S.xN10L - mA;

@@ -1936,8 +1936,7 @@ TEST(BarTableSweep, OneSpanRangeEndSheetsReadClear) {
 // Two unequal spans, the single-bar drawings of the bar sheet, at the
 // smallest frames that showed each fault, square and at 60 degrees with
 // the slab bars square to the frame. The sheets are kept for the drawing
-// checker, which reads every label clear (the section under the bars too);
-// the two frames set by value are asked for no dimension below zero only.
+// checker, which reads every label clear (the section under the bars too).
 // - The sample frame: N4's run over the middle wall ("3938") was written
 //   on its label's row ("L=17283") where the cranks rise little.
 // - A1 at its least (100): N10's legs have slopes of 63 and 18 degrees.
@@ -1949,8 +1948,13 @@ TEST(BarTableSweep, OneSpanRangeEndSheetsReadClear) {
 // - H2 at its most: N6's short raised run had its value between its arcs'.
 // - H3 at its most: N4's short right run had its value on the radius, and
 //   the step bars x16 to x19 reached N9's slope triangle.
-// - A1 600, H2 300, D1 1400 and A1 100, H2 800, D1 1600: no dimension of
-//   either sheet prints below zero.
+// - A1 600, H2 300, D1 1400: no dimension prints below zero; N3's and N5's
+//   lowered runs over the left span (116) were too short for their bends'
+//   values side by side ("236" over "236"), and the section's middle-wall
+//   thickness ("300") stood on the wall's right face line.
+// - A1 100, H2 800, D1 1600: no dimension prints below zero; the label of
+//   N10 under N4's row stood on the value under N4's slope triangle ("778"
+//   over "L=7245").
 TEST(BarTableSweep, TwoUnequalSingleBarDrawingsReadClear) {
     BindWriterOnce();
     const Kind& unequal = kKinds[4];
@@ -1994,7 +1998,7 @@ TEST(BarTableSweep, TwoUnequalSingleBarDrawingsReadClear) {
             // Each whole millimetre of the row is rounded on its own.
             EXPECT_NEAR(n10->length, 2 * n10->dims[0] + n10->dims[1] + n10->dims[9] + std::trunc(12 * 16 * turn), 1);
             const std::string kept = std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt";
-            platform::WriteBinaryFile(kept + ".json", c.set.empty() ? R"({"labels_clear": true})" : "{}");
+            platform::WriteBinaryFile(kept + ".json", R"({"labels_clear": true})");
         }
     }
 }

@@ -4,7 +4,13 @@
 // and a skew frame with its longitudinal-bar layout drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/project_globals.h"
@@ -316,4 +322,212 @@ TEST(TwoUnequalDrawing, ThickRightWallSheetsKept) {
         e.height = 650 * 50;
         KeepForReadBack("2pjt.dxf", platform::StrFormat("two_unequal_thick_right_wall_%.0f", AF), e.Json());
     }
+}
+
+namespace {
+
+// The vertices of each polyline of a layer in the drawing's model space.
+std::vector<std::vector<std::pair<double, double>>> LayerPolylines(const std::string& path, const std::string& layer) {
+    std::istringstream in(DrawingText(path));
+    std::vector<std::pair<int, std::string>> pairs;
+    std::string code, value;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        while (!value.empty() && value.front() == ' ') value.erase(value.begin());
+        pairs.emplace_back(std::atoi(code.c_str()), value);
+    }
+    std::vector<std::vector<std::pair<double, double>>> lines;
+    bool inBlocks = false, inLine = false;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const auto& [c, v] = pairs[i];
+        if (c == 2 && (v == "BLOCKS" || v == "ENTITIES")) inBlocks = v == "BLOCKS";
+        if (c != 0 || inBlocks) continue;
+        if (v == "POLYLINE") {
+            inLine = false;
+            for (size_t j = i + 1; j < pairs.size() && pairs[j].first != 0; ++j)
+                if (pairs[j].first == 8 && pairs[j].second == layer) inLine = true;
+            if (inLine) lines.emplace_back();
+        } else if (v == "VERTEX" && inLine) {
+            std::pair<double, double> p{NAN, NAN};
+            for (size_t j = i + 1; j < pairs.size() && pairs[j].first != 0; ++j) {
+                if (pairs[j].first == 10) p.first = std::atof(pairs[j].second.c_str());
+                if (pairs[j].first == 20) p.second = std::atof(pairs[j].second.c_str());
+            }
+            lines.back().push_back(p);
+        } else if (v == "SEQEND") {
+            inLine = false;
+        }
+    }
+    return lines;
+}
+
+// The lines of a layer in the drawing's model space, each (x1, y1, x2, y2).
+std::vector<std::array<double, 4>> LayerLines(const std::string& path, const std::string& layer) {
+    std::istringstream in(DrawingText(path));
+    std::vector<std::pair<int, std::string>> pairs;
+    std::string code, value;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        while (!value.empty() && value.front() == ' ') value.erase(value.begin());
+        pairs.emplace_back(std::atoi(code.c_str()), value);
+    }
+    std::vector<std::array<double, 4>> lines;
+    bool entities = false;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (pairs[i].first == 2 && (pairs[i].second == "BLOCKS" || pairs[i].second == "ENTITIES"))
+            entities = pairs[i].second == "ENTITIES";
+        if (!entities || pairs[i].first != 0 || pairs[i].second != "LINE") continue;
+        std::array<double, 4> line{NAN, NAN, NAN, NAN};
+        bool onLayer = false;
+        for (size_t j = i + 1; j < pairs.size() && pairs[j].first != 0; ++j) {
+            const int c = pairs[j].first;
+            if (c == 8) onLayer = pairs[j].second == layer;
+            if (c == 10 || c == 20 || c == 11 || c == 21)
+                line[(c == 11 || c == 21 ? 2 : 0) + (c >= 20 ? 1 : 0)] = std::atof(pairs[j].second.c_str());
+        }
+        if (onLayer) lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace
+
+// The concrete outline of each cell in the section lies the face's gap
+// inside its bar lines, the corners of the haunches mitred to meet: a
+// haunch's face runs at its own haunch's slope, read back from the drawing.
+// The right cell's corners were mitred at the left haunch's slope, so its
+// faces leaned off the right haunch (750 by 180, 500 by 250) where the
+// slopes differ; the sample frame's right haunch (750 by 250) has the left
+// one's slope. The right cell's haunch height B2 is measured from that
+// haunch's own foot on the middle wall: its level line starts 1.5 units
+// right of the foot, at its height (it stood at the left haunch's foot).
+TEST(TwoUnequalDrawing, HaunchFacesRunAtTheirOwnSlope) {
+    BindWriterOnce();
+    const struct {
+        double A2, B2;
+    } cases[] = {{750, 250}, {750, 180}, {500, 250}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(platform::StrFormat("right haunch %.0f x %.0f", c.A2, c.B2));
+        TwoUnequalFrame frame;
+        frame.A2 = c.A2, frame.B2 = c.B2;
+        TwoUnequalProject project(frame);
+        Draw(50);
+        // The two cells: the outlines of layer "B" with more than the
+        // frame's five vertices, the left one first.
+        std::vector<std::vector<std::pair<double, double>>> cells;
+        for (const auto& line : LayerPolylines("2pjt.dxf", "B"))
+            if (line.size() > 5) cells.push_back(line);
+        ASSERT_EQ(cells.size(), 2u);
+        if (cells[0][0].first > cells[1][0].first) std::swap(cells[0], cells[1]);
+        // The slanted pieces that reach the top slab's face are the haunch faces.
+        for (int cell = 0; cell < 2; ++cell) {
+            const auto& p = cells[cell];
+            double top = -INFINITY;
+            for (const auto& v : p) top = std::max(top, v.second);
+            int faces = 0;
+            for (size_t k = 0; k + 1 < p.size(); ++k) {
+                const double dx = p[k + 1].first - p[k].first, dy = p[k + 1].second - p[k].second;
+                if (std::fabs(dx) < 1e-6 || std::fabs(dy) < 1e-6) continue;
+                if (std::max(p[k].second, p[k + 1].second) < top - 1e-6) continue;
+                ++faces;
+                EXPECT_NEAR(std::fabs(dy / dx), cell == 0 ? frame.B1 / frame.A1 : c.B2 / c.A2, 1e-3)
+                    << (cell == 0 ? "left" : "right") << " cell, from (" << p[k].first << ", " << p[k].second << ")";
+            }
+            EXPECT_EQ(faces, 2) << (cell == 0 ? "left" : "right") << " cell";
+        }
+        // The right cell's foot on the middle wall: its leftmost vertex under the top.
+        std::pair<double, double> foot{INFINITY, 0};
+        for (const auto& v : cells[1])
+            if (v.first < foot.first || (v.first == foot.first && v.second > foot.second)) foot = v;
+        int levels = 0;
+        for (const auto& l : LayerLines("2pjt.dxf", "X"))
+            if (std::fabs(l[1] - foot.second) < 0.01 && std::fabs(l[3] - foot.second) < 0.01 &&
+                std::fabs(std::min(l[0], l[2]) - (foot.first + 1.5 * 50)) < 0.01)
+                ++levels;
+        EXPECT_EQ(levels, 1) << "foot at (" << foot.first << ", " << foot.second << ")";
+        Expected e;
+        e.blocks = LibraryOrder();
+        e.texts = {"钢筋及框架结构配筋图"};
+        e.width = 612 * 50 + 16000;
+        e.height = 650 * 50;
+        KeepForReadBack("2pjt.dxf", platform::StrFormat("two_unequal_right_haunch_%.0f_%.0f", c.A2, c.B2), e.Json());
+    }
+}
+
+namespace {
+
+struct SheetText {
+    std::string text;
+    double x = 0, y = 0, height = 0, widthFactor = 1, angle = 0;
+};
+
+// The texts of the drawing's model space.
+std::vector<SheetText> ModelTexts(const std::string& path) {
+    std::istringstream in(DrawingText(path));
+    std::vector<std::pair<int, std::string>> pairs;
+    std::string code, value;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        while (!value.empty() && value.front() == ' ') value.erase(value.begin());
+        pairs.emplace_back(std::atoi(code.c_str()), value);
+    }
+    std::vector<SheetText> texts;
+    bool entities = false;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (pairs[i].first == 2 && (pairs[i].second == "BLOCKS" || pairs[i].second == "ENTITIES"))
+            entities = pairs[i].second == "ENTITIES";
+        if (!entities || pairs[i].first != 0 || pairs[i].second != "TEXT") continue;
+        SheetText t;
+        for (size_t j = i + 1; j < pairs.size() && pairs[j].first != 0; ++j) {
+            const double v = std::atof(pairs[j].second.c_str());
+            switch (pairs[j].first) {
+                case 1: t.text = pairs[j].second; break;
+                case 10: t.x = v; break;
+                case 20: t.y = v; break;
+                case 40: t.height = v; break;
+                case 41: t.widthFactor = v; break;
+                case 50: t.angle = v; break;
+                default: break;
+            }
+        }
+        texts.push_back(t);
+    }
+    return texts;
+}
+
+}  // namespace
+
+// N6 under a middle wall of 600 without bottom bosses: the label over the
+// run across the wall (" N6Ф25    L=17283") starts under the value of the
+// left span's crank down to it ("853", read down the crank), whose foot
+// reached into the label's top in a TrueType font, which sets a figure
+// 0.75 of the height wide. The value moves up its crank: its foot keeps
+// over the label's top, read back from the drawing.
+TEST(TwoUnequalDrawing, CrankValueKeepsOverTheLabel) {
+    BindWriterOnce();
+    TwoUnequalFrame frame;
+    frame.H2 = 600;
+    frame.A3 = frame.B3 = frame.A4 = frame.B4 = 0;
+    TwoUnequalProject project(frame);
+    Draw(50);
+    const std::vector<SheetText> texts = ModelTexts("2pjt.dxf");
+    const SheetText* label = nullptr;
+    for (const SheetText& t : texts)
+        if (t.text.rfind("N6", 0) == 0 && t.text.find("L=") != std::string::npos) label = &t;
+    ASSERT_TRUE(label);
+    int read = 0;
+    for (const SheetText& t : texts) {
+        const double turn = std::fmod(t.angle + 360, 360);
+        if (std::fabs(turn - 315) > 1e-6 || t.y < label->y || t.y > label->y + 10 * label->height) continue;
+        const double run = 0.75 * t.height * t.widthFactor * t.text.size();
+        const double s = std::sqrt(0.5);
+        // Over the label's start or beyond it to the right.
+        if (t.x + s * (run + t.height) < label->x || t.x > label->x + 10 * label->height) continue;
+        ++read;
+        EXPECT_GE(t.y - s * run, label->y + label->height) << t.text << " at (" << t.x << ", " << t.y << ")";
+    }
+    EXPECT_EQ(read, 1);
+    Expected e;
+    e.blocks = LibraryOrder();
+    e.texts = {"钢筋及框架结构配筋图"};
+    e.width = 612 * 50 + 16000;
+    e.height = 650 * 50;
+    KeepForReadBack("2pjt.dxf", "two_unequal_crank_value", e.Json());
 }
