@@ -86,10 +86,10 @@ void BarSketch4::RadiusMark(Point4 p, double r, bool centreBelow, bool goesRight
          platform::StrFormat("R=%.0lf", r));
 }
 
-void BarSketch4::LeftTriangle(Point4 a, const Bend45& b, double slide) {
+void BarSketch4::LeftTriangle(Point4 a, const Bend45& b, double slide, double drop) {
     const double along = 0.707 * slide / u;
     SlopeTriangle(a.x, a.y, b.m, -1, Num(b.v), Num(b.v * 1.4142),
-                  {-1.2, -3.4, 90, -3.4, -3.7, -1.5 + along, 3.2 - along});
+                  {-1.2, -3.4 - drop / u, 90, -3.4, -3.7, -1.5 + along, 3.2 - along});
 }
 
 double BarSketch4::LeftSlopeSlide(Point4 a, const Bend45& b, double x, double y, double run) const {

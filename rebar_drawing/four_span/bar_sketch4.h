@@ -66,8 +66,8 @@ public:
     // The triangle of a bend's rise v, run v and incline v x 1.4142 at A,
     // opening to the left or to the right. slide moves the incline's value
     // that far down along the incline (the left triangle's value falls to
-    // the right).
-    void LeftTriangle(Point4 a, const Bend45& b, double slide = 0);
+    // the right), drop the rise's value that far down its leg.
+    void LeftTriangle(Point4 a, const Bend45& b, double slide = 0, double drop = 0);
     void RightTriangle(Point4 a, const Bend45& b);
     // How far the left triangle at A must slide its incline's value down
     // along the incline so that it stands clear of a level text over the

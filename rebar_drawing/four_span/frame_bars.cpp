@@ -185,11 +185,20 @@ void FrameBars4::BentN3() {
     RadiusMark({xL1 - G3 - h, Y3 - v}, b.r, false, true);
     RadiusMark({x0 + D1, Y3}, b.r, true, true);
     RadiusMark({xC - G6, Y3}, b.r, true, false);
-    RightTriangle({xL1 - G3 - 2 * u, Y3 - v - 1 * u}, b);
+    const Point4 right{xL1 - G3 - 2 * u, Y3 - v - 1 * u};
+    RightTriangle(right, b);
     // The incline's value slides down its incline clear of the arc's value
-    // over the bend.
+    // over the bend. The two triangles face one another under the raised
+    // piece; where it is short for their rises' values (a large scale), the
+    // left triangle's, read up its leg, moves down under the other's.
     const Point4 left{xL1 + G2 + 2 * u, Y3 - v - 1 * u};
-    LeftTriangle(left, b, LeftSlopeSlide(left, b, xa + 2 * h + D3, Y3 + 1.2 * u, RunOf(Num(a45))));
+    const double h2 = w.m_textHeight, riseRun = RunOf(Num(v));
+    const double facing = right.x + b.m + 1.2 * u, facingY = right.y + 0.5 * b.m - 1.3 * u;
+    const double reading = left.x - b.m - 1.2 * u, readingY = left.y + 0.5 * b.m - 3.4 * u;
+    const bool meet = facing + riseRun > reading - h2 && facing < reading && readingY + riseRun > facingY &&
+                      readingY < facingY + h2;
+    LeftTriangle(left, b, LeftSlopeSlide(left, b, xa + 2 * h + D3 + D4, Y3 + 1.2 * u, RunOf(Num(a45))),
+                 meet ? readingY + riseRun - (facingY - 0.5 * u) : 0);
 }
 
 // N4: the bottom slab's bar bent up between the bend positions and down

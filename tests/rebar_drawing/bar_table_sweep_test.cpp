@@ -1865,7 +1865,7 @@ TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
             ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets));
         }
     }
-    for (const double scale : {75.0, 100.0}) {
+    for (const double scale : {50.0, 75.0, 100.0, 125.0, 150.0, 200.0}) {
         for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
             R r = SampleFrame(four.type);
             r.AF = angle;
