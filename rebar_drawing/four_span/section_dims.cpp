@@ -445,10 +445,9 @@ void SectionDims4::WallChains(double axis, const std::vector<Chain>& chains) {
         // They keep clear of the bar's mark over the axis too, which a large
         // scale brings to them.
         std::vector<double> apart = below;
-        if (!c.mark.empty()) {
-            const double markX = axis + c.markDx * u, markRun = TextRun(c.mark);
+        const double markX = axis + c.markDx * u, markRun = TextRun(c.mark);
+        if (!c.mark.empty())
             for (const double at : {markX, markX + markRun / 2, markX + markRun}) apart.push_back(at);
-        }
         // A half too short for its value beside the mark, which then runs
         // into the mark (by more than a tenth of its height, as a reader
         // measures it), has it beside the chain's end (before the left one,
@@ -462,7 +461,7 @@ void SectionDims4::WallChains(double axis, const std::vector<Chain>& chains) {
         double left = ClearOfLines(axis - c.reach / 2 + c.leftDx * u, c.left, apart, axis - c.reach, axis, h, u);
         double right = ClearOfLines(axis + c.reach / 2 + c.rightDx * u, c.right, apart, axis, axis + c.reach, h, u);
         if (!c.mark.empty()) {
-            const double markX = axis + c.markDx * u, touch = 0.1 * h;
+            const double touch = 0.1 * h;
             const bool leftMeets = left + zum::rebar_drawing::RenderedRun(c.left, h) - markX > touch &&
                                    left < markX + zum::rebar_drawing::RenderedRun(c.mark, h);
             const bool rightMeets = markX + zum::rebar_drawing::RenderedRun(c.mark, h) - right > touch &&
@@ -611,8 +610,10 @@ void SectionDims4::ChainsLeft() {
         const double lowest = w.m_sideOuterDotBaseY + 1.5 * u + TextRun(base) + 0.5 * u;
         const double highest = w.m_sideOuterDotTopY - TextLength(gap) - 0.5 * u - TextRun(spacing);
         double from = oY - w.m_H / 2 - 18 * u;
-        if (from < lowest) from = std::min(lowest, std::max(highest, from));
-        else if (from > highest) from = std::max(highest, lowest);
+        if (from < lowest)
+            from = std::max(from, std::min(lowest, highest));
+        else if (from > highest)
+            from = std::max(highest, lowest);
         dim.Text(x3 - u, from, spacing, 90);
         dim.Text(x3 - u, w.m_sideOuterDotBaseY + 1.5 * u, base, 90);
     }
