@@ -6,6 +6,7 @@
 
 #include "platform/format.h"
 #include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/text_run.h"
 
 using zum::core::kBulgeEighthArc;
 
@@ -85,8 +86,29 @@ void BarSketch4::RadiusMark(Point4 p, double r, bool centreBelow, bool goesRight
          platform::StrFormat("R=%.0lf", r));
 }
 
-void BarSketch4::LeftTriangle(Point4 a, const Bend45& b) {
-    SlopeTriangle(a.x, a.y, b.m, -1, Num(b.v), Num(b.v * 1.4142), {-1.2, -3.4, 90, -3.4, -3.7, -1.5, 3.2});
+void BarSketch4::LeftTriangle(Point4 a, const Bend45& b, double slide, double drop) {
+    const double along = 0.707 * slide / u;
+    SlopeTriangle(a.x, a.y, b.m, -1, Num(b.v), Num(b.v * 1.4142),
+                  {-1.2, -3.4 - drop / u, 90, -3.4, -3.7, -1.5 + along, 3.2 - along});
+}
+
+double BarSketch4::LeftSlopeSlide(Point4 a, const Bend45& b, double x, double y, double run) const {
+    // The incline's value starts at S and falls to the right; its left edge
+    // rises from S at 45 degrees to the text's height. The level text is
+    // clear when it ends half a unit before that edge at its foot, or when
+    // the value's top stays half a unit under it.
+    const double h = w.m_textHeight, room = 0.5 * u;
+    const Point4 s{a.x - 0.5 * b.m - 1.5 * u, a.y + 0.5 * b.m + 3.2 * u};
+    if (s.y + 0.707 * h <= y - room) return 0;
+    const double edge = s.x + (y - s.y);
+    if (x + run + room <= edge || x >= edge + 0.707 * h + RunOf(Num(b.v * 1.4142)) * 0.707) return 0;
+    // Sliding by t moves the edge at the text's foot by 1.414 t.
+    return (x + run + room - edge) / 1.4142;
+}
+
+double BarSketch4::RunOf(const std::string& text) const {
+    const double h = w.m_textHeight;
+    return std::max(zum::rebar_drawing::TextRunTrueType(text, h), zum::rebar_drawing::RenderedRun(text, h));
 }
 
 void BarSketch4::RightTriangle(Point4 a, const Bend45& b) {

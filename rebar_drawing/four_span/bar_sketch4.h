@@ -64,9 +64,18 @@ public:
     // to the arc's other end (to the right or left), and "R=" with r.
     void RadiusMark(Point4 p, double r, bool centreBelow, bool goesRight);
     // The triangle of a bend's rise v, run v and incline v x 1.4142 at A,
-    // opening to the left or to the right.
-    void LeftTriangle(Point4 a, const Bend45& b);
+    // opening to the left or to the right. slide moves the incline's value
+    // that far down along the incline (the left triangle's value falls to
+    // the right), drop the rise's value that far down its leg.
+    void LeftTriangle(Point4 a, const Bend45& b, double slide = 0, double drop = 0);
     void RightTriangle(Point4 a, const Bend45& b);
+    // How far the left triangle at A must slide its incline's value down
+    // along the incline so that it stands clear of a level text over the
+    // bend that starts at (x, y) with the given run.
+    double LeftSlopeSlide(Point4 a, const Bend45& b, double x, double y, double run) const;
+    // The run of a text at the drawing's text height, as wide as a reader
+    // may show it.
+    double RunOf(const std::string& text) const;
 
 protected:
     // The schedule row of the bar being drawn.

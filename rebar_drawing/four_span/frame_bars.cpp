@@ -5,6 +5,7 @@
 // bars N1 to N8 stand at their true places along the frame, one row each,
 // so that together they show the left part of the frame up to the middle
 // of the third span.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -125,7 +126,10 @@ void FrameBars4::TopCorner() {
     DrawPath();
     Lines({{x0, Y0 - r}, {x0 + r, Y0 - r}, {x0 + r, Y0}});
     Text(x0 + r + 1.5 * u, Y0 - 4.5 * u, platform::StrFormat("R=%.0lf", r));
-    Number(x0 - 1.2 * u, Y0 - 0.6 * D1 - 8 * u, D1, 90);
+    // The leg's value reads up from half a unit over the foot's value, which
+    // a short leg at a large scale brings up to it.
+    const double footTop = Y0 - r - D1 - 3.7 * u + w.m_textHeight;
+    Number(x0 - 1.2 * u, std::max(Y0 - 0.6 * D1 - 8 * u, footTop + 0.5 * u), D1, 90);
     Number(x0 - 3.5 * u, Y0 - 4 * u, static_cast<int>(r * kRightAnglePi4), 45);
     Number(x0 - 2 * u, Y0 - r - D1 - 3.7 * u, D0);
     Label(xL1 - 20 * u, Y0 + 1.2 * u, m_mark, 7, 2.7);
@@ -181,8 +185,20 @@ void FrameBars4::BentN3() {
     RadiusMark({xL1 - G3 - h, Y3 - v}, b.r, false, true);
     RadiusMark({x0 + D1, Y3}, b.r, true, true);
     RadiusMark({xC - G6, Y3}, b.r, true, false);
-    RightTriangle({xL1 - G3 - 2 * u, Y3 - v - 1 * u}, b);
-    LeftTriangle({xL1 + G2 + 2 * u, Y3 - v - 1 * u}, b);
+    const Point4 right{xL1 - G3 - 2 * u, Y3 - v - 1 * u};
+    RightTriangle(right, b);
+    // The incline's value slides down its incline clear of the arc's value
+    // over the bend. The two triangles face one another under the raised
+    // piece; where it is short for their rises' values (a large scale), the
+    // left triangle's, read up its leg, moves down under the other's.
+    const Point4 left{xL1 + G2 + 2 * u, Y3 - v - 1 * u};
+    const double h2 = w.m_textHeight, riseRun = RunOf(Num(v));
+    const double facing = right.x + b.m + 1.2 * u, facingY = right.y + 0.5 * b.m - 1.3 * u;
+    const double reading = left.x - b.m - 1.2 * u, readingY = left.y + 0.5 * b.m - 3.4 * u;
+    const bool meet = facing + riseRun > reading - h2 && facing < reading && readingY + riseRun > facingY &&
+                      readingY < facingY + h2;
+    LeftTriangle(left, b, LeftSlopeSlide(left, b, xa + 2 * h + D3 + D4, Y3 + 1.2 * u, RunOf(Num(a45))),
+                 meet ? readingY + riseRun - (facingY - 0.5 * u) : 0);
 }
 
 // N4: the bottom slab's bar bent up between the bend positions and down
@@ -217,7 +233,17 @@ void FrameBars4::BentN4() {
     Number(xL1 + G8 - 2 * u, Y5 - 3.7 * u, a45);
     Number(x0 + D1 + h - 3 * u, Y5 + v + 1.2 * u, a45);
     Number(xL1 + G8 + h - 3 * u, Y5 + v + 1.2 * u, a45);
-    Number(xM2 - t2 / 2 - 4 * u, Y5 + v - 3.7 * u, D5);
+    {
+        // The raised piece's value under it starts half a unit past the rise
+        // of the bend's triangle beside it, which a large scale brings to it.
+        const double h2 = w.m_textHeight, m = b.m;
+        const Point4 rise{xL1 + G8 + h - 2 * u + m + 1.2 * u, Y5 - 1 * u + 0.5 * m - 1.3 * u};
+        const double riseEnd = rise.x + RunOf(Num(v));
+        double x = xM2 - t2 / 2 - 4 * u;
+        const double y = Y5 + v - 3.7 * u;
+        if (std::abs(y - rise.y) < h2 && x < riseEnd + 0.5 * u && x + RunOf(Num(D5)) > rise.x) x = riseEnd + 0.5 * u;
+        Number(x, y, D5);
+    }
     {
         // The label stands on the raised piece over the central wall; a wide
         // first middle wall brings the bend's arc value under it, and the
@@ -225,10 +251,24 @@ void FrameBars4::BentN4() {
         const double h2 = w.m_textHeight, arcX = xL1 + G8 + h - 3 * u;
         const double arcEnd = arcX + TextRunTrueType(Num(a45), h2);
         double x = xM2 - t2 / 2 - 18 * u;
-        const double end = x + 10.2 * u +
-                           TextRunTrueType(platform::StrFormat("%.0lf   L=%.0lf", m_bar.diameter, m_bar.length), h2);
-        if (x < arcEnd + 0.5 * u && end > arcX - 0.5 * u) x = arcEnd + u;
-        Label(x, Y5 + v + 1.2 * u, m_mark, 7.5, 2.7);
+        const double length =
+            10.2 * u + TextRunTrueType(platform::StrFormat("%.0lf   L=%.0lf", m_bar.diameter, m_bar.length), h2);
+        if (x < arcEnd + 0.5 * u && x + length > arcX - 0.5 * u) x = arcEnd + u;
+        // The incline's value of the bend at the right end falls to the
+        // right from S, its left edge rising at 45 degrees. A label that
+        // reaches that edge moves left clear of it where the arc's value
+        // leaves room, else it stands half a unit over the value.
+        double y = Y5 + v + 1.2 * u;
+        const Point4 s{xC - G9 - h / 2 - 1.5 * u, Y5 + v / 2 + 3.3 * u};
+        const double edge = s.x + (y - s.y), room = 0.5 * u;
+        if (x + length + room > edge && s.y + 0.707 * h2 > y - room) {
+            const double back = edge - room - length;
+            if (back >= arcEnd + room || back + length <= arcX - room)
+                x = back;
+            else
+                y = s.y + 0.707 * h2 + room;
+        }
+        Label(x, y, m_mark, 7.5, 2.7);
     }
     Number(x0 + D1 + h + D3 / 2 - 2 * u, Y5 + v + 1.2 * u, D3);
     Number(xL1 - 6 * u, Y5 - 3.7 * u, D4);
@@ -263,6 +303,7 @@ void FrameBars4::BentN5() {
     Number(x0 + D1 / 2 - 4 * u, Y2 - 3.7 * u, D1);
     Number(x0 + D1 - 2 * u, Y2 - 3.7 * u, a45);
     Number(xL1 - G1 - 2 * u, Y2 + v + 1.2 * u, a45);
+    const double arcEnd = xC - G6 - 2 * u + RunOf(Num(a45));
     Number(xC - G6 - 2 * u, Y2 + v + 1.2 * u, a45);
     Number(x0 + D1 + h / 2 - 3.3 * u, Y2 + v / 2 - 1.5 * u, D2, 45);
     Number(xC - G6 - h / 2 - 3.3 * u, Y2 + v / 2 - 1.5 * u, D2, 45);
@@ -270,7 +311,9 @@ void FrameBars4::BentN5() {
     Label(xM2 + t1 / 2 - 18 * u, Y2 - 3.7 * u, m_mark, 7.5, 2.7);
     Number(xM2 + t1 / 2 - 4 * u, Y2 + 1.2 * u, D4);
     Number(xL1 + (G2 - G1) / 2 - 2 * u, Y2 + v + 1.2 * u, D3);
-    Number(xC - 4 * u, Y2 + v + 1.2 * u, D5);
+    // The raised piece's value starts half a unit past the arc's value
+    // before it where a short piece at a large scale brings the two together.
+    Number(xC - 4 * u < arcEnd ? arcEnd + 0.5 * u : xC - 4 * u, Y2 + v + 1.2 * u, D5);
     RadiusMark({x0 + D1, Y2}, b.r, false, true);
     RadiusMark({xC - G6, Y2 + v}, b.r, true, false);
     LeftTriangle({xL1 + G2 + 2 * u, Y2}, b);
@@ -338,7 +381,10 @@ void FrameBars4::BentN7() {
     Number(xM2 - (G5 - G4) / 2 - 4 * u, Y1 - v - 3.7 * u, D3);
     Number(xC - 2 * u, Y1 + 1.2 * u, D4);
     RadiusMark({xC - G5, Y1}, b.r, true, false);
-    LeftTriangle({xL1 + G4 + 2 * u, Y1 - v - 1 * u}, b);
+    // The incline's value slides down its incline clear of the arc's value
+    // over the bend.
+    const Point4 left{xL1 + G4 + 2 * u, Y1 - v - 1 * u};
+    LeftTriangle(left, b, LeftSlopeSlide(left, b, xL1 + G4 - 3 * u, Y1 + 1.2 * u, RunOf(Num(a45))));
 }
 
 // N8: the mirror image of N1 about its run, at the bottom slab.

@@ -23,6 +23,7 @@
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/row_mark.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/four_span/n10_chain.h"
 #include "rebar_drawing/four_span/section_marks4.h"
 
@@ -90,6 +91,11 @@ private:
     void Vertical(double x, double y1, double y2, const std::string& text, double shortX, double shortY);
     // The width of a text on the drawing: its characters at the current height.
     double TextLength(const std::string& text) const { return text.size() * w.m_textHeight; }
+    // The run of a text at the current height, as wide as a reader may show it.
+    double TextRun(const std::string& text) const {
+        const double h = w.m_textHeight;
+        return std::max(zum::rebar_drawing::TextRunTrueType(text, h), zum::rebar_drawing::RenderedRun(text, h));
+    }
     void OutlinePolyline(std::initializer_list<std::pair<double, double>> points) {
         w.WritePolyline(points, Code(PolylineFlag::Open), 0, "B", Code(Colour::ByLayer));
     }
@@ -436,10 +442,39 @@ void SectionDims4::WallChains(double axis, const std::vector<Chain>& chains) {
         dim.Line(axis - c.reach, y, axis + c.reach, y);
         dim.Tick(axis + c.reach, y, 1);
         dim.Tick(axis, y, 1);
-        dim.Text(ClearOfLines(axis - c.reach / 2 + c.leftDx * u, c.left, below, axis - c.reach, axis, h, u), y + u,
-                 c.left);
-        dim.Text(ClearOfLines(axis + c.reach / 2 + c.rightDx * u, c.right, below, axis, axis + c.reach, h, u), y + u,
-                 c.right);
+        // They keep clear of the bar's mark over the axis too, which a large
+        // scale brings to them.
+        std::vector<double> apart = below;
+        const double markX = axis + c.markDx * u, markRun = TextRun(c.mark);
+        if (!c.mark.empty())
+            for (const double at : {markX, markX + markRun / 2, markX + markRun}) apart.push_back(at);
+        // A half too short for its value beside the mark, which then runs
+        // into the mark (by more than a tenth of its height, as a reader
+        // measures it), has it beside the chain's end (before the left one,
+        // after the right one) where that is clear.
+        auto clear = [&](double at, const std::string& text, double gap) {
+            const double run = zum::rebar_drawing::TextRunTrueType(text, h);
+            for (const double line : apart)
+                if (line > at - gap && line < at + run + gap) return false;
+            return true;
+        };
+        double left = ClearOfLines(axis - c.reach / 2 + c.leftDx * u, c.left, apart, axis - c.reach, axis, h, u);
+        double right = ClearOfLines(axis + c.reach / 2 + c.rightDx * u, c.right, apart, axis, axis + c.reach, h, u);
+        if (!c.mark.empty()) {
+            const double touch = 0.1 * h;
+            const bool leftMeets = left + zum::rebar_drawing::RenderedRun(c.left, h) - markX > touch &&
+                                   left < markX + zum::rebar_drawing::RenderedRun(c.mark, h);
+            const bool rightMeets = markX + zum::rebar_drawing::RenderedRun(c.mark, h) - right > touch &&
+                                    right + zum::rebar_drawing::RenderedRun(c.right, h) > markX;
+            apart.push_back(axis - c.reach);
+            apart.push_back(axis + c.reach);
+            const double before = axis - c.reach - 0.5 * u - zum::rebar_drawing::TextRunTrueType(c.left, h);
+            if (leftMeets && clear(before, c.left, 0.5 * u)) left = before;
+            const double after = axis + c.reach + 0.5 * u;
+            if (rightMeets && clear(after, c.right, 0.5 * u)) right = after;
+        }
+        dim.Text(left, y + u, c.left);
+        dim.Text(right, y + u, c.right);
         dim.Text(axis + c.markDx * u, y + 1.5 * u, c.mark);
         lastLine = y;
     }
@@ -528,7 +563,13 @@ void SectionDims4::ChainsLeft() {
         dim.Tick(x1, botOut, 2);
         dim.Line(x1, botOut, x1, botOut + third);
         dim.Tick(x1, botOut + third, 2);
-        dim.Text(x1 - u, botOut + third / 2 - 3 * u, Num(third), 90);
+        // A piece too short for its value (a large scale) has it over its
+        // upper extension line, clear of both lines.
+        const std::string thirdText = Num(third);
+        if (TextRun(thirdText) + 0.5 * u > third)
+            dim.Text(x1 - u, botOut + third + 1.5 * u, thirdText, 90);
+        else
+            dim.Text(x1 - u, botOut + third / 2 - 3 * u, thirdText, 90);
         dim.Line(x1 - 1.5 * u, botOut + third, oX - 3.5 * u, botOut + third);
         const double x2 = column(2);
         const std::string outer = Num(w.m_aOuter);
@@ -560,11 +601,21 @@ void SectionDims4::ChainsLeft() {
         dim.Line(x3 - 1.5 * u, w.m_sideOuterDotBaseY, x3 + 5 * u, w.m_sideOuterDotBaseY);
         const std::string gap = Num(w.m_sideOuterDotGap);
         dim.Text(x3 - u, w.m_sideOuterDotTopY - TextLength(gap), gap, 90);
-        dim.Text(x3 - u, oY - w.m_H / 2 - 18 * u,
-                 platform::StrFormat("N28 @%.0lfX%s=%.0lf", w.m_ZD, Num(w.m_sideOuterDotCount).c_str(),
-                                     w.m_sideOuterDotSpan),
-                 90);
-        dim.Text(x3 - u, w.m_sideOuterDotBaseY + 1.5 * u, Num(Truncated(w.m_sideOuterDotBaseY - botOut)), 90);
+        const std::string spacing = platform::StrFormat("N28 @%.0lfX%s=%.0lf", w.m_ZD,
+                                                        Num(w.m_sideOuterDotCount).c_str(), w.m_sideOuterDotSpan);
+        const std::string base = Num(Truncated(w.m_sideOuterDotBaseY - botOut));
+        // The spacing reads up from half a unit over the bottom piece's
+        // value and ends half a unit under the top piece's, where a large
+        // scale brings them to it.
+        const double lowest = w.m_sideOuterDotBaseY + 1.5 * u + TextRun(base) + 0.5 * u;
+        const double highest = w.m_sideOuterDotTopY - TextLength(gap) - 0.5 * u - TextRun(spacing);
+        double from = oY - w.m_H / 2 - 18 * u;
+        if (from < lowest)
+            from = std::max(from, std::min(lowest, highest));
+        else if (from > highest)
+            from = std::max(highest, lowest);
+        dim.Text(x3 - u, from, spacing, 90);
+        dim.Text(x3 - u, w.m_sideOuterDotBaseY + 1.5 * u, base, 90);
     }
     {
         const double x4 = column(4);

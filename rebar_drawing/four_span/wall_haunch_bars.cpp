@@ -173,7 +173,27 @@ void FrameBars4::HaunchN11() {
     const double q = static_cast<int>(D3 * k2), rr = static_cast<int>(D3 * s2);
     Number(P5.x + 1.2 * u, yB - 1 * u, D0);
     Number(xB - 6 * u, yB - 1 * u, D0);
-    Number(xB + 0.45 * q, yB - 0.45 * rr + 1.4 * u, D1, -a2 * kDegreePerRadPi4);
+    // The bend's radius stands over the trough's bottom, at the centre of
+    // the arc.
+    const Point4 Q{K.x - k2 * T2, K.y + s2 * T2};
+    const Point4 Qc = Q + Point4{r * s2, r * k2};
+    const std::string radius = platform::StrFormat("R=%.0lf", r);
+    const Point4 R{Qc.x - 5 * u, Qc.y + 1.5 * u};
+    // The left arm's value falls to the right, from 0.45 of the arm; at a
+    // large scale its end reaches the radius, and it moves back up its arm
+    // until its rightmost corner stands half a unit left of it.
+    double leftX = xB + 0.45 * q, leftY = yB - 0.45 * rr + 1.4 * u;
+    {
+        const double h = w.m_textHeight, run = RunOf(Num(D1));
+        const double rightmost = leftX + run * k2 + h * s2;
+        const bool meets = rightmost > R.x && leftY - run * s2 < R.y + h && leftY + h * k2 > R.y;
+        if (meets) {
+            const double back = (rightmost + 0.5 * u - R.x) / k2;
+            leftX -= back * k2;
+            leftY += back * s2;
+        }
+    }
+    Number(leftX, leftY, D1, -a2 * kDegreePerRadPi4);
     Number(xB + 1.5 * q, yB - 0.5 * rr + 1.4 * u, D1, a2 * kDegreePerRadPi4);
     // The label stands in the trough under its top; a trough too narrow
     // for it between the arms' values (thick covers shorten the arms) has
@@ -185,7 +205,6 @@ void FrameBars4::HaunchN11() {
             xL + 11 * u + zum::rebar_drawing::RenderedRun(platform::StrFormat("%.0lf   L=%.0lf", d, Ls), h);
         const double run = zum::rebar_drawing::RenderedRun(platform::StrFormat("%.0lf", D1), h);
         // The arms' values, each from its start along its arm.
-        const double leftX = xB + 0.45 * q, leftY = yB - 0.45 * rr + 1.4 * u;
         const double rightX = xB + 1.5 * q, rightY = yB - 0.5 * rr + 1.4 * u;
         // The left value falls to the right: its top edge from its upper
         // left corner, highest where the label starts. The right value
@@ -205,10 +224,8 @@ void FrameBars4::HaunchN11() {
     Lines({B, {B.x + q, B.y + rr}, {B.x + q, B.y}, B});
     Number(B.x + q + 3.7 * u, B.y + rr / 2 - 4 * u, rr, 90);
     Number(B.x + q / 2 - 2 * u, B.y - 3.7 * u, q);
-    const Point4 Q{K.x - k2 * T2, K.y + s2 * T2};
-    const Point4 Qc = Q + Point4{r * s2, r * k2};
     Lines({Q, Qc, {Q.x + 24 * d * s2, Q.y}});
-    Text(Qc.x - 5 * u, Qc.y + 1.5 * u, platform::StrFormat("R=%.0lf", r));
+    Text(R.x, R.y, radius);
     Number(K.x - 2 * u, K.y - 4 * u, static_cast<int>(2 * r * a2));
 }
 

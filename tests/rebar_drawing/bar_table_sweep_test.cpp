@@ -1835,8 +1835,17 @@ TEST(BarTableSweep, ThreeSpanSkewSketchEndGapsStandOverTheirPieces) {
 // the top slab, on one row), "N22 @600" and the haunch's "500" on extension
 // lines; at 1:100 also the corner bars N18 to N20, moved right of the break
 // mark, stood among N17's labels, since the boss bars' chain before them runs
-// past the mark at that scale: the group now starts right of both. Every bar
-// sheet is kept for the drawing checker, which reads every label clear.
+// past the mark at that scale: the group now starts right of both. The scale
+// dialog takes any scale above zero; at 1:125 and 1:150 the texts, as large
+// as the bars, met in the single-bar drawings: N1's leg value on its foot's,
+// the values of N4's and N5's raised pieces on the bend triangle's rise and
+// the arc's value, N4's label on the incline's value, the incline values of
+// N3's and N7's triangles on the arc values, N3's two rise values under its
+// raised piece on one another, N11's arm value on the bend's radius; in the
+// section the boss chain's "1579" on the mark "(N12)", the corner's "549" on
+// its extension line and "N28 @150X46=6900" on the bottom piece's "63". The
+// sample is read at 1:50 to 1:150. Every bar sheet is kept for the drawing
+// checker, which reads every label clear.
 TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
     BindWriterOnce();
     const Kind& four = kKinds[3];
@@ -1860,7 +1869,7 @@ TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
             ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets));
         }
     }
-    for (const double scale : {75.0, 100.0}) {
+    for (const double scale : {50.0, 75.0, 100.0, 125.0, 150.0}) {
         for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
             R r = SampleFrame(four.type);
             r.AF = angle;
