@@ -38,6 +38,10 @@ bool ValueFits(double length, double value) { return length >= DimValueWidth(val
 // How far a value held back keeps from the labels and lines around it.
 constexpr double kHeldLabelClearance = 0.25;
 constexpr double kHeldLineClearance = 0.1;
+// How far a line of the views may run into a held value's box along its
+// edge: a line at the foot of a text, as under a text on its leader, leaves
+// it readable.
+constexpr double kViewLineInset = 0.3;
 // How far over its line a lifted value's box starts: past the ends of the
 // extension lines (2 * kDimTickReach) by a little more than the check
 // allows a line into a text.
@@ -94,10 +98,13 @@ void GeneralDrawing::Pline(const Points& points, bool closed, const char* layer,
     }
     m_dxf.PLINE(xs.data(), ys.data(), static_cast<int>(points.size()), closed ? 1 : 0, 0.0,
                 platform::Utf8ToGbk(layer).c_str(), colour);
+    for (size_t i = 0; i + 1 < points.size(); ++i) m_viewLines.push_back({points[i], points[i + 1]});
+    if (closed && points.size() > 2) m_viewLines.push_back({points.back(), points.front()});
 }
 
 void GeneralDrawing::Line(Point a, Point b, const char* layer, int colour) {
     m_dxf.LINE(a.x, a.y, b.x, b.y, platform::Utf8ToGbk(layer).c_str(), colour);
+    m_viewLines.push_back({a, b});
 }
 
 void GeneralDrawing::Text(Point at, double height, double rotation, const std::string& text, int justification,
@@ -231,12 +238,15 @@ void GeneralDrawing::PlaceHeldValues() {
             const double lo = t > 0 ? p.v0 : -(p.v0 + kDimTextHeight);
             return LabelBox{at(p.centre - w / 2, lo), h.angleDeg, w, kDimTextHeight};
         };
-        auto clear = [&](const Place& p) {
+        auto clear = [&](const Place& p, bool viewLines) {
             const LabelBox b = box(p);
             for (const LabelBox& label : m_labels)
                 if (LabelsMeet(b, label, kHeldLabelClearance)) return false;
             for (const auto& [a, e] : m_dimensionLines)
                 if (SegmentMeetsLabel(a, e, b, kHeldLineClearance)) return false;
+            if (viewLines)
+                for (const auto& [a, e] : m_viewLines)
+                    if (SegmentMeetsLabel(a, e, b, -kViewLineInset)) return false;
             if (p.from != p.to) {
                 // The line drawn on must run along no other dimension's
                 // line (lines across it may cross it).
@@ -261,12 +271,17 @@ void GeneralDrawing::PlaceHeldValues() {
             }
             return true;
         };
+        // The first place clear of the views' lines too, else the first
+        // clear of the labels and dimension lines.
         const Place* chosen = nullptr;
-        for (const Place& p : places)
-            if (clear(p)) {
-                chosen = &p;
-                break;
-            }
+        for (const bool viewLines : {true, false}) {
+            for (const Place& p : places)
+                if (clear(p, viewLines)) {
+                    chosen = &p;
+                    break;
+                }
+            if (chosen) break;
+        }
         // Over the piece as the writer places it, where no place is clear.
         if (!chosen) {
             m_dxf.Dim(h.start.x, h.start.y, h.angleDeg, L, h.value, 0.2);

@@ -180,7 +180,10 @@ private:
     // other dimension runs on along the line there, else lifted over its
     // piece past the ends of the extension lines on a short leader, on the
     // side of its line it is read from or else on the other, else over its
-    // piece as the writer would place it.
+    // piece as the writer would place it. A place no line of the views runs
+    // through (one along an edge of its box, as under a text on its leader,
+    // is passed) goes before one clear of the labels and dimension lines
+    // only.
     void PlaceHeldValues();
     // Held values are placed when the outermost of these scopes ends: one
     // stands in each view drawing a caller may call.
@@ -193,6 +196,9 @@ private:
     // The extension lines and dimension lines of the dimensions written so
     // far, which a later value keeps clear of.
     std::vector<std::pair<Point, Point>> m_dimensionLines;
+    // The lines of the views written so far (outlines, hidden and centre
+    // lines), which a value held back keeps from running through.
+    std::vector<std::pair<Point, Point>> m_viewLines;
     // The texts written so far, the values held back and how deep the view
     // drawings in progress are nested.
     std::vector<LabelBox> m_labels;

@@ -20,6 +20,8 @@ an expectation does not hold:
   chains      [{"angle": 0 or 90, "values": [...], "total": n}]: dimensions printed in
               this order on one line, such as the spans across the box, adding up to
               total where it is given (optional)
+  unstruck    values of layer "Dim" that no line of another layer (an outline, a hidden or
+              centre line) runs through: sheet_check.struck_labels (optional)
 
 Usage: /usr/bin/python3 check_general_drawings.py FOLDER
 Exits 77 (skipped) when this Python has no ezdxf.
@@ -53,6 +55,10 @@ def check(path, expected):
     problems += sheet_check.sheet_problems(doc)
     problems += sheet_check.chain_problems(entities, expected.get("chains", []))
     problems += sheet_check.label_problems(entities, ["Dim"], extension_lines=True)
+    unstruck = set(expected.get("unstruck", []))
+    if unstruck:
+        values = [e for e in entities if e.dxftype() != "TEXT" or e.dxf.text in unstruck]
+        problems += sheet_check.struck_labels(values, ["Dim"], skip=["Dim"])
 
     layers = sorted({e.dxf.layer for e in entities})
     if layers != sorted(expected["layers"]):

@@ -399,6 +399,24 @@ TEST(WriteGeneralDrawing, ShortValuesStandClearOfTheExtensionLines) {
     }
 }
 
+// Three spans of the sample frame at 69 degrees with the cutting edge on
+// the left, the widths across the tracks making up B: a value of the half
+// plan, "29", too wide for its piece and held back, stood clear of every
+// label and dimension line but on a line of the half plan. It now takes a
+// place no line of the views runs through. The read-back finds no line of
+// another layer through "29".
+TEST(WriteGeneralDrawing, AHeldValueKeepsOffTheViewsOutlines) {
+    DrawingProject p(3, "069.00");
+    FitWidthsToB(p.data);
+    p.data.f2 = 0;
+    ASSERT_TRUE(WriteGeneralDrawingData(p.data));
+    Generate("message " + ScriptText(kOpenDrawingQuestion) + " no\n");
+    ASSERT_TRUE(std::filesystem::exists(p.Drawing()));
+    std::string json = Expectations(p.data, {"半平面", "29"});
+    json.insert(json.rfind('}'), ",\n \"unstruck\": [\"29\"]");
+    KeepForReadBack(p.Drawing(), "three_spans_69_end_0_held_value_off_outlines", json);
+}
+
 // A second drawing in the same run loads zumwg again and writes the whole
 // file anew; the start-up table stays as it was.
 TEST(WriteGeneralDrawing, SecondDrawingReplacesTheFirst) {
