@@ -117,19 +117,13 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     if (alongSkew && skew < 1.5707963) {
         InsertBlock("XE2", X1, Y1, m_layer);
         pen.Text(X1 + 68 * u, Y1 - 50 * u, sS, -20);
-        pen.Number(X1 + 51 * u, Y1 - 68 * u, L, 0);
         pen.Text(X1 + 91 * u, Y1 - 50.5 * u, sW);
-        pen.Number(X1 + 1.8 * u, Y1 - 61 * u, endA);
-        pen.Number(X1 + 102.8 * u, Y1 - 61 * u, endB);
-        pen.Text(X1 + 40 * u, Y1 - 61 * u, chain);
+        SkewSketchValues(X1, Y1, Num(L), Num(endA), Num(endB), chain);
     } else if (alongSkew) {
         InsertBlock("XE1", X1, Y1, m_layer);
         pen.Text(X1 + 62.5 * u, Y1 - 53 * u, sS, 30);
-        pen.Number(X1 + 75 * u, Y1 - 68 * u, L, 0);
         pen.Text(X1 + 38.5 * u, Y1 - 50.5 * u, sW);
-        pen.Number(X1 + 25.8 * u, Y1 - 61 * u, endA);
-        pen.Number(X1 + 126.8 * u, Y1 - 61 * u, endB);
-        pen.Text(X1 + 64 * u, Y1 - 61 * u, chain);
+        SkewSketchValues(X1, Y1, Num(L), Num(endA), Num(endB), chain);
     } else {
         X1 += 20 * u;
         Y1 += 5 * u;
