@@ -120,7 +120,10 @@ void CRebarDrawing::DrawHaunchStirrups3() {
     m_textHeight = 2.5 * u;
     m_textAngle = 0;
     double X1 = 0.5 * L + 105 * u, Y1 = 90 * u;
-    const double N = Truncated((L - 2 * m_wallBarOffset) / wS + 0.5);
+    // The nearest whole count of spacings between the outermost bars, less
+    // one where its chain would reach past the frame's ends.
+    double N = Truncated((L - 2 * m_wallBarOffset) / wS + 0.5);
+    if (N > 0 && N * wS >= L) --N;
     const double T = N * wS;
     const double eA = 0.5 * (L - T), eB = (L - T) - eA;
     const std::string sN = Num(N), sT = Num(T), sA = StrFormat("%.1lf", eA), sB = StrFormat("%.1lf", eB);

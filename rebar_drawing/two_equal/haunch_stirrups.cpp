@@ -91,7 +91,10 @@ void CRebarDrawing::DrawHaunchStirrups2() {
     // them for "ZH".
     if (m_slabLayout == "ZH" || m_slabLayout == "zh") return;
     double X = L + 170 * u, Y = 200 * u;
-    const int n = CountOf((L - 2 * e) / s + 0.5);
+    // The nearest whole count of spacings between the outermost bars, less
+    // one where its chain would reach past the frame's ends.
+    int n = CountOf((L - 2 * e) / s + 0.5);
+    if (n > 0 && n * s >= L) --n;
     const double t = n * s;
     const double c = (L - t) / 2;
     if (m_tableY >= 160 * u) X += 50 * u;

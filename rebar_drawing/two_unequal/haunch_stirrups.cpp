@@ -105,7 +105,10 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     m_textHeight = 2.5 * u;
     m_textAngle = 0;
     double X1 = 171 * u + L, Y1 = 200 * u;
-    const double n = Truncated((L - (m_H1 + m_H3 - 200 - 2 * m_aWall)) / groupSpacing + 0.5);
+    // The nearest whole count of spacings between the outermost bars, less
+    // one where its chain would reach past the frame's ends.
+    double n = Truncated((L - (m_H1 + m_H3 - 200 - 2 * m_aWall)) / groupSpacing + 0.5);
+    if (n > 0 && n * groupSpacing >= L) --n;
     const double total = n * groupSpacing;
     const double endA = (L - total) / 2, endB = L - total - endA;
     const std::string chain = StrFormat("@%sX%s=%s", sW.c_str(), Num(n).c_str(), Num(total).c_str());

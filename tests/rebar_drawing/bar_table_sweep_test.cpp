@@ -2412,3 +2412,55 @@ TEST(BarTableSweep, SkewSketchValuesStandOverTheirChainAtEverySpanCount) {
         }
     }
 }
+
+// Two equal spans and three spans with the slab bars along the skew ("XE")
+// near square, the bar spacing ZB at the top of its range, and at 75 or 45
+// degrees the cover HC at the bottom of its: the sketch's spacing chain,
+// counted to the nearest whole spacing, reached past the frame's ends and
+// printed its end gaps below zero ("-6.0", "-10.0", "-3.0", "-11.0"). The
+// chain now takes one spacing less where it would, and every end gap of the
+// sketch is above zero.
+TEST(BarTableSweep, SkewSketchChainsStayWithinTheFrame) {
+    BindWriterOnce();
+    struct Case {
+        const Kind& kind;
+        double R::*field;
+        bool high;
+        double angle;
+    };
+    const Case cases[] = {{kKinds[1], &R::ZB, true, 87.0},
+                          {kKinds[1], &R::HC, false, 75.0},
+                          {kKinds[2], &R::ZB, true, 87.0},
+                          {kKinds[2], &R::HC, false, 45.0}};
+    for (const Case& c : cases) {
+        R r = SampleFrame(c.kind.type);
+        ASSERT_TRUE(ToRangeEnd(r, c.kind.type, c.field, c.high));
+        r.AF = c.angle;
+        r.arrangementCode = "XE";
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("%s_skew_chain_%.0f_%.0f", c.kind.name, r.*c.field, c.angle);
+        SCOPED_TRACE(sheets.readBackName);
+        DrawAndRead(c.kind, r, sheets.readBackName, sweep, &sheets);
+        Report(sweep);
+        ASSERT_EQ(sweep.drawn, 1);
+        const SheetMarks marks =
+            ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+        static const std::regex chain(R"(@([0-9]+)X([0-9]+)=([0-9]+))"), gap(R"(-?[0-9]+\.[0-9])");
+        const SheetMarks::Text* row = nullptr;
+        for (const SheetMarks::Text& t : marks.texts) {
+            std::smatch m;
+            if (!std::regex_match(t.text, m, chain)) continue;
+            row = &t;
+            EXPECT_LT(std::stod(m[3]), r.L) << t.text;
+        }
+        ASSERT_NE(row, nullptr);
+        int gaps = 0;
+        for (const SheetMarks::Text& t : marks.texts) {
+            if (std::fabs(t.y - row->y) > 1e-6 || !std::regex_match(t.text, gap)) continue;
+            ++gaps;
+            EXPECT_GT(std::stod(t.text), 0) << t.text;
+        }
+        EXPECT_EQ(gaps, 2);
+    }
+}
