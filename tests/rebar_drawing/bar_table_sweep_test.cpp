@@ -2464,3 +2464,33 @@ TEST(BarTableSweep, SkewSketchChainsStayWithinTheFrame) {
         EXPECT_EQ(gaps, 2);
     }
 }
+
+// Four spans with the bar spacing ZB at the top of its range (1000) and the
+// slab bars along a strong skew ("XE", 30 degrees): the haunches take no
+// ties, and the top slab's tie row N21 ordered 48 ties of 881 with a total
+// of 0 m and 0 kg, its total taking eight haunch ties a rack off ties the
+// row had counted. Every row that counts bars totals them, and N21's total
+// holds at least its own ties.
+TEST(BarTableSweep, FourSpanTopTiesTotalTheirOwnTies) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    R r = SampleFrame(four.type);
+    ASSERT_TRUE(ToRangeEnd(r, four.type, &R::ZB, true));
+    r.AF = 30;
+    r.arrangementCode = "XE";
+    Sweep sweep;
+    Sheets sheets;
+    sheets.readBackName = "four_top_ties_30";
+    DrawAndRead(four, r, sheets.readBackName, sweep, &sheets);
+    Report(sweep);
+    ASSERT_EQ(sweep.drawn, 1);
+    for (const BarScheduleRow& row : sheets.rows) {
+        if (row.count > 0) {
+            EXPECT_GT(row.weight, 0) << row.mark;
+        }
+    }
+    const BarScheduleRow* ties = sheets.Row("N21");
+    ASSERT_NE(ties, nullptr);
+    EXPECT_GT(ties->count, 0);
+    EXPECT_GE(ties->totalLength, 0.999 * ties->count * ties->length * 0.001);
+}
