@@ -11,6 +11,7 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 #include "core/sheet_kit/title_block.h"
 
 using zum::rebar_drawing::BarAxesOf;
@@ -255,6 +256,21 @@ void CRebarDrawing::Text2At(double x, double y, const std::string& text) {
     m_y = y;
     m_text2 = text;
     PutText2();
+}
+
+void CRebarDrawing::SkewSketchValues(double x, double y, const std::string& length, const std::string& endA,
+                                     const std::string& endB, const std::string& chain) {
+    // The sketch's chain runs 60 units under its origin from 5 to 115 units
+    // right of it, its end gaps 10 units each; the length's line runs 66.5
+    // units under the origin.
+    const double u = m_scale;
+    auto centred = [&](double middle, double depth, const std::string& text) {
+        TextAt(x + middle * u - 0.5 * zum::rebar_drawing::TextRunTrueType(text, m_textHeight), y - depth * u, text);
+    };
+    centred(60, 65.5, length);
+    centred(10, 59, endA);
+    centred(110, 59, endB);
+    centred(60, 59, chain);
 }
 
 void CRebarDrawing::WriteText(double x, double y, double height, double rotation, const std::string& text,

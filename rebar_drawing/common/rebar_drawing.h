@@ -320,6 +320,11 @@ public:
     // m_text := text at (x, y) with the current height, rotation and layer.
     void TextAt(double x, double y, const std::string& text);
     void Text2At(double x, double y, const std::string& text);
+    // The values of a skew sketch of the slab's longitudinal bars ("XE1" or
+    // "XE2" inserted at (x, y)), at the current height: each centred over
+    // its piece, a unit over the piece's line.
+    void SkewSketchValues(double x, double y, const std::string& length, const std::string& endA,
+                          const std::string& endB, const std::string& chain);
     // The text last put (m_buffer) once more at another point and rotation.
     void RepeatText(double x, double y, double rotation);
     // A text written directly (not through m_text), width factor 0.8, left-aligned.

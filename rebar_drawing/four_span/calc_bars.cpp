@@ -260,7 +260,11 @@ BarWork4 CRebarDrawing::PrepareBars4() {
     const double e1 = 2 * RoundBar(A1 / (2 * ZB)), e2 = 2 * RoundBar(A2 / (2 * ZB));
     m_edgeHaunchStirrupCount = 2 * e1;
     m_middleHaunchStirrupCount = 2 * e2;
-    const double nU = CountOrNone(2 * (RoundBar(mid / slabSt) + RoundBar(edge / slabSt)) - 8);
+    // The top slab's ties of the total: eight a rack fewer than the slab
+    // holds, or as many fewer as the haunches take where they take fewer
+    // (a spacing longer than the haunches), never fewer than the row counts.
+    const double haunchTies = std::min(8.0, 2 * (e1 + e2));
+    const double nU = CountOrNone(2 * (RoundBar(mid / slabSt) + RoundBar(edge / slabSt)) - haunchTies);
     v.topTieTotal = ((D1 - 2 * (HC - dT) + StirrupHooks(dT)) * nU + e2 * B2 + e1 * B1) * R * 0.001;
     return v;
 }

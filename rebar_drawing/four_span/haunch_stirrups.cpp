@@ -150,19 +150,13 @@ void CRebarDrawing::DrawHaunchStirrups4() {
         if (m_afRad < 1.5707963) {
             InsertBlock("XE2", m_anchorX, m_anchorY, m_layer);
             rotated(68, -50, -30, Num(m_ZB));
-            at(51, -68, Num(m_L));
             at(91, -50.5, Num(spacing));
-            at(1.8, -61, end1);
-            at(102.8, -61, end2);
-            at(40, -61, chain(spacing));
+            SkewSketchValues(m_anchorX, m_anchorY, Num(m_L), end1, end2, chain(spacing));
         } else {
             InsertBlock("XE1", m_anchorX, m_anchorY, m_layer);
             rotated(62.5, -53, 30, Num(m_ZB));
-            at(75, -68, Num(m_L));
             at(38.5, -50.5, Num(spacing));
-            at(25.8, -61, end1);
-            at(126.6, -61, end2);
-            at(64, -61, chain(spacing));
+            SkewSketchValues(m_anchorX, m_anchorY, Num(m_L), end1, end2, chain(spacing));
         }
     } else {
         InsertBlock("XE0", m_anchorX, m_anchorY, m_layer);

@@ -219,21 +219,15 @@ void CRebarDrawing::DrawHaunchStirrups1() {
         m_textAngle = 30;
         TextAt(X + 62.5 * u, Y - 53 * u, Num(ZB));
         m_textAngle = 0;
-        TextAt(X + 75 * u, Y - 68 * u, Num(L));
         TextAt(X + 38.5 * u, Y - 50.5 * u, Num(sXE));
-        TextAt(X + 25.8 * u, Y - 61 * u, end);
-        TextAt(X + 126.8 * u, Y - 61 * u, end);
-        TextAt(X + 64 * u, Y - 61 * u, chain(sXE));
+        SkewSketchValues(X, Y, Num(L), end, end, chain(sXE));
     } else {
         InsertBlock("XE2", X, Y, "C");
         m_textHeight = 2.5 * u;
         m_textAngle = -30;
         TextAt(X + 68 * u, Y - 50 * u, Num(ZB));
         m_textAngle = 0;
-        TextAt(X + 51 * u, Y - 68 * u, Num(L));
         TextAt(X + 91 * u, Y - 50.5 * u, Num(sXE));
-        TextAt(X + 1.8 * u, Y - 61 * u, end);
-        TextAt(X + 102.8 * u, Y - 61 * u, end);
-        TextAt(X + 40 * u, Y - 61 * u, chain(sXE));
+        SkewSketchValues(X, Y, Num(L), end, end, chain(sXE));
     }
 }

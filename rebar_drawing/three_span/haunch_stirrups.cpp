@@ -120,7 +120,10 @@ void CRebarDrawing::DrawHaunchStirrups3() {
     m_textHeight = 2.5 * u;
     m_textAngle = 0;
     double X1 = 0.5 * L + 105 * u, Y1 = 90 * u;
-    const double N = Truncated((L - 2 * m_wallBarOffset) / wS + 0.5);
+    // The nearest whole count of spacings between the outermost bars, less
+    // one where its chain would reach past the frame's ends.
+    double N = Truncated((L - 2 * m_wallBarOffset) / wS + 0.5);
+    if (N > 0 && N * wS >= L) --N;
     const double T = N * wS;
     const double eA = 0.5 * (L - T), eB = (L - T) - eA;
     const std::string sN = Num(N), sT = Num(T), sA = StrFormat("%.1lf", eA), sB = StrFormat("%.1lf", eB);
@@ -128,33 +131,20 @@ void CRebarDrawing::DrawHaunchStirrups3() {
     if (!TakeQuantityTableBottom()) return;
     if (m_tableY >= 160 * u) X1 += 50 * u;
     auto chain = [&](double spacing) { return StrFormat("@%.0lfX%s=%s", spacing, sN.c_str(), sT.c_str()); };
-    // The skew sketches' chain runs 60 units under the block's origin from
-    // 5 to 115 units right of it, its end gaps 10 units each; the length's
-    // line runs 66.5 units under the origin. Each value stands centred over
-    // its piece, a unit over the line.
-    auto centred = [&](double middle, double y, const std::string& text) {
-        TextAt(X1 + middle * u - 0.5 * TextRunTrueType(text, m_textHeight), Y1 - y * u, text);
-    };
-    auto skewChain = [&]() {
-        centred(60, 65.5, Num(L));
-        centred(10, 59, sA);
-        centred(110, 59, sB);
-        centred(60, 59, chain(wS));
-    };
     if (m_slabLayout == "XE" && theta < 1.5707963) {
         InsertBlock("XE2", X1, Y1, "C");
         m_textAngle = -30;
         TextAt(X1 + 68 * u, Y1 - 50 * u, Num(sp));
         m_textAngle = 0;
         TextAt(X1 + 91 * u, Y1 - 50.5 * u, Num(wS));
-        skewChain();
+        SkewSketchValues(X1, Y1, Num(L), sA, sB, chain(wS));
     } else if (m_slabLayout == "XE") {
         InsertBlock("XE1", X1, Y1, "C");
         m_textAngle = 30;
         TextAt(X1 + 62.5 * u, Y1 - 53 * u, Num(sp));
         m_textAngle = 0;
         TextAt(X1 + 38.5 * u, Y1 - 50.5 * u, Num(wS));
-        skewChain();
+        SkewSketchValues(X1, Y1, Num(L), sA, sB, chain(wS));
     } else {
         X1 += 20 * u;
         Y1 += 5 * u;

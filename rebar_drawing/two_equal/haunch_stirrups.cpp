@@ -91,7 +91,10 @@ void CRebarDrawing::DrawHaunchStirrups2() {
     // them for "ZH".
     if (m_slabLayout == "ZH" || m_slabLayout == "zh") return;
     double X = L + 170 * u, Y = 200 * u;
-    const int n = CountOf((L - 2 * e) / s + 0.5);
+    // The nearest whole count of spacings between the outermost bars, less
+    // one where its chain would reach past the frame's ends.
+    int n = CountOf((L - 2 * e) / s + 0.5);
+    if (n > 0 && n * s >= L) --n;
     const double t = n * s;
     const double c = (L - t) / 2;
     if (m_tableY >= 160 * u) X += 50 * u;
@@ -111,20 +114,14 @@ void CRebarDrawing::DrawHaunchStirrups2() {
         m_textAngle = 30;
         TextAt(X + 62.5 * u, Y - 53 * u, Num(ZB));
         m_textAngle = 0;
-        TextAt(X + 75 * u, Y - 68 * u, Num(L));
         TextAt(X + 38.5 * u, Y - 50.5 * u, Num(s));
-        TextAt(X + 25.8 * u, Y - 61 * u, end);
-        TextAt(X + 126.8 * u, Y - 61 * u, end);
-        TextAt(X + 64 * u, Y - 61 * u, chain);
+        SkewSketchValues(X, Y, Num(L), end, end, chain);
     } else {
         InsertBlock("XE2", X, Y, "C");
         m_textAngle = -30;
         TextAt(X + 68 * u, Y - 50 * u, Num(ZB));
         m_textAngle = 0;
-        TextAt(X + 51 * u, Y - 68 * u, Num(L));
         TextAt(X + 91 * u, Y - 50.5 * u, Num(s));
-        TextAt(X + 1.8 * u, Y - 61 * u, end);
-        TextAt(X + 102.8 * u, Y - 61 * u, end);
-        TextAt(X + 40 * u, Y - 61 * u, chain);
+        SkewSketchValues(X, Y, Num(L), end, end, chain);
     }
 }

@@ -105,7 +105,10 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     m_textHeight = 2.5 * u;
     m_textAngle = 0;
     double X1 = 171 * u + L, Y1 = 200 * u;
-    const double n = Truncated((L - (m_H1 + m_H3 - 200 - 2 * m_aWall)) / groupSpacing + 0.5);
+    // The nearest whole count of spacings between the outermost bars, less
+    // one where its chain would reach past the frame's ends.
+    double n = Truncated((L - (m_H1 + m_H3 - 200 - 2 * m_aWall)) / groupSpacing + 0.5);
+    if (n > 0 && n * groupSpacing >= L) --n;
     const double total = n * groupSpacing;
     const double endA = (L - total) / 2, endB = L - total - endA;
     const std::string chain = StrFormat("@%sX%s=%s", sW.c_str(), Num(n).c_str(), Num(total).c_str());
@@ -117,19 +120,13 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     if (alongSkew && skew < 1.5707963) {
         InsertBlock("XE2", X1, Y1, m_layer);
         pen.Text(X1 + 68 * u, Y1 - 50 * u, sS, -20);
-        pen.Number(X1 + 51 * u, Y1 - 68 * u, L, 0);
         pen.Text(X1 + 91 * u, Y1 - 50.5 * u, sW);
-        pen.Number(X1 + 1.8 * u, Y1 - 61 * u, endA);
-        pen.Number(X1 + 102.8 * u, Y1 - 61 * u, endB);
-        pen.Text(X1 + 40 * u, Y1 - 61 * u, chain);
+        SkewSketchValues(X1, Y1, Num(L), Num(endA), Num(endB), chain);
     } else if (alongSkew) {
         InsertBlock("XE1", X1, Y1, m_layer);
         pen.Text(X1 + 62.5 * u, Y1 - 53 * u, sS, 30);
-        pen.Number(X1 + 75 * u, Y1 - 68 * u, L, 0);
         pen.Text(X1 + 38.5 * u, Y1 - 50.5 * u, sW);
-        pen.Number(X1 + 25.8 * u, Y1 - 61 * u, endA);
-        pen.Number(X1 + 126.8 * u, Y1 - 61 * u, endB);
-        pen.Text(X1 + 64 * u, Y1 - 61 * u, chain);
+        SkewSketchValues(X1, Y1, Num(L), Num(endA), Num(endB), chain);
     } else {
         X1 += 20 * u;
         Y1 += 5 * u;

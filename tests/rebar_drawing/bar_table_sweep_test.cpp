@@ -2392,3 +2392,153 @@ TEST(BarTableSweep, ThreeSpanLowCellFilletValuesShareOneRow) {
         EXPECT_EQ(rows, 3);
     }
 }
+
+// One span, two equal and two unequal spans and four spans, the sample
+// frame with the slab bars along the skew ("XE") at either hand of skew:
+// the sketch of the slab's longitudinal bars printed its end gaps and its
+// spacing chain across the chain's own dimension line, the end gaps of the
+// obtuse hand ("XE1") some 20 units right of their pieces. Each value now
+// stands a unit over its line, the end gaps centred over their short
+// pieces, the chain over its middle, the length over its own line; both
+// sheets are kept for the drawing checker.
+TEST(BarTableSweep, SkewSketchValuesStandOverTheirChainAtEverySpanCount) {
+    BindWriterOnce();
+    for (const Kind& kind : kKinds) {
+        if (kind.type == BridgeType::ThreeSpans) continue;
+        for (const double angle : {60.0, 120.0}) {
+            R r = SampleFrame(kind.type);
+            r.AF = angle;
+            r.arrangementCode = "XE";
+            Sweep sweep;
+            Sheets sheets;
+            sheets.readBackName = StrFormat("%s_skew_sketch_%.0f", kind.name, angle);
+            SCOPED_TRACE(sheets.readBackName);
+            DrawAndRead(kind, r, sheets.readBackName, sweep, &sheets);
+            Report(sweep);
+            ASSERT_EQ(sweep.drawn, 1);
+            const SheetMarks marks =
+                ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+            auto width = [](const SheetMarks::Text& t) { return 0.772 * t.height * t.widthFactor * t.text.size(); };
+            auto struck = [&](const SheetMarks::Text& t) {
+                for (const SheetMarks::Level& line : marks.levels)
+                    if (line.y > t.y && line.y < t.y + t.height && line.x0 < t.x + width(t) && line.x1 > t.x)
+                        return true;
+                return false;
+            };
+            auto lineUnder = [&](const SheetMarks::Text& t) {
+                const SheetMarks::Level* under = nullptr;
+                for (const SheetMarks::Level& line : marks.levels)
+                    if (line.y < t.y && t.y - line.y < t.height && line.x0 < t.x && line.x1 > t.x + width(t) &&
+                        (!under || line.y > under->y))
+                        under = &line;
+                return under;
+            };
+            static const std::regex chain(R"(@[0-9]+X[0-9]+=[0-9]+)"), gap(R"([0-9]+(\.[0-9])?)");
+            const SheetMarks::Text* row = nullptr;
+            for (const SheetMarks::Text& t : marks.texts)
+                if (std::regex_match(t.text, chain)) row = &t;
+            ASSERT_NE(row, nullptr);
+            EXPECT_FALSE(struck(*row)) << row->text;
+            const SheetMarks::Level* line = lineUnder(*row);
+            ASSERT_NE(line, nullptr);
+            const double tenth = 0.1 * (line->x1 - line->x0);
+            std::vector<double> middles;
+            for (const SheetMarks::Text& t : marks.texts) {
+                if (&t == row || std::fabs(t.y - row->y) > 1e-6 || !std::regex_match(t.text, gap)) continue;
+                EXPECT_FALSE(struck(t)) << t.text;
+                middles.push_back(t.x + 0.5 * width(t));
+            }
+            ASSERT_EQ(middles.size(), 2u);
+            std::sort(middles.begin(), middles.end());
+            EXPECT_TRUE(middles[0] > line->x0 && middles[0] < line->x0 + tenth) << middles[0];
+            EXPECT_TRUE(middles[1] > line->x1 - tenth && middles[1] < line->x1) << middles[1];
+            for (const SheetMarks::Text& t : marks.texts)
+                if (t.text == StrFormat("%.0f", r.L) && t.y < row->y && row->y - t.y < 10 * t.height) {
+                    EXPECT_FALSE(struck(t)) << t.text;
+                    EXPECT_NE(lineUnder(t), nullptr) << t.text;
+                }
+        }
+    }
+}
+
+// Two equal spans and three spans with the slab bars along the skew ("XE")
+// near square, the bar spacing ZB at the top of its range, and at 75 or 45
+// degrees the cover HC at the bottom of its: the sketch's spacing chain,
+// counted to the nearest whole spacing, reached past the frame's ends and
+// printed its end gaps below zero ("-6.0", "-10.0", "-3.0", "-11.0"). The
+// chain now takes one spacing less where it would, and every end gap of the
+// sketch is above zero.
+TEST(BarTableSweep, SkewSketchChainsStayWithinTheFrame) {
+    BindWriterOnce();
+    struct Case {
+        const Kind& kind;
+        double R::*field;
+        bool high;
+        double angle;
+    };
+    const Case cases[] = {{kKinds[1], &R::ZB, true, 87.0},
+                          {kKinds[1], &R::HC, false, 75.0},
+                          {kKinds[2], &R::ZB, true, 87.0},
+                          {kKinds[2], &R::HC, false, 45.0}};
+    for (const Case& c : cases) {
+        R r = SampleFrame(c.kind.type);
+        ASSERT_TRUE(ToRangeEnd(r, c.kind.type, c.field, c.high));
+        r.AF = c.angle;
+        r.arrangementCode = "XE";
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("%s_skew_chain_%.0f_%.0f", c.kind.name, r.*c.field, c.angle);
+        SCOPED_TRACE(sheets.readBackName);
+        DrawAndRead(c.kind, r, sheets.readBackName, sweep, &sheets);
+        Report(sweep);
+        ASSERT_EQ(sweep.drawn, 1);
+        const SheetMarks marks =
+            ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+        static const std::regex chain(R"(@([0-9]+)X([0-9]+)=([0-9]+))"), gap(R"(-?[0-9]+\.[0-9])");
+        const SheetMarks::Text* row = nullptr;
+        for (const SheetMarks::Text& t : marks.texts) {
+            std::smatch m;
+            if (!std::regex_match(t.text, m, chain)) continue;
+            row = &t;
+            EXPECT_LT(std::stod(m[3]), r.L) << t.text;
+        }
+        ASSERT_NE(row, nullptr);
+        int gaps = 0;
+        for (const SheetMarks::Text& t : marks.texts) {
+            if (std::fabs(t.y - row->y) > 1e-6 || !std::regex_match(t.text, gap)) continue;
+            ++gaps;
+            EXPECT_GT(std::stod(t.text), 0) << t.text;
+        }
+        EXPECT_EQ(gaps, 2);
+    }
+}
+
+// Four spans with the bar spacing ZB at the top of its range (1000) and the
+// slab bars along a strong skew ("XE", 30 degrees): the haunches take no
+// ties, and the top slab's tie row N21 ordered 48 ties of 881 with a total
+// of 0 m and 0 kg, its total taking eight haunch ties a rack off ties the
+// row had counted. Every row that counts bars totals them, and N21's total
+// holds at least its own ties.
+TEST(BarTableSweep, FourSpanTopTiesTotalTheirOwnTies) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    R r = SampleFrame(four.type);
+    ASSERT_TRUE(ToRangeEnd(r, four.type, &R::ZB, true));
+    r.AF = 30;
+    r.arrangementCode = "XE";
+    Sweep sweep;
+    Sheets sheets;
+    sheets.readBackName = "four_top_ties_30";
+    DrawAndRead(four, r, sheets.readBackName, sweep, &sheets);
+    Report(sweep);
+    ASSERT_EQ(sweep.drawn, 1);
+    for (const BarScheduleRow& row : sheets.rows) {
+        if (row.count > 0) {
+            EXPECT_GT(row.weight, 0) << row.mark;
+        }
+    }
+    const BarScheduleRow* ties = sheets.Row("N21");
+    ASSERT_NE(ties, nullptr);
+    EXPECT_GT(ties->count, 0);
+    EXPECT_GE(ties->totalLength, 0.999 * ties->count * ties->length * 0.001);
+}
