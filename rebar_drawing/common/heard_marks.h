@@ -32,8 +32,8 @@ HeardMarks HearStep(CRebarDrawing& dwg, const std::function<void()>& step, bool 
 
 // Runs step, which writes as usual, and hears besides into marks the lines
 // it writes on every layer, the pieces of its polylines (an arc as its
-// chord) and the boxes of its left-set texts, as it writes them: labels the step draws late, and those
-// drawn after it, can stand clear of them.
+// chord) and the boxes of its left-set texts, as it writes them: what is
+// drawn late in the step, or after it, can stand clear of them.
 void TapStep(HeardMarks& marks, const std::function<void()>& step);
 
 // Whether the line l runs into the box b (touching its edge is not).
