@@ -29,7 +29,76 @@ void HearText(double x, double y, double height, double rotation, double, const 
         g_heard->values.push_back({x, y, x + run, y + height});
 }
 
+// The marks the tap under way hears, and the writer it passes them on to.
+HeardMarks* g_tapped = nullptr;
+DxfEntryPoints g_tapWriting;
+
+void TapLine(double x1, double y1, double x2, double y2, const char* layer, int colour) {
+    g_tapped->lines.push_back({x1, y1, x2, y2});
+    g_tapWriting.LINE(x1, y1, x2, y2, layer, colour);
+}
+
+void TapPolyline(const double* xs, const double* ys, int n, int flag, double width, const char* layer, int colour) {
+    for (int i = 0; i + 1 < n; ++i) g_tapped->lines.push_back({xs[i], ys[i], xs[i + 1], ys[i + 1]});
+    if (n > 2 && (flag & 1) != 0) g_tapped->lines.push_back({xs[n - 1], ys[n - 1], xs[0], ys[0]});
+    g_tapWriting.PLINE(xs, ys, n, flag, width, layer, colour);
+}
+
+void TapArcPolyline(const double* xs, const double* ys, const double* bulges, int n, int flag, double width,
+                    const char* layer, int colour) {
+    for (int i = 0; i + 1 < n; ++i) g_tapped->lines.push_back({xs[i], ys[i], xs[i + 1], ys[i + 1]});
+    g_tapWriting.PLINEarc(xs, ys, bulges, n, flag, width, layer, colour);
+}
+
+void TapText(double x, double y, double height, double rotation, double widthFactor, const char* text,
+             int justification, const char* layer, int colour) {
+    if (justification == 0) {
+        const double run = WidestRun(text, height);
+        if (std::fabs(rotation - 90) < 1e-6)
+            g_tapped->values.push_back({x - height, y, x, y + run});
+        else if (std::fabs(rotation) < 1e-6)
+            g_tapped->values.push_back({x, y, x + run, y + height});
+    }
+    g_tapWriting.MyTEXT(x, y, height, rotation, widthFactor, text, justification, layer, colour);
+}
+
 }  // namespace
+
+void TapStep(HeardMarks& marks, const std::function<void()>& step) {
+    HeardMarks* const outer = g_tapped;
+    const DxfEntryPoints outerWriting = g_tapWriting;
+    g_tapped = &marks;
+    g_tapWriting = g_dxfEntryPoints;
+    g_dxfEntryPoints.LINE = TapLine;
+    g_dxfEntryPoints.PLINE = TapPolyline;
+    g_dxfEntryPoints.PLINEarc = TapArcPolyline;
+    g_dxfEntryPoints.MyTEXT = TapText;
+    step();
+    g_dxfEntryPoints.LINE = g_tapWriting.LINE;
+    g_dxfEntryPoints.PLINE = g_tapWriting.PLINE;
+    g_dxfEntryPoints.PLINEarc = g_tapWriting.PLINEarc;
+    g_dxfEntryPoints.MyTEXT = g_tapWriting.MyTEXT;
+    g_tapped = outer;
+    g_tapWriting = outerWriting;
+}
+
+bool RunsInto(const HeardMarks::Segment& l, const HeardMarks::Box& b) {
+    // The piece of the line within each slab of the box, narrowed in turn.
+    double t0 = 0, t1 = 1;
+    const double d[2] = {l.x2 - l.x1, l.y2 - l.y1}, p[2] = {l.x1, l.y1}, lo[2] = {b.x0, b.y0}, hi[2] = {b.x1, b.y1};
+    for (int i = 0; i < 2; ++i) {
+        if (std::fabs(d[i]) < 1e-12) {
+            if (p[i] <= lo[i] || p[i] >= hi[i]) return false;
+            continue;
+        }
+        double ta = (lo[i] - p[i]) / d[i], tb = (hi[i] - p[i]) / d[i];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
 
 HeardMarks HearStep(CRebarDrawing& dwg, const std::function<void()>& step, bool dimensionLayerOnly) {
     HeardMarks marks;

@@ -30,6 +30,15 @@ struct HeardMarks {
 // fault are left as they were.
 HeardMarks HearStep(CRebarDrawing& dwg, const std::function<void()>& step, bool dimensionLayerOnly = true);
 
+// Runs step, which writes as usual, and hears besides into marks the lines
+// it writes on every layer, the pieces of its polylines (an arc as its
+// chord) and the boxes of its left-set texts, as it writes them: what is
+// drawn late in the step, or after it, can stand clear of them.
+void TapStep(HeardMarks& marks, const std::function<void()>& step);
+
+// Whether the line l runs into the box b (touching its edge is not).
+bool RunsInto(const HeardMarks::Segment& l, const HeardMarks::Box& b);
+
 // Whether a dry run is under way: a step that places its labels by a dry
 // run of its own starts none inside another.
 bool HearingStep();

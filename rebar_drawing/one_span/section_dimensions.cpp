@@ -2,6 +2,7 @@
 // single-span section. The outlines are drawn schematically 2 paper units
 // outside the bar lines; the dimensions are measured on that outline while
 // their texts show the structure's values.
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -151,7 +152,58 @@ double SectionDims1::BesideUprights(double x, double y, const std::string& value
     std::vector<double> through;
     for (const Upright& l : uprights)
         if (l.y0 < y + h && l.y1 > y) through.push_back(l.x);
-    return ClearOfLines(x, value, through, xLWi + o, xRWi - o, h, u);
+    const double lo = xLWi + o, hi = xRWi - o;
+    const double at = ClearOfLines(x, value, through, lo, hi, h, u);
+    // A bar, tie or leader that runs into the value (a crowded low cell)
+    // sends it along its row to the nearest place clear of the lines drawn
+    // and the chains' lines, the uprights, and the texts drawn and the
+    // chains' values (a dry run of the chains, in which it stays): beside an
+    // upright, a text, or where a line crosses the row.
+    const double run = WidestRun(value, h), inset = 0.1 * h, gap = 0.5 * u;
+    auto struck = [&](double p, double margin, const std::vector<HeardMarks::Segment>& lines) {
+        const HeardMarks::Box box{p + margin, y + margin, p + run - margin, y + h - margin};
+        for (const HeardMarks::Segment& l : lines)
+            if (RunsInto(l, box)) return true;
+        return false;
+    };
+    if (HearingStep() || !struck(at, inset, s.drawn.lines)) return at;
+    HeardMarks marks = AllChainMarks1(dwg, s);
+    std::vector<HeardMarks::Segment> lines = s.drawn.lines;
+    lines.insert(lines.end(), marks.lines.begin(), marks.lines.end());
+    std::vector<HeardMarks::Box> texts = s.drawn.values;
+    for (const HeardMarks::Box& v : marks.values)
+        if (std::fabs(v.x0 - at) > 1e-6 || std::fabs(v.y0 - y) > 1e-6) texts.push_back(v);
+    std::vector<double> sides = through;
+    for (const HeardMarks::Segment& l : lines) {
+        if (std::min(l.y1, l.y2) >= y + h || std::max(l.y1, l.y2) <= y) continue;
+        if (l.y1 == l.y2) {
+            sides.insert(sides.end(), {l.x1, l.x2});
+            continue;
+        }
+        for (const double yy : {y, y + h}) {
+            const double t = std::clamp((yy - l.y1) / (l.y2 - l.y1), 0.0, 1.0);
+            sides.push_back(l.x1 + t * (l.x2 - l.x1));
+        }
+    }
+    for (const HeardMarks::Box& v : texts)
+        if (v.y0 < y + h + gap && v.y1 > y - gap) sides.insert(sides.end(), {v.x0, v.x1});
+    double best = at;
+    bool found = false;
+    for (const double side : sides)
+        for (const double p : {side - gap - run, side + gap}) {
+            if (p < lo + gap || p + run > hi - gap || (found && std::fabs(p - x) >= std::fabs(best - x))) continue;
+            if (std::any_of(through.begin(), through.end(),
+                            [&](double line) { return line > p - gap && line < p + run + gap; }))
+                continue;
+            if (std::any_of(texts.begin(), texts.end(), [&](const HeardMarks::Box& v) {
+                    return v.x0 < p + run + gap && p - gap < v.x1 && v.y0 < y + h + gap && y - gap < v.y1;
+                }))
+                continue;
+            if (struck(p, -0.25 * u, lines)) continue;
+            best = p;
+            found = true;
+        }
+    return best;
 }
 
 void SectionDims1::LeftCornerChains() {
@@ -473,6 +525,25 @@ std::vector<CRebarDrawing::DrawnBox> SectionChainBoxes1(CRebarDrawing& dwg, cons
     dwg.m_layer = layer;
     g_dxfEntryPoints = writing;
     return boxes;
+}
+
+HeardMarks AllChainMarks1(CRebarDrawing& dwg, const OneSpanSection& s) {
+    // The chains keep the drawing's last point and text; they are put back.
+    const double x = dwg.m_x, y = dwg.m_y, x2 = dwg.m_x2, y2 = dwg.m_y2;
+    const std::string text = dwg.m_text;
+    HeardMarks marks = HearStep(dwg, [&dwg, &s] {
+        SectionDims1 dims(dwg, s);
+        dims.LeftCornerChains();
+        dims.RightCornerChains();
+        dims.CentreLine();
+        dims.ChainsBelow();
+        dims.ChainsLeft();
+        dims.ChainsRight();
+        dims.ChainsAbove();
+    });
+    dwg.m_x = x, dwg.m_y = y, dwg.m_x2 = x2, dwg.m_y2 = y2;
+    dwg.m_text = text;
+    return marks;
 }
 
 HeardMarks RightChainMarks1(CRebarDrawing& dwg, const OneSpanSection& s) {

@@ -28,6 +28,7 @@ struct OneSpanSection {
     double e = 0;                       // offset of the dots from their bar line
     double y0 = 0, yL = 0;              // lowest and highest outer wall dot
     int nO = 0;                         // spaces of the outer wall dots
+    HeardMarks drawn;                   // the lines of the bars, ties and leaders, as drawn
 };
 
 // Where a cranked slab bar (N3, N4) reaches the slab's far bar layer, mm
@@ -51,3 +52,7 @@ std::vector<CRebarDrawing::DrawnBox> SectionChainBoxes1(CRebarDrawing& dwg, cons
 // thicknesses, covers), heard by a dry run, for the label of the outer
 // right wall's bars to keep clear of. Writes nothing.
 HeardMarks RightChainMarks1(CRebarDrawing& dwg, const OneSpanSection& s);
+
+// The lines and values of all the section's chains, heard by a dry run, for
+// a value a bar runs into to move clear of the others. Writes nothing.
+HeardMarks AllChainMarks1(CRebarDrawing& dwg, const OneSpanSection& s);

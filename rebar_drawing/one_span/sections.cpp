@@ -67,6 +67,8 @@ public:
     void WallTies();
 
     const OneSpanSection& Section() const { return s; }
+    // The lines drawn so far, which the steps hear as they draw.
+    HeardMarks& Drawn() { return s.drawn; }
 
 private:
     // Where a top tie stands: left of the left haunch it ends on the haunch
@@ -605,13 +607,20 @@ void Sections1::WallTies() {
 void CRebarDrawing::DrawSections1() {
     if (!TakeFrameAxes()) return;
     Sections1 sections(*this);
-    if (!sections.Place()) return;
-    sections.MainBars();
-    if (!sections.HaunchBars()) return;
-    sections.BentBars();
-    sections.SlabDots();
-    if (!sections.SlabTies()) return;
-    sections.WallDots();
-    sections.WallTies();
+    // The lines and texts are heard as they are drawn: the chains' values
+    // keep clear of them.
+    bool drawn = false;
+    TapStep(sections.Drawn(), [&sections, &drawn] {
+        if (!sections.Place()) return;
+        sections.MainBars();
+        if (!sections.HaunchBars()) return;
+        sections.BentBars();
+        sections.SlabDots();
+        if (!sections.SlabTies()) return;
+        sections.WallDots();
+        sections.WallTies();
+        drawn = true;
+    });
+    if (!drawn) return;
     DrawSectionDimensions1(sections.Section());
 }

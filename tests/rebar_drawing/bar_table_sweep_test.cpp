@@ -2542,3 +2542,103 @@ TEST(BarTableSweep, FourSpanTopTiesTotalTheirOwnTies) {
     EXPECT_GT(ties->count, 0);
     EXPECT_GE(ties->totalLength, 0.999 * ties->count * ties->length * 0.001);
 }
+
+// One span at the least height (2700), square and at 60 degrees: the low
+// cell is crowded, and the values of the bottom bosses' lengths ("400",
+// A3), set in the middle of their rows, stood on the top haunch bars
+// running through the rows. Read back from the kept sheet, no bar line
+// (layer "C", lines and the pieces of polylines) runs into a boss length
+// deeper than 0.15 of its height, and the sheet's labels read clear.
+TEST(BarTableSweep, OneSpanLowCellBossLengthsClearOfTheBars) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    R frame = SampleFrame(one.type);
+    ASSERT_TRUE(ToRangeEnd(frame, one.type, &R::H, false));
+    EXPECT_EQ(frame.H, 2700);
+    for (const double angle : {90.0, 60.0}) {
+        R r = frame;
+        r.AF = angle;
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("one_low_cell_%.0f", angle);
+        SCOPED_TRACE(sheets.readBackName);
+        DrawAndRead(one, r, sheets.readBackName, sweep, &sheets);
+        ASSERT_EQ(sweep.drawn, 1);
+        for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        const std::string kept = std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf";
+        // The bar lines and the boss lengths of the model space.
+        std::vector<std::pair<std::string, std::string>> pairs;
+        {
+            std::istringstream in(DrawingText(kept));
+            std::string code, value;
+            while (std::getline(in, code) && std::getline(in, value)) {
+                if (!value.empty() && value.back() == '\r') value.pop_back();
+                while (!code.empty() && code.front() == ' ') code.erase(code.begin());
+                while (!value.empty() && value.front() == ' ') value.erase(value.begin());
+                pairs.emplace_back(code, value);
+            }
+        }
+        struct Segment {
+            double x0, y0, x1, y1;
+        };
+        struct Value {
+            double x, y, h, run;
+        };
+        std::vector<Segment> bars;
+        std::vector<Value> values;
+        bool inBlocks = false, barPolyline = false;
+        std::vector<std::pair<double, double>> vertices;
+        for (size_t k = 0; k < pairs.size(); ++k) {
+            if (pairs[k].first != "0") continue;
+            const std::string& type = pairs[k].second;
+            std::map<std::string, std::string> group;
+            for (size_t j = k + 1; j < pairs.size() && pairs[j].first != "0"; ++j) group.emplace(pairs[j]);
+            auto number = [&](const char* c, double otherwise = 0) {
+                return group.count(c) ? std::atof(group[c].c_str()) : otherwise;
+            };
+            if (type == "SECTION") inBlocks = group["2"] == "BLOCKS";
+            if (inBlocks) continue;
+            if (type == "LINE" && group["8"] == "C") bars.push_back({number("10"), number("20"), number("11"), number("21")});
+            if (type == "POLYLINE") {
+                barPolyline = group["8"] == "C";
+                vertices.clear();
+            }
+            if (type == "VERTEX" && barPolyline) vertices.emplace_back(number("10"), number("20"));
+            if (type == "SEQEND" && barPolyline) {
+                for (size_t i = 0; i + 1 < vertices.size(); ++i)
+                    bars.push_back({vertices[i].first, vertices[i].second, vertices[i + 1].first, vertices[i + 1].second});
+                barPolyline = false;
+            }
+            if (type == "TEXT" && group["8"] == "B" && group["1"] == StrFormat("%.0f", r.A3)) {
+                const double h = number("40");
+                values.push_back({number("10"), number("20"), h, 0.772 * h * number("41", 1.0) * group["1"].size()});
+            }
+        }
+        ASSERT_GT(bars.size(), 0u);
+        ASSERT_GE(values.size(), 2u);
+        // Whether the segment runs into the box (Liang-Barsky clipping).
+        auto runsInto = [](const Segment& l, double x0, double y0, double x1, double y1) {
+            double t0 = 0, t1 = 1;
+            const double d[2] = {l.x1 - l.x0, l.y1 - l.y0}, p[2] = {l.x0, l.y0}, lo[2] = {x0, y0}, hi[2] = {x1, y1};
+            for (int i = 0; i < 2; ++i) {
+                if (std::fabs(d[i]) < 1e-12) {
+                    if (p[i] <= lo[i] || p[i] >= hi[i]) return false;
+                    continue;
+                }
+                double ta = (lo[i] - p[i]) / d[i], tb = (hi[i] - p[i]) / d[i];
+                if (ta > tb) std::swap(ta, tb);
+                t0 = std::max(t0, ta);
+                t1 = std::min(t1, tb);
+                if (t0 >= t1) return false;
+            }
+            return true;
+        };
+        for (const Value& v : values) {
+            const double inset = 0.15 * v.h;
+            for (const Segment& l : bars)
+                EXPECT_FALSE(runsInto(l, v.x + inset, v.y + inset, v.x + v.run - inset, v.y + v.h - inset))
+                    << StrFormat("%.0f", r.A3) << " at (" << v.x << ", " << v.y << ") struck by (" << l.x0 << ", " << l.y0 << ")-("
+                    << l.x1 << ", " << l.y1 << ")";
+        }
+    }
+}
