@@ -1325,6 +1325,59 @@ TEST(PlanDimensionValues, ShortPiecesHaveTheirValuesBeside) {
     }
 }
 
+// A piece shorter than nothing moves the next one back, so that a piece
+// may lie inside the one before it (the cutting-edge face's chain near a
+// square crossing: "445" over the piece that holds "25"). A value that
+// fits its piece but has such a piece's extension lines under it moves
+// along its own piece to where it stands clear, the nearest place first;
+// with no room there it stands beside as a value that does not fit. No
+// value of the line's own row has an extension line under it or within
+// 0.75 after one (the tick's tip), and none meets another.
+TEST(PlanDimensionValues, AValueOverAnotherPiecesExtensionLinesMovesClear) {
+    using zum::cutting_edge::RunValue;
+    struct Piece {
+        double from, to;  // paper units along the line
+        double printed;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Piece> pieces;
+        int moved;       // the value that leaves its place over the middle
+        bool inside;     // whether it stays between its piece's ends
+    };
+    const Case cases[] = {
+        {"room after the inner piece", {{0, 30, 1500}, {30, 38.9, 445}, {33, 33.5, 25}}, 1, true},
+        {"room before the inner piece", {{0, 30, 1500}, {30, 38.9, 445}, {35.4, 35.9, 25}}, 1, true},
+        {"no room either side", {{0, 30, 1500}, {30, 36, 300}, {32.5, 33, 25}}, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<RunValue> values;
+        for (const Piece& p : c.pieces) values.push_back(RunValue::Of({p.from, 0}, 0, p.to - p.from, p.printed));
+        ASSERT_TRUE(values[c.moved].Fits());
+        zum::cutting_edge::ValuesBeside(values);
+        for (size_t i = 0; i < values.size(); ++i) {
+            const RunValue& v = values[i];
+            const double centre = v.Where().x, w = v.Width();
+            const bool within = centre - w / 2 > c.pieces[i].from && centre + w / 2 < c.pieces[i].to;
+            if (i == static_cast<size_t>(c.moved)) {
+                EXPECT_TRUE(v.row != 0 || v.shift != 0);
+                EXPECT_EQ(within && v.row == 0, c.inside);
+            }
+            for (size_t j = i + 1; j < values.size(); ++j) {
+                if (values[j].row != v.row) continue;
+                EXPECT_GE(std::fabs(values[j].Where().x - centre), (w + values[j].Width()) / 2) << i << "/" << j;
+            }
+            if (v.row != 0) continue;
+            for (const Piece& p : c.pieces)
+                for (double end : {p.from, p.to}) {
+                    EXPECT_FALSE(centre - w / 2 < end && end < centre + w / 2) << i << " " << end;
+                    EXPECT_FALSE(end <= centre - w / 2 && centre - w / 2 < end + 0.75 - 1e-9) << i << " " << end;
+                }
+        }
+    }
+}
+
 
 
 // The largest boxes the structure data take, as the general-drawing dialog
