@@ -1167,6 +1167,41 @@ TEST(SectionChain, ALiftedValueKeepsOffTheNextDimensionLine) {
     }
 }
 
+// The same between dimension lines 5 units off on both sides (section
+// I-I's slab-end chain between the overall "800" and the bars' chain), so
+// that neither lifted side keeps off another line: a value that fits over
+// its piece ("200" in 4 units) stands there at Dim's place, and one that
+// would reach past the piece's ends onto the extension lines there ("150"
+// in 3 units, 3.47 wide) stands lifted on Dim's side all the same.
+TEST(SectionChain, ALiftedValueWithNoSideApartKeepsOffTheExtensionLines) {
+    DxfEntryPoints table;
+    table.LINE = ChainLine;
+    table.MyTEXT = ChainText;
+    table.Dim = ChainDim;
+    const zum::cutting_edge::SheetWriter writer(table);
+    auto text = [](const std::string& t) {
+        for (const ChainCall& c : g_chainCalls)
+            if (c.kind == "TEXT" && c.text == t) return c;
+        return ChainCall{};
+    };
+    struct Case {
+        double middle;  // mm, between 400 and 250
+        double y;       // of the middle value's baseline
+    };
+    for (const Case& c : {Case{200, 100.375}, Case{150, 100 + 1.8}}) {
+        const std::string value = std::to_string(static_cast<int>(c.middle));
+        SCOPED_TRACE(value);
+        zum::cutting_edge::SectionClearance clearance;
+        clearance.trial.dimensionLines.push_back({{90, 105}, {130, 105}});
+        clearance.trial.dimensionLines.push_back({{90, 95}, {130, 95}});
+        g_chainCalls.clear();
+        zum::cutting_edge::SectionPen(writer, "1-1截面", {100, 100}, 0.02, false, &clearance)
+            .HChain(0, 0, {400, c.middle, 250});
+        EXPECT_NEAR(text(value).x, 100 + 8 + 0.01 * c.middle - 0.225, 1e-9);
+        EXPECT_NEAR(text(value).y, c.y, 1e-9);
+    }
+}
+
 // Yes opens the drawing with the desktop; No leaves it written.
 TEST_F(CuttingEdgeDrawing, OffersToOpenTheDrawing) {
     ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing()));
