@@ -80,6 +80,11 @@ struct RunValue {
 // first row above the line (clear of the extension lines) where it stands
 // clear of the values already there within its own width of its piece, the
 // second row taking the nearest clear place.
+// A piece may overlap the one before it (a piece shorter than nothing moves
+// the next one back): a value that fits its piece but over whose middle an
+// extension line of another piece stands moves along its piece to the
+// nearest place between the extension lines there where it stands clear;
+// where it has none, it is placed as a value that does not fit.
 inline void ValuesBeside(std::vector<RunValue>& values) {
     if (values.empty()) return;
     constexpr double toLine = 0.5;   // from a value to an extension line
@@ -104,8 +109,6 @@ inline void ValuesBeside(std::vector<RunValue>& values) {
         hi[i] = c + values[i].length / 2;
         ends.push_back(lo[i]);
         ends.push_back(hi[i]);
-        const double w = values[i].Width();
-        if (values[i].Fits()) taken[0].push_back({c - kDimValueBack - w / 2, c - kDimValueBack + w / 2});
     }
     // Clear of the values of the row and, on the line's own row, of the
     // extension lines (a place just at the distance asked counts as clear).
@@ -118,6 +121,48 @@ inline void ValuesBeside(std::vector<RunValue>& values) {
                 if (x + w / 2 + toLine - slack > e && x - w / 2 - toTick + slack < e) return false;
         return true;
     };
+    // The extension lines of other pieces that stand inside piece i.
+    auto inside = [&](size_t i) {
+        std::vector<double> found;
+        for (double e : ends)
+            if (e > lo[i] + slack && e < hi[i] - slack) found.push_back(e);
+        return found;
+    };
+    // A value that fits its piece stands over it, or, where an extension
+    // line inside the piece runs through it, at the nearest clear place
+    // between the extension lines of its piece.
+    std::vector<bool> placed(n, false), struck(n, false);
+    for (size_t i = 0; i < n; ++i) {
+        if (!values[i].Fits()) continue;
+        const double home = along(values[i]) - kDimValueBack, w = values[i].Width();
+        for (double e : inside(i))
+            if (home + w / 2 + toLine - slack > e && home - w / 2 - toTick + slack < e) struck[i] = true;
+        if (struck[i]) continue;
+        taken[0].push_back({home - w / 2, home + w / 2});
+        placed[i] = true;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (!struck[i]) continue;
+        RunValue& v = values[i];
+        const double home = along(v) - kDimValueBack, w = v.Width();
+        std::vector<double> stops = inside(i);
+        stops.push_back(lo[i]);
+        stops.push_back(hi[i]);
+        std::sort(stops.begin(), stops.end());
+        double best = 0;
+        bool found = false;
+        for (size_t k = 0; k + 1 < stops.size(); ++k) {
+            const double from = stops[k] + toTick + w / 2, to = stops[k + 1] - toLine - w / 2;
+            if (from > to) continue;
+            const double x = std::clamp(home, from, to);
+            if (clear(0, x, w) && (!found || std::fabs(x - home) < std::fabs(best - home))) best = x, found = true;
+        }
+        if (found) {
+            v.shift = best - home;
+            taken[0].push_back({best - w / 2, best + w / 2});
+            placed[i] = true;
+        }
+    }
     // Which way the line reads against the order of the pieces.
     const bool reversed = n > 1 && along(values[1]) < 0;
     auto neighbour = [&](size_t i, bool before) -> double {
@@ -127,22 +172,22 @@ inline void ValuesBeside(std::vector<RunValue>& values) {
     };
     for (size_t i = 0; i < n; ++i) {
         RunValue& v = values[i];
-        if (v.Fits()) continue;
+        if (placed[i]) continue;
         const double c = along(v), w = v.Width();
         // The value's centre as written lies kDimValueBack before the shift's point.
         const double left = lo[i] - toLine - w / 2, right = hi[i] + toTick + w / 2;
         std::vector<double> sides{left, right};
         if (neighbour(i, false) > neighbour(i, true)) std::swap(sides[0], sides[1]);
-        bool placed = false;
+        bool beside = false;
         for (double x : sides) {
             if (clear(0, x, w)) {
                 v.shift = x - (c - kDimValueBack);
                 taken[0].push_back({x - w / 2, x + w / 2});
-                placed = true;
+                beside = true;
                 break;
             }
         }
-        for (int row = 1; row <= rows && !placed; ++row) {
+        for (int row = 1; row <= rows && !beside; ++row) {
             const double home = c - kDimValueBack;
             std::vector<double> candidates{home};
             for (const auto& [a, b] : taken[row]) {
@@ -157,7 +202,7 @@ inline void ValuesBeside(std::vector<RunValue>& values) {
                 v.row = row;
                 v.shift = best - home;
                 taken[row].push_back({best - w / 2, best + w / 2});
-                placed = true;
+                beside = true;
             }
         }
     }

@@ -183,7 +183,7 @@ private:
                 std::vector<TextBox> others(own);
                 others.erase(others.begin() + static_cast<std::ptrdiff_t>(k));
                 if (q.lifted)
-                    KeepLiftedClear(q.at, angle, q.value, others, q.along, q.otherSide, q.lifted);
+                    KeepLiftedClear(q.at, angle, q.value, q.b - q.a, others, q.along, q.otherSide, q.lifted);
                 else
                     KeepClear(q.at, angle, q.value, q.along < 0 ? -1 : 1, others, q.along, q.otherSide);
                 own[k] = SheetWriter::DimValueAtBox(q.at, angle, q.value, q.along, q.otherSide, q.lifted);
@@ -252,9 +252,13 @@ private:
     // would not stand clear on its side (ClearOfTheSheet), or where another
     // dimension line runs parallel less than kLiftedApart beyond it: it would
     // read as that line's value. Where neither side will do, it stands over
-    // its piece at Dim's place (lifted turns false).
-    void KeepLiftedClear(Pt at, double angle, double value, const std::vector<TextBox>& chain, double along,
-                         bool& otherSide, bool& lifted) const {
+    // its piece at Dim's place (lifted turns false); but a value that Dim's
+    // place, set back from the middle, leaves reaching past an end of its
+    // piece (length, on the sheet) would stand there on an extension line,
+    // where no reader makes it out: it takes the first side where it stands
+    // clear of the sheet all the same.
+    void KeepLiftedClear(Pt at, double angle, double value, double length, const std::vector<TextBox>& chain,
+                         double along, bool& otherSide, bool& lifted) const {
         const double r = angle * core::kRadPerDegree;
         const Pt dir{std::cos(r), std::sin(r)}, left{-dir.y, dir.x};
         constexpr double kLiftedApart = 2.6;
@@ -274,13 +278,16 @@ private:
             }
             return false;
         };
-        for (const bool side : {otherSide, !otherSide}) {
-            const TextBox box = SheetWriter::DimValueAtBox(at, angle, value, along, side, true);
-            if (!ClearOfTheSheet(at, angle, box, chain) || readsAsAnother(box)) continue;
-            otherSide = side;
-            m_clear->placed.push_back(box);
-            return;
-        }
+        const bool overTheEnds = SheetWriter::DimTextWidth(value) + 2 * SheetWriter::kDimTextBack > length;
+        for (const bool apart : {true, false})
+            for (const bool side : {otherSide, !otherSide}) {
+                if (!apart && !overTheEnds) continue;
+                const TextBox box = SheetWriter::DimValueAtBox(at, angle, value, along, side, true);
+                if (!ClearOfTheSheet(at, angle, box, chain) || (apart && readsAsAnother(box))) continue;
+                otherSide = side;
+                m_clear->placed.push_back(box);
+                return;
+            }
         otherSide = lifted = false;
         m_clear->placed.push_back(SheetWriter::DimValueAtBox(at, angle, value, along, false));
     }

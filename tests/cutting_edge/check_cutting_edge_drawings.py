@@ -6,10 +6,10 @@ A drawing fails when its tag stream does not end with EOF, when it does not load
 audit reports an error or had to fix anything, when an entity leaves the sheet frame or holds
 a number that is not finite (sheet_check.py), when a label cannot be read (two texts whose
 boxes as CAD lays them out overlap by more than sheet_check.TEXT_OVERLAP of the smaller height
-on each side, or a text that a dimension line of layer "Dim" runs into by more than
-sheet_check.LINE_INSET of its height; sheet_check.label_problems; the extension lines are counted
-by the site-sheet read-back, check_site_sheets.py), when a closed outline crosses itself, or when
-an expectation does not hold:
+on each side, or a text that a dimension line of layer "Dim", or an extension line across a
+dimension's end, runs into by more than sheet_check.LINE_INSET of its height;
+sheet_check.label_problems), when a closed outline crosses itself, or when an expectation does
+not hold:
   layers     the layers the entities are on, as a set
   texts      texts that must be among the drawing's TEXT entities
   text_at    [[text, x, y], ...]: a TEXT of that content starts at (x, y)
@@ -101,7 +101,7 @@ def check(path, expected):
     entities = list(doc.modelspace())
     problems += sheet_check.sheet_problems(doc)
     problems += sheet_check.chain_problems(entities, expected.get("chains", []))
-    problems += sheet_check.label_problems(entities, ["Dim"])
+    problems += sheet_check.label_problems(entities, ["Dim"], extension_lines=True)
     problems += self_crossings(entities)
 
     if "layers" in expected:

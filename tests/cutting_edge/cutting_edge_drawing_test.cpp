@@ -1167,6 +1167,41 @@ TEST(SectionChain, ALiftedValueKeepsOffTheNextDimensionLine) {
     }
 }
 
+// The same between dimension lines 5 units off on both sides (section
+// I-I's slab-end chain between the overall "800" and the bars' chain), so
+// that neither lifted side keeps off another line: a value that fits over
+// its piece ("200" in 4 units) stands there at Dim's place, and one that
+// would reach past the piece's ends onto the extension lines there ("150"
+// in 3 units, 3.47 wide) stands lifted on Dim's side all the same.
+TEST(SectionChain, ALiftedValueWithNoSideApartKeepsOffTheExtensionLines) {
+    DxfEntryPoints table;
+    table.LINE = ChainLine;
+    table.MyTEXT = ChainText;
+    table.Dim = ChainDim;
+    const zum::cutting_edge::SheetWriter writer(table);
+    auto text = [](const std::string& t) {
+        for (const ChainCall& c : g_chainCalls)
+            if (c.kind == "TEXT" && c.text == t) return c;
+        return ChainCall{};
+    };
+    struct Case {
+        double middle;  // mm, between 400 and 250
+        double y;       // of the middle value's baseline
+    };
+    for (const Case& c : {Case{200, 100.375}, Case{150, 100 + 1.8}}) {
+        const std::string value = std::to_string(static_cast<int>(c.middle));
+        SCOPED_TRACE(value);
+        zum::cutting_edge::SectionClearance clearance;
+        clearance.trial.dimensionLines.push_back({{90, 105}, {130, 105}});
+        clearance.trial.dimensionLines.push_back({{90, 95}, {130, 95}});
+        g_chainCalls.clear();
+        zum::cutting_edge::SectionPen(writer, "1-1截面", {100, 100}, 0.02, false, &clearance)
+            .HChain(0, 0, {400, c.middle, 250});
+        EXPECT_NEAR(text(value).x, 100 + 8 + 0.01 * c.middle - 0.225, 1e-9);
+        EXPECT_NEAR(text(value).y, c.y, 1e-9);
+    }
+}
+
 // Yes opens the drawing with the desktop; No leaves it written.
 TEST_F(CuttingEdgeDrawing, OffersToOpenTheDrawing) {
     ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing()));
@@ -1321,6 +1356,59 @@ TEST(PlanDimensionValues, ShortPiecesHaveTheirValuesBeside) {
                         EXPECT_FALSE(end <= centre - w / 2 && centre - w / 2 < end + 0.75 - 1e-9) << i << " " << end;
                     }
             }
+        }
+    }
+}
+
+// A piece shorter than nothing moves the next one back, so that a piece
+// may lie inside the one before it (the cutting-edge face's chain near a
+// square crossing: "445" over the piece that holds "25"). A value that
+// fits its piece but has such a piece's extension lines under it moves
+// along its own piece to where it stands clear, the nearest place first;
+// with no room there it stands beside as a value that does not fit. No
+// value of the line's own row has an extension line under it or within
+// 0.75 after one (the tick's tip), and none meets another.
+TEST(PlanDimensionValues, AValueOverAnotherPiecesExtensionLinesMovesClear) {
+    using zum::cutting_edge::RunValue;
+    struct Piece {
+        double from, to;  // paper units along the line
+        double printed;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Piece> pieces;
+        int moved;       // the value that leaves its place over the middle
+        bool inside;     // whether it stays between its piece's ends
+    };
+    const Case cases[] = {
+        {"room after the inner piece", {{0, 30, 1500}, {30, 38.9, 445}, {33, 33.5, 25}}, 1, true},
+        {"room before the inner piece", {{0, 30, 1500}, {30, 38.9, 445}, {35.4, 35.9, 25}}, 1, true},
+        {"no room either side", {{0, 30, 1500}, {30, 36, 300}, {32.5, 33, 25}}, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<RunValue> values;
+        for (const Piece& p : c.pieces) values.push_back(RunValue::Of({p.from, 0}, 0, p.to - p.from, p.printed));
+        ASSERT_TRUE(values[c.moved].Fits());
+        zum::cutting_edge::ValuesBeside(values);
+        for (size_t i = 0; i < values.size(); ++i) {
+            const RunValue& v = values[i];
+            const double centre = v.Where().x, w = v.Width();
+            const bool within = centre - w / 2 > c.pieces[i].from && centre + w / 2 < c.pieces[i].to;
+            if (i == static_cast<size_t>(c.moved)) {
+                EXPECT_TRUE(v.row != 0 || v.shift != 0);
+                EXPECT_EQ(within && v.row == 0, c.inside);
+            }
+            for (size_t j = i + 1; j < values.size(); ++j) {
+                if (values[j].row != v.row) continue;
+                EXPECT_GE(std::fabs(values[j].Where().x - centre), (w + values[j].Width()) / 2) << i << "/" << j;
+            }
+            if (v.row != 0) continue;
+            for (const Piece& p : c.pieces)
+                for (double end : {p.from, p.to}) {
+                    EXPECT_FALSE(centre - w / 2 < end && end < centre + w / 2) << i << " " << end;
+                    EXPECT_FALSE(end <= centre - w / 2 && centre - w / 2 < end + 0.75 - 1e-9) << i << " " << end;
+                }
         }
     }
 }
