@@ -26,6 +26,7 @@ using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
@@ -429,10 +430,35 @@ void SectionBars3::OuterWall() {
             const double y = c.yBC + 0.5 * d + 2 * c.w * i;
             pen.Bar(c.xWi, y, c.xO, y);
             if (i == label) {
-                dwg.WriteLine(c.xO + c.H1 / 2, y, c.xO - 10 * c.u, y + 7 * c.u, "X", Code(Colour::White));
-                dwg.WriteLine(c.xO - 10 * c.u, y + 7 * c.u, c.xO - 10 * c.u, y + 26 * c.u, "X", Code(Colour::White));
+                // The label's column left of the wall is crossed by the
+                // level lines of the chains there (the corner bars' and the
+                // fillet's ends, the slabs' faces): where one runs through
+                // it, the label moves up or down its column to the nearest
+                // clear place, its leader with it.
+                const std::string text = StrFormat("N23 @%.0lf", 2 * c.w);
+                const double run =
+                    std::max(TextRunTrueType(text, dwg.m_textHeight), RenderedRun(text, dwg.m_textHeight));
+                auto clear = [&](double dy) {
+                    for (double yLine : {c.yB, c.yT, c.yB + c.q[8], c.yB + c.q[9], c.yT - c.q[6]})
+                        if (yLine > y + 7 * c.u + dy && yLine < y + 7 * c.u + dy + run + c.u / 2) return false;
+                    return true;
+                };
+                double dy = 0;
+                for (int k = 0; k <= 40; ++k) {
+                    if (clear(k * c.u)) {
+                        dy = k * c.u;
+                        break;
+                    }
+                    if (clear(-k * c.u)) {
+                        dy = -k * c.u;
+                        break;
+                    }
+                }
+                dwg.WriteLine(c.xO + c.H1 / 2, y, c.xO - 10 * c.u, y + 7 * c.u + dy, "X", Code(Colour::White));
+                dwg.WriteLine(c.xO - 10 * c.u, y + 7 * c.u + dy, c.xO - 10 * c.u, y + 26 * c.u + dy, "X",
+                              Code(Colour::White));
                 dwg.m_textAngle = 90;
-                dwg.TextAt(c.xO - 11 * c.u, y + 7 * c.u, StrFormat("N23 @%.0lf", 2 * c.w));
+                dwg.TextAt(c.xO - 11 * c.u, y + 7 * c.u + dy, text);
                 dwg.m_textAngle = 0;
             }
         }

@@ -2392,3 +2392,16 @@ TEST(BarTableSweep, ThreeSpanLowCellFilletValuesShareOneRow) {
         EXPECT_EQ(rows, 3);
     }
 }
+
+TEST(BarTableSweep, ThreeSpanMidHeightSectionLabelsReadClear) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    for (double h : {2600, 2800, 3000, 3300, 3600}) {
+        R r = SampleFrame(three.type);
+        r.H = h;
+        const std::string name = StrFormat("three_mid_height_%.0f", h);
+        SCOPED_TRACE(name);
+        Sheets sheets;
+        ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets));
+    }
+}
