@@ -26,6 +26,7 @@ using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
@@ -88,6 +89,17 @@ private:
     // The same for a label under the bottom slab, starting at x with its
     // baseline at y, and the upright lines of the chains below the view.
     double ClearOfChainsBelow(double x, double y, const std::string& text) const;
+    // A label's box: its text's run from (x, y), one text height high.
+    struct LabelBox {
+        double x0, y0, x1, y1;
+    };
+    LabelBox BoxOf(double x, double y, const std::string& text) const;
+    // How far a label starting at x with its baseline at y moves along its
+    // row so that it stands a unit clear of the label box of another run
+    // (the rows of a low cell meet): 0 where the two do not overlap, else
+    // the nearest clear place, right before left (leftOnly: to the left).
+    double ClearOfLabel(double x, double y, const std::string& text, const LabelBox& other,
+                        bool leftOnly = false) const;
 
     CRebarDrawing& dwg;
     // The section: its bar axes, spacings and haunch slopes; the stages
@@ -117,6 +129,13 @@ private:
     double xg = 0, xR = 0;
     // U, V: the last stirrup at the outer wall, the last top tie of the edge span.
     double xU = 0, xW = 0;
+    // The label boxes of the middle span's bottom ties toward the fillet (G),
+    // of its haunch stirrups (I), of the outer wall's inner dots (N) and of
+    // the edge span's top inner dots (R), which later labels stand clear of.
+    LabelBox boxG{0, 0, 0, 0}, boxI{0, 0, 0, 0}, boxN{0, 0, 0, 0}, boxR{0, 0, 0, 0};
+    // The label box of the edge span's top ties (V), which the label of its
+    // bottom ties toward the fillet stands clear of.
+    LabelBox boxV{0, 0, 0, 0};
 };
 
 SectionBars3::SectionBars3(CRebarDrawing& drawing, ThreeSpanSection& section) : dwg(drawing), c(section), pen(drawing) {
@@ -162,6 +181,23 @@ double SectionBars3::ClearOfChainsBelow(double x, double y, const std::string& t
         if (clear(-k * c.u)) return -k * c.u;
     }
     return 0;
+}
+
+SectionBars3::LabelBox SectionBars3::BoxOf(double x, double y, const std::string& text) const {
+    const double run = std::max(TextRunTrueType(text, dwg.m_textHeight), RenderedRun(text, dwg.m_textHeight));
+    return {x, y, x + run, y + dwg.m_textHeight};
+}
+
+double SectionBars3::ClearOfLabel(double x, double y, const std::string& text, const LabelBox& other,
+                                  bool leftOnly) const {
+    const LabelBox box = BoxOf(x, y, text);
+    // Boxes that only touch, or meet by a twentieth of the height, read apart.
+    const double slack = 0.05 * dwg.m_textHeight;
+    if (box.x1 <= other.x0 + slack || other.x1 <= box.x0 + slack || box.y1 <= other.y0 + slack ||
+        other.y1 <= box.y0 + slack)
+        return 0;
+    const double toRight = other.x1 + c.u - box.x0, toLeft = box.x1 - (other.x0 - c.u);
+    return toRight <= toLeft && !leftOnly ? toRight : -toLeft;
 }
 
 void SectionBars3::SlabOuterDots() {
@@ -258,9 +294,11 @@ void SectionBars3::MiddleSpanTies() {
         for (int i = 0; i < N; ++i) {
             const double x = xCd + 2 * c.s * i;
             pen.Bar(x, c.yB, x, c.yBi);
-            if (i == label)
+            if (i == label) {
                 pen.SpacingLabel(x, c.yBi - c.D2 / 2, x + 7 * c.u, c.yBi + 19 * c.u, 20 * c.u, x + 7 * c.u,
                                  c.yBi + 20 * c.u, "N22 @" + ties2);
+                boxG = BoxOf(x + 7 * c.u, c.yBi + 20 * c.u, "N22 @" + ties2);
+            }
         }
     }
 }
@@ -288,9 +326,13 @@ void SectionBars3::MiddleHaunch() {
             } else {
                 pen.Bar(x, c.yT, x, c.yTi);
             }
-            if (i == label)
-                pen.SpacingLabel(x, c.yT - c.D1 / 2, c.xV + 9 * c.u, c.yX - 10 * c.u, 21 * c.u, c.xV + 10 * c.u,
-                                 c.yX - 9 * c.u, "N21 @" + ties2);
+            if (i == label) {
+                // In a low cell the row reaches the label of the bottom ties.
+                const double dx = ClearOfLabel(c.xV + 10 * c.u, c.yX - 9 * c.u, "N21 @" + ties2, boxG);
+                pen.SpacingLabel(x, c.yT - c.D1 / 2, c.xV + 9 * c.u + dx, c.yX - 10 * c.u, 21 * c.u,
+                                 c.xV + 10 * c.u + dx, c.yX - 9 * c.u, "N21 @" + ties2);
+                boxI = BoxOf(c.xV + 10 * c.u + dx, c.yX - 9 * c.u, "N21 @" + ties2);
+            }
         }
     }
 }
@@ -333,6 +375,8 @@ void SectionBars3::MiddleWall() {
                 // run as long as the label.
                 double kx = x + 9 * c.u, run = 19 * c.u;
                 PastHaunchHeight(y + 8.5 * c.u, c.yX, c.xV, dwg.m_middleHaunchAngle, c.B2, kx, run);
+                // In a low cell the row reaches the haunch stirrups' label.
+                kx += ClearOfLabel(kx, y + 6 * c.u, n27, boxI);
                 pen.SpacingLabel(x, y, kx, y + 5 * c.u, run, kx, y + 6 * c.u, n27);
             }
         }
@@ -397,6 +441,7 @@ void SectionBars3::OuterWall() {
                 double kx = x + 8 * c.u, run = 19 * c.u;
                 PastHaunchHeight(y + 7.5 * c.u, c.yC, c.xTC, dwg.m_edgeHaunchAngle, c.B1, kx, run);
                 pen.SpacingLabel(x, y, kx, y + 4 * c.u, run, kx, y + 5 * c.u, n27);
+                boxN = BoxOf(kx, y + 5 * c.u, n27);
             }
         }
     }
@@ -429,10 +474,35 @@ void SectionBars3::OuterWall() {
             const double y = c.yBC + 0.5 * d + 2 * c.w * i;
             pen.Bar(c.xWi, y, c.xO, y);
             if (i == label) {
-                dwg.WriteLine(c.xO + c.H1 / 2, y, c.xO - 10 * c.u, y + 7 * c.u, "X", Code(Colour::White));
-                dwg.WriteLine(c.xO - 10 * c.u, y + 7 * c.u, c.xO - 10 * c.u, y + 26 * c.u, "X", Code(Colour::White));
+                // The label's column left of the wall is crossed by the
+                // level lines of the chains there (the corner bars' and the
+                // fillet's ends, the slabs' faces): where one runs through
+                // it, the label moves up or down its column to the nearest
+                // clear place, its leader with it.
+                const std::string text = StrFormat("N23 @%.0lf", 2 * c.w);
+                const double run =
+                    std::max(TextRunTrueType(text, dwg.m_textHeight), RenderedRun(text, dwg.m_textHeight));
+                auto clear = [&](double dy) {
+                    for (double yLine : {c.yB, c.yT, c.yB + c.q[8], c.yB + c.q[9], c.yT - c.q[6]})
+                        if (yLine > y + 7 * c.u + dy && yLine < y + 7 * c.u + dy + run + c.u / 2) return false;
+                    return true;
+                };
+                double dy = 0;
+                for (int k = 0; k <= 40; ++k) {
+                    if (clear(k * c.u)) {
+                        dy = k * c.u;
+                        break;
+                    }
+                    if (clear(-k * c.u)) {
+                        dy = -k * c.u;
+                        break;
+                    }
+                }
+                dwg.WriteLine(c.xO + c.H1 / 2, y, c.xO - 10 * c.u, y + 7 * c.u + dy, "X", Code(Colour::White));
+                dwg.WriteLine(c.xO - 10 * c.u, y + 7 * c.u + dy, c.xO - 10 * c.u, y + 26 * c.u + dy, "X",
+                              Code(Colour::White));
                 dwg.m_textAngle = 90;
-                dwg.TextAt(c.xO - 11 * c.u, y + 7 * c.u, StrFormat("N23 @%.0lf", 2 * c.w));
+                dwg.TextAt(c.xO - 11 * c.u, y + 7 * c.u + dy, text);
                 dwg.m_textAngle = 0;
             }
         }
@@ -462,7 +532,10 @@ void SectionBars3::EdgeSpanTopDots() {
                 if (ky < c.yBi + b3 + 16 * c.u)
                     kx = std::max(kx, c.xWi + 2 * c.u + a3 + b3 + 9 * c.u +
                                           TextRunTrueType(Num(c.B3), dwg.m_textHeight) + 20 * c.u);
+                // A low wall brings the row to the outer wall's dots' label.
+                kx += ClearOfLabel(kx - 20 * c.u, ky + c.u, n26, boxN);
                 pen.SpacingLabel(x, c.yTi - d, kx, ky, -20 * c.u, kx - 20 * c.u, ky + c.u, n26);
+                boxR = BoxOf(kx - 20 * c.u, ky + c.u, n26);
             }
             xR = x + c.s;
         }
@@ -519,9 +592,11 @@ void SectionBars3::EdgeSpanTopTies() {
             const double x = xU + 3 * c.s * i;
             if (x > c.xVl) break;
             pen.Bar(x, c.yT, x, c.yTi);
-            if (i == label)
+            if (i == label) {
                 pen.SpacingLabel(x, c.yT - c.D1 / 2, x - 4 * c.u, c.yTi - 10 * c.u, 22 * c.u, x - 2 * c.u,
                                  c.yTi - 9 * c.u, "N21 @" + ties3);
+                boxV = BoxOf(x - 2 * c.u, c.yTi - 9 * c.u, "N21 @" + ties3);
+            }
             xW = x;
         }
     }
@@ -551,7 +626,9 @@ void SectionBars3::EdgeSpanBottom() {
             const double x = xg2 + i * c.s;
             pen.Dot(x, c.yBi + d);
             if (i == label) {
-                const double kx = std::max(x - 4 * c.u, c.xWi + 20 * c.u);
+                double kx = std::max(x - 4 * c.u, c.xWi + 20 * c.u);
+                // A low wall brings the row to the top inner dots' label.
+                kx += ClearOfLabel(kx - 19 * c.u, c.yBi + 10 * c.u, n26, boxR);
                 pen.SpacingLabel(x, c.yBi + d, kx, c.yBi + 9 * c.u, -19 * c.u, kx - 19 * c.u, c.yBi + 10 * c.u, n26);
             }
             xX = x;
@@ -591,9 +668,14 @@ void SectionBars3::EdgeSpanBottom() {
         for (int i = 0; i < N; ++i) {
             const double x = xX - 2 * c.s * i;
             pen.Bar(x, c.yB, x, c.yBi);
-            if (i == N - 2)
-                pen.SpacingLabel(x, c.yB + c.D2 / 2, x - 8 * c.u, c.yBi + 16 * c.u, -20 * c.u, x - 28 * c.u,
-                                 c.yBi + 17 * c.u, "N22 @" + ties2);
+            if (i == N - 2) {
+                // A low wall brings the row to the top ties' label; it moves
+                // left, as right of it stand the haunch's values at the
+                // middle wall.
+                const double dx = ClearOfLabel(x - 28 * c.u, c.yBi + 17 * c.u, "N22 @" + ties2, boxV, true);
+                pen.SpacingLabel(x, c.yB + c.D2 / 2, x - 8 * c.u + dx, c.yBi + 16 * c.u, -20 * c.u,
+                                 x - 28 * c.u + dx, c.yBi + 17 * c.u, "N22 @" + ties2);
+            }
         }
     }
 }

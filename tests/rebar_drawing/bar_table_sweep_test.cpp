@@ -2642,3 +2642,24 @@ TEST(BarTableSweep, OneSpanLowCellBossLengthsClearOfTheBars) {
         }
     }
 }
+
+// Three spans, the sample frame with side walls of a height between the
+// ends of its range, square ("Z0"): in the low cells the spacing labels of
+// the section met one another ("N21 @600" over "N22 @400" at H = 2600, the
+// two "N26 @200" at 2800, "N21 @400" over "N27 @150" at 3000, "N26 @200"
+// over "N27 @150" at 3600), and the upright "N23 @300" left of the outer
+// wall stood on a level line of the chains there (2800, 3000). Each such
+// label now moves along its row or column to the nearest clear place; the
+// sheets are kept for the drawing checker, which reads every label clear.
+TEST(BarTableSweep, ThreeSpanMidHeightSectionLabelsReadClear) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    for (double h : {2600, 2800, 3000, 3600}) {
+        R r = SampleFrame(three.type);
+        r.H = h;
+        const std::string name = StrFormat("three_mid_height_%.0f", h);
+        SCOPED_TRACE(name);
+        Sheets sheets;
+        ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets));
+    }
+}
