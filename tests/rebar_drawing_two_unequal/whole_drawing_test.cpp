@@ -37,13 +37,15 @@ std::string JsonList(const std::vector<std::string>& items) {
 struct Expected {
     std::vector<std::string> blocks, defines, inserts, texts, absent;
     double width = 0, height = 0;
+    bool labelsClear = false;
 
     std::string Json() const {
         return platform::StrFormat(
             "{\"layers\": %s, \"blocks\": %s, \"defines\": %s, \"inserts\": %s, \"texts\": %s, \"absent\": %s, "
-            "\"sheet\": [%.3f, %.3f]}",
+            "\"sheet\": [%.3f, %.3f]%s}",
             JsonList({"0", "B", "C", "H", "T", "X", "Z"}).c_str(), JsonList(blocks).c_str(), JsonList(defines).c_str(),
-            JsonList(inserts).c_str(), JsonList(texts).c_str(), JsonList(absent).c_str(), width, height);
+            JsonList(inserts).c_str(), JsonList(texts).c_str(), JsonList(absent).c_str(), width, height,
+            labelsClear ? ", \"labels_clear\": true" : "");
     }
 };
 
@@ -449,6 +451,66 @@ TEST(TwoUnequalDrawing, HaunchFacesRunAtTheirOwnSlope) {
         e.width = 612 * 50 + 16000;
         e.height = 650 * 50;
         KeepForReadBack("2pjt.dxf", platform::StrFormat("two_unequal_right_haunch_%.0f_%.0f", c.A2, c.B2), e.Json());
+    }
+}
+
+// Each top haunch's height stands on an upright 5 units right of the
+// haunch's corner on the top slab when its value is short (beside the
+// line, under 9 units) and 8 units when it runs along the line. The right
+// cell's took the left haunch's height for that choice, so a right haunch
+// of 450 beside a left one of 200 (scale 50) had its value along a line
+// 5 units out, and a right one of 250 beside a left one of 450 stood 8
+// units out. Read back from the drawing: the level line of each cell's
+// haunch height starts 1.5 units right of the cell's left face and ends
+// 1.5 units past the upright; the sheet's labels stay clear.
+TEST(TwoUnequalDrawing, HaunchHeightStandsOutByItsOwnValue) {
+    BindWriterOnce();
+    const double u = 50;
+    const struct {
+        double B1, B2;
+    } cases[] = {{200, 450}, {450, 250}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(platform::StrFormat("top haunches %.0f and %.0f high", c.B1, c.B2));
+        TwoUnequalFrame frame;
+        frame.B1 = c.B1, frame.B2 = c.B2;
+        TwoUnequalProject project(frame);
+        Draw(u);
+        std::vector<std::vector<std::pair<double, double>>> cells;
+        for (const auto& line : LayerPolylines("2pjt.dxf", "B"))
+            if (line.size() > 5) cells.push_back(line);
+        ASSERT_EQ(cells.size(), 2u);
+        if (cells[0][0].first > cells[1][0].first) std::swap(cells[0], cells[1]);
+        const std::vector<std::array<double, 4>> lines = LayerLines("2pjt.dxf", "X");
+        for (int cell = 0; cell < 2; ++cell) {
+            const double B = cell == 0 ? c.B1 : c.B2;
+            // The foot: the cell's leftmost vertex under the top; the
+            // corner: its leftmost vertex on the top.
+            double top = -INFINITY;
+            for (const auto& v : cells[cell]) top = std::max(top, v.second);
+            std::pair<double, double> foot{INFINITY, 0}, corner{INFINITY, top};
+            for (const auto& v : cells[cell]) {
+                if (v.first < foot.first || (v.first == foot.first && v.second > foot.second)) foot = v;
+                if (std::fabs(v.second - top) < 1e-6) corner.first = std::min(corner.first, v.first);
+            }
+            int levels = 0;
+            for (const auto& l : lines) {
+                if (std::fabs(l[1] - l[3]) > 0.01 || l[1] > top || l[1] < top - 2 * B - 10 * u ||
+                    std::fabs(std::min(l[0], l[2]) - (foot.first + 1.5 * u)) > 0.01)
+                    continue;
+                ++levels;
+                EXPECT_NEAR(std::max(l[0], l[2]) - 1.5 * u - corner.first, (B < 9 * u ? 5 : 8) * u, 0.01)
+                    << (cell == 0 ? "left" : "right") << " cell";
+            }
+            EXPECT_EQ(levels, 1) << (cell == 0 ? "left" : "right") << " cell, foot at (" << foot.first << ", "
+                                 << foot.second << ")";
+        }
+        Expected e;
+        e.blocks = LibraryOrder();
+        e.texts = {"钢筋及框架结构配筋图", platform::StrFormat("%.0f", c.B1), platform::StrFormat("%.0f", c.B2)};
+        e.width = 612 * u + 16000;
+        e.height = 650 * u;
+        e.labelsClear = true;
+        KeepForReadBack("2pjt.dxf", platform::StrFormat("two_unequal_haunch_height_%.0f_%.0f", c.B1, c.B2), e.Json());
     }
 }
 
