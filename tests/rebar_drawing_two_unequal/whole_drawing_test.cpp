@@ -593,3 +593,51 @@ TEST(TwoUnequalDrawing, CrankValueKeepsOverTheLabel) {
     e.height = 650 * 50;
     KeepForReadBack("2pjt.dxf", "two_unequal_crank_value", e.Json());
 }
+
+// N6 of the bundled frame (spans 9000 and 8000, walls 700, 600 and 700,
+// top haunches 500 by 250, no bottom bosses): the left span's crank down to
+// the middle wall ran through the start of the label over the run across
+// the wall (" N6Ф..."), its line from the crank's foot at 45 degrees. The
+// label rises until the crank keeps left of its lower left corner: no
+// piece of the bar's line enters the label's box, read back from the
+// drawing.
+TEST(TwoUnequalDrawing, CrankKeepsLeftOfTheN6Label) {
+    BindWriterOnce();
+    TwoUnequalFrame frame;
+    frame.B = 11000, frame.L = 17000, frame.H = 6200;
+    frame.D1 = 700, frame.D2 = 800, frame.D3 = 650, frame.D4 = 750;
+    frame.H1 = 700, frame.H2 = 600, frame.H3 = 700, frame.L1 = 9000, frame.L2 = 8000;
+    frame.A1 = 500, frame.B1 = 250, frame.A2 = 500, frame.B2 = 250;
+    frame.A3 = frame.B3 = frame.A4 = frame.B4 = 0;
+    frame.ZB = frame.ZD = 100, frame.HC = 40;
+    TwoUnequalProject project(frame);
+    Draw(50);
+    const std::vector<SheetText> texts = ModelTexts("2pjt.dxf");
+    const SheetText* label = nullptr;
+    for (const SheetText& t : texts)
+        if (t.text.find("N6") != std::string::npos && t.text.find("L=") != std::string::npos) label = &t;
+    ASSERT_TRUE(label);
+    const double x0 = label->x, x1 = x0 + 0.75 * label->height * label->widthFactor * label->text.size();
+    const double y0 = label->y, y1 = y0 + label->height;
+    int pieces = 0;
+    for (const auto& line : LayerPolylines("2pjt.dxf", "C"))
+        for (size_t k = 0; k + 1 < line.size(); ++k)
+            for (int i = 0; i <= 100; ++i) {
+                const double x = line[k].first + (line[k + 1].first - line[k].first) * i / 100;
+                const double y = line[k].second + (line[k + 1].second - line[k].second) * i / 100;
+                if (x > x0 && x < x1 && y > y0 && y < y1) {
+                    ++pieces;
+                    ADD_FAILURE() << "the bar's line at (" << x << ", " << y << ") in \"" << label->text << "\" at ("
+                                  << x0 << ", " << y0 << ")";
+                    break;
+                }
+            }
+    EXPECT_EQ(pieces, 0);
+    Expected e;
+    e.blocks = LibraryOrder();
+    e.texts = {"钢筋及框架结构配筋图"};
+    e.width = 612 * 50 + frame.L;
+    e.height = 650 * 50;
+    e.labelsClear = true;
+    KeepForReadBack("2pjt.dxf", "two_unequal_n6_label", e.Json());
+}
