@@ -358,6 +358,11 @@ void CRebarDrawing::DrawBarDetail2U_N6(const BarRow& bar) {
     pen.Number(P[2] + 1.68 * u, Y + 2 * u, d3, 45);
     pen.Number(P[10] + 1.68 * u, Y + 2 * u, d3, 45);
     const double xMid = xM + (d12 - d11) / 2;
+    // The label over the run across the wall; where the left span's crank
+    // down to the wall (at 45 degrees up from P[8]) runs into its start, it
+    // rises until its lower left corner keeps half a unit right of it.
+    const double labelX = xMid - 18 * u;
+    const double labelY = std::max(Y + 1.5 * u, Py[8] + P[8] - labelX + 0.5 * u);
     {
         // The left span's crank down to the middle wall has its value over
         // it, running down to the label over the run across the wall; where
@@ -365,7 +370,7 @@ void CRebarDrawing::DrawBarDetail2U_N6(const BarRow& bar) {
         // crank until that foot keeps half a unit over the label.
         const double h = m_textHeight, run = std::max(TextRunTrueType(Num(d3), h), RenderedRun(Num(d3), h));
         const double x0 = P[9] - 6.98 * u, y0 = Y + 7.12 * u, foot = y0 - 0.7071 * run;
-        const double labelTop = Y + 1.5 * u + h, labelX = xMid - 18 * u;
+        const double labelTop = labelY + h;
         const double up = labelX < x0 + 0.7071 * (run + h) ? std::max(0.0, labelTop + 0.5 * u - foot) : 0;
         pen.Number(x0 - up, y0 + up, d3, -45);
     }
@@ -384,7 +389,7 @@ void CRebarDrawing::DrawBarDetail2U_N6(const BarRow& bar) {
         runValue((P[10] + P[17]) / 2, d10, P[13] - 2 * u, P[14] - 2.86 * u);
     }
     pen.Number(xMid - 4.6 * u, Y - 3.7 * u, d5);
-    pen.Text(xMid - 18 * u, Y + 1.5 * u, StrFormat("%sФ%.0lf    L=%.0lf", bar.mark.c_str(), d, bar.length));
+    pen.Text(labelX, labelY, StrFormat("%sФ%.0lf    L=%.0lf", bar.mark.c_str(), d, bar.length));
     pen.Number(P[6] - 2.86 * u, Y + ht + 2.4 * u, bend);
     pen.Number(P[13] - 2 * u, Y + ht + 2.4 * u, bend);
     pen.Number(P[14] - 2.86 * u, Y + ht + 2.4 * u, bend);

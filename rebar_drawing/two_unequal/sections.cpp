@@ -386,10 +386,12 @@ void CRebarDrawing::DrawSectionOutline2U() {
         upright(xv, yTop, yBf, B, height >= 10 * u, 1.3, 3.5, dir);
     };
     fillet(S.xLi + g, yF, r, c, A3, m_B3, 1);
-    // The middle wall's haunch of the right cell: B2 and A2, from its own foot.
+    // The middle wall's haunch of the right cell: B2 and A2, from its own
+    // foot, its height's line as far out as its own value needs.
     const double yh2 = S.yN10R - mB2;
-    dims.Line(S.xMr + g + t, yh2, S.xN10R + mA2 + m + t, yh2);
-    upright(S.xN10R + mA2 + m, yh2, S.yTi - g, m_B2, m_B2 >= 9 * u);
+    const double m2 = m_B2 < 9 * u ? 5 * u : 8 * u;
+    dims.Line(S.xMr + g + t, yh2, S.xN10R + mA2 + m2 + t, yh2);
+    upright(S.xN10R + mA2 + m2, yh2, S.yTi - g, m_B2, m_B2 >= 9 * u);
     dims.Line(S.xN10R + mA2, S.yTi - g - t, S.xN10R + mA2, yh2 - 7 * u - t);
     across(S.xN10R + mA2, S.xMr + g, yh2 - 7 * u, m_A2, 4);
     // The middle wall's haunch of the left cell, where the cell has room.

@@ -37,13 +37,15 @@ std::string JsonList(const std::vector<std::string>& items) {
 struct Expected {
     std::vector<std::string> blocks, defines, inserts, texts, absent;
     double width = 0, height = 0;
+    bool labelsClear = false;
 
     std::string Json() const {
         return platform::StrFormat(
             "{\"layers\": %s, \"blocks\": %s, \"defines\": %s, \"inserts\": %s, \"texts\": %s, \"absent\": %s, "
-            "\"sheet\": [%.3f, %.3f]}",
+            "\"sheet\": [%.3f, %.3f]%s}",
             JsonList({"0", "B", "C", "H", "T", "X", "Z"}).c_str(), JsonList(blocks).c_str(), JsonList(defines).c_str(),
-            JsonList(inserts).c_str(), JsonList(texts).c_str(), JsonList(absent).c_str(), width, height);
+            JsonList(inserts).c_str(), JsonList(texts).c_str(), JsonList(absent).c_str(), width, height,
+            labelsClear ? ", \"labels_clear\": true" : "");
     }
 };
 
@@ -452,6 +454,66 @@ TEST(TwoUnequalDrawing, HaunchFacesRunAtTheirOwnSlope) {
     }
 }
 
+// Each top haunch's height stands on an upright 5 units right of the
+// haunch's corner on the top slab when its value is short (beside the
+// line, under 9 units) and 8 units when it runs along the line. The right
+// cell's took the left haunch's height for that choice, so a right haunch
+// of 450 beside a left one of 200 (scale 50) had its value along a line
+// 5 units out, and a right one of 250 beside a left one of 450 stood 8
+// units out. Read back from the drawing: the level line of each cell's
+// haunch height starts 1.5 units right of the cell's left face and ends
+// 1.5 units past the upright; the sheet's labels stay clear.
+TEST(TwoUnequalDrawing, HaunchHeightStandsOutByItsOwnValue) {
+    BindWriterOnce();
+    const double u = 50;
+    const struct {
+        double B1, B2;
+    } cases[] = {{200, 450}, {450, 250}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(platform::StrFormat("top haunches %.0f and %.0f high", c.B1, c.B2));
+        TwoUnequalFrame frame;
+        frame.B1 = c.B1, frame.B2 = c.B2;
+        TwoUnequalProject project(frame);
+        Draw(u);
+        std::vector<std::vector<std::pair<double, double>>> cells;
+        for (const auto& line : LayerPolylines("2pjt.dxf", "B"))
+            if (line.size() > 5) cells.push_back(line);
+        ASSERT_EQ(cells.size(), 2u);
+        if (cells[0][0].first > cells[1][0].first) std::swap(cells[0], cells[1]);
+        const std::vector<std::array<double, 4>> lines = LayerLines("2pjt.dxf", "X");
+        for (int cell = 0; cell < 2; ++cell) {
+            const double B = cell == 0 ? c.B1 : c.B2;
+            // The foot: the cell's leftmost vertex under the top; the
+            // corner: its leftmost vertex on the top.
+            double top = -INFINITY;
+            for (const auto& v : cells[cell]) top = std::max(top, v.second);
+            std::pair<double, double> foot{INFINITY, 0}, corner{INFINITY, top};
+            for (const auto& v : cells[cell]) {
+                if (v.first < foot.first || (v.first == foot.first && v.second > foot.second)) foot = v;
+                if (std::fabs(v.second - top) < 1e-6) corner.first = std::min(corner.first, v.first);
+            }
+            int levels = 0;
+            for (const auto& l : lines) {
+                if (std::fabs(l[1] - l[3]) > 0.01 || l[1] > top || l[1] < top - 2 * B - 10 * u ||
+                    std::fabs(std::min(l[0], l[2]) - (foot.first + 1.5 * u)) > 0.01)
+                    continue;
+                ++levels;
+                EXPECT_NEAR(std::max(l[0], l[2]) - 1.5 * u - corner.first, (B < 9 * u ? 5 : 8) * u, 0.01)
+                    << (cell == 0 ? "left" : "right") << " cell";
+            }
+            EXPECT_EQ(levels, 1) << (cell == 0 ? "left" : "right") << " cell, foot at (" << foot.first << ", "
+                                 << foot.second << ")";
+        }
+        Expected e;
+        e.blocks = LibraryOrder();
+        e.texts = {"钢筋及框架结构配筋图", platform::StrFormat("%.0f", c.B1), platform::StrFormat("%.0f", c.B2)};
+        e.width = 612 * u + 16000;
+        e.height = 650 * u;
+        e.labelsClear = true;
+        KeepForReadBack("2pjt.dxf", platform::StrFormat("two_unequal_haunch_height_%.0f_%.0f", c.B1, c.B2), e.Json());
+    }
+}
+
 namespace {
 
 struct SheetText {
@@ -530,4 +592,52 @@ TEST(TwoUnequalDrawing, CrankValueKeepsOverTheLabel) {
     e.width = 612 * 50 + 16000;
     e.height = 650 * 50;
     KeepForReadBack("2pjt.dxf", "two_unequal_crank_value", e.Json());
+}
+
+// N6 of the bundled frame (spans 9000 and 8000, walls 700, 600 and 700,
+// top haunches 500 by 250, no bottom bosses): the left span's crank down to
+// the middle wall ran through the start of the label over the run across
+// the wall (" N6Ф..."), its line from the crank's foot at 45 degrees. The
+// label rises until the crank keeps left of its lower left corner: no
+// piece of the bar's line enters the label's box, read back from the
+// drawing.
+TEST(TwoUnequalDrawing, CrankKeepsLeftOfTheN6Label) {
+    BindWriterOnce();
+    TwoUnequalFrame frame;
+    frame.B = 11000, frame.L = 17000, frame.H = 6200;
+    frame.D1 = 700, frame.D2 = 800, frame.D3 = 650, frame.D4 = 750;
+    frame.H1 = 700, frame.H2 = 600, frame.H3 = 700, frame.L1 = 9000, frame.L2 = 8000;
+    frame.A1 = 500, frame.B1 = 250, frame.A2 = 500, frame.B2 = 250;
+    frame.A3 = frame.B3 = frame.A4 = frame.B4 = 0;
+    frame.ZB = frame.ZD = 100, frame.HC = 40;
+    TwoUnequalProject project(frame);
+    Draw(50);
+    const std::vector<SheetText> texts = ModelTexts("2pjt.dxf");
+    const SheetText* label = nullptr;
+    for (const SheetText& t : texts)
+        if (t.text.find("N6") != std::string::npos && t.text.find("L=") != std::string::npos) label = &t;
+    ASSERT_TRUE(label);
+    const double x0 = label->x, x1 = x0 + 0.75 * label->height * label->widthFactor * label->text.size();
+    const double y0 = label->y, y1 = y0 + label->height;
+    int pieces = 0;
+    for (const auto& line : LayerPolylines("2pjt.dxf", "C"))
+        for (size_t k = 0; k + 1 < line.size(); ++k)
+            for (int i = 0; i <= 100; ++i) {
+                const double x = line[k].first + (line[k + 1].first - line[k].first) * i / 100;
+                const double y = line[k].second + (line[k + 1].second - line[k].second) * i / 100;
+                if (x > x0 && x < x1 && y > y0 && y < y1) {
+                    ++pieces;
+                    ADD_FAILURE() << "the bar's line at (" << x << ", " << y << ") in \"" << label->text << "\" at ("
+                                  << x0 << ", " << y0 << ")";
+                    break;
+                }
+            }
+    EXPECT_EQ(pieces, 0);
+    Expected e;
+    e.blocks = LibraryOrder();
+    e.texts = {"钢筋及框架结构配筋图"};
+    e.width = 612 * 50 + frame.L;
+    e.height = 650 * 50;
+    e.labelsClear = true;
+    KeepForReadBack("2pjt.dxf", "two_unequal_n6_label", e.Json());
 }
