@@ -4,6 +4,7 @@
 // their texts show the structure's values.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <type_traits>
 
 #include "core/angle_factors.h"
@@ -527,12 +528,26 @@ std::vector<CRebarDrawing::DrawnBox> SectionChainBoxes1(CRebarDrawing& dwg, cons
     return boxes;
 }
 
-HeardMarks AllChainMarks1(CRebarDrawing& dwg, const OneSpanSection& s) {
-    // The chains keep the drawing's last point and text; they are put back.
+namespace {
+
+// What a dry run of some of the section's chains would leave. The chains
+// keep the drawing's last point and text; they are put back.
+HeardMarks ChainMarks1(CRebarDrawing& dwg, const OneSpanSection& s, const std::function<void(SectionDims1&)>& chains) {
     const double x = dwg.m_x, y = dwg.m_y, x2 = dwg.m_x2, y2 = dwg.m_y2;
     const std::string text = dwg.m_text;
-    HeardMarks marks = HearStep(dwg, [&dwg, &s] {
+    HeardMarks marks = HearStep(dwg, [&dwg, &s, &chains] {
         SectionDims1 dims(dwg, s);
+        chains(dims);
+    });
+    dwg.m_x = x, dwg.m_y = y, dwg.m_x2 = x2, dwg.m_y2 = y2;
+    dwg.m_text = text;
+    return marks;
+}
+
+}  // namespace
+
+HeardMarks AllChainMarks1(CRebarDrawing& dwg, const OneSpanSection& s) {
+    return ChainMarks1(dwg, s, [](SectionDims1& dims) {
         dims.LeftCornerChains();
         dims.RightCornerChains();
         dims.CentreLine();
@@ -541,19 +556,10 @@ HeardMarks AllChainMarks1(CRebarDrawing& dwg, const OneSpanSection& s) {
         dims.ChainsRight();
         dims.ChainsAbove();
     });
-    dwg.m_x = x, dwg.m_y = y, dwg.m_x2 = x2, dwg.m_y2 = y2;
-    dwg.m_text = text;
-    return marks;
 }
 
 HeardMarks RightChainMarks1(CRebarDrawing& dwg, const OneSpanSection& s) {
-    // The chains keep the drawing's last point and text; they are put back.
-    const double x = dwg.m_x, y = dwg.m_y, x2 = dwg.m_x2, y2 = dwg.m_y2;
-    const std::string text = dwg.m_text;
-    HeardMarks marks = HearStep(dwg, [&dwg, &s] { SectionDims1(dwg, s).ChainsRight(); });
-    dwg.m_x = x, dwg.m_y = y, dwg.m_x2 = x2, dwg.m_y2 = y2;
-    dwg.m_text = text;
-    return marks;
+    return ChainMarks1(dwg, s, [](SectionDims1& dims) { dims.ChainsRight(); });
 }
 
 void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {

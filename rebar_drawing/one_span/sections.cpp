@@ -524,24 +524,6 @@ void Sections1::WallDots() {
     }
 }
 
-// Whether the segment from a to b runs into the box.
-bool Enters(double ax, double ay, double bx, double by, const HeardMarks::Box& b) {
-    double t0 = 0, t1 = 1;
-    const double d[2] = {bx - ax, by - ay}, p[2] = {ax, ay}, lo[2] = {b.x0, b.y0}, hi[2] = {b.x1, b.y1};
-    for (int i = 0; i < 2; ++i) {
-        if (std::fabs(d[i]) < 1e-12) {
-            if (p[i] <= lo[i] || p[i] >= hi[i]) return false;
-            continue;
-        }
-        double ta = (lo[i] - p[i]) / d[i], tb = (hi[i] - p[i]) / d[i];
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta);
-        t1 = std::min(t1, tb);
-        if (t0 >= t1) return false;
-    }
-    return true;
-}
-
 Sections1::TurnedLabel Sections1::OuterWallLabel(int preferred, const std::string& text) {
     const HeardMarks marks = RightChainMarks1(w, s);
     const double u = s.u, h = w.m_textHeight, run = WidestRun(text, h), gap = 0.5 * u, inset = 0.1 * h;
@@ -553,13 +535,13 @@ Sections1::TurnedLabel Sections1::OuterWallLabel(int preferred, const std::strin
         const HeardMarks::Box box{at.xText - h, at.yFoot, at.x, at.yTop};
         const HeardMarks::Box inner{box.x0 + inset, box.y0 + inset, box.x1 - inset, box.y1 - inset};
         for (const HeardMarks::Segment& l : marks.lines)
-            if (Enters(l.x1, l.y1, l.x2, l.y2, inner)) return false;
+            if (RunsInto(l, inner)) return false;
         const double yDot = s.y0 + k * s.ZD;
         for (const HeardMarks::Box& v : marks.values) {
             if (v.x0 < box.x1 + gap && box.x0 - gap < v.x1 && v.y0 < box.y1 + gap && box.y0 - gap < v.y1)
                 return false;
             const HeardMarks::Box core{v.x0 + inset, v.y0 + inset, v.x1 - inset, v.y1 - inset};
-            if (Enters(xDot, yDot, at.x, at.yFoot, core)) return false;
+            if (RunsInto({xDot, yDot, at.x, at.yFoot}, core)) return false;
         }
         return true;
     };

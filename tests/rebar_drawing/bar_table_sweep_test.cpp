@@ -23,6 +23,7 @@
 
 #include "app/dimension_data.h"
 #include "core/project_globals.h"
+#include "core/sheet_kit/text_extent.h"
 #include "core/struct_data_file.h"
 #include "core/struct_data_ranges.h"
 #include "platform/format.h"
@@ -2616,27 +2617,10 @@ TEST(BarTableSweep, OneSpanLowCellBossLengthsClearOfTheBars) {
         }
         ASSERT_GT(bars.size(), 0u);
         ASSERT_GE(values.size(), 2u);
-        // Whether the segment runs into the box (Liang-Barsky clipping).
-        auto runsInto = [](const Segment& l, double x0, double y0, double x1, double y1) {
-            double t0 = 0, t1 = 1;
-            const double d[2] = {l.x1 - l.x0, l.y1 - l.y0}, p[2] = {l.x0, l.y0}, lo[2] = {x0, y0}, hi[2] = {x1, y1};
-            for (int i = 0; i < 2; ++i) {
-                if (std::fabs(d[i]) < 1e-12) {
-                    if (p[i] <= lo[i] || p[i] >= hi[i]) return false;
-                    continue;
-                }
-                double ta = (lo[i] - p[i]) / d[i], tb = (hi[i] - p[i]) / d[i];
-                if (ta > tb) std::swap(ta, tb);
-                t0 = std::max(t0, ta);
-                t1 = std::min(t1, tb);
-                if (t0 >= t1) return false;
-            }
-            return true;
-        };
         for (const Value& v : values) {
             const double inset = 0.15 * v.h;
             for (const Segment& l : bars)
-                EXPECT_FALSE(runsInto(l, v.x + inset, v.y + inset, v.x + v.run - inset, v.y + v.h - inset))
+                EXPECT_FALSE(zum::core::SegmentNearBox(l.x0, l.y0, l.x1, l.y1, v.x + inset, v.y + inset, v.x + v.run - inset, v.y + v.h - inset, 0))
                     << StrFormat("%.0f", r.A3) << " at (" << v.x << ", " << v.y << ") struck by (" << l.x0 << ", " << l.y0 << ")-("
                     << l.x1 << ", " << l.y1 << ")";
         }
