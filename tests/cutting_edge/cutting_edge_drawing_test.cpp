@@ -1055,6 +1055,34 @@ void ChainDim(double x, double y, double, double, double value, double) {
     g_chainCalls.push_back({"DIM", x, y, 0, 0, value, ""});
 }
 
+
+// The section chains' tests draw through a writer whose table records each
+// call, and look up the texts it wrote.
+class SectionChain : public ::testing::Test {
+protected:
+    static DxfEntryPoints RecordingTable() {
+        DxfEntryPoints table;
+        table.LINE = ChainLine;
+        table.MyTEXT = ChainText;
+        table.Dim = ChainDim;
+        return table;
+    }
+    // Every text written as `text`, and the first of them (or none).
+    static std::vector<ChainCall> Texts(const std::string& text) {
+        std::vector<ChainCall> found;
+        for (const ChainCall& c : g_chainCalls)
+            if (c.kind == "TEXT" && c.text == text) found.push_back(c);
+        return found;
+    }
+    static ChainCall Text(const std::string& text) {
+        const std::vector<ChainCall> found = Texts(text);
+        return found.empty() ? ChainCall{} : found.front();
+    }
+
+    DxfEntryPoints table = RecordingTable();
+    const zum::cutting_edge::SheetWriter writer{table};
+};
+
 }  // namespace
 
 // A chain of dimensions leaves the value of a piece that fits at Dim's
@@ -1067,18 +1095,7 @@ void ChainDim(double x, double y, double, double, double value, double) {
 // the chain at its first piece, after it at its last, and between longer
 // pieces into the next one. Each is drawn from its parts: an extension
 // line and a tick at each end and the line, all on "Dim".
-TEST(SectionChain, ShortPiecesSetTheirValuesBeside) {
-    DxfEntryPoints table;
-    table.LINE = ChainLine;
-    table.MyTEXT = ChainText;
-    table.Dim = ChainDim;
-    const zum::cutting_edge::SheetWriter writer(table);
-    auto texts = [](const char* text) {
-        std::vector<ChainCall> found;
-        for (const ChainCall& c : g_chainCalls)
-            if (c.kind == "TEXT" && c.text == text) found.push_back(c);
-        return found;
-    };
+TEST_F(SectionChain, ShortPiecesSetTheirValuesBeside) {
     auto dims = [] {
         std::vector<double> values;
         for (const ChainCall& c : g_chainCalls)
@@ -1091,16 +1108,16 @@ TEST(SectionChain, ShortPiecesSetTheirValuesBeside) {
     g_chainCalls.clear();
     zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 0.02, false).VChain(0, 0, {57, 56, 6150, 37});
     EXPECT_EQ(dims(), (std::vector<double>{6150}));
-    ASSERT_EQ(texts("57").size(), 1u);
-    ASSERT_EQ(texts("56").size(), 1u);
-    ASSERT_EQ(texts("37").size(), 1u);
-    EXPECT_NEAR(texts("57")[0].y, 100 - 0.4 - 1.158, 1e-9);           // centred below the start
-    EXPECT_NEAR(texts("56")[0].y, 100 + 2.26 + 0.4 + 1.158, 1e-9);    // above the end of 56
-    EXPECT_NEAR(texts("37")[0].y, 100 + 2.26 + 123 + 0.74 + 0.4 + 1.158, 1e-9);   // above the chain's end
+    ASSERT_EQ(Texts("57").size(), 1u);
+    ASSERT_EQ(Texts("56").size(), 1u);
+    ASSERT_EQ(Texts("37").size(), 1u);
+    EXPECT_NEAR(Texts("57")[0].y, 100 - 0.4 - 1.158, 1e-9);           // centred below the start
+    EXPECT_NEAR(Texts("56")[0].y, 100 + 2.26 + 0.4 + 1.158, 1e-9);    // above the end of 56
+    EXPECT_NEAR(Texts("37")[0].y, 100 + 2.26 + 123 + 0.74 + 0.4 + 1.158, 1e-9);   // above the chain's end
     for (const char* t : {"57", "56", "37"}) {
-        EXPECT_NEAR(texts(t)[0].x, 100 - 0.375, 1e-9);
-        EXPECT_EQ(texts(t)[0].h, 2.0);
-        EXPECT_EQ(texts(t)[0].rotation, 90.0);
+        EXPECT_NEAR(Texts(t)[0].x, 100 - 0.375, 1e-9);
+        EXPECT_EQ(Texts(t)[0].h, 2.0);
+        EXPECT_EQ(Texts(t)[0].rotation, 90.0);
     }
     EXPECT_EQ(std::count_if(g_chainCalls.begin(), g_chainCalls.end(),
                             [](const ChainCall& c) { return c.kind == "LINE" && c.text == "Dim"; }),
@@ -1111,14 +1128,14 @@ TEST(SectionChain, ShortPiecesSetTheirValuesBeside) {
     g_chainCalls.clear();
     zum::cutting_edge::SectionPen(writer, "3-3截面", {100, 100}, 0.02, true).HChain(0, 0, {20, 25, 30, 35, 1000});
     EXPECT_EQ(dims(), (std::vector<double>{1000}));
-    for (const char* t : {"20", "25", "30", "35"}) ASSERT_EQ(texts(t).size(), 1u) << t;
-    EXPECT_NEAR(texts("35")[0].x, 100 - 2.2 - 0.4 - 1.158, 1e-9);     // before the left end of 35
-    EXPECT_NEAR(texts("20")[0].x, 100 + 0.4 + 1.158, 1e-9);           // after the right end of 20
-    EXPECT_NEAR(texts("30")[0].x, 100 - 0.9 - 0.3 - 0.225, 1e-9);   // over 30, past the extension lines
-    EXPECT_NEAR(texts("30")[0].y, 100 + 1.8, 1e-9);
-    EXPECT_NEAR(texts("25")[0].x, 100 - 0.4 - 0.25 - 0.225, 1e-9);  // over 25, across the line
-    EXPECT_NEAR(texts("25")[0].y, 100 - 1.8 - 2.0, 1e-9);
-    EXPECT_NEAR(texts("35")[0].y, 100 + 0.375, 1e-9);
+    for (const char* t : {"20", "25", "30", "35"}) ASSERT_EQ(Texts(t).size(), 1u) << t;
+    EXPECT_NEAR(Texts("35")[0].x, 100 - 2.2 - 0.4 - 1.158, 1e-9);     // before the left end of 35
+    EXPECT_NEAR(Texts("20")[0].x, 100 + 0.4 + 1.158, 1e-9);           // after the right end of 20
+    EXPECT_NEAR(Texts("30")[0].x, 100 - 0.9 - 0.3 - 0.225, 1e-9);   // over 30, past the extension lines
+    EXPECT_NEAR(Texts("30")[0].y, 100 + 1.8, 1e-9);
+    EXPECT_NEAR(Texts("25")[0].x, 100 - 0.4 - 0.25 - 0.225, 1e-9);  // over 25, across the line
+    EXPECT_NEAR(Texts("25")[0].y, 100 - 1.8 - 2.0, 1e-9);
+    EXPECT_NEAR(Texts("35")[0].y, 100 + 0.375, 1e-9);
 
     // Rightwards: 60 alone before 2850, 50 alone between two pieces of
     // 1000 (into the next one, 0.4 past its end) and 90 alone at the end.
@@ -1126,11 +1143,11 @@ TEST(SectionChain, ShortPiecesSetTheirValuesBeside) {
     zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 0.02, false)
         .HChain(0, 0, {60, 2850, 1000, 50, 1000, 90});
     EXPECT_EQ(dims(), (std::vector<double>{2850, 1000, 1000}));
-    for (const char* t : {"60", "50", "90"}) ASSERT_EQ(texts(t).size(), 1u) << t;
-    EXPECT_NEAR(texts("60")[0].x, 100 - 0.4 - 1.158, 1e-9);
-    EXPECT_NEAR(texts("50")[0].x, 100 + 1.2 + 57 + 20 + 1 + 0.4 + 1.158, 1e-9);
-    EXPECT_NEAR(texts("90")[0].x, 100 + 1.2 + 57 + 20 + 1 + 20 + 1.8 + 0.4 + 1.158, 1e-9);
-    for (const char* t : {"60", "50", "90"}) EXPECT_NEAR(texts(t)[0].y, 100.375, 1e-9) << t;
+    for (const char* t : {"60", "50", "90"}) ASSERT_EQ(Texts(t).size(), 1u) << t;
+    EXPECT_NEAR(Texts("60")[0].x, 100 - 0.4 - 1.158, 1e-9);
+    EXPECT_NEAR(Texts("50")[0].x, 100 + 1.2 + 57 + 20 + 1 + 0.4 + 1.158, 1e-9);
+    EXPECT_NEAR(Texts("90")[0].x, 100 + 1.2 + 57 + 20 + 1 + 20 + 1.8 + 0.4 + 1.158, 1e-9);
+    for (const char* t : {"60", "50", "90"}) EXPECT_NEAR(Texts(t)[0].y, 100.375, 1e-9) << t;
 
     // A piece too short to print a unit is not dimensioned, and its length
     // stays in the run: 1000.4 + 0.3 + 2000.4 prints 1000 and 2001, the
@@ -1144,26 +1161,16 @@ TEST(SectionChain, ShortPiecesSetTheirValuesBeside) {
 // 39 and 39) stands on Dim's side, 1.8 over the line; where another
 // dimension line runs parallel 5 units over it, it would read as that
 // line's value, and it goes across its own line.
-TEST(SectionChain, ALiftedValueKeepsOffTheNextDimensionLine) {
-    DxfEntryPoints table;
-    table.LINE = ChainLine;
-    table.MyTEXT = ChainText;
-    table.Dim = ChainDim;
-    const zum::cutting_edge::SheetWriter writer(table);
-    auto text = [](const char* t) {
-        for (const ChainCall& c : g_chainCalls)
-            if (c.kind == "TEXT" && c.text == t) return c;
-        return ChainCall{};
-    };
+TEST_F(SectionChain, ALiftedValueKeepsOffTheNextDimensionLine) {
     for (const bool lineOver : {false, true}) {
         SCOPED_TRACE(lineOver ? "a dimension line 5 over it" : "alone");
         zum::cutting_edge::SectionClearance clearance;
         if (lineOver) clearance.trial.dimensionLines.push_back({{90, 105}, {110, 105}});
         g_chainCalls.clear();
         zum::cutting_edge::SectionPen(writer, "1-1截面", {100, 100}, 0.02, false, &clearance).HChain(0, 0, {39, 122, 39});
-        EXPECT_NEAR(text("122").x, 100 + 0.78 + 1.22 - 0.225, 1e-9);
-        EXPECT_NEAR(text("122").y, lineOver ? 100 - 1.8 - 2.0 : 100 + 1.8, 1e-9);
-        EXPECT_NEAR(text("39").y, 100.375, 1e-9);
+        EXPECT_NEAR(Text("122").x, 100 + 0.78 + 1.22 - 0.225, 1e-9);
+        EXPECT_NEAR(Text("122").y, lineOver ? 100 - 1.8 - 2.0 : 100 + 1.8, 1e-9);
+        EXPECT_NEAR(Text("39").y, 100.375, 1e-9);
     }
 }
 
@@ -1173,17 +1180,7 @@ TEST(SectionChain, ALiftedValueKeepsOffTheNextDimensionLine) {
 // its piece ("200" in 4 units) stands there at Dim's place, and one that
 // would reach past the piece's ends onto the extension lines there ("150"
 // in 3 units, 3.47 wide) stands lifted on Dim's side all the same.
-TEST(SectionChain, ALiftedValueWithNoSideApartKeepsOffTheExtensionLines) {
-    DxfEntryPoints table;
-    table.LINE = ChainLine;
-    table.MyTEXT = ChainText;
-    table.Dim = ChainDim;
-    const zum::cutting_edge::SheetWriter writer(table);
-    auto text = [](const std::string& t) {
-        for (const ChainCall& c : g_chainCalls)
-            if (c.kind == "TEXT" && c.text == t) return c;
-        return ChainCall{};
-    };
+TEST_F(SectionChain, ALiftedValueWithNoSideApartKeepsOffTheExtensionLines) {
     struct Case {
         double middle;  // mm, between 400 and 250
         double y;       // of the middle value's baseline
@@ -1197,8 +1194,8 @@ TEST(SectionChain, ALiftedValueWithNoSideApartKeepsOffTheExtensionLines) {
         g_chainCalls.clear();
         zum::cutting_edge::SectionPen(writer, "1-1截面", {100, 100}, 0.02, false, &clearance)
             .HChain(0, 0, {400, c.middle, 250});
-        EXPECT_NEAR(text(value).x, 100 + 8 + 0.01 * c.middle - 0.225, 1e-9);
-        EXPECT_NEAR(text(value).y, c.y, 1e-9);
+        EXPECT_NEAR(Text(value).x, 100 + 8 + 0.01 * c.middle - 0.225, 1e-9);
+        EXPECT_NEAR(Text(value).y, c.y, 1e-9);
     }
 }
 
@@ -1502,38 +1499,28 @@ TEST(PlanLabels, AStruckLabelMovesAlongItsBaselineClearOfLinesAndLabels) {
 // A value a section's chain sets beyond the end of its run, where it would
 // stand on another text of the sheet, goes across its line; where both
 // sides are taken, further out.
-TEST(SectionChain, AValueBesideTheRunKeepsClearOfTheSheetsTexts) {
-    DxfEntryPoints table;
-    table.LINE = ChainLine;
-    table.MyTEXT = ChainText;
-    table.Dim = ChainDim;
-    const zum::cutting_edge::SheetWriter writer(table);
-    auto text = [](const char* t) {
-        for (const ChainCall& c : g_chainCalls)
-            if (c.kind == "TEXT" && c.text == t) return c;
-        return ChainCall{};
-    };
+TEST_F(SectionChain, AValueBesideTheRunKeepsClearOfTheSheetsTexts) {
     using zum::cutting_edge::TextBox;
     // Rightwards from (100, 100): 20 and 25 over 0.4 and 0.5, then 1000; 20
     // goes before the run, centred 0.4 + 1.158 left of 100, 0.375 above.
     zum::cutting_edge::SectionClearance clearance;
     g_chainCalls.clear();
     zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 0.02, false, &clearance).HChain(0, 0, {20, 25, 1000});
-    EXPECT_NEAR(text("20").x, 100 - 0.4 - 1.158, 1e-9);
-    EXPECT_NEAR(text("20").y, 100.375, 1e-9);
+    EXPECT_NEAR(Text("20").x, 100 - 0.4 - 1.158, 1e-9);
+    EXPECT_NEAR(Text("20").y, 100.375, 1e-9);
     // A label over that place: 20 goes under the line.
     clearance = {};
     clearance.trial.labels.push_back({{97, 100.5}, "N 200", TextBox::Of({97, 100.5}, 2.5, 0, 0.8, "N 200", 1)});
     g_chainCalls.clear();
     zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 0.02, false, &clearance).HChain(0, 0, {20, 25, 1000});
-    EXPECT_NEAR(text("20").x, 100 - 0.4 - 1.158, 1e-9);
-    EXPECT_NEAR(text("20").y, 100 - 0.375 - 2.0, 1e-9);
+    EXPECT_NEAR(Text("20").x, 100 - 0.4 - 1.158, 1e-9);
+    EXPECT_NEAR(Text("20").y, 100 - 0.375 - 2.0, 1e-9);
     // Labels on both sides: further out, under the line, where the label
     // there is the shorter.
     clearance.placed.clear();
     clearance.trial.labels.push_back({{97, 96.5}, "1--4", TextBox::Of({97, 96.5}, 2.5, 0, 0.8, "1--4", 1)});
     g_chainCalls.clear();
     zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 0.02, false, &clearance).HChain(0, 0, {20, 25, 1000});
-    EXPECT_LT(text("20").x + 1.158, 97 - 0.772 * 2.5 * 0.8 * 4 / 2 - 0.3 + 1e-9);
-    EXPECT_NEAR(text("20").y, 100 - 0.375 - 2.0, 1e-9);
+    EXPECT_LT(Text("20").x + 1.158, 97 - 0.772 * 2.5 * 0.8 * 4 / 2 - 0.3 + 1e-9);
+    EXPECT_NEAR(Text("20").y, 100 - 0.375 - 2.0, 1e-9);
 }
