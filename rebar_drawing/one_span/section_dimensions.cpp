@@ -530,6 +530,17 @@ std::vector<CRebarDrawing::DrawnBox> SectionChainBoxes1(CRebarDrawing& dwg, cons
 
 namespace {
 
+// The section's chains of dimensions, in the order they are drawn.
+void EveryChain1(SectionDims1& dims) {
+    dims.LeftCornerChains();
+    dims.RightCornerChains();
+    dims.CentreLine();
+    dims.ChainsBelow();
+    dims.ChainsLeft();
+    dims.ChainsRight();
+    dims.ChainsAbove();
+}
+
 // What a dry run of some of the section's chains would leave. The chains
 // keep the drawing's last point and text; they are put back.
 HeardMarks ChainMarks1(CRebarDrawing& dwg, const OneSpanSection& s, const std::function<void(SectionDims1&)>& chains) {
@@ -547,15 +558,7 @@ HeardMarks ChainMarks1(CRebarDrawing& dwg, const OneSpanSection& s, const std::f
 }  // namespace
 
 HeardMarks AllChainMarks1(CRebarDrawing& dwg, const OneSpanSection& s) {
-    return ChainMarks1(dwg, s, [](SectionDims1& dims) {
-        dims.LeftCornerChains();
-        dims.RightCornerChains();
-        dims.CentreLine();
-        dims.ChainsBelow();
-        dims.ChainsLeft();
-        dims.ChainsRight();
-        dims.ChainsAbove();
-    });
+    return ChainMarks1(dwg, s, EveryChain1);
 }
 
 HeardMarks RightChainMarks1(CRebarDrawing& dwg, const OneSpanSection& s) {
@@ -565,11 +568,5 @@ HeardMarks RightChainMarks1(CRebarDrawing& dwg, const OneSpanSection& s) {
 void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
     SectionDims1 dims(*this, s);
     dims.Outline();
-    dims.LeftCornerChains();
-    dims.RightCornerChains();
-    dims.CentreLine();
-    dims.ChainsBelow();
-    dims.ChainsLeft();
-    dims.ChainsRight();
-    dims.ChainsAbove();
+    EveryChain1(dims);
 }

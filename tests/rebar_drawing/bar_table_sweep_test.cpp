@@ -1757,6 +1757,63 @@ TEST(BarTableSweep, ThreeSpanRangeEndSheetsReadClear) {
     }
 }
 
+namespace {
+
+// Reads back the sketch of the slab's longitudinal bars on a kept bar
+// sheet: its spacing chain ("@200X99=19800"), the end gaps on the chain's
+// row (texts matching `gap`) and the length of the frame stand over their
+// level lines, none struck by one; the end gaps' middles lie within the
+// first tenth and the last of the chain's line.
+void ExpectSketchValuesOverTheirChain(const std::string& readBackName, const R& r, const std::regex& gap) {
+    const SheetMarks marks = ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + readBackName + "_pjt.dxf");
+    auto width = [](const SheetMarks::Text& t) {
+        return zum::core::kRenderedFigureWidth * t.height * t.widthFactor * t.text.size();
+    };
+    auto struck = [&](const SheetMarks::Text& t) {
+        for (const SheetMarks::Level& line : marks.levels)
+            if (line.y > t.y && line.y < t.y + t.height && line.x0 < t.x + width(t) && line.x1 > t.x) return true;
+        return false;
+    };
+    // The level line right under a text (within its height): its line.
+    auto lineUnder = [&](const SheetMarks::Text& t) {
+        const SheetMarks::Level* under = nullptr;
+        for (const SheetMarks::Level& line : marks.levels)
+            if (line.y < t.y && t.y - line.y < t.height && line.x0 < t.x && line.x1 > t.x + width(t) &&
+                (!under || line.y > under->y))
+                under = &line;
+        return under;
+    };
+    static const std::regex chain(R"(@[0-9]+X[0-9]+=[0-9]+)");
+    const SheetMarks::Text* row = nullptr;
+    for (const SheetMarks::Text& t : marks.texts)
+        if (std::regex_match(t.text, chain)) row = &t;
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(struck(*row)) << row->text;
+    const SheetMarks::Level* line = lineUnder(*row);
+    ASSERT_NE(line, nullptr);
+    const double tenth = 0.1 * (line->x1 - line->x0);
+    std::vector<double> middles;
+    for (const SheetMarks::Text& t : marks.texts) {
+        if (&t == row || std::fabs(t.y - row->y) > 1e-6 || !std::regex_match(t.text, gap)) continue;
+        EXPECT_FALSE(struck(t)) << t.text;
+        middles.push_back(t.x + 0.5 * width(t));
+    }
+    ASSERT_EQ(middles.size(), 2u);
+    std::sort(middles.begin(), middles.end());
+    EXPECT_TRUE(middles[0] > line->x0 && middles[0] < line->x0 + tenth) << middles[0];
+    EXPECT_TRUE(middles[1] > line->x1 - tenth && middles[1] < line->x1) << middles[1];
+    int lengths = 0;
+    for (const SheetMarks::Text& t : marks.texts)
+        if (t.text == StrFormat("%.0f", r.L) && t.y < row->y && row->y - t.y < 10 * t.height) {
+            ++lengths;
+            EXPECT_FALSE(struck(t)) << t.text;
+            EXPECT_NE(lineUnder(t), nullptr) << t.text;
+        }
+    EXPECT_GT(lengths, 0);
+}
+
+}  // namespace
+
 // Three spans with the slab bars laid along the skew ("XE"), the sample
 // frame at 60 and 120 degrees: the sketch of the longitudinal bars printed
 // its end gaps ("110.0") left of their short pieces at 60 degrees and well
@@ -1775,44 +1832,7 @@ TEST(BarTableSweep, ThreeSpanSkewSketchEndGapsStandOverTheirPieces) {
         SCOPED_TRACE(name);
         Sheets sheets;
         ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets));
-        const SheetMarks marks =
-            ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
-        auto width = [](const SheetMarks::Text& t) { return 0.772 * t.height * t.widthFactor * t.text.size(); };
-        // The level line right under a text (within its height): its line.
-        auto lineUnder = [&](const SheetMarks::Text& t) {
-            const SheetMarks::Level* under = nullptr;
-            for (const SheetMarks::Level& line : marks.levels)
-                if (line.y < t.y && t.y - line.y < t.height && line.x0 < t.x && line.x1 > t.x + width(t) &&
-                    (!under || line.y > under->y))
-                    under = &line;
-            return under;
-        };
-        static const std::regex chain(R"(@[0-9]+X[0-9]+=[0-9]+)"), gap(R"([0-9]+\.[0-9])");
-        const SheetMarks::Text* row = nullptr;
-        const SheetMarks::Text* length = nullptr;
-        for (const SheetMarks::Text& t : marks.texts) {
-            if (std::regex_match(t.text, chain)) row = &t;
-            if (t.text == StrFormat("%.0f", r.L)) length = &t;
-        }
-        ASSERT_NE(row, nullptr);
-        ASSERT_NE(length, nullptr);
-        const SheetMarks::Level* line = lineUnder(*row);
-        ASSERT_NE(line, nullptr);
-        const double tenth = 0.1 * (line->x1 - line->x0);
-        std::vector<double> middles;
-        for (const SheetMarks::Text& t : marks.texts)
-            if (std::fabs(t.y - row->y) < 1e-6 && std::regex_match(t.text, gap))
-                middles.push_back(t.x + 0.5 * width(t));
-        ASSERT_EQ(middles.size(), 2u);
-        std::sort(middles.begin(), middles.end());
-        EXPECT_TRUE(middles[0] > line->x0 && middles[0] < line->x0 + tenth) << middles[0];
-        EXPECT_TRUE(middles[1] > line->x1 - tenth && middles[1] < line->x1) << middles[1];
-        EXPECT_NE(lineUnder(*length), nullptr);
-        for (const SheetMarks::Text* t : {row, length})
-            for (const SheetMarks::Level& level : marks.levels)
-                EXPECT_FALSE(level.y > t->y && level.y < t->y + t->height && level.x0 < t->x + width(*t) &&
-                             level.x1 > t->x)
-                    << t->text << " struck at y = " << level.y;
+        ExpectSketchValuesOverTheirChain(sheets.readBackName, r, std::regex(R"([0-9]+\.[0-9])"));
     }
 }
 
@@ -2417,47 +2437,7 @@ TEST(BarTableSweep, SkewSketchValuesStandOverTheirChainAtEverySpanCount) {
             DrawAndRead(kind, r, sheets.readBackName, sweep, &sheets);
             Report(sweep);
             ASSERT_EQ(sweep.drawn, 1);
-            const SheetMarks marks =
-                ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
-            auto width = [](const SheetMarks::Text& t) { return 0.772 * t.height * t.widthFactor * t.text.size(); };
-            auto struck = [&](const SheetMarks::Text& t) {
-                for (const SheetMarks::Level& line : marks.levels)
-                    if (line.y > t.y && line.y < t.y + t.height && line.x0 < t.x + width(t) && line.x1 > t.x)
-                        return true;
-                return false;
-            };
-            auto lineUnder = [&](const SheetMarks::Text& t) {
-                const SheetMarks::Level* under = nullptr;
-                for (const SheetMarks::Level& line : marks.levels)
-                    if (line.y < t.y && t.y - line.y < t.height && line.x0 < t.x && line.x1 > t.x + width(t) &&
-                        (!under || line.y > under->y))
-                        under = &line;
-                return under;
-            };
-            static const std::regex chain(R"(@[0-9]+X[0-9]+=[0-9]+)"), gap(R"([0-9]+(\.[0-9])?)");
-            const SheetMarks::Text* row = nullptr;
-            for (const SheetMarks::Text& t : marks.texts)
-                if (std::regex_match(t.text, chain)) row = &t;
-            ASSERT_NE(row, nullptr);
-            EXPECT_FALSE(struck(*row)) << row->text;
-            const SheetMarks::Level* line = lineUnder(*row);
-            ASSERT_NE(line, nullptr);
-            const double tenth = 0.1 * (line->x1 - line->x0);
-            std::vector<double> middles;
-            for (const SheetMarks::Text& t : marks.texts) {
-                if (&t == row || std::fabs(t.y - row->y) > 1e-6 || !std::regex_match(t.text, gap)) continue;
-                EXPECT_FALSE(struck(t)) << t.text;
-                middles.push_back(t.x + 0.5 * width(t));
-            }
-            ASSERT_EQ(middles.size(), 2u);
-            std::sort(middles.begin(), middles.end());
-            EXPECT_TRUE(middles[0] > line->x0 && middles[0] < line->x0 + tenth) << middles[0];
-            EXPECT_TRUE(middles[1] > line->x1 - tenth && middles[1] < line->x1) << middles[1];
-            for (const SheetMarks::Text& t : marks.texts)
-                if (t.text == StrFormat("%.0f", r.L) && t.y < row->y && row->y - t.y < 10 * t.height) {
-                    EXPECT_FALSE(struck(t)) << t.text;
-                    EXPECT_NE(lineUnder(t), nullptr) << t.text;
-                }
+            ExpectSketchValuesOverTheirChain(sheets.readBackName, r, std::regex(R"([0-9]+(\.[0-9])?)"));
         }
     }
 }
