@@ -2547,18 +2547,8 @@ TEST(BarTableSweep, OneSpanLowCellBossLengthsClearOfTheBars) {
         ASSERT_EQ(sweep.drawn, 1);
         for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
         const std::string kept = std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf";
-        // The bar lines and the boss lengths of the model space.
-        std::vector<std::pair<std::string, std::string>> pairs;
-        {
-            std::istringstream in(DrawingText(kept));
-            std::string code, value;
-            while (std::getline(in, code) && std::getline(in, value)) {
-                if (!value.empty() && value.back() == '\r') value.pop_back();
-                while (!code.empty() && code.front() == ' ') code.erase(code.begin());
-                while (!value.empty() && value.front() == ' ') value.erase(value.begin());
-                pairs.emplace_back(code, value);
-            }
-        }
+        // The bar lines (lines and the pieces of polylines) and the boss
+        // lengths of the model space.
         struct Segment {
             double x0, y0, x1, y1;
         };
@@ -2567,32 +2557,15 @@ TEST(BarTableSweep, OneSpanLowCellBossLengthsClearOfTheBars) {
         };
         std::vector<Segment> bars;
         std::vector<Value> values;
-        bool inBlocks = false, barPolyline = false;
-        std::vector<std::pair<double, double>> vertices;
-        for (size_t k = 0; k < pairs.size(); ++k) {
-            if (pairs[k].first != "0") continue;
-            const std::string& type = pairs[k].second;
-            std::map<std::string, std::string> group;
-            for (size_t j = k + 1; j < pairs.size() && pairs[j].first != "0"; ++j) group.emplace(pairs[j]);
-            auto number = [&](const char* c, double otherwise = 0) {
-                return group.count(c) ? std::atof(group[c].c_str()) : otherwise;
-            };
-            if (type == "SECTION") inBlocks = group["2"] == "BLOCKS";
-            if (inBlocks) continue;
-            if (type == "LINE" && group["8"] == "C") bars.push_back({number("10"), number("20"), number("11"), number("21")});
-            if (type == "POLYLINE") {
-                barPolyline = group["8"] == "C";
-                vertices.clear();
-            }
-            if (type == "VERTEX" && barPolyline) vertices.emplace_back(number("10"), number("20"));
-            if (type == "SEQEND" && barPolyline) {
-                for (size_t i = 0; i + 1 < vertices.size(); ++i)
-                    bars.push_back({vertices[i].first, vertices[i].second, vertices[i + 1].first, vertices[i + 1].second});
-                barPolyline = false;
-            }
-            if (type == "TEXT" && group["8"] == "B" && group["1"] == StrFormat("%.0f", r.A3)) {
-                const double h = number("40");
-                values.push_back({number("10"), number("20"), h, 0.772 * h * number("41", 1.0) * group["1"].size()});
+        for (const DrawingEntity& e : ReadEntities(DrawingText(kept))) {
+            if (e.type == "LINE" && e.layer == "C") bars.push_back({e.Real(10), e.Real(20), e.Real(11), e.Real(21)});
+            if (e.type == "POLYLINE" && e.layer == "C")
+                for (size_t k = 0; k + 1 < e.vertices.size(); ++k)
+                    bars.push_back({e.vertices[k].first, e.vertices[k].second, e.vertices[k + 1].first,
+                                    e.vertices[k + 1].second});
+            if (e.type == "TEXT" && e.layer == "B" && e.Group(1) == StrFormat("%.0f", r.A3)) {
+                const double h = e.Real(40), widthFactor = e.Group(41).empty() ? 1.0 : e.Real(41);
+                values.push_back({e.Real(10), e.Real(20), h, zum::core::RenderedTextWidth(e.Group(1), h, widthFactor)});
             }
         }
         ASSERT_GT(bars.size(), 0u);
