@@ -102,6 +102,7 @@ struct BarWork3 {
     double middleAngle;
     // Ties.
     double slabTies;          // slab ties of one rack in the three cells
+    double topTies;           // top-slab ties of one rack outside the haunches
     double topTieTotal;       // total metres of the top-slab ties, haunch ties included
     // The bent main bars of the slabs.
     double topReach;          // top bars' reach from the outer wall face
@@ -307,8 +308,13 @@ BarWork3 CRebarDrawing::PrepareBars3() {
     auto tie = [&](double D) { return D - 2 * (c - d4) + StirrupHooks(d4); };
     const double s24 = v.slabTiePitch;
     v.slabTies = RoundBar(Lm / s24) + 2 * RoundBar(Le / s24) - 3;
+    v.topTies = 2 * RoundBar(Le / s24) - 4 * RoundBar(A1 / (2 * s)) + RoundBar(Lm / s24) - 2 * RoundBar(A2 / (2 * s)) - 1;
+    // The top slab's ties of the total: those of the three cells, or the
+    // ties outside the haunches where the haunches hold fewer than two (a
+    // spacing longer than the haunches), never fewer than the row counts.
+    const double topTotalTies = std::max(v.slabTies, v.topTies);
     v.topTieTotal =
-        (tie(D1) * v.slabTies + 2 * RoundBar(A1 / (2 * s)) * B1 + RoundBar(A2 / (2 * s)) * B2) * v.racks * 0.001;
+        (tie(D1) * topTotalTies + 2 * RoundBar(A1 / (2 * s)) * B1 + RoundBar(A2 / (2 * s)) * B2) * v.racks * 0.001;
     v.outerWidth = B - 2 * c - d5 - 2;
 
     // Reaches and layer distances of the bent main bars.
@@ -551,9 +557,8 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v, BarRowRecorder& r
 // longer lengths the total still holds.
 void CRebarDrawing::AddTies3(const BarWork3& v, BarRowRecorder& rows) {
     const double H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2;
-    const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, B3 = m_B3;
+    const double B1 = m_B1, B2 = m_B2, B3 = m_B3;
     const double c = m_HC, d4 = m_dStirrup;
-    const double Le = v.edgeSpan, Lm = v.middleSpan, s = v.slabSpacing, s24 = v.slabTiePitch;
     const double sw2 = v.wallTiePitch, sinT = v.sinSkew, i = v.inner, n = v.racks;
     BarRow& bar = rows.row;
     auto dim = [&](int k) -> double& { return rows.dim(k); };
@@ -564,9 +569,7 @@ void CRebarDrawing::AddTies3(const BarWork3& v, BarRowRecorder& rows) {
     dim(3) = hT - TieHookBends(d4);
     dim(4) = 3 * d4;
     bar.length = RoundBar(StirrupHooks(d4) + hT);
-    bar.count = (2 * RoundBar(Le / s24) - 4 * RoundBar(A1 / (2 * s)) + RoundBar(Lm / s24) -
-                  2 * RoundBar(A2 / (2 * s)) - 1) *
-                 n;
+    bar.count = v.topTies * n;
     bar.total = v.topTieTotal;
     rows.add();
     rows.begin("N22", d4);

@@ -2600,3 +2600,159 @@ TEST(BarTableSweep, ThreeSpanMidHeightSectionLabelsReadClear) {
         ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets));
     }
 }
+
+namespace {
+
+// The rows of a span kind whose total is not their count times their
+// length, and the note of the sheet that says so: the top slab's ties,
+// whose count leaves out the ties inside the haunches and whose total holds
+// them, and the slab distribution bars of the layout "ZH", whose count is
+// of the long bars and whose total holds the short bars of the layout
+// sheet too.
+struct NamedRows {
+    const char* ties;
+    const char* tiesNote;
+    std::vector<std::string> layoutBars;
+};
+
+NamedRows NamedRowsOf(const Kind& kind) {
+    switch (kind.type) {
+        case BridgeType::OneSpan: return {"N16", "框架顶板上的箍筋(N16)", {"N19", "N20"}};
+        case BridgeType::TwoSpans: return {"N20", "框架顶板上的箍筋(N20)", {"N24", "N25"}};
+        case BridgeType::ThreeSpans: return {"N21", "框架顶板上的箍筋(N21)", {"N25", "N26"}};
+        case BridgeType::FourSpans: return {"N21", "框架顶板上的箍筋(N21)", {"N26", "N27"}};
+        default: return {"N20", "框架顶板上的箍筋(N20)", {"N24", "N25"}};
+    }
+}
+
+// Every auxiliary bar a span kind offers, one bar of each (two for four
+// spans, whose racks come in pairs).
+RebarDesign WithEveryAuxBar(const Kind& kind) {
+    struct Marks {
+        BridgeType type;
+        int first, last;
+    };
+    const Marks marks[] = {{BridgeType::OneSpan, 22, 32},
+                           {BridgeType::TwoSpans, 27, 41},
+                           {BridgeType::ThreeSpans, 28, 45},
+                           {BridgeType::FourSpans, 29, 53},
+                           {BridgeType::TwoUnequalSpans, 27, 41}};
+    RebarDesign design;
+    for (const Marks& m : marks) {
+        if (m.type != kind.type) continue;
+        for (int mark = m.first; mark <= m.last; ++mark)
+            design.auxBars.push_back(StrFormat("G%d%d", mark, kind.spans == 4 ? 2 : 1));
+    }
+    return design;
+}
+
+// Reads the rows of one drawn frame as a cutter orders from them: every row
+// the table shows (the main bars and the chosen auxiliary bars) totals its
+// count times its length, to half a millimetre a bar, per metre of bridge
+// width where the frame counts per metre; or it is a row the sheet's notes
+// name, whose total holds at least its own bars. Every diameter of the
+// design's list carries steel.
+void ExpectRowsTotalWhatTheyOrder(const Kind& kind, const R& frame, const std::string& where,
+                                  const RebarDesign& design, Sweep& sweep) {
+    Sheets sheets;
+    DrawAndRead(kind, frame, where, sweep, &sheets, false, design);
+    if (sheets.rows.empty()) return;
+    const NamedRows named = NamedRowsOf(kind);
+    const bool layoutSheet = frame.arrangementCode == "ZH";
+    const double widthMetres = frame.countingCode == "MI" ? frame.B / 1000 : 1;
+    auto shown = [&](const BarScheduleRow& row) {
+        if (row.mark.empty()) return false;
+        if (row.mark[0] != 'G') return true;
+        const std::string word = row.mark + (kind.spans == 4 ? "2" : "1");
+        return std::find(design.auxBars.begin(), design.auxBars.end(), word) != design.auxBars.end();
+    };
+    auto noted = [&](const std::string& words) {
+        for (const std::string& t : sheets.texts)
+            if (t.find(words) != std::string::npos) return true;
+        return false;
+    };
+    std::map<int, double> steel;
+    for (const BarScheduleRow& row : sheets.rows) {
+        if (!shown(row)) continue;
+        steel[row.diameter] += row.totalLength;
+        const double made = row.count * row.length * 0.001, slack = row.count * 0.0005 + 1e-6;
+        if (std::fabs(row.totalLength - made) <= slack) continue;
+        if (std::fabs(row.totalLength * widthMetres - made) <= slack * widthMetres) continue;
+        const std::string mark = row.mark + StrFormat(" %.0f x %.0f total %.3f", row.count, row.length, row.totalLength);
+        if (row.mark == named.ties) {
+            if (!noted(named.tiesNote)) sweep.Fault(where, mark + " without its note");
+            if (row.totalLength < made - slack) sweep.Fault(where, mark + " short of its own ties");
+            continue;
+        }
+        const bool layoutRow =
+            layoutSheet && std::find(named.layoutBars.begin(), named.layoutBars.end(), row.mark) != named.layoutBars.end();
+        if (layoutRow) {
+            if (!noted("长度及根数只包括")) sweep.Fault(where, mark + " without its note");
+            if (row.totalLength * widthMetres < made - slack * widthMetres)
+                sweep.Fault(where, mark + " short of its own bars");
+            continue;
+        }
+        sweep.Fault(where, mark + " is not its count times its length");
+    }
+    for (const int d : design.Distinct(kind.spans))
+        if (!(steel[d] > 0)) sweep.Fault(where, StrFormat("no steel of the listed diameter %d", d));
+}
+
+}  // namespace
+
+// Every span kind with every auxiliary bar it offers, its sample frame and
+// every structure field at both ends of its range, square and at the
+// angle's ends, in the three slab bar arrangements, per metre of width:
+// every row of the bar table orders its count of bars of its length (its
+// total is their sum), or it is the top slab's tie row or, with the layout
+// sheet, a slab distribution row, which the notes name and whose total
+// holds at least its own bars. Three spans with ZB at the top of its range
+// (1000): the haunches take no ties, and N21 ordered 6 ties a rack but
+// totalled 4 (48 ties of 781, 24.98 m). Every diameter of the design's
+// list, the sums of the table's lower rows, carries steel.
+TEST(BarTableSweep, EveryRowTotalsWhatItOrders) {
+    BindWriterOnce();
+    Sweep sweep;
+    for (const Kind& kind : kKinds) {
+        const RebarDesign design = WithEveryAuxBar(kind);
+        for (const double angle : {90.0, 30.0}) {
+            for (const char* layout : {"Z0", "ZH", "XE"}) {
+                R r = SampleFrame(kind.type);
+                r.AF = angle;
+                r.arrangementCode = angle == 90 ? "Z0" : layout;
+                ExpectRowsTotalWhatTheyOrder(kind, r, StrFormat("%s sample %.0f° %s", kind.name, angle, layout),
+                                             design, sweep);
+                if (angle == 90) break;
+            }
+        }
+        ForEachRangeEnd(kind, {30.0, 90.0, 150.0}, {"Z0", "ZH", "XE"}, [&](const RangeEnd& end) {
+            ExpectRowsTotalWhatTheyOrder(kind, end.frame, end.where, design, sweep);
+        });
+    }
+    EXPECT_GT(sweep.drawn, 500);
+    Report(sweep);
+}
+
+// Three spans, the sample frame with the bar spacing ZB at the top of its
+// range (1000), square: no haunch (A1 = 600, A2 = 900) holds a tie at that
+// spacing, and the top slab's ties N21 numbered 6 a rack, 48 of 781 mm,
+// with a total of 4 a rack, 24.98 m. Its total is now its own ties: 48 x
+// 780.7 mm, no haunch tie adding to it.
+TEST(BarTableSweep, ThreeSpanTopTiesTotalTheirOwnTies) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    R r = SampleFrame(three.type);
+    ASSERT_TRUE(ToRangeEnd(r, three.type, &R::ZB, true));
+    ASSERT_EQ(r.ZB, 1000);
+    Sweep sweep;
+    Sheets sheets;
+    DrawAndRead(three, r, "three ZB=1000", sweep, &sheets);
+    Report(sweep);
+    ASSERT_EQ(sweep.drawn, 1);
+    const BarScheduleRow* ties = sheets.Row("N21");
+    ASSERT_NE(ties, nullptr);
+    EXPECT_EQ(ties->count, 48);
+    EXPECT_EQ(ties->length, 781);
+    // D1 - 2 (cover - d) + 13.07 d = 700 - 50 + 130.7 mm a tie.
+    EXPECT_NEAR(ties->totalLength, 48 * 780.7 * 0.001, 1e-6);
+}
