@@ -2756,3 +2756,38 @@ TEST(BarTableSweep, ThreeSpanTopTiesTotalTheirOwnTies) {
     // D1 - 2 (cover - d) + 13.07 d = 700 - 50 + 130.7 mm a tie.
     EXPECT_NEAR(ties->totalLength, 48 * 780.7 * 0.001, 1e-6);
 }
+
+// The sample frame of every span kind, square, with the test design and no
+// auxiliary bar chosen: the only diameters of the design's list without
+// steel are those of the auxiliary bars alone (20 and 18 mm), which no
+// chosen bar has. One, two and two unequal spans print a row for every
+// diameter of the list, theirs "0.0" (the ditto marks " 〃   〃" twice on
+// every row but the first); three and four spans print only the diameters
+// a bar of the drawing has (four spans mark the ditto with "～" twice).
+TEST(BarTableSweep, DiameterRowsWithoutSteelAreTheUnchosenAuxiliaryBars) {
+    BindWriterOnce();
+    const RebarDesign design;
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        Sweep sweep;
+        Sheets sheets;
+        DrawAndRead(kind, SampleFrame(kind.type), kind.name, sweep, &sheets, true, design);
+        Report(sweep);
+        ASSERT_EQ(sweep.drawn, 1);
+        const std::vector<int> listed = design.Distinct(kind.spans);
+        std::map<int, double> steel;
+        for (const BarScheduleRow& row : sheets.rows)
+            if (!row.mark.empty() && row.mark[0] != 'G') steel[row.diameter] += row.totalLength;
+        std::vector<int> without;
+        for (const int d : listed)
+            if (!(steel[d] > 0)) without.push_back(d);
+        EXPECT_EQ(without, (std::vector<int>{20, 18}));
+        const bool onlyUsed = kind.type == BridgeType::ThreeSpans || kind.type == BridgeType::FourSpans;
+        const std::string ditto = kind.type == BridgeType::FourSpans ? "～" : "〃";
+        const long marks = std::count_if(sheets.texts.begin(), sheets.texts.end(),
+                                         [&](const std::string& t) { return t.find(ditto) != std::string::npos; });
+        const long perRow = kind.type == BridgeType::FourSpans ? 4 : 2;
+        const long rows = static_cast<long>(listed.size() - (onlyUsed ? without.size() : 0));
+        EXPECT_EQ(marks, perRow * (rows - 1));
+    }
+}

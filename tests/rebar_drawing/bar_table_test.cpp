@@ -129,6 +129,25 @@ TEST(BarTableRows, TotalsAreTheSumsOfTheRows) {
     EXPECT_DOUBLE_EQ(table.TotalWeight_kg(), all);
 }
 
+// The lower rows are the design's list of diameters, one each in list
+// order, whether a row of the table uses it or not: a diameter that only an
+// auxiliary bar the design did not choose has (20 here) keeps its row, with
+// no length and no weight, and the table keeps its height.
+TEST(BarTableRows, EveryListedDiameterKeepsItsRow) {
+    const BarScheduleRow rows[] = {KeptRow({" N1", 25, {}, 3750, 12, 45.0}), KeptRow({"N16", 12, {}, 881, 88, 77.528})};
+    BarTable table({25, 20, 12});
+    for (const BarScheduleRow& r : rows) table.Add({r.mark, &r});
+    ASSERT_EQ(table.Totals().Size(), 3u);
+    const int diameters[] = {25, 20, 12};
+    const double lengths[] = {45.0, 0, 77.528};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(diameters[i]);
+        EXPECT_EQ(table.Totals().Diameter(i), diameters[i]);
+        EXPECT_NEAR(table.Totals().Length_m(i), lengths[i], 1e-9);
+        EXPECT_NEAR(table.Totals().Weight_kg(i), PrintedWeight_kg(diameters[i], lengths[i]), 1e-3 * lengths[i] * 4);
+    }
+}
+
 // The concrete of a frame by hand: H = 6000, L = 10000, slabs 600 and 700,
 // a clear span of 8800, top haunches 600 x 200 (two triangles: 120000) and
 // bottom bosses 300 x 150 with a 45-degree side (two: (600 + 150) x 150 =
