@@ -2791,3 +2791,28 @@ TEST(BarTableSweep, DiameterRowsWithoutSteelAreTheUnchosenAuxiliaryBars) {
         EXPECT_EQ(marks, perRow * (rows - 1));
     }
 }
+
+// Four spans, the sample frame (A1 = 600, A2 = 500, ZB = 200, 8 racks a
+// metre): the haunches hold 2 x 2 x R(600 / 400) = 8 and 2 x 2 x R(500 /
+// 400) = 4 ties a rack, and N21 counts the 60 ties of the four cells less
+// these 12. Its total takes eight ties a rack off the 60 at the tie's
+// length (800 - 2 (35 - 10) + 13.07 x 10 = 880.7) and adds the haunch
+// ties' longer legs, 4 x 200 + 2 x 250: (52 x 880.7 + 1300) x 8 mm. The
+// sheet's note names the ties its total holds beside the row's own.
+TEST(BarTableSweep, FourSpanTopTiesTotalTheSlabLessEightARack) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    Sweep sweep;
+    Sheets sheets;
+    DrawAndRead(four, SampleFrame(four.type), "four", sweep, &sheets);
+    Report(sweep);
+    ASSERT_EQ(sweep.drawn, 1);
+    const BarScheduleRow* ties = sheets.Row("N21");
+    ASSERT_NE(ties, nullptr);
+    EXPECT_EQ(ties->count, (60 - 12) * 8);
+    EXPECT_EQ(ties->length, 881);
+    EXPECT_NEAR(ties->totalLength, (52 * 880.7 + 4 * 200 + 2 * 250) * 8 * 0.001, 1e-6);
+    EXPECT_TRUE(std::any_of(sheets.texts.begin(), sheets.texts.end(), [](const std::string& t) {
+        return t.find("框架顶板上的箍筋(N21)") != std::string::npos;
+    }));
+}
