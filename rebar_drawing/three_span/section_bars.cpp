@@ -798,7 +798,10 @@ void SectionBars3::EdgeSpanBottom() {
                 // A low wall brings the row to the top ties' label; it moves
                 // left, as right of it stand the haunch's values at the
                 // middle wall.
-                const double dx = ClearOfLabel(x - 28 * c.u, c.yBi + 17 * c.u, "N22 @" + ties2, boxV, true);
+                double dx = ClearOfLabel(x - 28 * c.u, c.yBi + 17 * c.u, "N22 @" + ties2, boxV, true);
+                // Where it still meets a chain or the haunch stirrups' label
+                // at the middle wall, it moves on to the left.
+                dx += AlongRow(x - 28 * c.u + dx, c.yBi + 17 * c.u, "N22 @" + ties2, -1);
                 pen.SpacingLabel(x, c.yB + c.D2 / 2, x - 8 * c.u + dx, c.yBi + 16 * c.u, -20 * c.u,
                                  x - 28 * c.u + dx, c.yBi + 17 * c.u, "N22 @" + ties2);
             }

@@ -2616,10 +2616,12 @@ TEST(BarTableSweep, ThreeSpanMidHeightSectionLabelsReadClear) {
 //   on the fillet's upright line;
 // - ZB at the top of its range, 45 and 150 degrees: the bottom ties' label
 //   ("N22 @4242", "N22 @6000") over the value "1279" of the bar ends at
-//   the middle wall.
+//   the middle wall;
+// - H = 3000 at 60 degrees: the edge span's bottom ties' "N22 @460" over
+//   the label of the haunch stirrups at the middle wall, "N21 @460".
 // Each moves to the nearest clear place; the sheets are kept for the
-// drawing checker, which reads every label clear. The eight frames draw in
-// about 0.2 s; the checker reads them in about 10 s.
+// drawing checker, which reads every label clear. The nine frames draw in
+// about 0.3 s; the checker reads them in about 10 s.
 TEST(BarTableSweep, ThreeSpanSectionLabelsClearOfTheChainsDrawnAfterThem) {
     BindWriterOnce();
     const Kind& three = kKinds[2];
@@ -2627,11 +2629,11 @@ TEST(BarTableSweep, ThreeSpanSectionLabelsClearOfTheChainsDrawnAfterThem) {
         const char* name;
         double R::*field;
         double value;   // 0: the end of the field's range (high for ZB, low for H)
-        double angle;
+        double angle;   // at a skew the slab bars lie along it ("XE")
     };
     const Case cases[] = {{"H3300", &R::H, 3300, 90},   {"H3100", &R::H, 3100, 90},   {"H3200", &R::H, 3200, 90},
                           {"H3400", &R::H, 3400, 90},   {"H2700", &R::H, 2700, 90},   {"H_lo_150", &R::H, 0, 150},
-                          {"ZB_hi_45", &R::ZB, 0, 45},  {"ZB_hi_150", &R::ZB, 0, 150}};
+                          {"ZB_hi_45", &R::ZB, 0, 45},  {"ZB_hi_150", &R::ZB, 0, 150}, {"H3000_60", &R::H, 3000, 60}};
     for (const Case& c : cases) {
         R r = SampleFrame(three.type);
         if (c.value > 0)
