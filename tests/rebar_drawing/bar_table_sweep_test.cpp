@@ -2605,11 +2605,11 @@ TEST(BarTableSweep, ThreeSpanMidHeightSectionLabelsReadClear) {
 // the slab bars along the skew ("XE"): section labels drawn before the
 // chains around the view stood on those chains' lines and values.
 // - H = 3300: both walls' "N27 @150" on the toe's extension line of their
-//   haunch's length; at 3100 and 3400 the middle wall's, at 3100 the outer
-//   wall's too;
-// - H = 3100 and 3200: the middle wall's "N27 @150" over the haunch's
-//   length "900" and the bottom ties' "N22 @400", its left face's over a
-//   fillet's "150", the haunch stirrups' "N21 @400" on the toe's line;
+//   haunch's length; at 3400 the middle wall's, at 3100 the outer wall's;
+// - H = 3100 and 3200: the middle wall's "N27 @150" over the bottom ties'
+//   "N22 @400" (3100) or the haunch's length "900" (3200), its left face's
+//   over a fillet's "150" (3100), the haunch stirrups' "N21 @400" on the
+//   toe's extension line;
 // - H = 2700: the outer wall's upright "N23 @300" over the corner bar's
 //   value "989" beside it;
 // - H at the bottom of its range, 150 degrees: the bottom ties' "N22 @800"
