@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
@@ -15,6 +17,7 @@
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/heard_marks.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/text_run.h"
@@ -50,6 +53,17 @@ double CrossY(double x1, double y1, double x2, double y2, double x3, double y3, 
 class SectionBars3 {
 public:
     SectionBars3(CRebarDrawing& drawing, ThreeSpanSection& section);
+
+    // The places on the bar axes that the stages and the chains measure
+    // from (the haunch and fillet bars' crossings, the walls' first and
+    // last dots), found before anything is drawn.
+    void FindPoints();
+    // A dry run of the chains around the view: their dimension lines and
+    // values, which the labels drawn before them keep clear of where
+    // their usual place meets one.
+    void HearChains();
+    // What the stages have drawn so far, heard as they draw it.
+    HeardMarks& Drawn() { return drawn; }
 
     // A, B. The outer dots of both slabs over the whole half.
     void SlabOuterDots();
@@ -100,6 +114,25 @@ private:
     // the nearest clear place, right before left (leftOnly: to the left).
     double ClearOfLabel(double x, double y, const std::string& text, const LabelBox& other,
                         bool leftOnly = false) const;
+    // Whether a label's box reads clear: no dimension line of the chains
+    // runs into it deeper than 0.15 of the text's height, and it meets no
+    // value of the chains nor any text drawn before it by more than a
+    // twentieth of the height, every text taken a twentieth longer, as a
+    // reader's font may set a sign such as "@" wider. moved: a place other
+    // than the label's usual one keeps a unit clear of those texts along
+    // the row; barsToo: nor does any line drawn before it (bars, ties,
+    // leaders) run into it.
+    bool Clear(const LabelBox& box, bool moved, bool barsToo) const;
+    // How far a label starting at x with its baseline at y moves to read
+    // clear: (0, 0) where it does, else the nearest clear place in steps of
+    // a unit, up to 40 along its row (towards > 0: only to the right, < 0:
+    // only to the left; right before left) and up to rows up or down, one
+    // clear of the lines drawn before it too where there is such a place.
+    std::pair<double, double> Nearby(double x, double y, const std::string& text, int towards, int rows) const;
+    // The same along the label's row only: how far it moves.
+    double AlongRow(double x, double y, const std::string& text, int towards = 0) const {
+        return Nearby(x, y, text, towards, 0).first;
+    }
 
     CRebarDrawing& dwg;
     // The section: its bar axes, spacings and haunch slopes; the stages
@@ -136,6 +169,9 @@ private:
     // The label box of the edge span's top ties (V), which the label of its
     // bottom ties toward the fillet stands clear of.
     LabelBox boxV{0, 0, 0, 0};
+    // The chains' dimension lines and values, heard by a dry run; the lines
+    // and texts the stages have drawn so far.
+    HeardMarks chains, drawn;
 };
 
 SectionBars3::SectionBars3(CRebarDrawing& drawing, ThreeSpanSection& section) : dwg(drawing), c(section), pen(drawing) {
@@ -200,6 +236,90 @@ double SectionBars3::ClearOfLabel(double x, double y, const std::string& text, c
     return toRight <= toLeft && !leftOnly ? toRight : -toLeft;
 }
 
+bool SectionBars3::Clear(const LabelBox& box, bool moved, bool barsToo) const {
+    const double inset = 0.15 * dwg.m_textHeight, slack = 0.05 * dwg.m_textHeight, apart = moved ? c.u : -slack;
+    auto longer = [](HeardMarks::Box b) {
+        b.x1 += 0.05 * (b.x1 - b.x0);
+        return b;
+    };
+    const HeardMarks::Box label = longer({box.x0, box.y0, box.x1, box.y1});
+    const HeardMarks::Box inner{label.x0 + inset, label.y0 + inset, label.x1 - inset, label.y1 - inset};
+    // The chains' ticks, short strokes at 45 degrees, mark their lines and
+    // may touch a label's corner.
+    for (const HeardMarks::Segment& line : chains.lines) {
+        const double dx = std::fabs(line.x2 - line.x1), dy = std::fabs(line.y2 - line.y1);
+        if (std::fabs(dx - dy) < 1e-6 && dx < 2.5 * c.u) continue;
+        if (RunsInto(line, inner)) return false;
+    }
+    if (barsToo)
+        for (const HeardMarks::Segment& line : drawn.lines)
+            if (RunsInto(line, label)) return false;
+    for (const std::vector<HeardMarks::Box>* values : {&chains.values, &drawn.values})
+        for (const HeardMarks::Box& value : *values) {
+            const HeardMarks::Box v = longer(value);
+            if (label.x0 < v.x1 + apart && v.x0 < label.x1 + apart && label.y0 < v.y1 - slack &&
+                v.y0 < label.y1 - slack)
+                return false;
+        }
+    return true;
+}
+
+std::pair<double, double> SectionBars3::Nearby(double x, double y, const std::string& text, int towards,
+                                                int rows) const {
+    if (Clear(BoxOf(x, y, text), false, false)) return {0, 0};
+    // The places in order of their distance, the row's own first.
+    std::vector<std::pair<int, int>> steps;
+    for (int j = -rows; j <= rows; ++j)
+        for (int k = 1; k <= 40; ++k) {
+            if (towards >= 0) steps.emplace_back(k, j);
+            if (towards <= 0) steps.emplace_back(-k, j);
+        }
+    for (int j = 1; j <= rows; ++j) steps.insert(steps.end(), {{0, -j}, {0, j}});
+    std::stable_sort(steps.begin(), steps.end(), [](const std::pair<int, int>& a, const std::pair<int, int>& b) {
+        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+    });
+    for (const bool barsToo : {true, false})
+        for (const auto& [k, j] : steps)
+            if (Clear(BoxOf(x + k * c.u, y + j * c.u, text), true, barsToo)) return {k * c.u, j * c.u};
+    return {0, 0};
+}
+
+void SectionBars3::FindPoints() {
+    // The middle span: the fillet bar and the haunch bar on the inner bars,
+    // the haunch bar at the middle wall and the fillet bar's top; the
+    // fillet mirrored into the edge span.
+    c.xF = CrossX(c.xO, c.yBi, c.xc, c.yBi, c.xM + c.q[4], c.yB, c.xM + c.q[4] - c.q[3], c.yB + c.q[3]);
+    c.xV = CrossX(c.xO, c.yTi, c.xc, c.yTi, c.xv, c.yT - c.dv, c.xv + c.q[2], c.yT);
+    c.yX = CrossY(c.xMr, c.yT, c.xMr, c.yB, c.xv, c.yT - c.dv, c.xv + c.q[2], c.yT);
+    c.yF = c.yB + c.q[3];
+    c.xFm = c.xMl + c.xMr - c.xF;
+    // The edge span: the top corner bar at the outer wall's inner bars and
+    // on the top inner bars, the haunch bar at the middle wall, the bottom
+    // corner bar on the inner bars of slab and wall.
+    c.yC = CrossY(c.xWi, c.yT, c.xWi, c.yB, c.xO, c.yT - c.q[6], c.xO + c.q[5], c.yT);
+    c.xTC = CrossX(c.xO, c.yTi, c.xc, c.yTi, c.xO, c.yT - c.q[6], c.xO + c.q[5], c.yT);
+    c.xVl = CrossX(c.xO, c.yTi, c.xc, c.yTi, c.xv, c.yT - c.dv, c.xv - c.q[1], c.yT);
+    c.xBC = CrossX(c.xO, c.yBi, c.xc, c.yBi, c.xO, c.yB + c.q[8], c.xO + c.q[8], c.yB);
+    c.yBC = c.yBi + c.xBC - c.xWi;
+    // The outer wall's lowest inner dot's height, and its outer dots from
+    // pw above the bottom bar line up to the top one at most.
+    c.yFirst = c.yBC + 0.5 * d - (CountOf((c.yBC + 0.5 * d - c.yB) / c.w) - 1) * c.w;
+    c.hFirst = CountOf(c.yFirst - c.yB);
+    const int nO = std::max(0, CountOf((c.yT - c.yB - c.pw) / c.w));
+    c.yLastOuter = c.yB + c.pw + nO * c.w;
+    c.cText = StrFormat("%.0lf", double(nO - 1));
+    c.cLen = (nO - 1) * c.w;
+}
+
+void SectionBars3::HearChains() {
+    // The chains keep the drawing's last point and text; they are put back.
+    const double x = dwg.m_x, y = dwg.m_y, x2 = dwg.m_x2, y2 = dwg.m_y2;
+    const std::string text = dwg.m_text;
+    chains = HearStep(dwg, [this] { DrawThreeSpanSectionDimensions(dwg, c); });
+    dwg.m_x = x, dwg.m_y = y, dwg.m_x2 = x2, dwg.m_y2 = y2;
+    dwg.m_text = text;
+}
+
 void SectionBars3::SlabOuterDots() {
     // A. Top slab outer dots over the whole half, from the centre line. Three
     // dots are remembered where the haunch stirrups start: right of the middle
@@ -235,7 +355,6 @@ void SectionBars3::SlabOuterDots() {
 
 void SectionBars3::MiddleSpanInnerDots() {
     // C. Bottom inner dots of the middle span, up to the fillet bar.
-    c.xF = CrossX(c.xO, c.yBi, c.xc, c.yBi, c.xM + c.q[4], c.yB, c.xM + c.q[4] - c.q[3], c.yB + c.q[3]);
     xCd = c.xc - c.s / 2;
     {
         const int n = CountOf((c.xc - c.xF - c.s / 2) / c.s);
@@ -250,7 +369,6 @@ void SectionBars3::MiddleSpanInnerDots() {
         }
     }
     // D. Top inner dots of the middle span, up to the haunch bar.
-    c.xV = CrossX(c.xO, c.yTi, c.xc, c.yTi, c.xv, c.yT - c.dv, c.xv + c.q[2], c.yT);
     xD = c.xc - c.s / 2;
     {
         const int n = CountOf((c.xc - c.s / 2 - c.xV) / c.s);
@@ -282,7 +400,10 @@ void SectionBars3::MiddleSpanTies() {
         const double x = c.xc - 1.5 * c.s - 3 * c.s * i;
         pen.Bar(x, c.yB, x, c.yBi);
         if (i == nE / 2) {
-            const double dx = ClearOfChainsBelow(x - 26 * c.u, c.yB - 10 * c.u, "N22 @" + ties3);
+            double dx = ClearOfChainsBelow(x - 26 * c.u, c.yB - 10 * c.u, "N22 @" + ties3);
+            // A wide spacing brings the label to the values of the bar ends
+            // at the middle wall.
+            dx += AlongRow(x - 26 * c.u + dx, c.yB - 10 * c.u, "N22 @" + ties3);
             pen.SpacingLabel(x, c.yB + c.D2 / 2, x - 5 * c.u + dx, c.yB - 11 * c.u, -21 * c.u, x - 26 * c.u + dx,
                              c.yB - 10 * c.u, "N22 @" + ties3);
         }
@@ -295,9 +416,11 @@ void SectionBars3::MiddleSpanTies() {
             const double x = xCd + 2 * c.s * i;
             pen.Bar(x, c.yB, x, c.yBi);
             if (i == label) {
-                pen.SpacingLabel(x, c.yBi - c.D2 / 2, x + 7 * c.u, c.yBi + 19 * c.u, 20 * c.u, x + 7 * c.u,
+                // A low cell brings the row to the fillet's dimensions.
+                const double dx = AlongRow(x + 7 * c.u, c.yBi + 20 * c.u, "N22 @" + ties2);
+                pen.SpacingLabel(x, c.yBi - c.D2 / 2, x + 7 * c.u + dx, c.yBi + 19 * c.u, 20 * c.u, x + 7 * c.u + dx,
                                  c.yBi + 20 * c.u, "N22 @" + ties2);
-                boxG = BoxOf(x + 7 * c.u, c.yBi + 20 * c.u, "N22 @" + ties2);
+                boxG = BoxOf(x + 7 * c.u + dx, c.yBi + 20 * c.u, "N22 @" + ties2);
             }
         }
     }
@@ -313,7 +436,6 @@ void SectionBars3::MiddleHaunch() {
     }
     // I. Stirrups of the middle span's haunch: down to the haunch line under
     // the haunch, across the slab beyond it.
-    c.yX = CrossY(c.xMr, c.yT, c.xMr, c.yB, c.xv, c.yT - c.dv, c.xv + c.q[2], c.yT);
     {
         const double yS = c.yTi - (c.xV - xA) * c.k2;
         const int N = CountOf((xE - xA) / (2 * c.s));
@@ -328,7 +450,9 @@ void SectionBars3::MiddleHaunch() {
             }
             if (i == label) {
                 // In a low cell the row reaches the label of the bottom ties.
-                const double dx = ClearOfLabel(c.xV + 10 * c.u, c.yX - 9 * c.u, "N21 @" + ties2, boxG);
+                double dx = ClearOfLabel(c.xV + 10 * c.u, c.yX - 9 * c.u, "N21 @" + ties2, boxG);
+                // A low wall brings it to the haunch's dimensions.
+                dx += AlongRow(c.xV + 10 * c.u + dx, c.yX - 9 * c.u, "N21 @" + ties2);
                 pen.SpacingLabel(x, c.yT - c.D1 / 2, c.xV + 9 * c.u + dx, c.yX - 10 * c.u, 21 * c.u,
                                  c.xV + 10 * c.u + dx, c.yX - 9 * c.u, "N21 @" + ties2);
                 boxI = BoxOf(c.xV + 10 * c.u + dx, c.yX - 9 * c.u, "N21 @" + ties2);
@@ -358,7 +482,6 @@ bool SectionBars3::LowCell(double yCorner, double haunchAngle) const {
 
 void SectionBars3::MiddleWall() {
     // J. Dots on the right face of the middle wall, above the fillet bar.
-    c.yF = c.yB + c.q[3];
     {
         const int n = CountOf((c.yX - c.yF - d) / c.w);
         // In a cell too low for the fillet's two rows of values the label
@@ -377,12 +500,16 @@ void SectionBars3::MiddleWall() {
                 PastHaunchHeight(y + 8.5 * c.u, c.yX, c.xV, dwg.m_middleHaunchAngle, c.B2, kx, run);
                 // In a low cell the row reaches the haunch stirrups' label.
                 kx += ClearOfLabel(kx, y + 6 * c.u, n27, boxI);
-                pen.SpacingLabel(x, y, kx, y + 5 * c.u, run, kx, y + 6 * c.u, n27);
+                // Where the row still meets the haunch's or the fillet's
+                // dimensions or another label, it moves to the nearest
+                // clear place to the right, up to 8 units up or down.
+                const auto [dx, dy] = Nearby(kx, y + 6 * c.u, n27, 1, 8);
+                kx += dx;
+                pen.SpacingLabel(x, y, kx, y + 5 * c.u + dy, run, kx, y + 6 * c.u + dy, n27);
             }
         }
     }
     // K. Dots in the fillets' corners.
-    c.xFm = c.xMl + c.xMr - c.xF;
     {
         const double qq = c.xF - (c.xM + c.q[4] - c.q[3]);
         const double h = qq / 2;
@@ -394,7 +521,6 @@ void SectionBars3::MiddleWall() {
         }
     }
     // L. Dots on the left face of the middle wall.
-    c.yC = CrossY(c.xWi, c.yT, c.xWi, c.yB, c.xO, c.yT - c.q[6], c.xO + c.q[5], c.yT);
     {
         const int n = CountOf((c.yC - c.yF - d) / c.w);
         // Where the edge span leaves room for its haunch's dimensions at this
@@ -405,7 +531,11 @@ void SectionBars3::MiddleWall() {
         for (int i = 0; i <= n; ++i) {
             const double x = c.xMl - d, y = c.yF + d + i * c.w;
             pen.Dot(x, y);
-            if (i == label) pen.SpacingLabel(x, y, x - 8 * c.u, y + 4 * c.u, -19 * c.u, x - 27 * c.u, y + 5 * c.u, n27);
+            if (i == label) {
+                // Where the row meets the fillet's dimensions, it moves left.
+                const double dx = AlongRow(x - 27 * c.u, y + 5 * c.u, n27, -1);
+                pen.SpacingLabel(x, y, x - 8 * c.u + dx, y + 4 * c.u, -19 * c.u, x - 27 * c.u + dx, y + 5 * c.u, n27);
+            }
         }
     }
     // M. Ties across the middle wall.
@@ -424,10 +554,6 @@ void SectionBars3::MiddleWall() {
 
 void SectionBars3::OuterWall() {
     // N. Dots on the inner face of the left wall, between the corner bars.
-    c.xTC = CrossX(c.xO, c.yTi, c.xc, c.yTi, c.xO, c.yT - c.q[6], c.xO + c.q[5], c.yT);
-    c.xVl = CrossX(c.xO, c.yTi, c.xc, c.yTi, c.xv, c.yT - c.dv, c.xv - c.q[1], c.yT);
-    c.xBC = CrossX(c.xO, c.yBi, c.xc, c.yBi, c.xO, c.yB + c.q[8], c.xO + c.q[8], c.yB);
-    c.yBC = c.yBi + c.xBC - c.xWi;
     {
         const int n = CountOf((c.yC - c.yBC) / c.w);
         const int label = CountOf(0.4 * n) + 1;
@@ -440,31 +566,25 @@ void SectionBars3::OuterWall() {
                 // and its value.
                 double kx = x + 8 * c.u, run = 19 * c.u;
                 PastHaunchHeight(y + 7.5 * c.u, c.yC, c.xTC, dwg.m_edgeHaunchAngle, c.B1, kx, run);
+                // Where the row still meets the haunch's dimensions, it
+                // moves on to the right.
+                kx += AlongRow(kx, y + 5 * c.u, n27, 1);
                 pen.SpacingLabel(x, y, kx, y + 4 * c.u, run, kx, y + 5 * c.u, n27);
                 boxN = BoxOf(kx, y + 5 * c.u, n27);
             }
         }
     }
-    // O. A dot on the bottom corner bar, and the lowest wall dot's height.
+    // O. A dot on the bottom corner bar.
     {
         const double h = (c.yBC - c.yBi) / 2;
         pen.Dot(c.xWi + 0.7 * d + h, c.yBi + 0.7 * d + h);
-        c.yFirst = c.yBC + 0.5 * d - (CountOf((c.yBC + 0.5 * d - c.yB) / c.w) - 1) * c.w;
-        c.hFirst = CountOf(c.yFirst - c.yB);
     }
     // P. Dots on the outer face of the left wall, from pw above the bottom
     // bar line up to the top one at most, so that the chain's top piece
     // measures downwards from it.
     {
         const int nO = std::max(0, CountOf((c.yT - c.yB - c.pw) / c.w));
-        c.yLastOuter = c.yB + c.pw;
-        for (int i = 0; i <= nO; ++i) {
-            const double y = c.yB + c.pw + i * c.w;
-            pen.Dot(c.xO - d, y);
-            c.yLastOuter = y;
-        }
-        c.cText = StrFormat("%.0lf", double(nO - 1));
-        c.cLen = (nO - 1) * c.w;
+        for (int i = 0; i <= nO; ++i) pen.Dot(c.xO - d, c.yB + c.pw + i * c.w);
     }
     // Q. Ties across the left wall; the label stands upright.
     {
@@ -482,9 +602,15 @@ void SectionBars3::OuterWall() {
                 const std::string text = StrFormat("N23 @%.0lf", 2 * c.w);
                 const double run =
                     std::max(TextRunTrueType(text, dwg.m_textHeight), RenderedRun(text, dwg.m_textHeight));
+                // Nor may it meet a value of the chains there.
                 auto clear = [&](double dy) {
                     for (double yLine : {c.yB, c.yT, c.yB + c.q[8], c.yB + c.q[9], c.yT - c.q[6]})
                         if (yLine > y + 7 * c.u + dy && yLine < y + 7 * c.u + dy + run + c.u / 2) return false;
+                    const double x0 = c.xO - 11 * c.u - dwg.m_textHeight, x1 = c.xO - 11 * c.u;
+                    const double y0 = y + 7 * c.u + dy, y1 = y0 + run, slack = 0.05 * dwg.m_textHeight;
+                    for (const HeardMarks::Box& v : chains.values)
+                        if (x0 < v.x1 - slack && v.x0 < x1 - slack && y0 < v.y1 - slack && v.y0 < y1 - slack)
+                            return false;
                     return true;
                 };
                 double dy = 0;
@@ -672,7 +798,10 @@ void SectionBars3::EdgeSpanBottom() {
                 // A low wall brings the row to the top ties' label; it moves
                 // left, as right of it stand the haunch's values at the
                 // middle wall.
-                const double dx = ClearOfLabel(x - 28 * c.u, c.yBi + 17 * c.u, "N22 @" + ties2, boxV, true);
+                double dx = ClearOfLabel(x - 28 * c.u, c.yBi + 17 * c.u, "N22 @" + ties2, boxV, true);
+                // Where it still meets a chain or the haunch stirrups' label
+                // at the middle wall, it moves on to the left.
+                dx += AlongRow(x - 28 * c.u + dx, c.yBi + 17 * c.u, "N22 @" + ties2, -1);
                 pen.SpacingLabel(x, c.yB + c.D2 / 2, x - 8 * c.u + dx, c.yBi + 16 * c.u, -20 * c.u,
                                  x - 28 * c.u + dx, c.yBi + 17 * c.u, "N22 @" + ties2);
             }
@@ -684,14 +813,20 @@ void SectionBars3::EdgeSpanBottom() {
 
 void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
     SectionBars3 bars(dwg, c);
-    bars.SlabOuterDots();
-    bars.MiddleSpanInnerDots();
-    bars.MiddleSpanTies();
-    bars.MiddleHaunch();
-    bars.MiddleWall();
-    bars.OuterWall();
-    bars.EdgeSpanTopDots();
-    if (!bars.OuterHaunchStirrups()) return;
-    bars.EdgeSpanTopTies();
-    bars.EdgeSpanBottom();
+    bars.FindPoints();
+    bars.HearChains();
+    // The lines and texts are heard as they are drawn: a label moved clear
+    // keeps clear of those drawn before it.
+    TapStep(bars.Drawn(), [&bars] {
+        bars.SlabOuterDots();
+        bars.MiddleSpanInnerDots();
+        bars.MiddleSpanTies();
+        bars.MiddleHaunch();
+        bars.MiddleWall();
+        bars.OuterWall();
+        bars.EdgeSpanTopDots();
+        if (!bars.OuterHaunchStirrups()) return;
+        bars.EdgeSpanTopTies();
+        bars.EdgeSpanBottom();
+    });
 }

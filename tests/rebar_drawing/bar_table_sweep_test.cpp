@@ -2816,3 +2816,51 @@ TEST(BarTableSweep, FourSpanTopTiesTotalTheSlabLessEightARack) {
         return t.find("框架顶板上的箍筋(N21)") != std::string::npos;
     }));
 }
+
+// Three spans, the sample frame with one field moved, square ("Z0") or with
+// the slab bars along the skew ("XE"): section labels drawn before the
+// chains around the view stood on those chains' lines and values.
+// - H = 3300: both walls' "N27 @150" on the toe's extension line of their
+//   haunch's length; at 3400 the middle wall's, at 3100 the outer wall's;
+// - H = 3100 and 3200: the middle wall's "N27 @150" over the bottom ties'
+//   "N22 @400" (3100) or the haunch's length "900" (3200), its left face's
+//   over a fillet's "150" (3100), the haunch stirrups' "N21 @400" on the
+//   toe's extension line;
+// - H = 2700: the outer wall's upright "N23 @300" over the corner bar's
+//   value "989" beside it;
+// - H at the bottom of its range, 150 degrees: the bottom ties' "N22 @800"
+//   on the fillet's upright line;
+// - ZB at the top of its range, 45 and 150 degrees: the bottom ties' label
+//   ("N22 @4242", "N22 @6000") over the value "1279" of the bar ends at
+//   the middle wall;
+// - H = 3000 at 60 degrees: the edge span's bottom ties' "N22 @460" over
+//   the label of the haunch stirrups at the middle wall, "N21 @460".
+// Each moves to the nearest clear place; the sheets are kept for the
+// drawing checker, which reads every label clear. The nine frames draw in
+// about 0.3 s; the checker reads them in about 10 s.
+TEST(BarTableSweep, ThreeSpanSectionLabelsClearOfTheChainsDrawnAfterThem) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    struct Case {
+        const char* name;
+        double R::*field;
+        double value;   // 0: the end of the field's range (high for ZB, low for H)
+        double angle;   // at a skew the slab bars lie along it ("XE")
+    };
+    const Case cases[] = {{"H3300", &R::H, 3300, 90},   {"H3100", &R::H, 3100, 90},   {"H3200", &R::H, 3200, 90},
+                          {"H3400", &R::H, 3400, 90},   {"H2700", &R::H, 2700, 90},   {"H_lo_150", &R::H, 0, 150},
+                          {"ZB_hi_45", &R::ZB, 0, 45},  {"ZB_hi_150", &R::ZB, 0, 150}, {"H3000_60", &R::H, 3000, 60}};
+    for (const Case& c : cases) {
+        R r = SampleFrame(three.type);
+        if (c.value > 0)
+            r.*c.field = c.value;
+        else
+            ASSERT_TRUE(ToRangeEnd(r, three.type, c.field, c.field == &R::ZB)) << c.name;
+        r.AF = c.angle;
+        r.arrangementCode = c.angle == 90 ? "Z0" : "XE";
+        const std::string name = StrFormat("three_labels_clear_of_chains_%s", c.name);
+        SCOPED_TRACE(name);
+        Sheets sheets;
+        ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets));
+    }
+}
