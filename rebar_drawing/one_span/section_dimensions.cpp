@@ -392,8 +392,16 @@ void SectionDims1::ChainsLeft() {
     c.Line(x, yB, x, yT);
     c.TickV(x, yT);
     c.TickV(x, s.yL);
-    // The value of the short piece above yL stands below it, clear of yL's line.
-    c.Text(x - u, s.yL - 6 * u, Num(yT - s.yL), 90);
+    // The value of the short piece above yL stands below it, clear of yL's
+    // line. A value too long for that place would reach over yL's line (a
+    // wide slab spacing ends the dots far under the top): where its piece is
+    // long enough for it, it stands in the piece's middle.
+    {
+        const std::string top = Num(yT - s.yL);
+        const double run = WidestRun(top, dwg.m_textHeight);
+        const bool inside = run > 6 * u && yT - s.yL >= run + u;
+        c.Text(x - u, inside ? (s.yL + yT - run) / 2 : s.yL - 6 * u, top, 90);
+    }
     c.Text(x - u, yT - s.H / 2 - 19 * u,
            StrFormat("N21 @%.0lfX%s=%s   ", s.ZD, StrFormat("%d", s.nO).c_str(), Num(s.nO * s.ZD).c_str()), 90);
     c.Text(x - 1.5 * u, yB + 1.7 * u, Num(s.y0 - yB), 90);

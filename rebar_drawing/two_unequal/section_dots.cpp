@@ -324,9 +324,25 @@ void DotsAndTies2U::TopInnerDots() {
             const double ty = LeftInnerLabelY(x - 26 * u, text);
             yLeftInnerLabel = ty;
             // Along its row, clear of the left wall fillet's dimensions,
-            // which a low cell sets beside it.
+            // which a low cell sets beside it. A text that still reaches a
+            // line of them (the rule above lets a line run a seventh of the
+            // height into it, and capitals and "@" run wider than figures)
+            // moves to the nearest place clear of them to the left, or where
+            // there is none, to the right.
             const double h = dwg.m_textHeight, run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
-            const double dx = ClearOfOutlineMarks2U(Outline(), u, h, x - 26 * u, ty, run, -1);
+            const double tx = x - 26 * u;
+            double dx = ClearOfOutlineMarks2U(Outline(), u, h, tx, ty, run, -1);
+            if (dx == 0 && !BoxClearOfMarks2U(Outline(), tx, ty, tx + run, ty + h, 0, 0)) {
+                auto along = [&](double dir) {
+                    for (int k = 1; k <= 80; ++k) {
+                        const double d = dir * 0.5 * k * u;
+                        if (BoxClearOfMarks2U(Outline(), tx + d, ty, tx + d + run, ty + h, 0.5 * u, 0.5 * u)) return d;
+                    }
+                    return 0.0;
+                };
+                dx = along(-1);
+                if (dx == 0) dx = along(1);
+            }
             mk.Label(x, yi, x - 6 * u + dx, ty - u, -20 * u, x - 26 * u + dx, ty, text);
         }
     }
