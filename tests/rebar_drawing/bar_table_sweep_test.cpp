@@ -2608,6 +2608,10 @@ TEST(BarTableSweep, ThreeSpanMidHeightSectionLabelsReadClear) {
 // - One span, ZB at its most: the outer wall's dots end a slab spacing under
 //   the top; the top piece's value ("1386", "1108"), set under the piece
 //   for a short one, reached over its lower line. It stands in the piece.
+// - One span, H at its least (30 degrees): the text of the wall dots' run
+//   ("N21 @150X14=2100") reached down onto the bottom piece's value ("127").
+//   It starts a unit over that value; the top piece's value ("352"), which
+//   the run then reaches, stands in its piece.
 // - Two spans, H at its least: the left boss's chamfer value ("150"),
 //   moved off the haunch toe's extension line, stood on the boss's end
 //   line. It stands clear of both.
@@ -2622,8 +2626,9 @@ TEST(BarTableSweep, ThreeSpanMidHeightSectionLabelsReadClear) {
 //   row clear of the fillet's chains.
 // The sheets are kept for the drawing checker, which reads every label
 // clear; here no upright or level line runs into the named text by more
-// than 0.15 of its height. Drawing and reading back the seven frames takes
-// about two seconds.
+// than 0.15 of its height, and no other text stands over it. Drawing the
+// eight frames takes about half a second, and their read-back by the
+// drawing checker about ten.
 TEST(BarTableSweep, SkewSectionLabelsClearAtRangeEnds) {
     BindWriterOnce();
     const struct {
@@ -2636,6 +2641,7 @@ TEST(BarTableSweep, SkewSectionLabelsClearAtRangeEnds) {
         double leftOf;      // its places read: left of this, or all (0)
     } cases[] = {{0, &R::ZB, "ZB", true, 45, "1386", 0},
                  {0, &R::ZB, "ZB", true, 105, "1108", 0},
+                 {0, &R::H, "H", false, 30, "127", 0},
                  {1, &R::H, "H", false, 45, "150", 0},
                  {1, &R::HC, "HC", false, 105, "N24 @207", 0},
                  {1, &R::ZB, "ZB", true, 45, "N24 @1414", 0},
@@ -2656,9 +2662,13 @@ TEST(BarTableSweep, SkewSectionLabelsClearAtRangeEnds) {
         const std::string path = std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf";
         const SheetMarks marks = ReadSheetMarks(path);
         int found = 0;
-        for (const SheetText& t : TurnedTexts(path)) {
+        const std::vector<SheetText> texts = TurnedTexts(path);
+        for (const SheetText& t : texts) {
             if (t.text != c.text || (c.leftOf > 0 && t.x > c.leftOf)) continue;
             ++found;
+            for (const SheetText& o : texts)
+                EXPECT_FALSE(&o != &t && t.Overlaps(o)) << "\"" << t.text << "\" at (" << t.x << ", " << t.y
+                                                         << ") under \"" << o.text << "\"";
             const double m = 0.15 * t.h;
             const double xs[] = {t.x, t.x + t.run * t.cx, t.x - t.h * t.sy, t.x + t.run * t.cx - t.h * t.sy};
             const double ys[] = {t.y, t.y + t.run * t.sy, t.y + t.h * t.cx, t.y + t.run * t.sy + t.h * t.cx};
@@ -2674,3 +2684,4 @@ TEST(BarTableSweep, SkewSectionLabelsClearAtRangeEnds) {
         EXPECT_GT(found, 0) << c.text;
     }
 }
+
