@@ -2624,10 +2624,13 @@ TEST(BarTableSweep, ThreeSpanMidHeightSectionLabelsReadClear) {
 // - Two unequal spans, H at its least: the top slab's inner "N25 @282" in
 //   the left cell reached the fillet's extension line. It moves along its
 //   row clear of the fillet's chains.
+// - Two unequal spans, ZB at its most (30 degrees): the right cell's top
+//   ties' label ("N20 @5997") stood on the middle wall haunch's toe line.
+//   It moves along its row clear of the haunch's dimensions.
 // The sheets are kept for the drawing checker, which reads every label
 // clear; here no upright or level line runs into the named text by more
 // than 0.15 of its height, and no other text stands over it. Drawing the
-// eight frames takes about half a second, and their read-back by the
+// nine frames takes about half a second, and their read-back by the
 // drawing checker about ten.
 TEST(BarTableSweep, SkewSectionLabelsClearAtRangeEnds) {
     BindWriterOnce();
@@ -2647,7 +2650,8 @@ TEST(BarTableSweep, SkewSectionLabelsClearAtRangeEnds) {
                  {1, &R::ZB, "ZB", true, 45, "N24 @1414", 0},
                  {4, &R::HC, "HC", true, 45, "800", 0},
                  // The left cell's (its middle wall's axis at 100 units + L1).
-                 {4, &R::H, "H", false, 45, "N25 @282", 100 * 50 + 7000}};
+                 {4, &R::H, "H", false, 45, "N25 @282", 100 * 50 + 7000},
+                 {4, &R::ZB, "ZB", true, 30, "N20 @5997", 0}};
     for (const auto& c : cases) {
         const Kind& kind = kKinds[c.kind];
         R r = SampleFrame(kind.type);
@@ -2684,4 +2688,5 @@ TEST(BarTableSweep, SkewSectionLabelsClearAtRangeEnds) {
         EXPECT_GT(found, 0) << c.text;
     }
 }
+
 
