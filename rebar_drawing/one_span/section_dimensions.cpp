@@ -392,10 +392,30 @@ void SectionDims1::ChainsLeft() {
     c.Line(x, yB, x, yT);
     c.TickV(x, yT);
     c.TickV(x, s.yL);
-    // The value of the short piece above yL stands below it, clear of yL's line.
-    c.Text(x - u, s.yL - 6 * u, Num(yT - s.yL), 90);
-    c.Text(x - u, yT - s.H / 2 - 19 * u,
-           StrFormat("N21 @%.0lfX%s=%s   ", s.ZD, StrFormat("%d", s.nO).c_str(), Num(s.nO * s.ZD).c_str()), 90);
+    // The value of the short piece above yL stands below it, clear of yL's
+    // line. A value too long for that place would reach over yL's line (a
+    // wide slab spacing ends the dots far under the top): where its piece is
+    // long enough for it, it stands in the piece's middle.
+    const double h = dwg.m_textHeight;
+    const std::string top = Num(yT - s.yL);
+    const double topRun = WidestRun(top, h);
+    const bool topFits = yT - s.yL >= topRun + u;
+    bool topInside = topRun > 6 * u && topFits;
+    // The run of the wall's dots. In a low frame its text reaches down to
+    // the bottom piece's value, set beside that short piece and running up
+    // past it: the text then starts a unit over that value. Where that
+    // takes it onto the top piece's value, that value stands in its piece
+    // if the piece holds it.
+    const std::string run = StrFormat("N21 @%.0lfX%s=%s   ", s.ZD, StrFormat("%d", s.nO).c_str(),
+                                      Num(s.nO * s.ZD).c_str());
+    const double runLength = WidestRun(run, h), over = yB + 1.7 * u + WidestRun(Num(s.y0 - yB), h);
+    double yRun = yT - s.H / 2 - 19 * u;
+    if (yRun < over) {
+        yRun = over + u;
+        if (yRun + runLength > s.yL - 6.5 * u) topInside = topInside || topFits;
+    }
+    c.Text(x - u, topInside ? (s.yL + yT - topRun) / 2 : s.yL - 6 * u, top, 90);
+    c.Text(x - u, yRun, run, 90);
     c.Text(x - 1.5 * u, yB + 1.7 * u, Num(s.y0 - yB), 90);
     c.Line(x - g, s.y0, x - g + 3.5 * u, s.y0);
     c.Line(x - g, s.yL, x - g + 3.5 * u, s.yL);

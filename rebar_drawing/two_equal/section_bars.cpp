@@ -52,6 +52,21 @@ public:
         Leader({S.x, S.y}, {E.x + dx, E.y}, {F.x + dx, F.y}, {P.x + dx, P.y}, text);
         placed_.push_back({P.x + dx, P.y, P.x + dx + Run(text), P.y + dwg_.m_textHeight});
     }
+    // A label on the rows of the chains under the section (below: their
+    // marks, heard in a dry run): where one of their lines runs into its
+    // text or its text meets one of their values, it moves along its row to
+    // the nearest place clear of them as well; else it is set as Label sets it.
+    void LabelOverChains(const CellMarks2& below, Pt S, Pt E, Pt F, Pt P, const std::string& text) {
+        const double h = dwg_.m_textHeight, run = Run(text), in = 0.15 * h, touch = 0.05 * h;
+        bool struck = false;
+        for (const auto& line : below.lines)
+            struck = struck || Crosses(line, {P.x + in, P.y + in, P.x + run - in, P.y + h - in});
+        for (const Box& value : below.values)
+            struck = struck || Meets(value, {P.x + touch, P.y + touch, P.x + run - touch, P.y + h - touch});
+        if (struck) below_ = &below;
+        Label(S, E, F, P, text);
+        below_ = nullptr;
+    }
 
 private:
     using Box = CellMarks2::Box;
@@ -80,10 +95,13 @@ private:
         return true;
     }
     bool Clear(const Box& box) const {
-        for (const auto& line : marks_->lines)
-            if (Crosses(line, box)) return false;
-        for (const Box& value : marks_->values)
-            if (Meets(value, box)) return false;
+        for (const CellMarks2* marks : {marks_, below_}) {
+            if (!marks) continue;
+            for (const auto& line : marks->lines)
+                if (Crosses(line, box)) return false;
+            for (const Box& value : marks->values)
+                if (Meets(value, box)) return false;
+        }
         for (const Box& label : placed_)
             if (Meets(label, box)) return false;
         return true;
@@ -99,6 +117,8 @@ private:
 
     CRebarDrawing& dwg_;
     const CellMarks2* marks_;
+    // The chains' marks a label under the section keeps clear of as well.
+    const CellMarks2* below_ = nullptr;
     std::vector<Box> placed_;
 };
 
@@ -207,15 +227,18 @@ void SectionBars2::SlabOuterDots() {
         if (s.xMl - 2.1 * s.ZB < xp && xp < s.xMl - s.ZB) xW2 = xp;
     }
     s.xE = dwg.m_x;
+    // The bottom labels stand on the rows of the chains under the section,
+    // whose extension lines and values a close slab spacing can bring to them.
+    const CellMarks2 below = ChainsBelowMarksOf2(dwg, s);
     for (int i = 0; i <= nD; ++i) {
         const double x = s.xE - i * s.ZB;
         pen.Dot(x, s.yB - s.c);
         if (i == k24)
-            pen.Label({x, s.yB - s.c}, {x - 5 * s.u, s.yB - 10 * s.u}, {x - 25 * s.u, s.yB - 10 * s.u},
-                      {x - 25 * s.u, s.yB - 9 * s.u}, n24);
+            pen.LabelOverChains(below, {x, s.yB - s.c}, {x - 5 * s.u, s.yB - 10 * s.u},
+                                {x - 25 * s.u, s.yB - 10 * s.u}, {x - 25 * s.u, s.yB - 9 * s.u}, n24);
         if (i == nD - k24 && twoLabels)
-            pen.Label({x, s.yB - s.c}, {x + 5 * s.u, s.yB - 10 * s.u}, {x + 25 * s.u, s.yB - 10 * s.u},
-                      {x + 6 * s.u, s.yB - 9 * s.u}, n24);
+            pen.LabelOverChains(below, {x, s.yB - s.c}, {x + 5 * s.u, s.yB - 10 * s.u},
+                                {x + 25 * s.u, s.yB - 10 * s.u}, {x + 6 * s.u, s.yB - 9 * s.u}, n24);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
@@ -178,22 +179,26 @@ void SectionDims2::LeftCellHaunches() {
     // Boss at the side wall of the left cell: its length, then its chamfer.
     // In a low cell the extension line of the haunch's toe reaches down to
     // the boss's rows; a value it would run through moves along its row
-    // beside it.
+    // beside it, clear of the other upright lines of its row too (the
+    // chamfer's row has the boss's end line through it).
     const double xh = s.xHT + t1, yToe = y1 - 7 * u - e;
-    auto besideToe = [&](double x, double y, const std::string& value) {
+    auto besideToe = [&](double x, double y, const std::string& value, std::vector<double> lines) {
         if (yToe >= y + dwg.m_textHeight || yTop - e <= y) return x;
-        return ClearOfLines(x, value, {xh}, xLi + g, xMl - g, dwg.m_textHeight, u);
+        lines.push_back(xh);
+        return ClearOfLines(x, value, lines, xLi + g, xMl - g, dwg.m_textHeight, u);
     };
     double xd = xLi + g;
     if (boss) {
         const double y = Y3 + 10 * u;
-        pen.Horizontal(xd, xd + a, y, A3, besideToe(a < 10 * u ? xd + e : xd + a / 2 - 3.5 * u, y + e, A3), y + e);
+        pen.Horizontal(xd, xd + a, y, A3, besideToe(a < 10 * u ? xd + e : xd + a / 2 - 3.5 * u, y + e, A3, {}), y + e);
         pen.Line(xd + a, y + u, xd + a, Y3 + e);
         xd += a;
     }
     if (chamfer) {
         const double y = Y3 + 5 * u;
-        pen.Horizontal(xd, xd + c2, y, B3, besideToe(c2 < 10 * u ? xd + e : xd + c2 / 2 - 3.5 * u, y + e, B3), y + e);
+        const std::vector<double> bossEnd = boss ? std::vector<double>{xd} : std::vector<double>{};
+        pen.Horizontal(xd, xd + c2, y, B3, besideToe(c2 < 10 * u ? xd + e : xd + c2 / 2 - 3.5 * u, y + e, B3, bossEnd),
+                       y + e);
         pen.Line(xd + c2, y + u, xd + c2, yBot + e);
         pen.Line(xd + e, Y3, xd + c2 + 8.5 * u, Y3);
         const double x = xd + c2 + 7 * u;
@@ -562,6 +567,17 @@ CellMarks2 CellMarksOf2(CRebarDrawing& dwg, const TwoSpanSection& s) {
         SectionDims2 dims(dwg, s);
         dims.LeftCellHaunches();
         dims.RightCellHaunches();
+    });
+}
+
+CellMarks2 ChainsBelowMarksOf2(CRebarDrawing& dwg, const TwoSpanSection& s) {
+    return HearStep(dwg, [&dwg, &s] {
+        SectionDims2 dims(dwg, s);
+        dims.LeftCornerBelow();
+        dims.LeftCoverBelow();
+        dims.SpansBelow();
+        dims.MiddleBarsBelow();
+        dims.RightChainsBelow();
     });
 }
 

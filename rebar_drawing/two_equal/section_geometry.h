@@ -63,6 +63,9 @@ using CellMarks2 = HeardMarks;
 // draw them. Nothing is written to the drawing, and the text state is left
 // as it was.
 CellMarks2 CellMarksOf2(CRebarDrawing& dwg, const TwoSpanSection& s);
+// Likewise the chains under the section: the corner bars' legs, the covers,
+// the walls and spans, the middle bars under the boss.
+CellMarks2 ChainsBelowMarksOf2(CRebarDrawing& dwg, const TwoSpanSection& s);
 
 // The distribution bars, stirrups and ties with their labels (a label that
 // would stand on the marks or on a label before it moves along its row clear

@@ -250,7 +250,19 @@ void SectionDims2U::ChainsBelow() {
         if (x > xM && x < xRi - g && at < xM + 0.5 * u) at = xM + 0.5 * u;
         ch.Text(at, yC - 4.5 * u, cw);
     }
-    ch.Text((xL + xLi) / 2 - 3 * u, yC + u, Num(dwg.m_H1));
+    // A side wall's thickness stands between its outer bar line's extension
+    // line and its inner face's line; where a wall thin for its covers has
+    // one of them through it, it stands past the inner face's line and tick,
+    // over the clear span's end.
+    auto wallValue = [&](double x, double outer, double inner, double dir, double value) {
+        const std::string text = Num(value);
+        const double h = dwg.m_textHeight, run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
+        const double in = 0.15 * h;
+        for (const double line : {outer, inner})
+            if (line > x + in && line < x + run - in) x = dir > 0 ? inner + u : inner - u - run;
+        ch.Text(x, yC + u, text);
+    };
+    wallValue((xL + xLi) / 2 - 3 * u, xL, xLi + g, 1, dwg.m_H1);
     ch.Text((xLi + xMl) / 2 - 3 * u, yC + u, Num(dwg.m_leftClearSpan));
     // The middle wall's thickness stands right of the wall's axis, which
     // runs down through its row and the overall length's; that one stands
@@ -263,7 +275,7 @@ void SectionDims2U::ChainsBelow() {
         ch.Text(xM + 0.5 * u + run > face ? face + t + 0.5 * u : xM + 0.5 * u, yC + u, text);
     }
     ch.Text((xMr + xRi) / 2 - 3 * u, yC + u, Num(dwg.m_rightClearSpan));
-    ch.Text((xRi + xR) / 2 - 3 * u, yC + u, Num(dwg.m_H3));
+    wallValue((xRi + xR) / 2 - 3 * u, xR, xRi - g, -1, dwg.m_H3);
     ch.Across(yL, {xR + g, xL - g});
     ch.Text((xMr + xRi) / 2 - 5 * u, yL + u, Num(dwg.m_L));
 }

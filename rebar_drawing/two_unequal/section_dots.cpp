@@ -324,9 +324,25 @@ void DotsAndTies2U::TopInnerDots() {
             const double ty = LeftInnerLabelY(x - 26 * u, text);
             yLeftInnerLabel = ty;
             // Along its row, clear of the left wall fillet's dimensions,
-            // which a low cell sets beside it.
+            // which a low cell sets beside it. A text that still reaches a
+            // line of them (the rule above lets a line run a seventh of the
+            // height into it, and capitals and "@" run wider than figures)
+            // moves to the nearest place clear of them to the left, or where
+            // there is none, to the right.
             const double h = dwg.m_textHeight, run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
-            const double dx = ClearOfOutlineMarks2U(Outline(), u, h, x - 26 * u, ty, run, -1);
+            const double tx = x - 26 * u;
+            double dx = ClearOfOutlineMarks2U(Outline(), u, h, tx, ty, run, -1);
+            if (dx == 0 && !BoxClearOfMarks2U(Outline(), tx, ty, tx + run, ty + h, 0, 0)) {
+                auto along = [&](double dir) {
+                    for (int k = 1; k <= 80; ++k) {
+                        const double d = dir * 0.5 * k * u;
+                        if (BoxClearOfMarks2U(Outline(), tx + d, ty, tx + d + run, ty + h, 0.5 * u, 0.5 * u)) return d;
+                    }
+                    return 0.0;
+                };
+                dx = along(-1);
+                if (dx == 0) dx = along(1);
+            }
             mk.Label(x, yi, x - 6 * u + dx, ty - u, -20 * u, x - 26 * u + dx, ty, text);
         }
     }
@@ -416,9 +432,21 @@ void DotsAndTies2U::TopTiesInCells() {
         const double x = xGridR - 3 * s * (j - 1);
         mk.Tie(x, S.yT, x, S.yTi);
         xEndTieR = x;
-        if (j == 1 + n / 2)
-            mk.Label(x, S.yTi + D1 / 2, x - 5 * u, S.yTi - 11 * u, 21 * u, x - 3 * u, S.yTi - 10 * u,
-                     Spacing("N20", 3 * s));
+        if (j == 1 + n / 2) {
+            // Where a wide spacing brings it onto the middle wall haunch's
+            // dimensions, it moves along its row to the nearest place clear
+            // of them.
+            const std::string text = Spacing("N20", 3 * s);
+            const double h = dwg.m_textHeight, run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
+            const double tx = x - 3 * u, ty = S.yTi - 10 * u;
+            double dx = 0;
+            if (!BoxClearOfMarks2U(Outline(), tx, ty, tx + run, ty + h, -h / 7, -0.1 * h))
+                for (int k = 1; k <= 80 && dx == 0; ++k)
+                    for (const double d : {0.5 * k * u, -0.5 * k * u})
+                        if (dx == 0 && BoxClearOfMarks2U(Outline(), tx + d, ty, tx + d + run, ty + h, 0.5 * u, 0.5 * u))
+                            dx = d;
+            mk.Label(x, S.yTi + D1 / 2, x - 5 * u + dx, S.yTi - 11 * u, 21 * u, tx + dx, ty, text);
+        }
     }
     const double yG = (S.xMl - S.xNearMidL) * k1 + S.yN10L;
     n = CountOf((S.xNearMidL - xEndTieL) / (2 * s)) + 1;

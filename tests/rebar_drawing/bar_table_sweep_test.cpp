@@ -2864,3 +2864,90 @@ TEST(BarTableSweep, ThreeSpanSectionLabelsClearOfTheChainsDrawnAfterThem) {
         ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets));
     }
 }
+
+// One span, two spans and two unequal spans, with the slab bars laid along
+// the skew ("XE") at 45 and 105 degrees and one structure field at an end of
+// its range: a value or label of the section lay on a dimension line.
+// - One span, ZB at its most: the outer wall's dots end a slab spacing under
+//   the top; the top piece's value ("1386", "1108"), set under the piece
+//   for a short one, reached over its lower line. It stands in the piece.
+// - One span, H at its least (30 degrees): the text of the wall dots' run
+//   ("N21 @150X14=2100") reached down onto the bottom piece's value ("127").
+//   It starts a unit over that value; the top piece's value ("352"), which
+//   the run then reaches, stands in its piece.
+// - Two spans, H at its least: the left boss's chamfer value ("150"),
+//   moved off the haunch toe's extension line, stood on the boss's end
+//   line. It stands clear of both.
+// - Two spans, HC at its least or ZB at its most: the bottom slab's
+//   "N24 @207" and "N24 @1414" stood on the extension lines and values of
+//   the chains under the section. They move along their row clear of them.
+// - Two unequal spans, HC at its most: the left wall's thickness ("800")
+//   had its outer bar line's extension line through it. It stands past the
+//   wall's inner face line.
+// - Two unequal spans, H at its least: the top slab's inner "N25 @282" in
+//   the left cell reached the fillet's extension line. It moves along its
+//   row clear of the fillet's chains.
+// - Two unequal spans, ZB at its most (30 degrees): the right cell's top
+//   ties' label ("N20 @5997") stood on the middle wall haunch's toe line.
+//   It moves along its row clear of the haunch's dimensions.
+// The sheets are kept for the drawing checker, which reads every label
+// clear; here no upright or level line runs into the named text by more
+// than 0.15 of its height, and no other text stands over it. Drawing the
+// nine frames takes about half a second, and their read-back by the
+// drawing checker about ten.
+TEST(BarTableSweep, SkewSectionLabelsClearAtRangeEnds) {
+    BindWriterOnce();
+    const struct {
+        int kind;   // index in kKinds
+        double R::*field;
+        const char* symbol;
+        bool high;
+        double angle;
+        const char* text;   // the value or label that lay on a line
+        double leftOf;      // its places read: left of this, or all (0)
+    } cases[] = {{0, &R::ZB, "ZB", true, 45, "1386", 0},
+                 {0, &R::ZB, "ZB", true, 105, "1108", 0},
+                 {0, &R::H, "H", false, 30, "127", 0},
+                 {1, &R::H, "H", false, 45, "150", 0},
+                 {1, &R::HC, "HC", false, 105, "N24 @207", 0},
+                 {1, &R::ZB, "ZB", true, 45, "N24 @1414", 0},
+                 {4, &R::HC, "HC", true, 45, "800", 0},
+                 // The left cell's (its middle wall's axis at 100 units + L1).
+                 {4, &R::H, "H", false, 45, "N25 @282", 100 * 50 + 7000},
+                 {4, &R::ZB, "ZB", true, 30, "N20 @5997", 0}};
+    for (const auto& c : cases) {
+        const Kind& kind = kKinds[c.kind];
+        R r = SampleFrame(kind.type);
+        ASSERT_TRUE(ToRangeEnd(r, kind.type, c.field, c.high)) << kind.name << " " << c.symbol;
+        r.AF = c.angle;
+        r.arrangementCode = "XE";
+        const std::string name =
+            StrFormat("skew_section_%s_%s_%s_%.0f", kind.name, c.symbol, c.high ? "hi" : "lo", c.angle);
+        SCOPED_TRACE(name);
+        Sheets sheets;
+        ASSERT_TRUE(DrawAndKeepClear(kind, r, name, sheets));
+        const std::string path = std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf";
+        const SheetMarks marks = ReadSheetMarks(path);
+        int found = 0;
+        const std::vector<SheetText> texts = TurnedTexts(path);
+        for (const SheetText& t : texts) {
+            if (t.text != c.text || (c.leftOf > 0 && t.x > c.leftOf)) continue;
+            ++found;
+            for (const SheetText& o : texts)
+                EXPECT_FALSE(&o != &t && t.Overlaps(o)) << "\"" << t.text << "\" at (" << t.x << ", " << t.y
+                                                         << ") under \"" << o.text << "\"";
+            const double m = 0.15 * t.h;
+            const double xs[] = {t.x, t.x + t.run * t.cx, t.x - t.h * t.sy, t.x + t.run * t.cx - t.h * t.sy};
+            const double ys[] = {t.y, t.y + t.run * t.sy, t.y + t.h * t.cx, t.y + t.run * t.sy + t.h * t.cx};
+            const double x0 = *std::min_element(xs, xs + 4) + m, x1 = *std::max_element(xs, xs + 4) - m;
+            const double y0 = *std::min_element(ys, ys + 4) + m, y1 = *std::max_element(ys, ys + 4) - m;
+            for (const SheetMarks::Upright& line : marks.uprights)
+                EXPECT_FALSE(line.x > x0 && line.x < x1 && line.y0 < y1 && line.y1 > y0)
+                    << "\"" << t.text << "\" at (" << t.x << ", " << t.y << ") struck at x = " << line.x;
+            for (const SheetMarks::Level& line : marks.levels)
+                EXPECT_FALSE(line.y > y0 && line.y < y1 && line.x0 < x1 && line.x1 > x0)
+                    << "\"" << t.text << "\" at (" << t.x << ", " << t.y << ") struck at y = " << line.y;
+        }
+        EXPECT_GT(found, 0) << c.text;
+    }
+}
