@@ -395,15 +395,21 @@ void CDrawGrp::mfvDrawTbl() {
     // dimensions, its stroke's dimension on the walls' section mark, its
     // back pile on the line plan's lines. Then everything placed from the
     // top rises, or everything placed from the right moves right, until the
-    // section keeps kSectionClearance from the plans, whichever move is the
-    // shorter, and the frame grows with it.
+    // section keeps kSectionClearance from the plans, whichever move grows
+    // the sheet the less, and the frame grows with it.
     {
         const double kSectionClearance = 10;
         std::vector<Piece> section;
         Trial([&] { mfvDrawDm(f2 == 1 ? right - 300 : right - 100 - x, top - 50, ox, oy); }, &section);
         const double rise = MoveClearOfThePlans(section, kSectionClearance, false);
         const double aside = MoveClearOfThePlans(section, kSectionClearance, true);
-        if (aside < rise)
+        // A rise makes the whole sheet taller, a move aside the whole sheet
+        // wider. On a sheet several times as wide as it is high the shorter
+        // move need not be the one that adds less paper: the rise of four
+        // spans at 30 degrees left a band over the plans as tall as the rise
+        // and as long as the plans, with nothing in it.
+        const double width = right - left, height = top - bottom;
+        if (aside * height < rise * width)
             right += aside;
         else
             top += rise;

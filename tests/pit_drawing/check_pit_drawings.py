@@ -15,6 +15,9 @@ when an expectation does not hold:
   frame        [left, bottom, right, top] of the inner sheet frame (colour 5 on "vosFrame") as
                the layout gives it; each side may stand further out where the drawing needs the
                room, and then every text's box (as CAD lays it out) lies inside the inner frame
+  frame_height the inner frame's height, exactly: the frame grows no taller than the layout's
+  empty_share  the largest share of the inner frame's area that an empty rectangle in it may
+               take (lines, arcs and text boxes fill the cells of a 5-unit grid they touch)
   bar_table    top-left corner of the bar quantity table (the tables may both stand further
                right by the same amount, where the plan leans over the details and everything
                placed from the sheet's right moves right): marks N1 to N8 in order, or N1 to N6
@@ -122,6 +125,49 @@ def check_bar_table(texts, corner):
     return problems, (line.group(2), line.group(4))
 
 
+def largest_empty_share(entities, frame, cell=5.0):
+    """The area of the largest rectangle of grid cells inside the frame (left, bottom, right,
+    top) that no entity but the frame touches, as a share of the frame's area."""
+    left, bottom, right, top = frame
+    nx, ny = int(math.ceil((right - left) / cell)), int(math.ceil((top - bottom) / cell))
+    grid = [[False] * nx for _ in range(ny)]
+
+    def fill(x0, y0, x1, y1):
+        for j in range(max(0, int((y0 - bottom) / cell)), min(ny, int((y1 - bottom) / cell) + 1)):
+            for i in range(max(0, int((x0 - left) / cell)), min(nx, int((x1 - left) / cell) + 1)):
+                grid[j][i] = True
+
+    for e in entities:
+        if e.dxf.layer == "vosFrame":
+            continue
+        if e.dxftype() == "TEXT":
+            box = sheet_check.text_box(e)
+            if box:
+                fill(min(p[0] for p in box), min(p[1] for p in box), max(p[0] for p in box), max(p[1] for p in box))
+        elif e.dxftype() in ("CIRCLE", "ARC"):
+            c, r = e.dxf.center, e.dxf.radius
+            fill(c.x - r, c.y - r, c.x + r, c.y + r)
+        else:
+            for a, b in sheet_check._segments(e):
+                steps = int(max(abs(b[0] - a[0]), abs(b[1] - a[1])) / (cell / 2)) + 1
+                for k in range(steps + 1):
+                    x, y = a[0] + (b[0] - a[0]) * k / steps, a[1] + (b[1] - a[1]) * k / steps
+                    fill(x, y, x, y)
+    # Row by row, the empty cells above each cell make a histogram; its
+    # largest rectangle is the largest empty one resting on that row.
+    heights, best = [0] * nx, 0
+    for row in grid:
+        heights = [0 if full else h + 1 for full, h in zip(row, heights)]
+        stack = []
+        for i, h in enumerate(heights + [0]):
+            start = i
+            while stack and stack[-1][1] >= h:
+                start, tall = stack.pop()
+                best = max(best, tall * (i - start))
+            stack.append((start, h))
+    return best / float(nx * ny)
+
+
 def check(path, expected):
     with open(path, encoding="gbk") as stream:
         tags = list(ascii_tags_loader(stream))
@@ -177,6 +223,13 @@ def check(path, expected):
                     outside.append(e.dxf.text)
             if outside:
                 problems.append("%d texts leave the inner frame, first %r" % (len(outside), outside[0]))
+            if "frame_height" in expected and abs(got[3] - got[1] - expected["frame_height"]) > TOLERANCE:
+                problems.append("frame %.3f high, expected %.3f" % (got[3] - got[1], expected["frame_height"]))
+            if "empty_share" in expected:
+                share = largest_empty_share(entities, got)
+                if share > expected["empty_share"]:
+                    problems.append("an empty rectangle takes %.3f of the frame, at most %.3f"
+                                    % (share, expected["empty_share"]))
 
     weights = None
     # The details and tables stand further right, all by the same amount,

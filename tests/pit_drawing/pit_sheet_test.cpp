@@ -172,8 +172,10 @@ std::vector<std::string> SheetTexts(const CDrawGrp& g) {
 
 // Keeps the drawing for the read-back, with what the sheet must show (texts
 // compared without their outer blanks).
+// Further expectations (JSON members, each followed by a comma) go in
+// extra.
 void KeepForReadBack(const std::string& drawing, const std::string& name, const CDrawGrp& grp,
-                     std::vector<std::string> texts) {
+                     std::vector<std::string> texts, const std::string& extra = {}) {
     const SheetFacts f = FactsOf(grp);
     texts.push_back(platform::StrFormat("    2. 本桥为顶进施工， 最大顶力：%.0lfkN， 顶程：%.2lfm。", grp.f, f.stroke));
     texts.push_back(platform::StrFormat("Ⅰ后背桩 L=%.1lf, x根/m", grp.y1 + grp.y2));
@@ -187,9 +189,9 @@ void KeepForReadBack(const std::string& drawing, const std::string& name, const 
     const std::string base = std::string(ZUM_PIT_DRAWINGS_DIR) + "/" + name;
     std::filesystem::copy_file(drawing, base + ".dxf", std::filesystem::copy_options::overwrite_existing);
     const std::string json = platform::StrFormat(
-        "{\"texts\": %s,\n \"layers\": %s,\n \"frame\": [%.3f, %.3f, %.3f, %.3f],\n"
+        "{\"texts\": %s,\n \"layers\": %s,\n \"frame\": [%.3f, %.3f, %.3f, %.3f],\n%s"
         " \"bar_table\": [%.3f, %.3f],\n \"works_table\": [%.3f, %.3f]}\n",
-        List(texts).c_str(), List(layers).c_str(), f.left, f.bottom, f.right, f.top, f.right - 370,
+        List(texts).c_str(), List(layers).c_str(), f.left, f.bottom, f.right, f.top, extra.c_str(), f.right - 370,
         f.bottom + 180, f.right - 170, f.top - 30);
     platform::WriteBinaryFile(base + ".json", json);
 }
@@ -197,7 +199,7 @@ void KeepForReadBack(const std::string& drawing, const std::string& name, const 
 // Draws the pit sheet of a design into dir at the tests' origin and
 // scales, and keeps it for the read-back with its texts and its width.
 void DrawAndKeep(const zum::site_works::PitSheetDesign& design, const zum::test::TempDir& dir,
-                 const std::string& name) {
+                 const std::string& name, const std::string& extra = {}) {
     platform::HeadlessHost host;
     zum::site_works::DrawGrpSheet<CDrawGrp> sheet;
     sheet.SetDesign(design);
@@ -209,7 +211,7 @@ void DrawAndKeep(const zum::site_works::PitSheetDesign& design, const zum::test:
     EXPECT_TRUE(host.Finished()) << host.Error();
     std::vector<std::string> texts = SheetTexts(sheet.Object());
     texts.push_back(platform::StrFormat("%.0lf", FactsOf(sheet.Object()).width * 100));
-    KeepForReadBack(dir / "project_gzk.dxf", name, sheet.Object(), texts);
+    KeepForReadBack(dir / "project_gzk.dxf", name, sheet.Object(), texts, extra);
 }
 
 std::string FileBytes(const std::string& path) {
@@ -714,6 +716,47 @@ TEST(PitSheet, AdmittedSizesStayOnTheSheet) {
 
             DrawAndKeep(zum::site_works::PitSheetDesignFrom(gt, kj, {}), dir, name);
         }
+    }
+    g_spanCount = 0;
+}
+
+// Three and four spans at strong skews with the cutting edge on the left,
+// a box 11 m wide across the tracks (the spans, walls and height square to
+// the box): the plans lean under section 1-1, which must rise over them or
+// move right of them. A rise of 90 to 140 units made the sheet that much
+// taller and left a band over the plans with nothing in it, where the move
+// right adds less paper. The read-back finds the frame as high as the
+// layout gives it and no empty rectangle over an eighth of the sheet.
+TEST(PitSheet, StrongSkewsKeepTheLayoutsHeight) {
+    struct Case {
+        int spans;
+        double angle;
+        double l1, l2;   // clear spans, the outer and the inner
+    };
+    for (const Case c : {Case{3, 30, 4450, 4700}, Case{4, 30, 4950, 4175}, Case{4, 37, 4950, 4175}}) {
+        const std::string name = platform::StrFormat("strong_skew_%d_spans_%.0f_left", c.spans, c.angle);
+        SCOPED_TRACE(name);
+        GeneralDrawingData gt;
+        gt.f1 = 1;
+        gt.a1 = c.angle;
+        gt.h1 = 4000, gt.h2 = 4500, gt.h3 = 4500, gt.d1 = 950;
+        gt.w1 = 3000, gt.w2 = 3000, gt.w3 = 11000;
+        gt.n1 = c.spans, gt.l1 = c.l1, gt.l2 = c.l2;
+        g_spanCount = gt.n1;
+        gt.h4 = 5300, gt.d2 = 800, gt.d3 = 900, gt.d4 = 400, gt.d5 = 300;
+        gt.w9 = 3000, gt.d6 = 250, gt.d7 = 500, gt.w10 = 2000, gt.d8 = 200, gt.d9 = 400;
+        gt.f2 = 0;
+        gt.w12 = 100;
+        const zum::site_works::PitSheetDesign design = zum::site_works::PitSheetDesignFrom(gt, PitData{});
+        zum::site_works::DrawGrpSheet<CDrawGrp> layout;
+        layout.SetDesign(design);
+        layout.SetOrgXY(100, 100);
+        layout.SetScale2(50);
+        layout.SetScale1(100);
+        const SheetFacts facts = FactsOf(layout.Object());
+        zum::test::TempDir dir;
+        DrawAndKeep(design, dir, name,
+                    platform::StrFormat(" \"frame_height\": %.3f,\n \"empty_share\": 0.125,\n", facts.top - facts.bottom));
     }
     g_spanCount = 0;
 }
