@@ -29,6 +29,8 @@ struct OneSpanSection {
     double y0 = 0, yL = 0;              // lowest and highest outer wall dot
     int nO = 0;                         // spaces of the outer wall dots
     HeardMarks drawn;                   // the lines of the bars, ties and leaders, as drawn
+    std::vector<HeardMarks::Segment> bars;   // the pieces of the bars and ties alone, as drawn
+    std::vector<HeardMarks::Box> dots;       // the boxes of the bars seen end-on, as drawn
 };
 
 // Where a cranked slab bar (N3, N4) reaches the slab's far bar layer, mm

@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/bar_bending.h"
+#include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
@@ -69,6 +72,9 @@ public:
     const OneSpanSection& Section() const { return s; }
     // The lines drawn so far, which the steps hear as they draw.
     HeardMarks& Drawn() { return s.drawn; }
+    // The bars drawn so far: the pieces of the bar lines (the section draws
+    // them as polylines) and the boxes of the dots (circles).
+    OneSpanSection& Drawing() { return s; }
 
 private:
     // Where a top tie stands: left of the left haunch it ends on the haunch
@@ -82,9 +88,10 @@ private:
     // half a unit clear of the chains the section will draw and of the
     // labels before it (at most 40 units either way, right before left, and
     // over the section), else as near in a row further from its bars; where
-    // none is clear, where it was asked for.
+    // none is clear, where it was asked for. Its text keeps off the lines
+    // drawn before it and the bars of its step still to be drawn (later).
     void Label(double ax, double ay, double kx, double ky, double run, double tx, double ty,
-               const std::string& text);
+               const std::string& text, const std::vector<HeardMarks::Segment>& later = {});
     // The label of the top ties at the left haunch, its knee kept over the haunch.
     void TopOuterLabel(double x, const std::string& spacing);
     // The turned label of the outer right wall's bars: the dot its leader
@@ -366,37 +373,86 @@ void Sections1::TopTie(double x, Zone zone) {
 }
 
 void Sections1::Label(double ax, double ay, double kx, double ky, double run, double tx, double ty,
-                      const std::string& text) {
+                      const std::string& text, const std::vector<HeardMarks::Segment>& later) {
     const double h = w.m_textHeight, gap = 0.5 * s.u;
     const double width = TextRunTrueType(text, h);
     // The label's box: the level line and the text over it.
     const double x0 = std::min({kx, kx + run, tx}), x1 = std::max({kx, kx + run, tx + width});
     const double y0 = std::min(ky, ty), y1 = std::max(ky, ty + h);
+    // A line through the text, in the widest font a reader may show it in,
+    // makes it unreadable; one that only touches its edges does not. A
+    // label is moved for a line through the core of its text, and only to a
+    // place where no line comes within a little beyond its end.
+    const double inset = 0.1 * h, core = 0.15 * h, textRun = WidestRun(text, h) + inset;
+    auto struck = [&](double dx, double dy, const std::vector<HeardMarks::Segment>& lines, bool inCore = false) {
+        const HeardMarks::Box box = inCore ? HeardMarks::Box{tx + dx + core, ty + dy + core,
+                                                             tx + dx + textRun - inset - core, ty + dy + h - core}
+                                           : HeardMarks::Box{tx + dx, ty + dy + inset, tx + dx + textRun, ty + dy + h - inset};
+        return std::any_of(lines.begin(), lines.end(), [&](const HeardMarks::Segment& l) { return RunsInto(l, box); });
+    };
     auto clear = [&](double dx, double dy) {
         for (const CRebarDrawing::DrawnBox& b : taken)
             if (b.x0 < x1 + dx + gap && x0 + dx - gap < b.x1 && b.y0 < y1 + dy + gap && y0 + dy - gap < b.y1)
                 return false;
         return true;
     };
+    auto offBars = [&](double dx, double dy, bool inCore = false) {
+        return !struck(dx, dy, s.bars, inCore) && !struck(dx, dy, later, inCore);
+    };
+    // A label moved off the bars takes a place inside the section that no
+    // line drawn or of the chains (a dry run of them) runs through, no dot lies in and no value of
+    // the chains comes within half a unit of; its leader runs through no
+    // text drawn and no value of the chains.
+    std::optional<HeardMarks> chains;
+    auto open = [&](double dx, double dy) {
+        // Inside the outer bar loop, clear of the outline drawn outside it.
+        if (ty + dy < s.yB || ty + dy + h > s.yT) return false;
+        if (!offBars(dx, dy) || struck(dx, dy, s.drawn.lines)) return false;
+        auto meets = [&](const HeardMarks::Box& b, double margin) {
+            return b.x0 < tx + dx + textRun + margin && tx + dx - margin < b.x1 && b.y0 < ty + dy + h + margin &&
+                   ty + dy - margin < b.y1;
+        };
+        if (std::any_of(s.dots.begin(), s.dots.end(), [&](const HeardMarks::Box& d) { return meets(d, 0); }))
+            return false;
+        if (!chains) chains = AllChainMarks1(w, s);
+        if (struck(dx, dy, chains->lines) ||
+            std::any_of(chains->values.begin(), chains->values.end(), [&](const HeardMarks::Box& v) { return meets(v, gap); }))
+            return false;
+        auto leaderThrough = [&](const HeardMarks::Box& v) {
+            return RunsInto({ax, ay, kx + dx, ky + dy}, {v.x0 + inset, v.y0 + inset, v.x1 - inset, v.y1 - inset});
+        };
+        return std::none_of(s.drawn.values.begin(), s.drawn.values.end(), leaderThrough) &&
+               std::none_of(chains->values.begin(), chains->values.end(), leaderThrough);
+    };
+    // The nearest shift, by whole units along the row up to reach units
+    // (right before left), in the rows of steps from the label's own, that
+    // keeps over the section and clear (and open where asked).
+    auto find = [&](const std::vector<double>& steps, int reach,
+                    bool onlyOpen) -> std::optional<std::pair<double, double>> {
+        for (const double dy : steps)
+            for (int k = 0; k <= reach; ++k)
+                for (const double dx : {k * s.u, -k * s.u}) {
+                    // A label moved keeps over the section, off the chains beside it.
+                    const bool moved = dx != 0 || dy != 0;
+                    if (moved && (x0 + dx < s.x0 || x1 + dx > s.xR)) continue;
+                    if (clear(dx, dy) && (!onlyOpen || open(dx, dy))) return std::pair{dx, dy};
+                }
+        return std::nullopt;
+    };
     // Where the whole row is taken, the label steps further from its bars,
     // half a unit at a time, up to 8 units.
     const double away = ky < ay ? -0.5 * s.u : 0.5 * s.u;
-    for (int j = 0; j <= 16; ++j) {
-        const double dy = j * away;
-        for (int k = 0; k <= 40; ++k) {
-            for (const double dx : {k * s.u, -k * s.u}) {
-                // A label moved keeps over the section, off the chains beside it.
-                const bool moved = dx != 0 || dy != 0;
-                if (moved && (x0 + dx < s.x0 || x1 + dx > s.xR)) continue;
-                if (!clear(dx, dy)) continue;
-                bars.SpacingLabel(ax, ay, kx + dx, ky + dy, run, tx + dx, ty + dy, text);
-                taken.push_back({x0 + dx, y0 + dy, x1 + dx, y1 + dy});
-                return;
-            }
-        }
-    }
-    bars.SpacingLabel(ax, ay, kx, ky, run, tx, ty, text);
-    taken.push_back({x0, y0, x1, y1});
+    std::vector<double> further, either;
+    for (int j = 0; j <= 16; ++j) further.push_back(j * away);
+    for (int j = 0; j <= 40; ++j) either.insert(either.end(), {j * away, -j * away});
+    std::pair<double, double> at = find(further, 40, false).value_or(std::pair{0.0, 0.0});
+    // A label on a bar line goes to the nearest open place, in a row up to
+    // 20 units either side of its own and up to 80 units along it; where
+    // there is none, it stays.
+    if (!offBars(at.first, at.second, true)) at = find(either, 80, true).value_or(at);
+    const auto [dx, dy] = at;
+    bars.SpacingLabel(ax, ay, kx + dx, ky + dy, run, tx + dx, ty + dy, text);
+    taken.push_back({x0 + dx, y0 + dy, x1 + dx, y1 + dy});
 }
 
 void Sections1::TopOuterLabel(double x, const std::string& spacing) {
@@ -566,15 +622,22 @@ void Sections1::WallTies() {
     const double tieSpacing = 2 * s.ZD == 0 ? 1 : 2 * s.ZD;
     const int nV = CountOf(((s.yHR - s.yBR) - 0.4 * s.e) / tieSpacing);
     const int wallTieLabel = 1 + CountOf(nV / 2.0);
+    // The ties over the labelled one, drawn after its labels.
+    std::vector<HeardMarks::Segment> later;
+    for (int k = wallTieLabel + 1; k <= nV; ++k) {
+        const double y = s.yBR + 0.4 * s.e + k * tieSpacing;
+        later.push_back({s.x0, y, s.xLWi, y});
+        later.push_back({s.xR, y, s.xRWi, y});
+    }
     for (int k = 0; k <= nV; ++k) {
         const double y = s.yBR + 0.4 * s.e + k * tieSpacing;
         bars.Bar(s.x0, y, s.xLWi, y);
         bars.Bar(s.xR, y, s.xRWi, y);
         if (k == wallTieLabel) {
             Label(s.xLWi - 0.45 * s.H1, y, s.xLWi + 8 * s.u, y + 6 * s.u, 22 * s.u, s.xLWi + 8 * s.u,
-                              y + 7 * s.u, "N18 @" + zd2);
+                              y + 7 * s.u, "N18 @" + zd2, later);
             Label(s.xRWi + 0.45 * s.H1, y, s.xRWi - 8 * s.u, y + 6 * s.u, -22 * s.u, s.xRWi - 30 * s.u,
-                              y + 7 * s.u, "N18 @" + zd2);
+                              y + 7 * s.u, "N18 @" + zd2, later);
         }
     }
 
@@ -586,13 +649,46 @@ void Sections1::WallTies() {
 
 }  // namespace
 
+namespace {
+
+// The section whose bars the step under way notes, and the writers it
+// passes them on to.
+OneSpanSection* g_noted = nullptr;
+DxfPlineFn g_barWriting = nullptr;
+DxfCircleFn g_dotWriting = nullptr;
+
+void NoteBar(const double* xs, const double* ys, int n, int flag, double width, const char* layer, int colour) {
+    for (int i = 0; i + 1 < n; ++i) g_noted->bars.push_back({xs[i], ys[i], xs[i + 1], ys[i + 1]});
+    g_barWriting(xs, ys, n, flag, width, layer, colour);
+}
+
+void NoteDot(double x, double y, double r, const char* layer, int colour) {
+    g_noted->dots.push_back({x - r, y - r, x + r, y + r});
+    g_dotWriting(x, y, r, layer, colour);
+}
+
+}  // namespace
+
 void CRebarDrawing::DrawSections1() {
     if (!TakeFrameAxes()) return;
     Sections1 sections(*this);
     // The lines and texts are heard as they are drawn: the chains' values
-    // keep clear of them.
+    // keep clear of them. The bars and dots are noted apart: the labels keep
+    // off them.
     bool drawn = false;
     TapStep(sections.Drawn(), [&sections, &drawn] {
+        g_noted = &sections.Drawing();
+        g_barWriting = g_dxfEntryPoints.PLINE;
+        g_dotWriting = g_dxfEntryPoints.CIRCLE;
+        g_dxfEntryPoints.PLINE = NoteBar;
+        g_dxfEntryPoints.CIRCLE = NoteDot;
+        struct PutBack {
+            ~PutBack() {
+                g_dxfEntryPoints.PLINE = g_barWriting;
+                g_dxfEntryPoints.CIRCLE = g_dotWriting;
+                g_noted = nullptr;
+            }
+        } putBack;
         if (!sections.Place()) return;
         sections.MainBars();
         if (!sections.HaunchBars()) return;

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -38,19 +41,38 @@ using platform::StrFormat;
 // stand on one of them or on a label before it (or within a unit of them
 // along its row) moves along its row (elbow, shelf and text together,
 // the leader still from its bar) to the nearest place clear of them, by half
-// units up to 30 units each way; where none is clear it stays.
+// units up to 30 units each way; where none is clear it stays. A label a
+// bar line of the section runs through moves to the nearest place along its
+// row (up to 60 units each way), or where its row has none, in a row up to
+// 12 units above or below, that is clear of the bars as well and of the
+// labels drawn after it, where the plan of the step (a dry run with no label
+// moved off the bars) puts them; its text keeps inside the outer bar loop,
+// and its leader runs through no label or value. A place whose shelf runs
+// through no value of the dimensions, and which leaves a value that moves
+// off its bar room along its row, comes first. The labels after it keep the
+// places they take in the plan.
 class SectionPen : public BarPen {
 public:
-    SectionPen(CRebarDrawing& dwg, const CellMarks2* marks)
-        : BarPen(dwg, {nullptr, "C", true}), dwg_(dwg), marks_(marks) {}
+    SectionPen(CRebarDrawing& dwg, const CellMarks2* marks, const TwoSpanSection& s)
+        : BarPen(dwg, {nullptr, "C", true}), dwg_(dwg), marks_(marks), s_(s) {}
 
     struct Pt {
         double x, y;
     };
     void Label(Pt S, Pt E, Pt F, Pt P, const std::string& text) {
-        const double dx = AlongRow(P, text);
-        Leader({S.x, S.y}, {E.x + dx, E.y}, {F.x + dx, F.y}, {P.x + dx, P.y}, text);
-        placed_.push_back({P.x + dx, P.y, P.x + dx + Run(text), P.y + dwg_.m_textHeight});
+        const double run = Run(text), h = dwg_.m_textHeight;
+        const double planned = AlongRow(P, text).value_or(0);
+        double dx = planned, dy = 0;
+        if (marks_ && OnBar({P.x + planned, P.y}, text, true)) {
+            if (const std::optional<std::pair<double, double>> off = OffBars(S, E, F, P, text, planned)) {
+                std::tie(dx, dy) = *off;
+                // The place the label leaves stays taken for the labels after
+                // it, which so keep their places.
+                placed_.push_back({P.x + planned, P.y, P.x + planned + run, P.y + h});
+            }
+        }
+        Leader({S.x, S.y}, {E.x + dx, E.y + dy}, {F.x + dx, F.y + dy}, {P.x + dx, P.y + dy}, text);
+        placed_.push_back({P.x + dx, P.y + dy, P.x + dx + run, P.y + dy + h});
     }
     // A label on the rows of the chains under the section (below: their
     // marks, heard in a dry run): where one of their lines runs into its
@@ -106,17 +128,86 @@ private:
             if (Meets(label, box)) return false;
         return true;
     }
-    double AlongRow(Pt P, const std::string& text) const {
-        if (!marks_) return 0;
+    // Whether a bar line runs through the text at P, in the widest font a
+    // reader may show it in: through the core of its box (inCore), or
+    // through its box and a little beyond its end, not only along its base
+    // or top. A label is moved for a bar through its core, and only to a
+    // place clear in the wider sense.
+    bool OnBar(Pt P, const std::string& text, bool inCore = false) const {
+        const double h = dwg_.m_textHeight, inset = 0.1 * h, core = 0.15 * h, run = Run(text);
+        const Box box = inCore ? Box{P.x + core, P.y + core, P.x + run - core, P.y + h - core}
+                               : Box{P.x, P.y + inset, P.x + run + inset, P.y + h - inset};
+        return std::any_of(s_.bars.begin(), s_.bars.end(), [&](const CellMarks2::Segment& l) { return RunsInto(l, box); });
+    }
+    // Whether a bar line runs through the core of a value of the dimensions,
+    // which so moves along its row off the bar when it is drawn.
+    bool OffItsBar(const Box& v) const {
+        const double core = 0.15 * dwg_.m_textHeight;
+        const Box box{v.x0 + core, v.y0 + core, v.x1 - core, v.y1 - core};
+        return std::any_of(s_.bars.begin(), s_.bars.end(), [&](const CellMarks2::Segment& l) { return RunsInto(l, box); });
+    }
+    // The nearest shift along the row from P, by half units up to 30 units
+    // each way, that leaves the text clear.
+    std::optional<double> AlongRow(Pt P, const std::string& text) const {
+        if (!marks_) return 0.0;
         const double u = dwg_.m_scale, run = Run(text), h = dwg_.m_textHeight, gap = u;
         for (int k = 0; k <= 60; ++k)
             for (const double dx : {k * 0.5 * u, -k * 0.5 * u})
                 if (Clear({P.x + dx - gap, P.y, P.x + dx + run + gap, P.y + h})) return dx;
-        return 0;
+        return std::nullopt;
+    }
+    // The nearest place off the bars for a label whose plan puts its text at
+    // P shifted by planned: rows by half units up to 12 units each way, in
+    // each the shifts along it by half units up to 60 units each way.
+    std::optional<std::pair<double, double>> OffBars(Pt S, Pt E, Pt F, Pt P, const std::string& text,
+                                                     double planned) const {
+        const double u = dwg_.m_scale, run = Run(text), h = dwg_.m_textHeight, gap = u, inset = 0.1 * h;
+        const Box own{P.x + planned, P.y, P.x + planned + run, P.y + h};
+        auto meets = [](const Box& a, const Box& b) { return Meets(a, b); };
+        auto open = [&](double dx, double dy, bool shelfClear) {
+            const Box box{P.x + dx, P.y + dy, P.x + dx + run, P.y + dy + h};
+            if (box.x0 < s_.xL || box.x1 > s_.xR || box.y0 < s_.yB || box.y1 > s_.yT) return false;
+            if (!Clear({box.x0 - gap, box.y0, box.x1 + gap, box.y1}) || OnBar({box.x0, box.y0}, text)) return false;
+            const Box wide{box.x0 - gap, box.y0 - 0.5 * u, box.x1 + gap, box.y1 + 0.5 * u};
+            for (const Box& v : s_.planned.values) {
+                const bool itself = std::fabs(v.x0 - own.x0) < 1e-6 && std::fabs(v.y0 - own.y0) < 1e-6;
+                if (!itself && meets(v, wide)) return false;
+            }
+            const Box core{box.x0, box.y0 + inset, box.x1 + inset, box.y1 - inset};
+            for (const CellMarks2::Segment& l : s_.planned.lines)
+                if (Crosses(l, core)) return false;
+            // The leader runs through no label or value, nor, where asked, the
+            // shelf under the text through a value of the dimensions that
+            // stays where it is.
+            const CellMarks2::Segment leader{S.x, S.y, E.x + dx, E.y + dy};
+            const CellMarks2::Segment shelf{E.x + dx, E.y + dy, F.x + dx, F.y + dy};
+            auto inner = [&](const Box& v) { return Box{v.x0 + inset, v.y0 + inset, v.x1 - inset, v.y1 - inset}; };
+            auto through = [&](const Box& v) { return Crosses(leader, inner(v)); };
+            auto value = [&](const Box& v) {
+                return through(v) || (shelfClear && !OffItsBar(v) && Crosses(shelf, inner(v)));
+            };
+            // A value that moves off its bar takes the nearest clear place
+            // along its row: a place of the first choice leaves it room.
+            if (shelfClear)
+                for (const Box& v : marks_->values)
+                    if (OffItsBar(v) && Meets({v.x0 - 10 * u, v.y0, v.x1 + 10 * u, v.y1}, box)) return false;
+            return std::none_of(s_.planned.values.begin(), s_.planned.values.end(), through) &&
+                   std::none_of(placed_.begin(), placed_.end(), through) &&
+                   std::none_of(marks_->values.begin(), marks_->values.end(), value);
+        };
+        // A place whose shelf runs clear as well comes first.
+        for (const bool shelfClear : {true, false})
+            for (int j = 0; j <= 24; ++j)
+                for (const double dy : {j * 0.5 * u, -j * 0.5 * u})
+                    for (int k = 0; k <= 120; ++k)
+                        for (const double dx : {k * 0.5 * u, -k * 0.5 * u})
+                            if (open(dx, dy, shelfClear)) return std::pair{dx, dy};
+        return std::nullopt;
     }
 
     CRebarDrawing& dwg_;
     const CellMarks2* marks_;
+    const TwoSpanSection& s_;
     // The chains' marks a label under the section keeps clear of as well.
     const CellMarks2* below_ = nullptr;
     std::vector<Box> placed_;
@@ -190,7 +281,7 @@ private:
 };
 
 SectionBars2::SectionBars2(CRebarDrawing& drawing, TwoSpanSection& section, const CellMarks2* marks)
-    : dwg(drawing), s(section), pen(drawing, marks) {
+    : dwg(drawing), s(section), pen(drawing, marks, section) {
     n24 = "N24 @" + StrFormat("%.0lf", s.ZB);
     n25 = "N25 @" + StrFormat("%.0lf", s.ZB);
     n20x2 = "N20 @" + StrFormat("%.0lf", 2 * s.ZB);
@@ -304,6 +395,8 @@ bool SectionBars2::SideHaunchStirrups() {
                       {X - 6 * s.u, s.yT + 16 * s.u}, n20x2);
         xs2 = X;
     }
+    // A dry run of the step writes no work file.
+    if (HearingStep()) return true;
     dwg.m_fileName = StrFormat("%dSK.NST", g_spanCount);
     if (dwg.m_file.Open(dwg.m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(dwg.m_file, "%lf", static_cast<double>(count));
@@ -595,6 +688,43 @@ void SectionBars2::MiddleWall() {
 }
 
 }  // namespace
+
+namespace {
+
+// The bar lines the dry run under way hears.
+std::vector<HeardMarks::Segment>* g_tieLines = nullptr;
+
+void HearTie(const double* xs, const double* ys, int n, int, double, const char* layer, int) {
+    if (std::strcmp(layer, "C") != 0) return;
+    for (int i = 0; i + 1 < n; ++i) g_tieLines->push_back({xs[i], ys[i], xs[i + 1], ys[i + 1]});
+}
+
+void DrawNoCircle(double, double, double, const char*, int) {}
+
+}  // namespace
+
+SectionBarsPlan2 PlanSectionBars2(CRebarDrawing& dwg, const TwoSpanSection& s, const CellMarks2& marks) {
+    SectionBarsPlan2 plan;
+    TwoSpanSection section = s;
+    // The plan moves no label off the bars.
+    section.bars.clear();
+    section.planned = {};
+    const double x = dwg.m_x, y = dwg.m_y, x2 = dwg.m_x2, y2 = dwg.m_y2;
+    const std::string text = dwg.m_text;
+    // The dots write nothing either.
+    plan.labels = HearStep(dwg, [&dwg, &section, &plan, &marks] {
+        const DxfEntryPoints heard = g_dxfEntryPoints;
+        g_dxfEntryPoints.PLINE = HearTie;
+        g_dxfEntryPoints.CIRCLE = DrawNoCircle;
+        g_tieLines = &plan.ties;
+        DrawSectionBars2(dwg, section, &marks);
+        g_tieLines = nullptr;
+        g_dxfEntryPoints = heard;
+    });
+    dwg.m_x = x, dwg.m_y = y, dwg.m_x2 = x2, dwg.m_y2 = y2;
+    dwg.m_text = text;
+    return plan;
+}
 
 void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s, const CellMarks2* marks) {
     SectionBars2 bars(dwg, s, marks);

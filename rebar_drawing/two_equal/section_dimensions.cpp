@@ -78,6 +78,14 @@ private:
     // long one; likewise the boss heights beside the drawn chamfer.
     void HaunchHeight(double x, double m, bool leftOfLine);
     void BossHeight(double x, bool leftOfLine);
+    // Where a haunch or boss value set at x on the row from y stands: there,
+    // unless a bar line of the section runs through it (a low cell, a flat
+    // haunch); then at the nearest place along the row between lo and hi,
+    // by half units up to 30 units each way, that no bar line, leader or
+    // dimension line runs through and no label or other value comes within
+    // half a unit of. Where none is, it stays. The cells' dimensions heard
+    // for the labels, drawn before them, keep it where it was asked for.
+    double OffBars(double x, double y, const std::string& value, double lo, double hi) const;
     // Whether a value is wider as printed than the piece it measures.
     bool Wider(const std::string& value, double piece) const {
         return TextRunTrueType(value, dwg.m_textHeight) > piece;
@@ -146,6 +154,39 @@ void SectionDims2::Outline() {
     }
 }
 
+double SectionDims2::OffBars(double x, double y, const std::string& value, double lo, double hi) const {
+    // A bar through the core of the value moves it, to a place where no line
+    // runs into it or comes within a little beyond its end.
+    const double h = dwg.m_textHeight, run = WidestRun(value, h), inset = 0.1 * h, core = 0.15 * h, gap = 0.5 * u;
+    auto struck = [&](double p, const std::vector<HeardMarks::Segment>& lines, bool inCore = false) {
+        const HeardMarks::Box box = inCore ? HeardMarks::Box{p + core, y + core, p + run - core, y + h - core}
+                                           : HeardMarks::Box{p, y + inset, p + run + inset, y + h - inset};
+        return std::any_of(lines.begin(), lines.end(), [&](const HeardMarks::Segment& l) { return RunsInto(l, box); });
+    };
+    if (HearingStep() || !struck(x, s.bars, true)) return x;
+    // The cells' dimensions as drawn, this value where it was asked for.
+    const double px = dwg.m_x, py = dwg.m_y, px2 = dwg.m_x2, py2 = dwg.m_y2;
+    const std::string text = dwg.m_text;
+    const CellMarks2 cells = CellMarksOf2(dwg, s);
+    dwg.m_x = px, dwg.m_y = py, dwg.m_x2 = px2, dwg.m_y2 = py2;
+    dwg.m_text = text;
+    std::vector<HeardMarks::Segment> lines = s.bars;
+    lines.insert(lines.end(), s.drawn.lines.begin(), s.drawn.lines.end());
+    lines.insert(lines.end(), cells.lines.begin(), cells.lines.end());
+    std::vector<HeardMarks::Box> texts = s.drawn.values;
+    for (const HeardMarks::Box& v : cells.values)
+        if (std::fabs(v.x0 - x) > 1e-6 || std::fabs(v.y0 - y) > 1e-6) texts.push_back(v);
+    for (int k = 1; k <= 60; ++k)
+        for (const double p : {x + k * 0.5 * u, x - k * 0.5 * u}) {
+            if (p < lo || p + run > hi || struck(p, lines)) continue;
+            if (std::none_of(texts.begin(), texts.end(), [&](const HeardMarks::Box& v) {
+                    return v.x0 < p + run + gap && p - gap < v.x1 && v.y0 < y + h + gap && y - gap < v.y1;
+                }))
+                return p;
+        }
+    return x;
+}
+
 void SectionDims2::HaunchHeight(double x, double m, bool leftOfLine) {
     if (s.B1 < 9 * u)
         pen.Text(leftOfLine ? x - 8 * u : x + e, m - 1.5 * u, B1);
@@ -174,7 +215,9 @@ void SectionDims2::LeftCellHaunches() {
         pen.Line(xh, yTop - e, xh, y1 - 7 * u - e);
         const double y = y1 - 7 * u;
         // A value wider than its haunch stands right of the toe's extension line.
-        pen.Horizontal(xh, xLi + g, y, A1, Wider(A1, s.A1) ? xh + u : (xh + xLi + g) / 2 - 3 * u, y + u);
+        pen.Horizontal(xh, xLi + g, y, A1,
+                       OffBars(Wider(A1, s.A1) ? xh + u : (xh + xLi + g) / 2 - 3 * u, y + u, A1, xLi + g, xMl - g),
+                       y + u);
     }
     // Boss at the side wall of the left cell: its length, then its chamfer.
     // In a low cell the extension line of the haunch's toe reaches down to
@@ -190,7 +233,10 @@ void SectionDims2::LeftCellHaunches() {
     double xd = xLi + g;
     if (boss) {
         const double y = Y3 + 10 * u;
-        pen.Horizontal(xd, xd + a, y, A3, besideToe(a < 10 * u ? xd + e : xd + a / 2 - 3.5 * u, y + e, A3, {}), y + e);
+        pen.Horizontal(xd, xd + a, y, A3,
+                       OffBars(besideToe(a < 10 * u ? xd + e : xd + a / 2 - 3.5 * u, y + e, A3, {}), y + e, A3,
+                               xLi + g, xMl - g),
+                       y + e);
         pen.Line(xd + a, y + u, xd + a, Y3 + e);
         xd += a;
     }
@@ -221,14 +267,18 @@ void SectionDims2::RightCellHaunches() {
         pen.TickV(x, yTop);
         pen.Line(xq, yTop - e, xq, y1 - 7 * u - e);
         const double y = y1 - 7 * u;
-        pen.Horizontal(xq, xMr + g, y, A1, Wider(A1, s.A1) ? xq + u : (xq + xMr + g) / 2 - 4 * u, y + u);
+        pen.Horizontal(xq, xMr + g, y, A1,
+                       OffBars(Wider(A1, s.A1) ? xq + u : (xq + xMr + g) / 2 - 4 * u, y + u, A1, xMr + g, xRi - g),
+                       y + u);
     }
     // Middle-wall haunch of the left cell, where the cell has room for it.
     if (s.H - s.D1 - s.D2 >= 70 * u && s.Ln - 2 * s.A1 >= 45 * u) {
         const double xh = s.xMT - t1, y = y1 - 7 * u;
         // A value wider than its haunch stands left of the toe's extension line.
         pen.Horizontal(xMl - g, xh, y, A1,
-                       Wider(A1, s.A1) ? xh - u - TextRunTrueType(A1, dwg.m_textHeight) : (xMl - g + xh) / 2 - 4 * u,
+                       OffBars(Wider(A1, s.A1) ? xh - u - TextRunTrueType(A1, dwg.m_textHeight)
+                                               : (xMl - g + xh) / 2 - 4 * u,
+                               y + u, A1, xLi + g, xMl - g),
                        y + u);
         pen.Line(xh, y - e, xh, yTop - e);
         const double x = xh - 7 * u;
@@ -242,8 +292,9 @@ void SectionDims2::RightCellHaunches() {
     for (const double xEdge : {xMl - g, xRi - g}) {
         double xe = xEdge;
         if (boss) {
-            const double y = Y3 + 10 * u;
-            pen.Horizontal(xe, xe - a, y, A3, a < 10 * u ? xe - 8.5 * u : xe - a / 2 - 3.5 * u, y + e);
+            const double y = Y3 + 10 * u, lo = xEdge == xMl - g ? xLi + g : xMr + g;
+            pen.Horizontal(xe, xe - a, y, A3,
+                           OffBars(a < 10 * u ? xe - 8.5 * u : xe - a / 2 - 3.5 * u, y + e, A3, lo, xEdge), y + e);
             pen.Line(xe - a, y + u, xe - a, Y3 + e);
             xe -= a;
         }

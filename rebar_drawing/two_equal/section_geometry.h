@@ -52,6 +52,16 @@ struct TwoSpanSection {
     double xs = 0, xE = 0;                // first and last dot of the outer slab faces
     double y0 = 0, yN = 0;                // lowest and highest dot of the outer wall faces
     std::string nwText, nwSpanText, y0Text, yNText;
+
+    // Every bar line of the section as its straight pieces: the main,
+    // haunch and corner bars and the bends as drawn, the stirrups and ties
+    // as a dry run of their step hears them. A label or value with a bar
+    // line through it cannot be read.
+    std::vector<HeardMarks::Segment> bars;
+    // The leaders and texts of the distribution bars' and stirrups' labels
+    // where the plan of their step puts them, and the lines and texts the
+    // step drew.
+    HeardMarks planned, drawn;
 };
 
 // What the dimension step draws inside the cells (the haunch and boss
@@ -69,8 +79,19 @@ CellMarks2 ChainsBelowMarksOf2(CRebarDrawing& dwg, const TwoSpanSection& s);
 
 // The distribution bars, stirrups and ties with their labels (a label that
 // would stand on the marks or on a label before it moves along its row clear
-// of them, where marks are given); writes the count of stirrups that stand
-// on a side-wall haunch ("2SK.NST").
+// of them, where marks are given; one a bar line runs through moves to the
+// nearest place clear of the bars too); writes the count of stirrups that
+// stand on a side-wall haunch ("2SK.NST").
 void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s, const CellMarks2* marks = nullptr);
+// What DrawSectionBars2 with these marks will draw, by a dry run of it in
+// which no label moves off the bars: the pieces of the stirrups' and ties'
+// bar lines, and the labels' leaders (layer "X") and texts. Nothing is
+// written to the drawing or to a work file, and the drawing's state is left
+// as it was.
+struct SectionBarsPlan2 {
+    std::vector<HeardMarks::Segment> ties;
+    HeardMarks labels;
+};
+SectionBarsPlan2 PlanSectionBars2(CRebarDrawing& dwg, const TwoSpanSection& s, const CellMarks2& marks);
 // The concrete outline and the dimension chains.
 void DrawSectionDimensions2(CRebarDrawing& dwg, const TwoSpanSection& s);

@@ -92,14 +92,17 @@ void CRebarDrawing::DrawSections2() {
     m_tableY = s.yB;
 
     const double xL = s.xL, xR = s.xR, xC = s.xC, yT = s.yT, yB = s.yB, yTi = s.yTi, yBi = s.yBi;
-    auto bar = [&](double x1, double y1, double x2, double y2) {
-        WritePolyline({{x1, y1}, {x2, y2}}, Code(PolylineFlag::Open), m_plineWidth, "C", Code(Colour::ByLayer));
+    // Every bar line is kept as its pieces for the labels to keep off.
+    auto bars = [&](std::initializer_list<std::pair<double, double>> points) {
+        WritePolyline(points, Code(PolylineFlag::Open), m_plineWidth, "C", Code(Colour::ByLayer));
+        for (auto p = points.begin(); p + 1 != points.end(); ++p)
+            s.bars.push_back({p->first, p->second, (p + 1)->first, (p + 1)->second});
     };
+    auto bar = [&](double x1, double y1, double x2, double y2) { bars({{x1, y1}, {x2, y2}}); };
 
     // Main bar lines: the outer loop, the inner layers of the slabs, the
     // inner layers of the side walls and both layers of the middle wall.
-    WritePolyline({{xL, yT}, {xR, yT}, {xR, yB}, {xL, yB}, {xL, yT}}, Code(PolylineFlag::Open), m_plineWidth, "C",
-                  Code(Colour::ByLayer));
+    bars({{xL, yT}, {xR, yT}, {xR, yB}, {xL, yB}, {xL, yT}});
     bar(xL, yTi, xR, yTi);
     bar(xR, yBi, xL, yBi);
     bar(s.xLi, yT, s.xLi, yB);
@@ -150,10 +153,8 @@ void CRebarDrawing::DrawSections2() {
     bar(xR, yB, xR - a11 / 2, yB + a11 / 2);
     bar(xR, yB + q, xR - half, yB + q + half);
     bar(xR - q, yB, xR - q - half, yB + half);
-    WritePolyline({{xC - s.e10, s.y10}, {xC, yT - s.w10 * s.t}, {xC + s.e10, s.y10}}, Code(PolylineFlag::Open),
-                  m_plineWidth, "C", Code(Colour::ByLayer));
-    WritePolyline({{xC - s.w9, yB}, {xC - s.w9 + s.h9, yB + s.h9}, {xC + s.w9 - s.h9, yB + s.h9}, {xC + s.w9, yB}},
-                  Code(PolylineFlag::Open), m_plineWidth, "C", Code(Colour::ByLayer));
+    bars({{xC - s.e10, s.y10}, {xC, yT - s.w10 * s.t}, {xC + s.e10, s.y10}});
+    bars({{xC - s.w9, yB}, {xC - s.w9 + s.h9, yB + s.h9}, {xC + s.w9 - s.h9, yB + s.h9}, {xC + s.w9, yB}});
 
     // The 45-degree bends of the bent slab bars, one pair of lines per bend
     // place, from the outer to the inner bar line of the slab.
@@ -225,6 +226,9 @@ void CRebarDrawing::DrawSections2() {
     s.yBC = g_crossY;
 
     const CellMarks2 marks = CellMarksOf2(*this, s);
-    DrawSectionBars2(*this, s, &marks);
+    SectionBarsPlan2 plan = PlanSectionBars2(*this, s, marks);
+    s.bars.insert(s.bars.end(), plan.ties.begin(), plan.ties.end());
+    s.planned = std::move(plan.labels);
+    TapStep(s.drawn, [this, &s, &marks] { DrawSectionBars2(*this, s, &marks); });
     DrawSectionDimensions2(*this, s);
 }

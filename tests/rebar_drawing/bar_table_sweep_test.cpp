@@ -139,6 +139,11 @@ struct Sweep {
 
 const char* const kQuestion = "图形已生成，是否以AutoCAD方式打开查看";
 
+// What the drawing checker reads on a kept sheet: every label clear of the
+// others and of the dimension lines, and also of the section's bar lines.
+const char* const kLabelsClear = R"({"labels_clear": true})";
+const char* const kLabelsAndBarsClear = R"({"labels_clear": true, "bars_clear": true})";
+
 // What a drawing left for a test to look at: the texts of both sheets and
 // the long-bar values of the layout sheet ("nZS.NST").
 struct Sheets {
@@ -352,7 +357,7 @@ TEST(BarTableSweep, StructureRangeEnds) {
 // reads them back as a CAD user does: a clean audit, finite numbers, every
 // block inserted defined, every entity on its sheet, the notes and the
 // single-bar caption clear, and every label clear of the others and of the
-// dimension lines.
+// dimension lines; on two spans also of the section's bar lines.
 TEST(BarTableSweep, RangeEndSheetsReadBack) {
     BindWriterOnce();
     const auto start = std::chrono::steady_clock::now();
@@ -362,7 +367,7 @@ TEST(BarTableSweep, RangeEndSheetsReadBack) {
             Sheets sheets;
             sheets.readBackName = StrFormat("range_%s_%s_%s_%.0f", kind.name, end.field.symbol,
                                             end.high ? "hi" : "lo", end.frame.AF);
-            sheets.readBackExpected = R"({"labels_clear": true})";
+            sheets.readBackExpected = kind.spans == 2 && !kind.unequal ? kLabelsAndBarsClear : kLabelsClear;
             DrawAndRead(kind, end.frame, sheets.readBackName, sweep, &sheets);
         });
     }
@@ -1567,10 +1572,11 @@ void ExpectNoTextOverAnother(const std::vector<SheetText>& texts) {
 // drawing checker, which reads every label clear; fails with each fault of
 // the bars the sweep finds. Whether the frame was drawn.
 bool DrawAndKeepClear(const Kind& kind, const R& frame, const std::string& name, Sheets& sheets,
-                      const RebarDesign& design = RebarDesign(), double scale = 50) {
+                      const RebarDesign& design = RebarDesign(), double scale = 50,
+                      const char* expected = kLabelsClear) {
     Sweep sweep;
     sheets.readBackName = name;
-    sheets.readBackExpected = R"({"labels_clear": true})";
+    sheets.readBackExpected = expected;
     DrawAndRead(kind, frame, name, sweep, &sheets, true, design, scale);
     Report(sweep);
     return sweep.drawn == 1;
@@ -2091,7 +2097,8 @@ TEST(BarTableSweep, TwoUnequalAuxiliaryLabelsKeepTheirOrder) {
 //   the outer wall's upright "N26 @150" on the right chains' "60"; the labels
 //   move along their rows, the value beside the line, the upright label into
 //   the free column beside the bar layers' chain.
-// No two texts of the bar sheet's drawings stand over one another.
+// No two texts of the bar sheet's drawings stand over one another, and the
+// checker reads no text of the section struck by a bar line.
 TEST(BarTableSweep, TwoSpanRangeEndSheetsReadClear) {
     BindWriterOnce();
     const Kind& two = kKinds[1];
@@ -2113,7 +2120,7 @@ TEST(BarTableSweep, TwoSpanRangeEndSheetsReadClear) {
         const std::string name = StrFormat("two_clear_%s_%s_%.0f", c.symbol, c.high ? "hi" : "lo", c.angle);
         SCOPED_TRACE(name);
         Sheets sheets;
-        ASSERT_TRUE(DrawAndKeepClear(two, r, name, sheets));
+        ASSERT_TRUE(DrawAndKeepClear(two, r, name, sheets, RebarDesign(), 50, kLabelsAndBarsClear));
         const std::vector<SheetText> texts =
             TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
         ASSERT_GT(texts.size(), 300u);
@@ -2949,5 +2956,99 @@ TEST(BarTableSweep, SkewSectionLabelsClearAtRangeEnds) {
                     << "\"" << t.text << "\" at (" << t.x << ", " << t.y << ") struck at y = " << line.y;
         }
         EXPECT_GT(found, 0) << c.text;
+    }
+}
+
+// Two spans, the smallest frames whose section labels and values stood on a
+// bar line of the section, square and at 60 degrees: with H at its least
+// (cells 1 m high) the labels of the wall ties ("N22 @300", "N23 @300") and
+// of the bottom stirrups ("N21 @400") stood on the haunch bars and the
+// legs of N10, the inner wall label "N26 @150" on the right inner wall's bar
+// line (60 degrees) and the bosses' lengths "400" on the haunch bars; with
+// A1 at its least "N25 @200" stood on the left inner wall's bar line; with
+// B1 at its least the haunch lengths "600" on a haunch tie and a stirrup;
+// with ZD at its top the wall ties' labels "N22 @2000" and "N23 @2000" on
+// the top slab's inner bar line, which runs through their whole row. Each
+// such label or value now stands at the nearest place clear of the bars and
+// of what is drawn after it. The sheets are kept for the drawing checker,
+// which reads every label clear of the others, of the dimension lines and of
+// the section's bar lines; the labels keep their texts.
+TEST(BarTableSweep, TwoSpanSectionLabelsStandOffTheBars) {
+    BindWriterOnce();
+    const Kind& two = kKinds[1];
+    const struct {
+        double R::*field;
+        const char* symbol;
+        bool high;
+        double angle;
+        std::vector<std::string> moved;   // the texts that stood on a bar line
+    } cases[] = {{&R::H, "H", false, 90, {"N22 @300", "N23 @300", "N21 @400", "400"}},
+                 {&R::H, "H", false, 60, {"N22 @300", "N23 @300", "N21 @400", "N26 @150", "400"}},
+                 {&R::A1, "A1", false, 90, {"N25 @200"}},
+                 {&R::B1, "B1", false, 90, {"600"}},
+                 {&R::ZD, "ZD", true, 90, {"N22 @2000", "N23 @2000"}}};
+    for (const auto& c : cases) {
+        R r = SampleFrame(two.type);
+        ASSERT_TRUE(ToRangeEnd(r, two.type, c.field, c.high)) << c.symbol;
+        r.AF = c.angle;
+        r.arrangementCode = c.angle == 90 ? "Z0" : "ZH";
+        const std::string name = StrFormat("two_off_bars_%s_%s_%.0f", c.symbol, c.high ? "hi" : "lo", c.angle);
+        SCOPED_TRACE(name);
+        Sheets sheets;
+        ASSERT_TRUE(DrawAndKeepClear(two, r, name, sheets, RebarDesign(), 50, kLabelsAndBarsClear));
+        for (const std::string& text : c.moved) EXPECT_TRUE(sheets.Has(text)) << text;
+    }
+}
+
+// One span at the least height (2700), square and at 60 degrees: the wall
+// ties' label row lies in the top slab, where the left "N18 @300" stood on
+// the inner wall's bar line and a haunch stirrup. It now stands in the cell,
+// at the nearest place that no bar, line or dot runs into and no chain value
+// comes near. Read back from the kept sheet, no bar line (layer "C", the
+// pieces of its polylines) runs into the left label's box deeper than 0.15
+// of its height, the box as long as the SHX or the TrueType run, whichever
+// is longer; the sheet's labels read clear of one another and of the
+// dimension lines. The right label, whose leader from the wall meets the
+// corner chains' values wherever its text could stand, still stands on a
+// haunch stirrup.
+TEST(BarTableSweep, OneSpanLowCellWallTieLabelStandsOffTheBars) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    R frame = SampleFrame(one.type);
+    ASSERT_TRUE(ToRangeEnd(frame, one.type, &R::H, false));
+    for (const double angle : {90.0, 60.0}) {
+        R r = frame;
+        r.AF = angle;
+        r.arrangementCode = angle == 90 ? "Z0" : "ZH";
+        const std::string name = StrFormat("one_wall_tie_label_%.0f", angle);
+        SCOPED_TRACE(name);
+        Sheets sheets;
+        ASSERT_TRUE(DrawAndKeepClear(one, r, name, sheets));
+        const std::string kept = std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf";
+        struct Segment {
+            double x0, y0, x1, y1;
+        };
+        std::vector<Segment> bars;
+        std::vector<DrawingEntity> labels;
+        for (const DrawingEntity& e : ReadEntities(DrawingText(kept))) {
+            if (e.type == "POLYLINE" && e.layer == "C")
+                for (size_t k = 0; k + 1 < e.vertices.size(); ++k)
+                    bars.push_back({e.vertices[k].first, e.vertices[k].second, e.vertices[k + 1].first,
+                                    e.vertices[k + 1].second});
+            if (e.type == "TEXT" && e.Group(1) == "N18 @" + StrFormat("%.0f", 2 * r.ZD)) labels.push_back(e);
+        }
+        ASSERT_EQ(labels.size(), 2u);
+        const DrawingEntity& left = labels[0].Real(10) < labels[1].Real(10) ? labels[0] : labels[1];
+        const std::string text = left.Group(1);
+        const double h = left.Real(40), widthFactor = left.Group(41).empty() ? 1.0 : left.Real(41);
+        // An ASCII text runs half the height a character in the SHX fonts
+        // and 0.8 of it in the TrueType CJK font: the longer run.
+        const double run = 0.8 * h * widthFactor * static_cast<double>(text.size());
+        const double x = left.Real(10), y = left.Real(20), inset = 0.15 * h;
+        for (const Segment& l : bars)
+            EXPECT_FALSE(zum::core::SegmentNearBox(l.x0, l.y0, l.x1, l.y1, x + inset, y + inset, x + run - inset,
+                                                   y + h - inset, 0))
+                << text << " at (" << x << ", " << y << ") struck by (" << l.x0 << ", " << l.y0 << ")-(" << l.x1
+                << ", " << l.y1 << ")";
     }
 }

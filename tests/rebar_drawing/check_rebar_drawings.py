@@ -26,6 +26,7 @@ prints 0 (a member the frame does not have), or when an expectation does not hol
                 single-bar drawings over the frame section of a sheet)
   labels_clear_below  a level: as labels_clear, for the problems placed below it (the
                 auxiliary bars' single-bar drawings under the frame section)
+  bars_clear    true: no text stands on a bar line of the frame section (bar_line_problems)
   sheet         [width, height] of the closed sheet frame from (0, 0) on layer "X" (without
                 it the largest such frame is the sheet); every entity of the model space
                 lies on the sheet (a text with the width scripts/render-dxf sets it in:
@@ -379,6 +380,38 @@ def quantity_table(entities):
     return problems
 
 
+def bar_line_problems(entities):
+    """The texts a bar line of the frame section runs through: a segment of a line or polyline
+    of layer "C" (the bars, drawn thick) that lies inside the section, the extent of the
+    polylines of layer "B" (its outlines), and runs into a text's box by more than
+    sheet_check.LINE_INSET of the text's height. A text is boxed by its SHX run or its TrueType
+    run, whichever runs further (gbk_text_box). The labels' leaders lie on layer "X", and a
+    bar that a leader's shelf or a text only touches runs along the box's edge, within the
+    inset: neither is a fault. The texts of inserted blocks count as the sheet's own."""
+    flat = sheet_check.flattened(entities)
+    outline = [(v.dxf.location.x, v.dxf.location.y) for e in flat
+               if e.dxftype() == "POLYLINE" and e.dxf.layer == "B" for v in e.vertices]
+    if not outline:
+        return []
+    x0, y0, x1, y1 = (min(x for x, _ in outline) - TOLERANCE, min(y for _, y in outline) - TOLERANCE,
+                      max(x for x, _ in outline) + TOLERANCE, max(y for _, y in outline) + TOLERANCE)
+
+    def inside(p):
+        return x0 <= p[0] <= x1 and y0 <= p[1] <= y1
+
+    bars = [(a, b) for e in flat if e.dxf.layer == "C" for a, b in sheet_check._segments(e)
+            if inside(a) and inside(b)]
+    boxes, seen = [], set()
+    for e, _, h in sheet_check._label_boxes(flat, lambda e: True):
+        if id(e) in seen:
+            continue
+        seen.add(id(e))
+        b = gbk_text_box(e, True)
+        boxes.append((e, [(b[0], b[1]), (b[2], b[1]), (b[2], b[3]), (b[0], b[3])], h))
+    return sheet_check._struck(boxes, bars, lambda text, a, b: "text %r stands on a bar line (%.1f, %.1f)-(%.1f, %.1f)"
+                               % (text, a[0], a[1], b[0], b[1]))
+
+
 def placed_above(problems, level, below=False):
     """The label problems whose place, the point each names last ("at (x, y)"),
     lies above the level (below it where below is set)."""
@@ -421,6 +454,9 @@ def check(path, expected):
     if "labels_clear_below" in expected:
         problems += placed_above(sheet_check.rebar_sheet_label_problems(entities),
                                  expected["labels_clear_below"], below=True)[:8]
+    # A section's label or value with a bar line through it cannot be read.
+    if expected.get("bars_clear"):
+        problems += bar_line_problems(entities)[:8]
     # A member the frame does not have (a bottom boss of height 0) is not dimensioned:
     # no dimension of the section (layer "B") prints 0.
     zeros = [e for e in entities if e.dxftype() == "TEXT" and e.dxf.layer == "B" and e.dxf.text.strip() == "0"]
