@@ -232,6 +232,14 @@ Pt ClearPlace(PlanClearance& clearance, Pt at, double height, double rotation, c
 Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, TextBox>>& moved, Pt at, double height,
               double rotation, const std::string& text, int justification);
 
+// How much further out along its line a value set beside its piece goes
+// (0 where it stays) so that no line of the plan as the trial has it runs
+// into it: where one does by more than 0.15 of its height, the nearest
+// place a quarter unit at a time up to 4 units out, where no line comes
+// into it by more than 0.1 of its height and it keeps clear of the other
+// texts; where none is found, it stays.
+double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value);
+
 class PlanPen {
 public:
     PlanPen(const SheetWriter& writer, Pt origin, double scale, bool mirror)
@@ -364,6 +372,10 @@ private:
             values.push_back(RunValue::Of(dim.at, dim.angle, dim.length, dim.printed));
         }
         ValuesBeside(values);
+        // A value beside its piece moves further out clear of the plan's lines.
+        if (m_clear)
+            for (RunValue& v : values)
+                if (v.row == 0 && v.shift != 0 && !v.Fits()) v.shift += PlanValueClearShift(*m_clear, v);
         size_t k = 0;
         for (const DimOnSheet& dim : run) {
             if (std::fabs(dim.printed) < 0.5) continue;

@@ -250,6 +250,49 @@ Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, TextBox>>& 
     return at;
 }
 
+double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value) {
+    const SheetTrial& trial = clearance.trial;
+    const std::string text = platform::StrFormat("%.0lf", value.printed);
+    const double h = SheetWriter::kDimTextHeight;
+    const TextBox box = TextBox::Of(value.Where(), h, value.rotation, SheetWriter::kDimWidthFactor, text, kCentre);
+    auto same = [](const std::pair<Pt, Pt>& a, const std::pair<Pt, Pt>& b) {
+        return std::fabs(a.first.x - b.first.x) < 1e-9 && std::fabs(a.first.y - b.first.y) < 1e-9 &&
+               std::fabs(a.second.x - b.second.x) < 1e-9 && std::fabs(a.second.y - b.second.y) < 1e-9;
+    };
+    // The plan's own lines: those of the trial that are not a dimension's.
+    std::vector<std::pair<Pt, Pt>> plan;
+    for (const auto& line : trial.lines) {
+        if (!box.StruckBy(line.first, line.second, -12)) continue;   // beyond the furthest place tried
+        bool dimension = false;
+        for (const auto& d : trial.dimensionLines) dimension = dimension || same(line, d);
+        if (!dimension) plan.push_back(line);
+    }
+    auto struck = [&](const TextBox& b, double inset) {
+        for (const auto& [p, q] : plan)
+            if (b.StruckBy(p, q, inset)) return true;
+        return false;
+    };
+    if (!struck(box, 0.15 * h)) return 0;
+    // Out is away from the piece's middle.
+    const Pt off = value.Where() - value.middle;
+    const double out = off.x * box.along.x + off.y * box.along.y < 0 ? -1 : 1;
+    for (int k = 1; k <= 16; ++k) {
+        TextBox tried = box;
+        tried.origin = box.origin + (out * 0.25 * k) * box.along;
+        if (struck(tried, 0.1 * h)) continue;
+        bool clear = true;
+        for (const auto& [p, q] : trial.dimensionLines) clear = clear && !tried.StruckBy(p, q, 0);
+        for (const TextBox& v : trial.values)
+            if (!v.Near(box, -1e-6) && tried.Near(v, 0.3)) clear = false;
+        for (const SheetTrial::Label& l : trial.labels)
+            if (tried.Near(l.box, 0.3)) clear = false;
+        for (const auto& [i, moved] : clearance.moved)
+            if (tried.Near(moved, 0.3)) clear = false;
+        if (clear) return out * 0.25 * k;
+    }
+    return 0;
+}
+
 // The plan is written twice: a trial that writes nothing takes down its
 // lines and texts with every label where it is meant to stand (with the
 // lines of the sheet's other views), and the

@@ -49,6 +49,10 @@ constexpr double kLiftedValueOffset = 2.3;
 // How many places, a unit apart, a value beside its piece may take further
 // out.
 constexpr int kBesideSteps = 4;
+// A lifted value set to one side of its leader keeps this far from the
+// leader's line, so that a line of the views running up the middle of its
+// piece (a centre line) passes beside it.
+constexpr double kLiftedValueAside = 0.5;
 
 // The corners of a label's box, counterclockwise from its corner.
 std::array<Point, 4> Corners(const LabelBox& b) {
@@ -82,6 +86,25 @@ bool LabelsMeet(const LabelBox& a, const LabelBox& b, double margin) {
         if (a1 + margin <= b0 || b1 + margin <= a0) return false;
     }
     return true;
+}
+
+// Whether a point lies inside a closed outline (crossings of a ray to +x).
+bool InsideOutline(Point p, const Points& outline) {
+    bool inside = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Point a = outline[i], b = outline[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x)) inside = !inside;
+    }
+    return inside;
+}
+
+// Whether a label's box reaches into a shaded area further than inset: an
+// edge of the area runs into it, or its middle lies inside.
+bool LabelInArea(const LabelBox& box, const Points& area, double inset) {
+    for (size_t i = 0; i < area.size(); ++i)
+        if (SegmentMeetsLabel(area[i], area[(i + 1) % area.size()], box, -inset)) return true;
+    const std::array<Point, 4> c = Corners(box);
+    return InsideOutline({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2}, area);
 }
 
 }  // namespace
@@ -221,6 +244,7 @@ void GeneralDrawing::PlaceHeldValues() {
             double v0;        // the box runs across from v0 to v0 + its height, towards the reading side
             double from, to;  // the line drawn on beyond the piece (from == to: none)
             bool leader;      // a leader from the piece's middle up to the box
+            double lean = 0;  // how far along the leader's top stands from the piece's middle
         };
         const double reach = kDimBesideGap + w + kDimValueShift;
         std::vector<Place> places;
@@ -232,6 +256,14 @@ void GeneralDrawing::PlaceHeldValues() {
         }
         places.push_back({L / 2, kLiftedValueOffset, 0, 0, true});
         places.push_back({L / 2, -kLiftedValueOffset - kDimTextHeight, 0, 0, true});
+        // Where a line of the views runs up through the piece's middle, the
+        // lifted value stands to one side of it, its leader leaning from the
+        // middle to the value's near corner: after the middle, then before
+        // it, on the reading side and then on the other.
+        for (const double v0 : {kLiftedValueOffset, -kLiftedValueOffset - kDimTextHeight})
+            for (const double side : {1.0, -1.0})
+                places.push_back({L / 2 + side * (kLiftedValueAside + w / 2), v0, 0, 0, true,
+                                  side * kLiftedValueAside});
         // The box of a place, across from v0 to v0 + height on the reading
         // side.
         auto box = [&](const Place& p) {
@@ -247,6 +279,11 @@ void GeneralDrawing::PlaceHeldValues() {
             if (viewLines)
                 for (const auto& [a, e] : m_viewLines)
                     if (SegmentMeetsLabel(a, e, b, -kViewLineInset)) return false;
+            // A value set aside from its leader keeps off the shaded
+            // members, whose hatching would run through it.
+            if (viewLines && p.lean != 0)
+                for (const Points& area : m_shaded)
+                    if (LabelInArea(b, area, kViewLineInset)) return false;
             if (p.from != p.to) {
                 // The line drawn on must run along no other dimension's
                 // line (lines across it may cross it).
@@ -266,7 +303,7 @@ void GeneralDrawing::PlaceHeldValues() {
             if (p.leader) {
                 const double reachAcross = t * (p.v0 > 0 ? p.v0 : p.v0 + kDimTextHeight);
                 for (const LabelBox& label : m_labels)
-                    if (SegmentMeetsLabel(at(L / 2, 0), at(L / 2, reachAcross), label, kHeldLineClearance))
+                    if (SegmentMeetsLabel(at(L / 2, 0), at(L / 2 + p.lean, reachAcross), label, kHeldLineClearance))
                         return false;
             }
             return true;
@@ -297,7 +334,8 @@ void GeneralDrawing::PlaceHeldValues() {
             m_dimensionLines.push_back({a, b});
         }
         if (chosen->leader) {
-            const Point a = at(L / 2, 0), b = at(L / 2, t * (chosen->v0 > 0 ? chosen->v0 : chosen->v0 + kDimTextHeight));
+            const Point a = at(L / 2, 0),
+                        b = at(L / 2 + chosen->lean, t * (chosen->v0 > 0 ? chosen->v0 : chosen->v0 + kDimTextHeight));
             m_dxf.LINE(a.x, a.y, b.x, b.y, "Dim", 0);
             m_dimensionLines.push_back({a, b});
         }
@@ -402,6 +440,7 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
 }
 
 void GeneralDrawing::Shade(Points points, double spacing, double angleDeg) {
+    if (points.size() > 2) m_shaded.push_back(points);
     std::vector<double> xs, ys;
     for (const Point& p : points) {
         xs.push_back(p.x);

@@ -179,7 +179,8 @@ private:
     // line written: beside its piece beyond either extension line, where no
     // other dimension runs on along the line there, else lifted over its
     // piece past the ends of the extension lines on a short leader, on the
-    // side of its line it is read from or else on the other, else over its
+    // side of its line it is read from or else on the other, else lifted
+    // there to one side of its leader (off the shaded areas), else over its
     // piece as the writer would place it. A place no line of the views runs
     // through (one along an edge of its box, as under a text on its leader,
     // is passed) goes before one clear of the labels and dimension lines
@@ -199,6 +200,8 @@ private:
     // The lines of the views written so far (outlines, hidden and centre
     // lines), which a value held back keeps from running through.
     std::vector<std::pair<Point, Point>> m_viewLines;
+    // The outlines of the shaded areas written so far.
+    std::vector<Points> m_shaded;
     // The texts written so far, the values held back and how deep the view
     // drawings in progress are nested.
     std::vector<LabelBox> m_labels;

@@ -19,6 +19,8 @@ not hold:
              into the box that holds everything of the other
   unstruck   [[layer, text], ...]: no line or polyline of that layer runs into a TEXT of that
              content (its box as CAD lays it out, less sheet_check.LINE_INSET of its height)
+  plan_values_unstruck  [text, ...]: no line or polyline of the plan (layer "平面图") runs into
+             a dimension's value (a TEXT of layer "Dim") of that content (plan_struck_values)
 Besides, the bar table's subtotals must add up to its two totals.
 
 Usage: /usr/bin/python3 check_cutting_edge_drawings.py FOLDER
@@ -91,6 +93,16 @@ def self_crossings(entities):
     return problems
 
 
+def plan_struck_values(entities, texts=None):
+    """The dimensions' values (TEXT of layer "Dim", of the given contents where texts is
+    given) that a line or polyline of the plan runs into, as sheet_check.struck_labels
+    reports them."""
+    chosen = [e for e in entities
+              if (e.dxftype() == "TEXT" and e.dxf.layer == "Dim" and (texts is None or e.dxf.text in texts))
+              or (e.dxftype() != "TEXT" and e.dxf.layer == "平面图")]
+    return sheet_check.struck_labels(chosen, ["Dim"])
+
+
 def check(path, expected):
     with open(path, encoding="gbk") as stream:
         tags = list(ascii_tags_loader(stream))
@@ -154,6 +166,10 @@ def check(path, expected):
                 if not sheet_check._separated(inner, [a, b]):
                     problems.append("text %r struck by a line of %s at (%.1f, %.1f)" % (wanted, layer, *a))
                     break
+
+    wanted = expected.get("plan_values_unstruck", [])
+    if wanted:
+        problems += ["plan: " + p for p in plan_struck_values(entities, set(wanted))]
 
     problems += check_totals(texts)
     return problems

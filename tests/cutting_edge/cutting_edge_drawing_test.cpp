@@ -1524,3 +1524,22 @@ TEST_F(SectionChain, AValueBesideTheRunKeepsClearOfTheSheetsTexts) {
     EXPECT_LT(Text("20").x + 1.158, 97 - 0.772 * 2.5 * 0.8 * 4 / 2 - 0.3 + 1e-9);
     EXPECT_NEAR(Text("20").y, 100 - 0.375 - 2.0, 1e-9);
 }
+
+// The skew two spans of the example near square: the cover's value "25" of
+// the chain along the cutting-edge end's face stands beside its piece in
+// the plan's band of slab bars, where two of the bar lines ran through it.
+// It now goes further out along its line to the nearest place between
+// them. Each sheet is kept for the read-back, which finds no line of the
+// plan through any "25" of the dimensions.
+TEST_F(CuttingEdgeDrawing, AValueBesideItsPieceKeepsOffThePlansLines) {
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    g_spanCount = 2;
+    for (const auto& [angle, end] : {std::pair{77.0, 0}, std::pair{91.0, 1}}) {
+        const std::string name = StrFormat("skew_two_spans_%.0f_side_%d_cover_value", angle, end);
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(WriteSkewTwoSpans(project, angle, end));
+        Generate(kAnswerNo);
+        EXPECT_TRUE(Contains(Texts(Entities()), "25"));
+        KeepForReadBack(File(), name, R"({"plan_values_unstruck": ["25"]})");
+    }
+}

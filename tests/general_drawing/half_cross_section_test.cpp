@@ -123,9 +123,11 @@ TEST(HalfCrossSection, CellsWallsAndPlatforms) {
 // A platform and a slope of 10 cm at each bottom corner are 1 wide on paper,
 // too narrow for their values: the slope's value stands beside its piece
 // inside the cell; the platform's, with the wall behind it and the slope's
-// value beyond, is lifted over its piece past the ends of its extension
-// lines, where they cross it no more; and the slope's height prints above it. Square to the box, the
-// cells' inner faces stand at 106, 166, 171 and 231.
+// value beyond, is lifted off its piece past the ends of its extension
+// lines, where they cross it no more, and set to the cell's side of its
+// leader, where the wall's face no longer runs through it either; and the
+// slope's height prints above it. Square to the box, the cells' inner
+// faces stand at 106, 166, 171 and 231.
 TEST(HalfCrossSection, NarrowCornerValuesStandInTheCell) {
     ViewRecorder dxf;
     SheetData d = TwoSpans(90);
@@ -142,9 +144,12 @@ TEST(HalfCrossSection, NarrowCornerValuesStandInTheCell) {
             continue;
         }
         const zum::general_drawing::Point start = r->points[0], value = r->points[1];
-        if (std::fabs(value.x - (start.x + 0.5)) < 1e-9) {
+        bool inCell = false;
+        if (std::fabs(r->angle) < 1e-9 && std::fabs(value.y - start.y) >= 2.3 - 1e-9) {
             ++lifted;
-            EXPECT_GE(value.y, start.y + 2.3 - 1e-9);
+            // The box of "10" (2.316 wide) wholly inside a cell.
+            for (const auto& cell : cells) inCell = inCell || (value.x > cell[0] + 1.158 && value.x < cell[1] - 1.158);
+            EXPECT_TRUE(inCell) << value.x;
             continue;
         }
         if (std::fabs(r->angle - 90) < 1e-9) {
@@ -155,7 +160,6 @@ TEST(HalfCrossSection, NarrowCornerValuesStandInTheCell) {
         ++beside;
         // Clear of its piece and of the ticks, and inside a cell.
         EXPECT_TRUE(value.x > start.x + 1 + 1.2 || value.x < start.x - 1.2) << value.x;
-        bool inCell = false;
         for (const auto& cell : cells) inCell = inCell || (value.x > cell[0] + 2 && value.x < cell[1] - 2);
         EXPECT_TRUE(inCell) << value.x;
     }

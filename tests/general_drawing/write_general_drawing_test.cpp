@@ -33,6 +33,7 @@
 #include "tests/support/sample_project.h"
 #include "tests/support/script_text.h"
 #include "tests/support/refused_line.h"
+#include "tests/support/unequal_structure.h"
 
 namespace {
 
@@ -415,6 +416,56 @@ TEST(WriteGeneralDrawing, AHeldValueKeepsOffTheViewsOutlines) {
     std::string json = Expectations(p.data, {"半平面", "29"});
     json.insert(json.rfind('}'), ",\n \"unstruck\": [\"29\"]");
     KeepForReadBack(p.Drawing(), "three_spans_69_end_0_held_value_off_outlines", json);
+}
+
+// The two unequal spans of the site-sheet sweep (walls of 700, 600 and 500,
+// 7 m high): the centre line of the entrance elevation runs up the middle
+// of the haunch's run at the left span's right corner, whose value (40
+// square, 35 at 60 and 120 degrees) is too wide for its piece and lifted
+// over it on a leader; the centre line's dot or dash ran through it at
+// every angle. It now stands to one side of the centre line, its leader
+// leaning to its corner. The values lifted over pieces the centre line
+// crosses are found on a recording table; the read-back finds no line of
+// another layer through any of them.
+TEST(WriteGeneralDrawing, ALiftedValueStandsBesideTheCentreLine) {
+    struct Case {
+        double angle;
+        int end;
+    };
+    for (const Case c : {Case{90, 0}, Case{60, 1}, Case{120, 0}}) {
+        const std::string name = platform::StrFormat("unequal_spans_%.0f_end_%d_lifted_value", c.angle, c.end);
+        SCOPED_TRACE(name);
+        DrawingProject p(2, platform::StrFormat("%06.2f", c.angle), true);
+        ASSERT_NO_FATAL_FAILURE(WriteUnequalStructure(p.project, c.angle));
+        const CProjectSummary summary;
+        zum::general_drawing::DeriveBoxMembers(summary, p.data);
+        p.right = zum::general_drawing::DeriveRightSpan(summary);
+        FitWidthsToB(p.data);
+        p.data.f2 = c.end;
+        ASSERT_TRUE(WriteGeneralDrawingData(p.data));
+        Generate("message " + ScriptText(kOpenDrawingQuestion) + " no\n");
+        ASSERT_TRUE(std::filesystem::exists(p.Drawing()));
+        ViewRecorder dxf;
+        zum::general_drawing::GeneralDrawing(zum::general_drawing::ToCentimetres(p.data, 0.1, p.right), dxf.Table())
+            .DrawSheet();
+        // The centre line's dots, and the values drawn from their parts on
+        // a level line across it that stand lifted: past the ends of the
+        // extension lines across their line.
+        std::set<double> centre;
+        for (const Recorded* r : dxf.Of(Recorded::Line, zum::general_drawing::kElevationLayer))
+            if (r->colour == 1) centre.insert(r->points[0].x);
+        ASSERT_EQ(centre.size(), 1u);
+        const double xc = *centre.begin();
+        std::vector<std::string> lifted;
+        for (const Recorded* r : dxf.Of(Recorded::Dimension))
+            if (r->beside && r->angle == 0 && r->points[0].x < xc && xc < r->points[0].x + r->length &&
+                std::fabs(r->points[1].y - r->points[0].y) > 2 * zum::general_drawing::kDimTickReach)
+                lifted.push_back(zum::general_drawing::DimValueText(r->value));
+        ASSERT_EQ(lifted.size(), 1u);
+        std::string json = Expectations(p.data, {"出入口立面"}, "[]", p.right);
+        json.insert(json.rfind('}'), ",\n \"unstruck\": " + JsonList(lifted));
+        KeepForReadBack(p.Drawing(), name, json);
+    }
 }
 
 // A second drawing in the same run loads zumwg again and writes the whole
