@@ -574,11 +574,22 @@ public:
     // would reach them: they then stand right of the break mark. 0 for
     // most frames.
     double CornerBarsShift4() const;
+    // How far right of their place the columns of the single-bar drawings
+    // stand, and how much wider the sheet is made, where the loop N9' left
+    // of them, its runs drawn at their true length, would reach the slab
+    // bars' legs (a large drawing, 1:40 or less). 0 for most frames.
+    double WallLoopShift4() const;
     // The height of the first row of single-bar drawings, under N1: N1's
     // wall leg, or the corner bar N15 of a thick side wall hanging 15 units
     // under N1 and 5 units clear of the next row; the sheet is made as
     // much taller as N15 needs over N1's leg.
     double FirstDetailRow4() const;
+    // The gap between the rows of single-bar drawings that a sheet of
+    // height H leaves, and the number of such gaps it shares out (spaces).
+    double DetailGap4(double H, double& spaces) const;
+    // The auxiliary bars' area of the single-bar drawings: the number of
+    // bars in its fullest column and the height of its tallest column.
+    void DetailColumns4(double& count, double& tallest) const;
     void DrawFrameBars4();
     void DrawExtraBars4();
     void DrawSections4();

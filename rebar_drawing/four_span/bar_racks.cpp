@@ -71,12 +71,21 @@ void CRebarDrawing::DrawBarRacks4() {
     const double u = m_scale;
 
     // Corner bars that stand right of the break mark make the sheet wider.
-    m_sheetExtraWidth = (m_L + m_L2) / 2 + CornerBarsShift4();
+    m_sheetExtraWidth = (m_L + m_L2) / 2 + CornerBarsShift4() + WallLoopShift4();
     m_sheetWidth = 680 * u + m_sheetExtraWidth;
     // A quantity table too long for the A1 height makes the sheet taller by
     // what it lacks, and so does the corner bar N15 of a thick side wall by
     // the room it needs under N1 over N1's leg; the racks keep their places.
     m_sheetHeight = (594 + QuantityTableRaise4()) * u + (FirstDetailRow4() - (25 * u + m_B1 + m_D1 + 500));
+    // At a large drawing (1:40 or less) the bars, drawn at their true size,
+    // take more of the sheet than its height in paper units leaves them:
+    // the sheet grows until the rows of single-bar drawings keep at least
+    // 5 units apart.
+    {
+        double spaces = 0;
+        const double gap = DetailGap4(m_sheetHeight, spaces);
+        if (gap < 5 * u) m_sheetHeight += (5 * u - gap) * spaces;
+    }
     m_anchorX = 170 * u + m_sheetExtraWidth;
     const double x0 = m_anchorX;
     m_layer = "C";
@@ -147,13 +156,20 @@ double CRebarDrawing::FirstDetailRow4() const {
     return std::max(25 * u + m_B1 + m_D1 + 500, 20 * u + m_wallCornerDepth);
 }
 
-// The single-bar drawings below the caption: eight rows of main bars from
-// the top, the row of N9 and, from the bottom edge up, the area of the
-// auxiliary bars, whose tallest column sets its height; the levels of
-// the slab bars G29 to G42 in that area.
-void CRebarDrawing::LayOutBarDetails4() {
+// What a sheet of height H leaves between the rows of single-bar drawings:
+// its height less the rows', the section's and the auxiliary bars' area.
+double CRebarDrawing::DetailGap4(double H, double& spaces) const {
+    double count = 0, tallest = 0;
+    DetailColumns4(count, tallest);
+    const double u = m_scale, D1 = m_D1, D2 = m_D2;
+    const double R = FirstDetailRow4() + (6 * u + D1) + (10 * u + D1) + (8 * u + D1) + (6 * u + D2) + (8 * u + D2) +
+                     (15 * u + m_B3 + D2 + 500);
+    spaces = (count - 1) + 10;
+    return (H - 48 * u - R - (88 * u + m_H) - (10 * u + tallest)) / spaces;
+}
+
+void CRebarDrawing::DetailColumns4(double& count, double& tallest) const {
     const double u = m_scale;
-    const double H = m_sheetHeight;
     auto f = [this](int mark) { return AuxBarPresent(mark) ? 1.0 : 0.0; };
     const double B1 = m_B1, D1 = m_D1, B3 = m_B3, D2 = m_D2;
     const double h29 = f(29) * (12 * u + B1 + D1 + 250), h36 = f(36) * (12 * u + B3 + D2 + 250);
@@ -167,18 +183,32 @@ void CRebarDrawing::LayOutBarDetails4() {
     const double colCount[] = {f(29) + f(36), f(30) + f(37) + f(31) + f(32) + f(38) + f(39),
                                f(33) + f(40) + f(31) + f(32) + f(38) + f(39),
                                f(33) + f(40) + f(34) + f(35) + f(41) + f(42)};
-    double count = colCount[0] < colCount[1] ? colCount[1] : colCount[0];
-    double m = colHeight[0] < colHeight[1] ? colHeight[1] : colHeight[0];
+    count = colCount[0] < colCount[1] ? colCount[1] : colCount[0];
+    tallest = colHeight[0] < colHeight[1] ? colHeight[1] : colHeight[0];
     for (int i = 2; i < 4; ++i)
-        if (m < colHeight[i]) {
-            m = colHeight[i];
+        if (tallest < colHeight[i]) {
+            tallest = colHeight[i];
             count = colCount[i];
         }
+}
+
+// The single-bar drawings below the caption: eight rows of main bars from
+// the top, the row of N9 and, from the bottom edge up, the area of the
+// auxiliary bars, whose tallest column sets its height; the levels of
+// the slab bars G29 to G42 in that area.
+void CRebarDrawing::LayOutBarDetails4() {
+    const double u = m_scale;
+    const double H = m_sheetHeight;
+    auto f = [this](int mark) { return AuxBarPresent(mark) ? 1.0 : 0.0; };
+    const double D1 = m_D1, B3 = m_B3, D2 = m_D2;
+    const double h32 = f(32) * (11 * u + D1), h35 = f(35) * (11 * u + D1);
+    const double h39 = f(39) * (13 * u + D2), h42 = f(42) * (13 * u + D2);
+    const double h30 = f(30) * 12 * u, h33 = f(33) * 12 * u, h37 = f(37) * 12 * u, h40 = f(40) * 12 * u;
+    double count = 0, m = 0, spaces = 0;
+    DetailColumns4(count, m);
     const double T = 10 * u + m;
     const double first = FirstDetailRow4();
-    const double R = first + (6 * u + D1) + (10 * u + D1) + (8 * u + D1) + (6 * u + D2) +
-                     (8 * u + D2) + (15 * u + B3 + D2 + 500);
-    const double g = (H - 48 * u - R - (88 * u + m_H) - T) / ((count - 1) + 10);
+    const double g = DetailGap4(H, spaces);
     m_detailGap = g;
     std::array<double, 8>& y = m_detailRowY;
     y[0] = H - 48 * u;

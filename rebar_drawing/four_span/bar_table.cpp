@@ -113,7 +113,7 @@ void CRebarDrawing::DrawBarTable4() {
 
     m_edgeClearSpan = m_L1 - m_H1 - m_H2 / 2;
     m_midClearSpan = m_L2 - (m_H3 + m_H2) / 2;
-    m_sheetExtraWidth = (m_L + m_L2) / 2 + CornerBarsShift4();
+    m_sheetExtraWidth = (m_L + m_L2) / 2 + CornerBarsShift4() + WallLoopShift4();
     // The table grows to the left when its columns widen.
     const double x0 = 440 * u + m_sheetExtraWidth - 4 * (w1 + w2) * u;
     const double W = (220 + 4 * (w1 + w2)) * u;

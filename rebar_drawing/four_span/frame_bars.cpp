@@ -36,12 +36,14 @@ void CRebarDrawing::DrawFrameBars4() {
         if (!TakeWorkValues("4G31.NST", {fields})) return;
     }
 
-    // Columns along the frame, 120 units right of the side wall's face.
-    m_sheetWidth = m_aWall + 120 * u;
-    m_detailMidWallX = m_L1 + 120 * u;
-    m_detailCentreWallX = m_L / 2 + 120 * u;
+    // Columns along the frame, 120 units right of the side wall's face, or
+    // further right clear of the loop N9'.
+    const double column = 120 * u + WallLoopShift4();
+    m_sheetWidth = m_aWall + column;
+    m_detailMidWallX = m_L1 + column;
+    m_detailCentreWallX = m_L / 2 + column;
     m_detailMidSpanX = m_detailCentreWallX - m_L2 / 2;
-    m_detailRightX = (m_L + m_L2) / 2 + 120 * u;
+    m_detailRightX = (m_L + m_L2) / 2 + column;
     m_bulge45 = kBulgeEighthArc;
     m_layer = "C";
     m_textHeight = 2.5 * u;
@@ -166,8 +168,10 @@ void FrameBars4::BentN3() {
 
     const double v = b.v, h = b.h;
     Number(x0 - 1.2 * u, Y3 - D0 - 1.5 * u, D0, 90);
-    Number(x0 + D1 / 2 - 4 * u, Y3 + 1.2 * u, D1);
     const double xa = x0 + D1 - 3 * u;
+    // The first piece's value ends half a unit before the arc's value over
+    // the bend, which a short piece at a large scale brings up to it.
+    Number(std::min(x0 + D1 / 2 - 4 * u, xa - 0.5 * u - RunOf(Num(D1))), Y3 + 1.2 * u, D1);
     Number(xa, Y3 + 1.2 * u, a45);
     Number(xa + 2 * h + D3, Y3 + 1.2 * u, a45);
     Number(xa + 2 * h + D3 + D4, Y3 + 1.2 * u, a45);

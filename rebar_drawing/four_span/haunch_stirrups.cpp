@@ -51,7 +51,7 @@ void CRebarDrawing::DrawHaunchStirrups4() {
     const double t3 = wallTie(m_H1), t4 = wallTie(m_H2), t5 = wallTie(m_H3);
     const double s1 = HaunchSlope(m_A1, m_B1), s2 = HaunchSlope(m_A2, m_B2);
     const double spacing = m_slabLayout == "XE" ? Truncated(m_ZB / sinAf) : m_ZB;
-    const double xR = (m_L + m_L2) / 2 + CornerBarsShift4();
+    const double xR = (m_L + m_L2) / 2 + CornerBarsShift4() + WallLoopShift4();
 
     m_textHeight = 2.5 * u;
     m_textAngle = 0;

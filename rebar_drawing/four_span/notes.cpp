@@ -23,7 +23,7 @@ void CRebarDrawing::DrawNotes4() {
     // The racks over the true width, whatever the quantity mode; the skew
     // back in degrees (180 / 3.1416, the inverse of the bar computation's factor).
     const std::string racks = StrFormat("%.0lf", Truncated(m_B * 0.008));
-    const double xN = (m_L + m_L2) / 2 + CornerBarsShift4() + 110 * u;
+    const double xN = (m_L + m_L2) / 2 + CornerBarsShift4() + WallLoopShift4() + 110 * u;
     const double degrees = m_afRad * kDegreePerRadPi4;
 
     // The quantity table's bottom as the table wrote it to "4TYN.NST".
@@ -83,7 +83,7 @@ void CRebarDrawing::DrawNotes4() {
     for (const Note& note : notes)
         for (size_t k = 0; k < note.lines.size(); ++k)
             widest = std::max(widest, (k > 0 ? note.indent * u : 0) + TextRunTrueType(note.lines[k], 3.8 * u) + u);
-    const double border = 670 * u + (m_L + m_L2) / 2 + CornerBarsShift4();
+    const double border = 670 * u + (m_L + m_L2) / 2 + CornerBarsShift4() + WallLoopShift4();
     if (m_anchorX + widest > border - 2 * u) m_anchorX = border - 2 * u - widest;
     const double X = m_anchorX;
     double Y = m_anchorY;

@@ -88,7 +88,15 @@ private:
     double Along(double x, double y, const std::string& text) const;
     // A vertical dimension; its text upright beside it when the dimension
     // is long enough (at least 9 units), else level at the short position.
-    void Vertical(double x, double y1, double y2, const std::string& text, double shortX, double shortY);
+    // under: a value placed later that a short value keeps over.
+    struct Box {
+        double x0, y0, x1, y1;
+    };
+    void Vertical(double x, double y1, double y2, const std::string& text, double shortX, double shortY,
+                  const Box* under = nullptr);
+    // Where the boss at the left of a wall (face x0) sets its chamfer's run
+    // value.
+    Box BossLeftRunValue(double x0) const;
     // The width of a text on the drawing: its characters at the current height.
     double TextLength(const std::string& text) const { return text.size() * w.m_textHeight; }
     // The run of a text at the current height, as wide as a reader may show it.
@@ -223,13 +231,30 @@ double SectionDims4::Along(double x, double y, const std::string& text) const {
     return x;
 }
 
-void SectionDims4::Vertical(double x, double y1, double y2, const std::string& text, double shortX, double shortY) {
+void SectionDims4::Vertical(double x, double y1, double y2, const std::string& text, double shortX, double shortY,
+                            const Box* under) {
     const double low = std::min(y1, y2), length = std::fabs(y2 - y1);
     dim.Vertical(x, y1, y2);
-    if (length >= 9 * u)
+    if (length >= 9 * u) {
         dim.Text(x - u, low + length / 2 - 3 * u, text, 90);
-    else
-        dim.Text(Along(shortX, shortY, text), shortY, text);
+        return;
+    }
+    double tx = Along(shortX, shortY, text);
+    // Where it would stand on the value under it (a low cell), it rises to
+    // half a unit over that value.
+    const double h = w.m_textHeight;
+    if (under && tx < under->x1 && tx + WidestRun(text, h) > under->x0 && shortY < under->y1 &&
+        shortY + h > under->y0) {
+        shortY = under->y1 + 0.5 * u;
+        tx = Along(shortX, shortY, text);
+    }
+    dim.Text(tx, shortY, text);
+}
+
+SectionDims4::Box SectionDims4::BossLeftRunValue(double x0) const {
+    const double xr = x0 - A3 - B3, y = bt + 5.5 * u + 1.5 * u;
+    const double x = Along(B3 < 10 * u ? xr + B3 - 8 * u : xr + B3 / 2 - 3.5 * u, y, b3Text);
+    return {x, y, x + WidestRun(b3Text, w.m_textHeight), y + w.m_textHeight};
 }
 
 void SectionDims4::Outline() {
@@ -303,8 +328,7 @@ void SectionDims4::BossLeft(double x0) {
             dim.Text(Along(xL - 8 * u, bt - B3 / 2 - 1.3 * u, b3Text), bt - B3 / 2 - 1.3 * u, b3Text);
         dim.Line(xL - 1.5 * u, bt, xL + 3.5 * u + B3, bt);
         dim.Line(xr, bb + 1.5 * u, xr, bt + 6.5 * u);
-        dim.Horizontal(xr, xr + B3, y, b3Text,
-                       Along(B3 < 10 * u ? xr + B3 - 8 * u : xr + B3 / 2 - 3.5 * u, y + 1.5 * u, b3Text), y + 1.5 * u);
+        dim.Horizontal(xr, xr + B3, y, b3Text, BossLeftRunValue(x0).x0, y + 1.5 * u);
     }
     if (A3 != 0) {
         dim.Line(xr + B3, y - 3.5 * u, xr + B3, y + 6.5 * u);
@@ -341,7 +365,8 @@ void SectionDims4::MiddleSpan() {
                        hy2 - 6 * u + u);
         dim.Line(q, hy2 - 7.5 * u, q, ty - 1.5 * u);
         const double x = q - 5 * u, length = ty - hy2;
-        Vertical(x, ty, hy2, Num(w.m_B2), x - 8 * u, hy2 + length / 2 - 1.5 * u);
+        const Box boss = BossLeftRunValue(cL - 2 * u);
+        Vertical(x, ty, hy2, Num(w.m_B2), x - 8 * u, hy2 + length / 2 - 1.5 * u, this->boss ? &boss : nullptr);
         dim.Line(x - 1.5 * u, hy2, cL - 3.5 * u, hy2);
     }
     BossRight(midR + 2 * u, true);
@@ -360,7 +385,8 @@ void SectionDims4::EdgeSpan() {
                        hy1 - 6 * u + u);
         dim.Line(r, hy1 - 7.5 * u, r, ty - 1.5 * u);
         const double x = r - 5 * u, length = ty - hy1;
-        Vertical(x, ty, hy1, Num(w.m_B1), x - 8 * u, hy1 + length / 2 - 1.5 * u);
+        const Box boss = BossLeftRunValue(midL - 2 * u);
+        Vertical(x, ty, hy1, Num(w.m_B1), x - 8 * u, hy1 + length / 2 - 1.5 * u, this->boss ? &boss : nullptr);
         dim.Line(x - 1.5 * u, hy1, midL - 3.5 * u, hy1);
     }
     {

@@ -13,6 +13,7 @@
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/four_span/frame_bars4.h"
 
@@ -57,7 +58,9 @@ void FrameBars4::LoopN91() {
     Number(xq + D2 - 1.8 * u, yq, D0);
     Number(xq + D2 - 1.8 * u, yq + D1, D0);
     Number(xq + D2 / 2 - 2 * u, yq - 4.5 * u, D2);
-    Number(xq + D2 / 2 - 2 * u, yq - 4.5 * u + 48 * d + D1, D2);
+    // The top run's value stands 48 diameters over it, at a large drawing
+    // no higher than a unit under the sheet's inner border.
+    Number(xq + D2 / 2 - 2 * u, std::min(yq - 4.5 * u + 48 * d + D1, w.m_sheetHeight - 11 * u - w.m_textHeight), D2);
     const double yl = yq + D1 / 2 - 15 * u;
     Text(xq + 2 * u, yl, "N9'", 90);
     Text(xq + 2 * u, yl + 9 * u, platform::StrFormat("Ф%.0lf", d), 90);
@@ -207,9 +210,10 @@ void FrameBars4::HaunchN11() {
         // The arms' values, each from its start along its arm.
         const double rightX = xB + 1.5 * q, rightY = yB - 0.5 * rr + 1.4 * u;
         // The left value falls to the right: its top edge from its upper
-        // left corner, highest where the label starts. The right value
+        // left corner (the text's height turned up from its start, to the
+        // right of it), highest where the label starts. The right value
         // rises from its lower left corner.
-        const double topX = leftX - h * s2, topEnd = topX + run * k2;
+        const double topX = leftX + h * s2, topEnd = topX + run * k2;
         const double from = std::max(xL, topX);
         const bool strikesLeft =
             from < topEnd && labelEnd > topX && leftY + h * k2 - (from - topX) * s2 / k2 > yL && yL + h > leftY - run * s2;
@@ -275,6 +279,20 @@ void FrameBars4::Boss(bool centreWall) {
     Number(B.x - p / 2 - 3 * u, B.y + p + 1.2 * u, p);
     Number(B.x + 3.7 * u, B.y + p / 2 - 3 * u, p, 90);
     w.m_detailRunX = B.x + 3.7 * u;
+}
+
+double CRebarDrawing::WallLoopShift4() const {
+    const double u = m_scale, h = 2.5 * u;
+    const BarScheduleRow& n91 = m_schedule[10];
+    // The loop N9' stands at 70 units with its runs drawn at their true
+    // length; its legs' values end there, 1.8 units back and a value's run
+    // on. They keep half a unit left of the slab bars' values at their legs:
+    // N1's arc value, turned up from 3.5 units left of the column (120
+    // units right of the side wall's face), reaches 5.3 units left of it.
+    const std::string leg = zum::rebar_drawing::Num(n91.dims[0]);
+    const double valueEnd = 70 * u + n91.dims[2] - 1.8 * u +
+                            std::max(zum::rebar_drawing::TextRunTrueType(leg, h), zum::rebar_drawing::RenderedRun(leg, h));
+    return std::max(0.0, valueEnd + 0.5 * u - (m_aWall + 120 * u - 5.3 * u));
 }
 
 double CRebarDrawing::CornerBarsShift4() const {

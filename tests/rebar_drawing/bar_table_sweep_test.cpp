@@ -3052,3 +3052,157 @@ TEST(BarTableSweep, OneSpanLowCellWallTieLabelStandsOffTheBars) {
                 << ", " << l.y1 << ")";
     }
 }
+
+namespace {
+
+// The level runs of the bars on the kept bar sheet (the pieces of the
+// polylines on layer "C") that lie on another polyline's level run over
+// more than a millimetre: a single-bar drawing run into another.
+std::vector<std::string> BarRunsOverOneAnother(const std::string& readBackName) {
+    struct Run {
+        size_t bar;
+        double y, x0, x1;
+    };
+    std::vector<Run> runs;
+    const std::vector<DrawingEntity> entities =
+        ReadEntities(DrawingText(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + readBackName + "_pjt.dxf"));
+    for (size_t i = 0; i < entities.size(); ++i) {
+        const DrawingEntity& e = entities[i];
+        if (e.type != "POLYLINE" || e.layer != "C") continue;
+        for (size_t k = 0; k + 1 < e.vertices.size(); ++k) {
+            const auto& [xa, ya] = e.vertices[k];
+            const auto& [xb, yb] = e.vertices[k + 1];
+            if (std::fabs(ya - yb) < 1e-6 && std::fabs(xa - xb) > 1e-6)
+                runs.push_back({i, ya, std::min(xa, xb), std::max(xa, xb)});
+        }
+    }
+    std::vector<std::string> met;
+    for (size_t a = 0; a < runs.size(); ++a)
+        for (size_t b = a + 1; b < runs.size(); ++b)
+            if (runs[a].bar != runs[b].bar && std::fabs(runs[a].y - runs[b].y) < 1 &&
+                std::min(runs[a].x1, runs[b].x1) - std::max(runs[a].x0, runs[b].x0) > 1)
+                met.push_back(StrFormat("y %.0f: %.0f-%.0f and %.0f-%.0f", runs[a].y, runs[a].x0, runs[a].x1,
+                                        runs[b].x0, runs[b].x1));
+    return met;
+}
+
+}  // namespace
+
+// Four spans, the sample frame, square ("Z0") and at 60 degrees ("ZH"), at
+// drawing scales larger than 1:50, which the scale dialog takes (any scale
+// above zero): the bars of the single-bar drawings are drawn at their true
+// size, their places and the sheet in paper units.
+// - The sheet was as tall at 1:20 as at 1:50 in paper, too short for the
+//   rows of bars: they ran into one another and into the frame section (11
+//   label faults at 1:20, 3 at 1:30). The sheet grows until the rows keep 5
+//   units apart.
+// - The loop N9' left of the slab bars, 70 units from the sheet's edge with
+//   runs of their true length, reached over N1's top run ("94" on N1's arc
+//   value "471" at 1:40). The columns of the single-bar drawings, and the
+//   sheet with them, move right until N9''s values keep half a unit clear.
+// At 1:25 to 1:40 the sheets are kept for the drawing checker, which reads
+// every label clear; at 1:20 too for its other checks. On no sheet does a
+// bar's level run lie on another bar's.
+TEST(BarTableSweep, FourSpanLargeDrawingsKeepTheirSingleBarDrawingsApart) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    for (const double scale : {20.0, 25.0, 30.0, 40.0}) {
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = SampleFrame(four.type);
+            r.AF = angle;
+            r.arrangementCode = layout;
+            const std::string name = StrFormat("four_large_%.0f_%.0f", scale, angle);
+            SCOPED_TRACE(name);
+            Sheets sheets;
+            if (scale == 20) {
+                Sweep sweep;
+                sheets.readBackName = name;
+                DrawAndRead(four, r, name, sweep, &sheets, true, RebarDesign(), scale);
+                Report(sweep);
+                ASSERT_EQ(sweep.drawn, 1);
+            } else {
+                ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets, RebarDesign(), scale));
+            }
+            for (const std::string& met : BarRunsOverOneAnother(name)) ADD_FAILURE() << met;
+        }
+    }
+}
+
+// Four spans with a side wall 3000 thick (H1 at the end of its range), at
+// 1:50: the loop N9' is as wide as the wall, and its top run lay on N1's
+// from N1's corner on. The single-bar drawings now stand right of it.
+TEST(BarTableSweep, FourSpanThickSideWallLoopKeepsLeftOfTheSlabBars) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    R r = SampleFrame(four.type);
+    ASSERT_TRUE(ToRangeEnd(r, four.type, &R::H1, true));
+    ASSERT_EQ(r.H1, 3000);
+    Sheets sheets;
+    ASSERT_TRUE(DrawAndKeepClear(four, r, "four_thick_wall_loop", sheets));
+    for (const std::string& met : BarRunsOverOneAnother("four_thick_wall_loop")) ADD_FAILURE() << met;
+}
+
+// Four spans, the sample frame at 1:150, square ("Z0") and at 60 degrees
+// ("ZH"): N3's first piece is short for its value at that scale, whose
+// end touched the arc's value over the bend ("1541" and "236" read as
+// "1541236"). It now ends half a unit before it. No two numbers on one
+// row of the sheet stand closer than a tenth of their height, as a reader
+// measures them (the wider of the rendered and the TrueType run).
+TEST(BarTableSweep, FourSpanValuesOnOneRowStandApart) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    static const std::regex figures("[0-9]+");
+    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+        R r = SampleFrame(four.type);
+        r.AF = angle;
+        r.arrangementCode = layout;
+        const std::string name = StrFormat("four_apart_150_%.0f", angle);
+        SCOPED_TRACE(name);
+        Sheets sheets;
+        ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets, RebarDesign(), 150));
+        struct Value {
+            std::string text;
+            double x, y, h, run;
+        };
+        std::vector<Value> values;
+        for (const DrawingEntity& e :
+             ReadEntities(DrawingText(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf"))) {
+            if (e.type != "TEXT" || e.Real(50) != 0 || !std::regex_match(e.Group(1), figures)) continue;
+            const double h = e.Real(40), factor = e.Group(41).empty() ? 1.0 : e.Real(41);
+            values.push_back({e.Group(1), e.Real(10), e.Real(20), h,
+                              std::max(zum::core::RenderedTextWidth(e.Group(1), h, factor),
+                                       zum::core::TrueTypeTextWidth(e.Group(1), h, factor))});
+        }
+        ASSERT_GT(values.size(), 100u);
+        int pairs = 0;
+        for (const Value& a : values)
+            for (const Value& b : values) {
+                if (std::fabs(a.y - b.y) > 1e-3 || a.h != b.h || b.x <= a.x) continue;
+                ++pairs;
+                EXPECT_GE(b.x - (a.x + a.run), 0.1 * a.h)
+                    << "\"" << a.text << "\" at " << a.x << " and \"" << b.text << "\" at " << b.x << ", y " << a.y;
+            }
+        EXPECT_GT(pairs, 0);
+    }
+}
+
+// Four spans, the side walls at the low end of their height (a cell 1 m
+// high), at 150 degrees, the slab bars square to the frame ("ZH") or along
+// the skew ("XE"): the middle span's right haunch, too short for its
+// height's value "250", sets it beside its dimension, where it stood on the
+// boss's run value "150" under it. It now rises half a unit over that value.
+// The sheets are kept for the drawing checker, which reads every label clear.
+TEST(BarTableSweep, FourSpanLowCellHaunchValueStandsOverTheBossValue) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    for (const char* layout : {"ZH", "XE"}) {
+        R r = SampleFrame(four.type);
+        ASSERT_TRUE(ToRangeEnd(r, four.type, &R::H, false));
+        r.AF = 150;
+        r.arrangementCode = layout;
+        const std::string name = StrFormat("four_low_cell_150_%s", layout);
+        SCOPED_TRACE(name);
+        Sheets sheets;
+        ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets));
+    }
+}
