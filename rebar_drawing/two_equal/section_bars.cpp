@@ -135,15 +135,16 @@ private:
     // place clear in the wider sense.
     bool OnBar(Pt P, const std::string& text, bool inCore = false) const {
         const double h = dwg_.m_textHeight, inset = 0.1 * h, core = 0.15 * h, run = Run(text);
-        const Box box = inCore ? Box{P.x + core, P.y + core, P.x + run - core, P.y + h - core}
-                               : Box{P.x, P.y + inset, P.x + run + inset, P.y + h - inset};
-        return std::any_of(s_.bars.begin(), s_.bars.end(), [&](const CellMarks2::Segment& l) { return RunsInto(l, box); });
+        return BarThrough(inCore ? Box{P.x + core, P.y + core, P.x + run - core, P.y + h - core}
+                                 : Box{P.x, P.y + inset, P.x + run + inset, P.y + h - inset});
     }
     // Whether a bar line runs through the core of a value of the dimensions,
     // which so moves along its row off the bar when it is drawn.
     bool OffItsBar(const Box& v) const {
         const double core = 0.15 * dwg_.m_textHeight;
-        const Box box{v.x0 + core, v.y0 + core, v.x1 - core, v.y1 - core};
+        return BarThrough({v.x0 + core, v.y0 + core, v.x1 - core, v.y1 - core});
+    }
+    bool BarThrough(const Box& box) const {
         return std::any_of(s_.bars.begin(), s_.bars.end(), [&](const CellMarks2::Segment& l) { return RunsInto(l, box); });
     }
     // The nearest shift along the row from P, by half units up to 30 units
