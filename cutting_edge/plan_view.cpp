@@ -379,13 +379,16 @@ bool PlaceValueOverItsPiece(const PlanClearance& clearance, RunValue& value) {
     };
     std::vector<Place> places;
     const int steps = room > 0 ? static_cast<int>(std::floor((room + std::fabs(home)) / step)) : 0;
+    // At the same distance: on its own side first, then forwards as it reads.
     for (const bool otherSide : {false, true})
-        for (int k = -steps; k <= steps; ++k) {
+        for (int j = 0; j <= 2 * steps; ++j) {
+            const int k = (j + 1) / 2 * (j % 2 == 1 ? 1 : -1);
             const double c = home + k * step;
             if (std::fabs(c) > room + 1e-9) continue;
             places.push_back({std::hypot(k * step, otherSide ? across : 0.0), value.shift + k * step, otherSide});
         }
-    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.cost < b.cost - 1e-9; });
+    std::stable_sort(places.begin(), places.end(),
+                     [](const Place& a, const Place& b) { return a.cost < b.cost - 1e-9; });
     for (const Place& place : places) {
         RunValue tried = value;
         tried.shift = place.shift;
