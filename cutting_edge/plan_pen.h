@@ -248,8 +248,10 @@ Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, TextBox>>& 
 // into it: where one does by more than 0.15 of its height, the nearest
 // place a quarter unit at a time up to 4 units out, where no line comes
 // into it by more than 0.1 of its height and it keeps clear of the other
-// texts; where none is found, it stays.
-double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value);
+// texts; where none is found, it stays. A value set in a row above its
+// line (bothWays) moves along its row either way, the nearest place first
+// and out before back.
+double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value, bool bothWays = false);
 
 // The box of a value as the sheet prints it.
 TextBox PlanValueBox(const RunValue& value);
@@ -397,13 +399,14 @@ private:
         }
         ValuesBeside(values);
         // A value beside its piece moves further out clear of the plan's
-        // lines; one over its piece moves along it or across its line.
+        // lines, one in a row above them along its row, and one over its
+        // piece along it or across its line.
         if (m_clear)
             for (RunValue& v : values) {
                 const TextBox home = PlanValueBox(v);
                 bool moved = false;
-                if (v.row == 0 && v.shift != 0 && !v.Fits()) {
-                    const double further = PlanValueClearShift(*m_clear, v);
+                if ((v.row == 0 && v.shift != 0 && !v.Fits()) || v.row > 0) {
+                    const double further = PlanValueClearShift(*m_clear, v, v.row > 0);
                     v.shift += further;
                     moved = further != 0;
                 } else if (v.row == 0 && v.Fits()) {

@@ -273,7 +273,7 @@ Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, TextBox>>& 
     return at;
 }
 
-double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value) {
+double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value, bool bothWays) {
     const SheetTrial& trial = clearance.trial;
     const std::string text = platform::StrFormat("%.0lf", value.printed);
     const double h = SheetWriter::kDimTextHeight;
@@ -299,7 +299,8 @@ double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value
     // Out is away from the piece's middle.
     const Pt off = value.Where() - value.middle;
     const double out = off.x * box.along.x + off.y * box.along.y < 0 ? -1 : 1;
-    for (int k = 1; k <= 16; ++k) {
+    for (int j = 1; j <= (bothWays ? 32 : 16); ++j) {
+        const int k = bothWays ? (j + 1) / 2 * (j % 2 == 1 ? 1 : -1) : j;
         TextBox tried = box;
         tried.origin = box.origin + (out * 0.25 * k) * box.along;
         if (struck(tried, 0.1 * h)) continue;
