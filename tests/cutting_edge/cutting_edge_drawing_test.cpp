@@ -1628,11 +1628,13 @@ void WriteSweepFrame(const TempProject& project, int kind, double angle, int end
 // almost along it, and it ran through their values "1000", "2000" and
 // "3000"; the width chain's "599" at the lower wall had the plan's
 // slanted end lines through it; strong skews brought a bar's line over
-// "1000" and "3000". Each such value now stands where no line of the plan
-// runs through it: along its piece or across its line. The frames of the
-// site-sheet sweep where this was so, each span kind and both ends; each
-// sheet is kept for the read-back, which finds no line of the plan through
-// any of those values.
+// "1000" and "3000"; the long pieces along the faces had a line through
+// their values too. Each such value now stands where no line of the plan
+// runs through it: along its piece or across its line. A cover's "25" set
+// in the row above its line, where the bar lines it measures ran through
+// it, moves along that row. The frames of the site-sheet sweep where this
+// was so, each span kind and both ends; each sheet is kept for the
+// read-back, which finds no line of the plan through any of those values.
 TEST_F(CuttingEdgeDrawing, AValueOverItsPieceKeepsOffThePlansLines) {
     struct Frame {
         int kind;   // 1, 3, 4 spans, 2 the skew two spans, 5 two unequal spans
@@ -1641,16 +1643,16 @@ TEST_F(CuttingEdgeDrawing, AValueOverItsPieceKeepsOffThePlansLines) {
         const char* values;
     };
     const Frame frames[] = {
-        {1, 80, 0, R"(["1000"])"},
-        {1, 87.6, 0, R"(["599", "1000", "2000", "3000"])"},
-        {1, 92.3, 1, R"(["599", "1000", "2000", "3000"])"},
-        {2, 87.5, 0, R"(["599", "2000"])"},
-        {2, 92.6, 0, R"(["599"])"},
-        {3, 100, 1, R"(["1000"])"},
+        {1, 80, 0, R"(["25", "1000"])"},
+        {1, 87.6, 0, R"(["25", "599", "1000", "2000", "3000", "7182"])"},
+        {1, 92.3, 1, R"(["25", "599", "1000", "2000", "3000", "7185"])"},
+        {2, 87.5, 0, R"(["25", "599", "2000", "14380"])"},
+        {2, 92.6, 0, R"(["25", "599", "14378"])"},
+        {3, 100, 1, R"(["25", "1000"])"},
         {3, 145, 0, R"(["1000", "3000"])"},
         {4, 35, 1, R"(["1000", "3000"])"},
         {5, 84, 0, R"(["1000", "2000"])"},
-        {5, 92.3, 1, R"(["1000", "2000", "3000"])"},
+        {5, 92.3, 1, R"(["25", "1000", "2000", "3000", "15584"])"},
     };
     for (const Frame& f : frames) {
         const std::string name = StrFormat("frame_%d_%.1f_end_%d_values_over_their_pieces", f.kind, f.angle, f.end);
@@ -1659,5 +1661,42 @@ TEST_F(CuttingEdgeDrawing, AValueOverItsPieceKeepsOffThePlansLines) {
         ASSERT_NO_FATAL_FAILURE(WriteSweepFrame(frame, f.kind, f.angle, f.end));
         Generate(kAnswerNo);
         KeepForReadBack(File(), name, StrFormat(R"({"plan_values_unstruck": %s})", f.values));
+    }
+}
+
+// A value set in a row above its line (a short piece whose place beside it
+// is taken) that a line of the plan runs through moves along its row, a
+// quarter unit at a time up to 4 units, out first, then back where out is
+// taken, to the nearest place where no line comes into it by more than 0.1
+// of its height and it keeps 0.3 clear of the other texts.
+TEST(PlanDimensionValues, AStruckValueInARowAboveItsLineMovesAlongItsRow) {
+    using zum::cutting_edge::PlanClearance;
+    using zum::cutting_edge::Pt;
+    using zum::cutting_edge::RunValue;
+    using zum::cutting_edge::TextBox;
+    // "25" over a piece 0.5 long from (0, 0) rightwards, in row 1: centred
+    // 0.225 back from the middle, 2.4 + 0.375 over the line, 2 x 0.772 x
+    // 2 x 0.75 wide. Out is back along the line, away from the piece.
+    const double w = 2 * 0.772 * 2 * 0.75, centre = 0.25 - 0.225;
+    struct Case {
+        const char* name;
+        std::vector<TextBox> values;   // of other dimensions
+        double shift;
+    };
+    const Case cases[] = {
+        {"out", {}, -1.0},
+        {"back, a value out there", {TextBox::Of({-2.5, 2.775}, 2, 0, 0.75, "15", 1)}, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanClearance clearance;
+        // A line across the value's middle: it leaves it for 0.2 of its height.
+        clearance.trial.lines = {{{centre, -1}, {centre, 10}}};
+        RunValue v = RunValue::Of({0, 0}, 0, 0.5, 25);
+        v.row = 1;
+        clearance.trial.values = c.values;
+        clearance.trial.values.push_back(zum::cutting_edge::PlanValueBox(v));
+        EXPECT_NEAR(zum::cutting_edge::PlanValueBox(v).origin.x, centre - w / 2, 1e-9);
+        EXPECT_NEAR(zum::cutting_edge::PlanValueClearShift(clearance, v, true), c.shift, 1e-9);
     }
 }
