@@ -40,7 +40,7 @@ constexpr double kDimRowStep = 2.4;
 // The value of one piece of a dimension line, as read: the piece's middle,
 // the reading direction (the value's rotation, degrees) and the row and
 // shift along that line where it is written (row 0, shift 0: over its
-// piece, as the writer puts it).
+// piece, as the writer puts it), or across the line from the writer's side.
 struct RunValue {
     Pt middle;
     double rotation;
@@ -48,6 +48,7 @@ struct RunValue {
     double printed;
     int row = 0;
     double shift = 0;
+    bool otherSide = false;
 
     static RunValue Of(Pt at, double angle, double length, double printed) {
         const double r = angle * core::kRadPerDegree;
@@ -66,10 +67,14 @@ struct RunValue {
     // Whether the value stands between the extension lines of its piece
     // with a little room at both ends.
     bool Fits() const { return Width() + 2 * kDimValueBack + 0.3 <= length; }
-    // Where the value's centre stands on its baseline.
+    // Where the value's centre stands on its baseline; across the line it
+    // hangs as far under it as it stands over it on the writer's side.
     Pt Where() const {
-        return middle + (shift - kDimValueBack) * Along() + (kDimValueUp + row * kDimRowStep) * Up();
+        const double up = otherSide ? -(kDimValueUp + SheetWriter::kDimTextHeight) : kDimValueUp + row * kDimRowStep;
+        return middle + (shift - kDimValueBack) * Along() + up * Up();
     }
+    // Whether the value stands where the writer's dimension puts it.
+    bool AtHome() const { return row == 0 && shift == 0 && !otherSide; }
 };
 
 // Places the values of one dimension line (its pieces in order along it)
@@ -216,6 +221,9 @@ struct PlanClearance {
     // The labels written elsewhere than the trial has them: their index in
     // trial.labels and their box as written.
     std::vector<std::pair<size_t, TextBox>> moved;
+    // The dimensions' values written elsewhere than the trial has them:
+    // their box in trial.values and their box as written.
+    std::vector<std::pair<TextBox, TextBox>> movedValues;
 };
 
 // Where a label of the plan (at its point with this height, rotation and
@@ -229,16 +237,34 @@ Pt ClearPlace(PlanClearance& clearance, Pt at, double height, double rotation, c
               int justification);
 // The same for a label of any view, against the lines and texts a trial
 // took down, with the labels moved since in moved.
+// The dimensions' values count where they are written (movedValues, as
+// PlanClearance has them, where given).
 Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, TextBox>>& moved, Pt at, double height,
-              double rotation, const std::string& text, int justification);
+              double rotation, const std::string& text, int justification,
+              const std::vector<std::pair<TextBox, TextBox>>* movedValues = nullptr);
 
 // How much further out along its line a value set beside its piece goes
 // (0 where it stays) so that no line of the plan as the trial has it runs
 // into it: where one does by more than 0.15 of its height, the nearest
 // place a quarter unit at a time up to 4 units out, where no line comes
 // into it by more than 0.1 of its height and it keeps clear of the other
-// texts; where none is found, it stays.
-double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value);
+// texts; where none is found, it stays. A value set in a row above its
+// line (bothWays) moves along its row either way, the nearest place first
+// and out before back.
+double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value, bool bothWays = false);
+
+// The box of a value as the sheet prints it.
+TextBox PlanValueBox(const RunValue& value);
+
+// Where a value over its own piece goes when a line of the plan runs into
+// it by more than 0.15 of its height: the nearest place over its piece,
+// a quarter unit at a time along it, on its own side of the line or across
+// it (that side counting as far as the value moves across), clear of the
+// extension lines' ticks at both ends, where no line of the plan comes into
+// it by more than 0.1 of its height, no line of a dimension comes into it
+// and it keeps clear of the other texts; where none is found, it stays.
+// Returns whether it moved.
+bool PlaceValueOverItsPiece(const PlanClearance& clearance, RunValue& value);
 
 class PlanPen {
 public:
@@ -372,15 +398,27 @@ private:
             values.push_back(RunValue::Of(dim.at, dim.angle, dim.length, dim.printed));
         }
         ValuesBeside(values);
-        // A value beside its piece moves further out clear of the plan's lines.
+        // A value beside its piece moves further out clear of the plan's
+        // lines, one in a row above them along its row, and one over its
+        // piece along it or across its line.
         if (m_clear)
-            for (RunValue& v : values)
-                if (v.row == 0 && v.shift != 0 && !v.Fits()) v.shift += PlanValueClearShift(*m_clear, v);
+            for (RunValue& v : values) {
+                const TextBox home = PlanValueBox(v);
+                bool moved = false;
+                if ((v.row == 0 && v.shift != 0 && !v.Fits()) || v.row > 0) {
+                    const double further = PlanValueClearShift(*m_clear, v, v.row > 0);
+                    v.shift += further;
+                    moved = further != 0;
+                } else if (v.row == 0 && v.Fits()) {
+                    moved = PlaceValueOverItsPiece(*m_clear, v);
+                }
+                if (moved) m_clear->movedValues.push_back({home, PlanValueBox(v)});
+            }
         size_t k = 0;
         for (const DimOnSheet& dim : run) {
             if (std::fabs(dim.printed) < 0.5) continue;
             const RunValue& v = values[k++];
-            if (v.row == 0 && v.shift == 0) {
+            if (v.AtHome()) {
                 m_w.Dim(dim.at, dim.angle, dim.length, dim.printed);
             } else {
                 m_w.DimParts(dim.at, dim.angle, dim.length);

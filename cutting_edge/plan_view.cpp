@@ -179,13 +179,34 @@ std::pair<double, double> SpanBetween(const std::vector<Pt>& outline, double lo,
 
 }  // namespace
 
+namespace {
+
+bool SameBox(const TextBox& a, const TextBox& b) {
+    return std::fabs(a.origin.x - b.origin.x) < 1e-6 && std::fabs(a.origin.y - b.origin.y) < 1e-6 &&
+           std::fabs(a.along.x - b.along.x) < 1e-9 && std::fabs(a.along.y - b.along.y) < 1e-9 &&
+           std::fabs(a.width - b.width) < 1e-9;
+}
+
+// A value of the trial where it is written: its box in movedValues where
+// it moved.
+TextBox WrittenValue(const TextBox& value, const std::vector<std::pair<TextBox, TextBox>>* movedValues) {
+    if (movedValues)
+        for (const auto& [home, written] : *movedValues)
+            if (SameBox(home, value)) return written;
+    return value;
+}
+
+}  // namespace
+
 Pt ClearPlace(PlanClearance& clearance, Pt at, double height, double rotation, const std::string& text,
               int justification) {
-    return ClearPlace(clearance.trial, clearance.moved, at, height, rotation, text, justification);
+    return ClearPlace(clearance.trial, clearance.moved, at, height, rotation, text, justification,
+                      &clearance.movedValues);
 }
 
 Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, TextBox>>& moved, Pt at, double height,
-              double rotation, const std::string& text, int justification) {
+              double rotation, const std::string& text, int justification,
+              const std::vector<std::pair<TextBox, TextBox>>* movedValues) {
     const TextBox box = TextBox::Of(at, height, rotation, 0.8, text, justification);
     // What lies near enough to matter: within reach of the box.
     constexpr double reach = 50;
@@ -219,8 +240,10 @@ Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, TextBox>>& 
             if (k == i) placed = box;
         if (near(placed.origin, placed.origin)) others.push_back(placed);
     }
-    for (const TextBox& v : trial.values)
+    for (const TextBox& home : trial.values) {
+        const TextBox v = WrittenValue(home, movedValues);
         if (near(v.origin, v.origin)) others.push_back(v);
+    }
     auto clear = [&](const TextBox& b) {
         if (struck(b, 0.1 * height)) return false;
         for (const TextBox& o : others)
@@ -250,7 +273,7 @@ Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, TextBox>>& 
     return at;
 }
 
-double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value) {
+double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value, bool bothWays) {
     const SheetTrial& trial = clearance.trial;
     const std::string text = platform::StrFormat("%.0lf", value.printed);
     const double h = SheetWriter::kDimTextHeight;
@@ -276,14 +299,15 @@ double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value
     // Out is away from the piece's middle.
     const Pt off = value.Where() - value.middle;
     const double out = off.x * box.along.x + off.y * box.along.y < 0 ? -1 : 1;
-    for (int k = 1; k <= 16; ++k) {
+    for (int j = 1; j <= (bothWays ? 32 : 16); ++j) {
+        const int k = bothWays ? (j + 1) / 2 * (j % 2 == 1 ? 1 : -1) : j;
         TextBox tried = box;
         tried.origin = box.origin + (out * 0.25 * k) * box.along;
         if (struck(tried, 0.1 * h)) continue;
         bool clear = true;
         for (const auto& [p, q] : trial.dimensionLines) clear = clear && !tried.StruckBy(p, q, 0);
         for (const TextBox& v : trial.values)
-            if (!v.Near(box, -1e-6) && tried.Near(v, 0.3)) clear = false;
+            if (!v.Near(box, -1e-6) && tried.Near(WrittenValue(v, &clearance.movedValues), 0.3)) clear = false;
         for (const SheetTrial::Label& l : trial.labels)
             if (tried.Near(l.box, 0.3)) clear = false;
         for (const auto& [i, moved] : clearance.moved)
@@ -291,6 +315,90 @@ double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value
         if (clear) return out * 0.25 * k;
     }
     return 0;
+}
+
+TextBox PlanValueBox(const RunValue& value) {
+    return TextBox::Of(value.Where(), SheetWriter::kDimTextHeight, value.rotation, SheetWriter::kDimWidthFactor,
+                       platform::StrFormat("%.0lf", value.printed), kCentre);
+}
+
+bool PlaceValueOverItsPiece(const PlanClearance& clearance, RunValue& value) {
+    const SheetTrial& trial = clearance.trial;
+    const double h = SheetWriter::kDimTextHeight;
+    const TextBox box = PlanValueBox(value);
+    // The band over and under the piece that every place tried lies in.
+    TextBox band;
+    band.along = value.Along();
+    band.width = value.length;
+    band.height = 2 * (kDimValueUp + h);
+    band.origin = value.middle - 0.5 * value.length * band.along - (kDimValueUp + h) * band.Up();
+    auto same = [](const std::pair<Pt, Pt>& a, const std::pair<Pt, Pt>& b) {
+        return std::fabs(a.first.x - b.first.x) < 1e-9 && std::fabs(a.first.y - b.first.y) < 1e-9 &&
+               std::fabs(a.second.x - b.second.x) < 1e-9 && std::fabs(a.second.y - b.second.y) < 1e-9;
+    };
+    std::vector<std::pair<Pt, Pt>> plan, dimension;
+    for (const auto& line : trial.dimensionLines)
+        if (band.StruckBy(line.first, line.second, -1)) dimension.push_back(line);
+    for (const auto& line : trial.lines) {
+        if (!band.StruckBy(line.first, line.second, -1)) continue;
+        bool ofDimension = false;
+        for (const auto& d : dimension) ofDimension = ofDimension || same(line, d);
+        if (!ofDimension) plan.push_back(line);
+    }
+    auto struck = [&](const TextBox& b, double inset) {
+        for (const auto& [p, q] : plan)
+            if (b.StruckBy(p, q, inset)) return true;
+        return false;
+    };
+    if (!struck(box, 0.15 * h)) return false;
+    // The other texts where they are written.
+    std::vector<TextBox> others;
+    for (const TextBox& v : trial.values)
+        if (!SameBox(v, box)) others.push_back(WrittenValue(v, &clearance.movedValues));
+    for (size_t i = 0; i < trial.labels.size(); ++i) {
+        TextBox placed = trial.labels[i].box;
+        for (const auto& [k, moved] : clearance.moved)
+            if (k == i) placed = moved;
+        others.push_back(placed);
+    }
+    auto clear = [&](const TextBox& b) {
+        if (struck(b, 0.1 * h)) return false;
+        for (const auto& [p, q] : dimension)
+            if (b.StruckBy(p, q, 0)) return false;
+        for (const TextBox& o : others)
+            if (b.Near(o, 0.3)) return false;
+        return true;
+    };
+    // The places over the piece, 0.5 inside its extension lines, by how far
+    // the value moves.
+    constexpr double step = 0.25, toLine = 0.5;
+    const double w = box.width, across = 2 * kDimValueUp + h;
+    const double home = value.shift - kDimValueBack, room = value.length / 2 - toLine - w / 2;
+    struct Place {
+        double cost, shift;
+        bool otherSide;
+    };
+    std::vector<Place> places;
+    const int steps = room > 0 ? static_cast<int>(std::floor((room + std::fabs(home)) / step)) : 0;
+    // At the same distance: on its own side first, then forwards as it reads.
+    for (const bool otherSide : {false, true})
+        for (int j = 0; j <= 2 * steps; ++j) {
+            const int k = (j + 1) / 2 * (j % 2 == 1 ? 1 : -1);
+            const double c = home + k * step;
+            if (std::fabs(c) > room + 1e-9) continue;
+            places.push_back({std::hypot(k * step, otherSide ? across : 0.0), value.shift + k * step, otherSide});
+        }
+    std::stable_sort(places.begin(), places.end(),
+                     [](const Place& a, const Place& b) { return a.cost < b.cost - 1e-9; });
+    for (const Place& place : places) {
+        RunValue tried = value;
+        tried.shift = place.shift;
+        tried.otherSide = place.otherSide;
+        if (tried.AtHome() || !clear(PlanValueBox(tried))) continue;
+        value = tried;
+        return true;
+    }
+    return false;
 }
 
 // The plan is written twice: a trial that writes nothing takes down its

@@ -1543,3 +1543,160 @@ TEST_F(CuttingEdgeDrawing, AValueBesideItsPieceKeepsOffThePlansLines) {
         KeepForReadBack(File(), name, R"({"plan_values_unstruck": ["25"]})");
     }
 }
+
+// A value over its own piece stays where the writer puts it while no line
+// of the plan runs into it by more than 0.15 of its height; a line through
+// it moves it along its piece, a quarter unit at a time, or across its
+// line (as far as it then moves across), to the nearest place where no
+// line comes into it by more than 0.1 of its height and it keeps clear of
+// the other values; with no such place over its piece it stays.
+TEST(PlanDimensionValues, AStruckValueOverItsPieceMovesAlongItOrAcrossItsLine) {
+    using zum::cutting_edge::PlanClearance;
+    using zum::cutting_edge::Pt;
+    using zum::cutting_edge::RunValue;
+    using zum::cutting_edge::TextBox;
+    // "1000" over a piece 20 long from (0, 0) rightwards: 4 figures of
+    // 0.772 x 2 x 0.75, centred 0.225 back from the middle, 0.375 over the
+    // line, 2 high; across the line its box hangs from 0.375 to 2.375 under it.
+    const double w = 0.772 * 2 * 0.75 * 4, centre = 10 - 0.225;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Pt, Pt>> lines;
+        std::vector<TextBox> values;   // of other dimensions
+        bool moved;
+        double shift;
+        bool otherSide;
+    };
+    const TextBox acrossHome = TextBox::Of({centre, -2.375}, 2, 0, 0.75, "1000", 1);
+    const Case cases[] = {
+        {"a line grazing its top", {{{-5, 2.1}, {25, 2.1}}}, {}, false, 0, false},
+        // Out of the box but for 0.2 of its height: forwards first.
+        {"a line across its middle", {{{centre, -5}, {centre, 5}}}, {}, true, 2.25, false},
+        {"a line along it", {{{-5, 1.4}, {25, 1.4}}}, {}, true, 0, true},
+        {"a line along it, the place across taken", {{{-5, 1.4}, {25, 1.4}}}, {acrossHome}, true,
+         std::ceil((w + 0.3) / 0.25) * 0.25, true},
+        {"lines along both sides", {{{-5, 1.4}, {25, 1.4}}, {{-5, -1.4}, {25, -1.4}}}, {}, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanClearance clearance;
+        clearance.trial.lines = c.lines;
+        RunValue v = RunValue::Of({0, 0}, 0, 20, 1000);
+        ASSERT_TRUE(v.Fits());
+        clearance.trial.values = c.values;
+        clearance.trial.values.push_back(zum::cutting_edge::PlanValueBox(v));
+        EXPECT_EQ(zum::cutting_edge::PlaceValueOverItsPiece(clearance, v), c.moved);
+        EXPECT_EQ(v.row, 0);
+        EXPECT_NEAR(v.shift, c.shift, 1e-9);
+        EXPECT_EQ(v.otherSide, c.otherSide);
+        const TextBox box = zum::cutting_edge::PlanValueBox(v);
+        EXPECT_NEAR(box.origin.x, centre + c.shift - w / 2, 1e-9);
+        EXPECT_NEAR(box.origin.y, c.otherSide ? -2.375 : 0.375, 1e-9);
+    }
+}
+
+namespace {
+
+// The frame the site-sheet sweep draws: one, three or four spans of the
+// sample frame, the skew two spans of the example (kind 2) or two unequal
+// spans (kind 5) at the angle given, the general drawing's data as its
+// dialog derives them from the structure data, the cutting edge at the end
+// given.
+void WriteSweepFrame(const TempProject& project, int kind, double angle, int end) {
+    SampleProject sample;
+    sample.structure = PlainStructure(kind == 5 ? 2 : kind, StrFormat("%06.2f", angle));
+    if (kind == 2)
+        sample.structure = StrFormat("75,%06.2f,12000,16000,6400\n700,800,700,600,0,0,0\n600,300,0,0,400,150\n"
+                                     "100,100,40,Y,MI,Z0\n",
+                                     angle);
+    sample.WriteTo(project);
+    if (kind == 5) {
+        ASSERT_NO_FATAL_FAILURE(WriteUnequalStructure(project, angle));
+    }
+    const CProjectSummary summary;
+    GeneralDrawingData gt = zum::general_drawing::GeneralDrawingDefaults();
+    zum::general_drawing::DeriveBoxMembers(summary, gt);
+    gt.w3 = summary.B * 1000 + gt.w9 + gt.w10 - gt.w1 - gt.w2;
+    gt.f2 = end;
+    ASSERT_TRUE(WriteGeneralDrawingData(gt));
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+}
+
+}  // namespace
+
+// Near square the dimensions across the end faces run from the centre line
+// almost along it, and it ran through their values "1000", "2000" and
+// "3000"; the width chain's "599" at the lower wall had the plan's
+// slanted end lines through it; strong skews brought a bar's line over
+// "1000" and "3000"; the long pieces along the faces had a line through
+// their values too. Each such value now stands where no line of the plan
+// runs through it: along its piece or across its line. A cover's "25" set
+// in the row above its line, where the bar lines it measures ran through
+// it, moves along that row. The frames of the site-sheet sweep where this
+// was so, each span kind and both ends; each sheet is kept for the
+// read-back, which finds no line of the plan through any of those values.
+TEST_F(CuttingEdgeDrawing, AValueOverItsPieceKeepsOffThePlansLines) {
+    struct Frame {
+        int kind;   // 1, 3, 4 spans, 2 the skew two spans, 5 two unequal spans
+        double angle;
+        int end;
+        const char* values;
+    };
+    const Frame frames[] = {
+        {1, 80, 0, R"(["25", "1000"])"},
+        {1, 87.6, 0, R"(["25", "599", "1000", "2000", "3000", "7182"])"},
+        {1, 92.3, 1, R"(["25", "599", "1000", "2000", "3000", "7185"])"},
+        {2, 87.5, 0, R"(["25", "599", "2000", "14380"])"},
+        {2, 92.6, 0, R"(["25", "599", "14378"])"},
+        {3, 100, 1, R"(["25", "1000"])"},
+        {3, 145, 0, R"(["1000", "3000"])"},
+        {4, 35, 1, R"(["1000", "3000"])"},
+        {5, 84, 0, R"(["1000", "2000"])"},
+        {5, 92.3, 1, R"(["25", "1000", "2000", "3000", "15584"])"},
+    };
+    for (const Frame& f : frames) {
+        const std::string name = StrFormat("frame_%d_%.1f_end_%d_values_over_their_pieces", f.kind, f.angle, f.end);
+        SCOPED_TRACE(name);
+        TempProject frame(f.kind == 5 ? 2 : f.kind, f.kind == 5);
+        ASSERT_NO_FATAL_FAILURE(WriteSweepFrame(frame, f.kind, f.angle, f.end));
+        Generate(kAnswerNo);
+        KeepForReadBack(File(), name, StrFormat(R"({"plan_values_unstruck": %s})", f.values));
+    }
+}
+
+// A value set in a row above its line (a short piece whose place beside it
+// is taken) that a line of the plan runs through moves along its row, a
+// quarter unit at a time up to 4 units, out first, then back where out is
+// taken, to the nearest place where no line comes into it by more than 0.1
+// of its height and it keeps 0.3 clear of the other texts.
+TEST(PlanDimensionValues, AStruckValueInARowAboveItsLineMovesAlongItsRow) {
+    using zum::cutting_edge::PlanClearance;
+    using zum::cutting_edge::Pt;
+    using zum::cutting_edge::RunValue;
+    using zum::cutting_edge::TextBox;
+    // "25" over a piece 0.5 long from (0, 0) rightwards, in row 1: centred
+    // 0.225 back from the middle, 2.4 + 0.375 over the line, 2 x 0.772 x
+    // 2 x 0.75 wide. Out is back along the line, away from the piece.
+    const double w = 2 * 0.772 * 2 * 0.75, centre = 0.25 - 0.225;
+    struct Case {
+        const char* name;
+        std::vector<TextBox> values;   // of other dimensions
+        double shift;
+    };
+    const Case cases[] = {
+        {"out", {}, -1.0},
+        {"back, a value out there", {TextBox::Of({-2.5, 2.775}, 2, 0, 0.75, "15", 1)}, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanClearance clearance;
+        // A line across the value's middle: it leaves it for 0.2 of its height.
+        clearance.trial.lines = {{{centre, -1}, {centre, 10}}};
+        RunValue v = RunValue::Of({0, 0}, 0, 0.5, 25);
+        v.row = 1;
+        clearance.trial.values = c.values;
+        clearance.trial.values.push_back(zum::cutting_edge::PlanValueBox(v));
+        EXPECT_NEAR(zum::cutting_edge::PlanValueBox(v).origin.x, centre - w / 2, 1e-9);
+        EXPECT_NEAR(zum::cutting_edge::PlanValueClearShift(clearance, v, true), c.shift, 1e-9);
+    }
+}
