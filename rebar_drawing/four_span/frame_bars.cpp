@@ -341,6 +341,7 @@ void FrameBars4::BentN6() {
     DrawPath();
 
     const double v = b.v, h = b.h;
+    m_n6LegEnd = Y6 - D0;
     Number(x0 - 1.2 * u, Y6 - D0 - 1.5 * u, D0, 90);
     Number(x0 + D1 / 2 - 6 * u, Y6 - 3.7 * u, D1);
     const double xa = xL1 + G7 - 3 * u;
@@ -404,7 +405,11 @@ void FrameBars4::BottomCorner() {
     Text(x0 + r + 1.5 * u, Y7 + 2 * u, platform::StrFormat("R=%.0lf", r));
     Number(x0 - 1.2 * u, Y7 + r + D1 / 2 - 4 * u, D1, 90);
     Number(x0 - 1.2 * u, Y7 - 3 * u, r * kRightAnglePi4, 90);
-    Number(x0 - 2 * u, Y7 + r + D1 + 1.2 * u, D0);
+    // The foot's value stands over the foot from left of the leg; where the
+    // leg of N6 above hangs down within half a unit of it (a large drawing),
+    // it stands right of that leg and of N6's leg value.
+    const double footY = Y7 + r + D1 + 1.2 * u;
+    Number(m_n6LegEnd != 0 && m_n6LegEnd < footY + w.m_textHeight + 0.5 * u ? x0 + 0.5 * u : x0 - 2 * u, footY, D0);
     Label(xL1 - 20 * u, Y7 + 1.2 * u, m_mark, 7.5, 2.7);
     Number(xC - 10 * u, Y7 + 1.2 * u, D2);
 }

@@ -46,4 +46,6 @@ private:
     double G1, G2, G3, G4, G5, G6, G7, G8, G9, G10;
     // The x of the last corner bar N18 to N20 drawn.
     double m_cornerX = 0;
+    // Where the leg of N6 ends, hanging from its row towards N8's foot.
+    double m_n6LegEnd = 0;
 };

@@ -55,8 +55,11 @@ struct Chain {
 class SectionDims4 {
 public:
     // marks: the lines this step draws, for the values inside the cells to
-    // keep clear of (none in the run that finds them).
-    SectionDims4(CRebarDrawing& drawing, const SectionMarks4* marks);
+    // keep clear of (none in the run that finds them); bars: the section's
+    // bar lines, which they keep off as well (none: they stand where the
+    // lines leave them).
+    SectionDims4(CRebarDrawing& drawing, const SectionMarks4* marks, const SectionBars4* bars = nullptr,
+                 const std::vector<HeardMarks::Box>* labels = nullptr);
 
     // The outer outline and the middle cell's outline at the section's end.
     void Outline();
@@ -84,7 +87,10 @@ private:
     // at y: x where no dimension or extension line runs through it as a
     // reader measures it (a seventh of its height in), else the nearest
     // place along the row a unit clear of the lines (within 20 units). A
-    // low cell brings the haunch and boss dimensions onto one another.
+    // low cell brings the haunch and boss dimensions onto one another. A
+    // value a bar line runs through likewise moves to the nearest place that
+    // no bar runs into (touching its base or top is not) and that keeps half
+    // a unit clear of the step's other values.
     double Along(double x, double y, const std::string& text) const;
     // A vertical dimension; its text upright beside it when the dimension
     // is long enough (at least 9 units), else level at the short position.
@@ -130,6 +136,9 @@ private:
     DimensionChain dim;
     const double u;
     const SectionMarks4* marks;
+    const SectionBars4* bars;
+    // The labels' texts of the section, drawn before.
+    const std::vector<HeardMarks::Box>* labels;
     // The boss sizes as drawn (at least 5 units) and as written.
     double A3 = 0, B3 = 0;
     std::string a3Text, b3Text;
@@ -150,8 +159,9 @@ private:
     double yo = 0, yt = 0;
 };
 
-SectionDims4::SectionDims4(CRebarDrawing& drawing, const SectionMarks4* lines)
-    : w(drawing), dim(drawing), u(drawing.m_scale), marks(lines) {
+SectionDims4::SectionDims4(CRebarDrawing& drawing, const SectionMarks4* lines, const SectionBars4* barLines,
+                           const std::vector<HeardMarks::Box>* labelTexts)
+    : w(drawing), dim(drawing), u(drawing.m_scale), marks(lines), bars(barLines), labels(labelTexts) {
     w.m_layer = "B";
     w.m_plineWidth = 0;
     w.m_textHeight = 2.5 * u;
@@ -224,11 +234,44 @@ double SectionDims4::Along(double x, double y, const std::string& text) const {
         }
         return true;
     };
-    if (clear(x, -0.15 * h)) return x;
+    double p = x;
+    if (!clear(x, -0.15 * h)) {
+        for (int k = 1; k <= 40 && p == x; ++k)
+            for (const double at : {x + 0.5 * k * u, x - 0.5 * k * u})
+                if (clear(at, 0.5 * u)) {
+                    p = at;
+                    break;
+                }
+    }
+    // A bar through the value's core (a seventh of its height in), or in the
+    // wider sense through its box less a tenth of its height at base and top.
+    auto onBar = [&](double at, double inset, double endInset) {
+        if (!bars) return false;
+        const HeardMarks::Box box{at + endInset, y + inset, at + run - endInset, y + h - inset};
+        return std::any_of(bars->begin(), bars->end(), [&](const HeardMarks::Segment& l) { return RunsInto(l, box); });
+    };
+    if (!onBar(p, 0.15 * h, 0.15 * h)) return p;
+    // Off the bar it keeps half a unit clear of the other values and of the
+    // labels.
+    auto apart = [&](double at) {
+        const double gap = 0.5 * u;
+        auto meets = [&](const HeardMarks::Box& v) {
+            return v.x0 < at + run + gap && at - gap < v.x1 && v.y0 < y + h + gap && y - gap < v.y1;
+        };
+        for (const HeardMarks::Box& v : marks->values) {
+            // The value itself, where it was asked for or where the heard run
+            // of the step set it.
+            const bool itself = std::fabs(v.y0 - y) < 1e-6 && std::fabs(v.x1 - v.x0 - run) < 1e-6 &&
+                                (std::fabs(v.x0 - x) < 1e-6 || std::fabs(v.x0 - p) < 1e-6 ||
+                                 std::fabs(v.x0 - at) < 1e-6);
+            if (!itself && meets(v)) return false;
+        }
+        return !labels || std::none_of(labels->begin(), labels->end(), meets);
+    };
     for (int k = 1; k <= 40; ++k)
         for (const double at : {x + 0.5 * k * u, x - 0.5 * k * u})
-            if (clear(at, 0.5 * u)) return at;
-    return x;
+            if (clear(at, 0.5 * u) && !onBar(at, 0.1 * h, -0.1 * h) && apart(at)) return at;
+    return p;
 }
 
 void SectionDims4::Vertical(double x, double y1, double y2, const std::string& text, double shortX, double shortY,
@@ -797,9 +840,11 @@ void SectionDims4::BreakLine() {
 
 }  // namespace
 
-void CRebarDrawing::DrawSectionDims4() {
-    const SectionMarks4 marks = SectionMarksOf4(*this);
-    SectionDims4 dims(*this, &marks);
+void CRebarDrawing::DrawSectionDims4() { DrawSectionDimsOffBars4(*this, nullptr); }
+
+void DrawSectionDimsOffBars4(CRebarDrawing& w, const SectionBars4* bars, const std::vector<HeardMarks::Box>* labels) {
+    const SectionMarks4 marks = SectionMarksOf4(w, bars);
+    SectionDims4 dims(w, &marks, bars, labels);
     dims.Outline();
     dims.MiddleSpan();
     dims.EdgeSpan();
@@ -811,11 +856,11 @@ void CRebarDrawing::DrawSectionDims4() {
     dims.BreakLine();
 }
 
-SectionMarks4 SectionMarksOf4(CRebarDrawing& w) {
+SectionMarks4 SectionMarksOf4(CRebarDrawing& w, const SectionBars4* bars) {
     // The lines first, then the values as they stand clear of the lines.
-    auto heardWith = [&w](const SectionMarks4* lines) {
-        return HearStep(w, [&w, lines] {
-            SectionDims4 dims(w, lines);
+    auto heardWith = [&w, bars](const SectionMarks4* lines) {
+        return HearStep(w, [&w, lines, bars] {
+            SectionDims4 dims(w, lines, lines ? bars : nullptr);
             dims.Outline();
             dims.MiddleSpan();
             dims.EdgeSpan();

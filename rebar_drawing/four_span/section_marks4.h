@@ -2,14 +2,28 @@
 // What the four-span section's dimension step will draw around the view:
 // its dimension and extension lines (layer "X") and the boxes of its
 // values, so that the spacing labels, drawn before it, can stand clear.
+#include <vector>
+
 #include "rebar_drawing/common/heard_marks.h"
 
 using SectionMarks4 = HeardMarks;
 
+// The section's bar lines drawn before its rows of dots and ties: the main,
+// corner, haunch and boss bars and the bends of the slab bars, as their
+// straight pieces. A label or value with a bar line through it cannot be
+// read.
+using SectionBars4 = std::vector<HeardMarks::Segment>;
+
 // The marks of the outline, the haunch and boss dimensions, the axis lines
 // and the chains below, above and right of the section, as the dimension
-// step draws them from the frame geometry taken so far. Nothing is written
-// to the drawing, and the text state is left as it was. (The chains left
-// of the section, beside the side wall, stand where no label of the view
-// does.)
-SectionMarks4 SectionMarksOf4(CRebarDrawing& w);
+// step draws them from the frame geometry taken so far (with bars, its
+// values inside the cells kept off them). Nothing is written to the
+// drawing, and the text state is left as it was. (The chains left of the
+// section, beside the side wall, stand where no label of the view does.)
+SectionMarks4 SectionMarksOf4(CRebarDrawing& w, const SectionBars4* bars = nullptr);
+
+// The outline and dimensions of the section (CRebarDrawing::DrawSectionDims4),
+// with its values inside the cells kept off the bars and, where they move
+// off them, clear of the labels' texts.
+void DrawSectionDimsOffBars4(CRebarDrawing& w, const SectionBars4* bars,
+                             const std::vector<HeardMarks::Box>* labels = nullptr);

@@ -11,8 +11,11 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/bar_bending.h"
+#include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/counting.h"
@@ -54,7 +57,17 @@ public:
     // The bends of the slab main bars, each moved on by the bend allowance.
     void SlabBends();
     // What the dimension step will draw around the view, for the labels to keep clear of.
-    void HearDimensions() { marks = SectionMarksOf4(w); }
+    void HearDimensions() { marks = SectionMarksOf4(w, &bars); }
+    // Draws the bar lines, the crossings and the bends as the steps above,
+    // and keeps the bar lines for the labels and values to keep off.
+    void BarLines();
+    const SectionBars4& Bars() const { return bars; }
+    // Rows 1 to 39, one group after another.
+    void Rows();
+    // Where a dry run of the rows sets the labels' texts, in the order they
+    // are drawn: a label that moves keeps clear of the places of the labels
+    // after it, which so keep their places.
+    void PlanLabels();
     // Rows 1 to 6: the slab dots, and the ties of the right middle span.
     void RightMiddleSpanRows();
     // Rows 7 to 10: the top ties each side of the central wall and the dots along N11.
@@ -78,13 +91,22 @@ private:
     // on a dimension or extension line of the section or on one of its
     // values moves along its row, with the elbow and the run, to the nearest
     // place a unit clear of them and of the labels placed before (right
-    // before left, within 40 units).
+    // before left, within 40 units). A text that a bar line then runs
+    // through, or whose row has no such place, moves on to the nearest place
+    // that no bar runs into either (touching its base or top is not) and that
+    // keeps half a unit clear of the places the labels after it take: along
+    // its row, or where its row has none, with its elbow in the nearest row
+    // up to 6 units above or below that has one, between the outer bar lines
+    // of the walls. Where none is found it stays.
     void Label(double ax, double ay, double kx, double ky, double run, double tx, double ty,
                const std::string& text);
     // Whether a text of width `run` at (x, y) keeps `margin` clear of the
     // section's lines and `valueMargin` of its values and of the labels
     // placed before (a negative margin lets a mark reach that far in).
     bool ClearOfMarks(double x, double y, double run, double margin, double valueMargin) const;
+    // Whether a bar line runs into the text of width `run` at (x, y) deeper
+    // than inset at its base and top and endInset at its ends.
+    bool OnBar(double x, double y, double run, double inset, double endInset) const;
     // A gap from a wall's bar line to a dot shorter than one spacing.
     bool Beside(double gap);
     // A tie across the bottom slab; a tie of the top slab down to yLow.
@@ -110,6 +132,11 @@ private:
     // The dimension step's lines and values; the boxes of the labels placed.
     SectionMarks4 marks;
     std::vector<SectionMarks4::Box> placed;
+    SectionBars4 bars;
+    // The labels' texts where the dry run sets them, and how many labels
+    // have been drawn.
+    std::vector<SectionMarks4::Box> planned;
+    size_t labelCount = 0;
     const double u;
     // Spacings of the slab and wall distribution bars and their multiples.
     double ZB = 0, ZD = 0, twoZB = 0, threeZB = 0, twoZD = 0;
@@ -178,26 +205,58 @@ bool Sections4::ClearOfMarks(double x, double y, double run, double margin, doub
     return true;
 }
 
+bool Sections4::OnBar(double x, double y, double run, double inset, double endInset) const {
+    const SectionMarks4::Box box{x + endInset, y + inset, x + run - endInset, y + w.m_textHeight - inset};
+    return std::any_of(bars.begin(), bars.end(), [&](const SectionMarks4::Segment& l) { return RunsInto(l, box); });
+}
+
 void Sections4::Label(double ax, double ay, double kx, double ky, double run, double tx, double ty,
                       const std::string& text) {
-    const double width = WidestRun(text, w.m_textHeight);
-    double dx = 0;
+    const double width = WidestRun(text, w.m_textHeight), h = w.m_textHeight;
+    double dx = 0, dy = 0;
     // Clear as a reader measures it: a line may run into the text's box by
     // a seventh of its height, two texts may touch.
-    if (!ClearOfMarks(tx, ty, width, -0.15 * w.m_textHeight, -0.1 * w.m_textHeight)) {
-        for (int k = 1; k <= 80; ++k) {
-            if (ClearOfMarks(tx + 0.5 * k * u, ty, width, 0.5 * u, 0.5 * u)) {
-                dx = 0.5 * k * u;
-                break;
-            }
-            if (ClearOfMarks(tx - 0.5 * k * u, ty, width, 0.5 * u, 0.5 * u)) {
-                dx = -0.5 * k * u;
-                break;
-            }
+    bool clear = ClearOfMarks(tx, ty, width, -0.15 * h, -0.1 * h);
+    if (!clear) {
+        for (int k = 1; k <= 80 && !clear; ++k) {
+            for (const double rx : {0.5 * k * u, -0.5 * k * u})
+                if (ClearOfMarks(tx + rx, ty, width, 0.5 * u, 0.5 * u)) {
+                    dx = rx, clear = true;
+                    break;
+                }
         }
     }
-    pen.SpacingLabel(ax, ay, kx + dx, ky, run, tx + dx, ty, text);
-    placed.push_back({tx + dx, ty, tx + dx + width, ty + w.m_textHeight});
+    // Where that leaves a bar line through the text, or its row no clear
+    // place, the text moves on.
+    const size_t self = labelCount++;
+    if (!clear || OnBar(tx + dx, ty, width, 0.15 * h, 0.15 * h)) {
+        // The places of the labels after it (the dry run's texts after its own).
+        auto later = [&](double x, double y) {
+            for (size_t i = self + 1; i < planned.size(); ++i) {
+                const SectionMarks4::Box& b = planned[i];
+                if (b.x0 < x + width + 0.5 * u && b.x1 > x - 0.5 * u && b.y0 < y + h + 0.5 * u && b.y1 > y - 0.5 * u)
+                    return true;
+            }
+            return false;
+        };
+        auto open = [&](double x, double y) {
+            return x >= oX && x + width <= xRight && ClearOfMarks(x, y, width, 0.5 * u, 0.5 * u) &&
+                   !OnBar(x, y, width, 0.1 * h, -0.1 * h) && !later(x, y);
+        };
+        bool found = false;
+        for (int j = 0; j <= 12 && !found; ++j)
+            for (const double ry : {0.5 * j * u, -0.5 * j * u}) {
+                for (int k = 0; k <= 80 && !found; ++k)
+                    for (const double rx : {0.5 * k * u, -0.5 * k * u})
+                        if (open(tx + rx, ty + ry)) {
+                            dx = rx, dy = ry, found = true;
+                            break;
+                        }
+                if (found || j == 0) break;
+            }
+    }
+    pen.SpacingLabel(ax, ay, kx + dx, ky + dy, run, tx + dx, ty + dy, text);
+    placed.push_back({tx + dx, ty + dy, tx + dx + width, ty + dy + h});
 }
 
 bool Sections4::Beside(double gap) {
@@ -296,6 +355,43 @@ void Sections4::Frame() {
     botOut = w.m_bottomOuterY;
     botIn = w.m_bottomInnerY;
     dotOff = w.m_dotOffset;
+}
+
+void Sections4::BarLines() {
+    HeardMarks drawn;
+    TapStep(drawn, [this] {
+        MainBars();
+        CornerBars();
+        Crossings();
+        SlabBends();
+    });
+    bars = std::move(drawn.lines);
+}
+
+void Sections4::Rows() {
+    RightMiddleSpanRows();
+    TopTiesAtCentralWall();
+    CentralWallRows();
+    LeftMiddleSpanRows();
+    FirstMiddleWallRows();
+    EdgeSpanTopRows();
+    EdgeSpanBottomRows();
+    SideWallRows();
+}
+
+void Sections4::PlanLabels() {
+    Sections4 plan(*this);
+    const double x = w.m_x, y = w.m_y, x2 = w.m_x2, y2 = w.m_y2;
+    const std::string text = w.m_text;
+    // The dots write nothing either.
+    planned = HearStep(w, [&plan] {
+                  const DxfEntryPoints heard = g_dxfEntryPoints;
+                  g_dxfEntryPoints.CIRCLE = [](double, double, double, const char*, int) {};
+                  plan.Rows();
+                  g_dxfEntryPoints = heard;
+              }).values;
+    w.m_x = x, w.m_y = y, w.m_x2 = x2, w.m_y2 = y2;
+    w.m_text = text;
 }
 
 void Sections4::MainBars() {
@@ -915,18 +1011,10 @@ void Sections4::SideWallRows() {
 void CRebarDrawing::DrawSections4() {
     Sections4 section(*this);
     section.Frame();
-    section.MainBars();
-    section.CornerBars();
-    section.Crossings();
-    section.SlabBends();
+    section.BarLines();
     section.HearDimensions();
-    section.RightMiddleSpanRows();
-    section.TopTiesAtCentralWall();
-    section.CentralWallRows();
-    section.LeftMiddleSpanRows();
-    section.FirstMiddleWallRows();
-    section.EdgeSpanTopRows();
-    section.EdgeSpanBottomRows();
-    section.SideWallRows();
-    DrawSectionDims4();
+    section.PlanLabels();
+    HeardMarks labels;
+    TapStep(labels, [&section] { section.Rows(); });
+    DrawSectionDimsOffBars4(*this, &section.Bars(), &labels.values);
 }

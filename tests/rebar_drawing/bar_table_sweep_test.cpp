@@ -1872,7 +1872,8 @@ TEST(BarTableSweep, ThreeSpanSkewSketchEndGapsStandOverTheirPieces) {
 // section the boss chain's "1579" on the mark "(N12)", the corner's "549" on
 // its extension line and "N28 @150X46=6900" on the bottom piece's "63". The
 // sample is read at 1:50 to 1:150. Every bar sheet is kept for the drawing
-// checker, which reads every label clear.
+// checker, which reads every label clear, and no text of the section with a
+// bar line through it (FourSpanSectionTextsStandOffTheBars).
 TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
     BindWriterOnce();
     const Kind& four = kKinds[3];
@@ -1893,7 +1894,7 @@ TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
             const std::string name = StrFormat("four_clear_%s_%.0f_%.0f", c.symbol, r.*c.field, angle);
             SCOPED_TRACE(name);
             Sheets sheets;
-            ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets));
+            ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets, RebarDesign(), 50, kLabelsAndBarsClear));
         }
     }
     for (const double scale : {50.0, 75.0, 100.0, 125.0, 150.0}) {
@@ -1904,7 +1905,7 @@ TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
             const std::string name = StrFormat("four_clear_sample_%.0f_%.0f", scale, angle);
             SCOPED_TRACE(name);
             Sheets sheets;
-            ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets, RebarDesign(), scale));
+            ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets, RebarDesign(), scale, kLabelsAndBarsClear));
         }
     }
 }
@@ -3100,9 +3101,11 @@ std::vector<std::string> BarRunsOverOneAnother(const std::string& readBackName) 
 //   runs of their true length, reached over N1's top run ("94" on N1's arc
 //   value "471" at 1:40). The columns of the single-bar drawings, and the
 //   sheet with them, move right until N9''s values keep half a unit clear.
-// At 1:25 to 1:40 the sheets are kept for the drawing checker, which reads
-// every label clear; at 1:20 too for its other checks. On no sheet does a
-// bar's level run lie on another bar's.
+// - 1:20: N6's leg hangs from its row down to N8's foot, whose value stood
+//   on the leg and on the leg's value "106"; it now stands over the foot,
+//   right of the leg.
+// At 1:20 to 1:40 the sheets are kept for the drawing checker, which reads
+// every label clear. On no sheet does a bar's level run lie on another bar's.
 TEST(BarTableSweep, FourSpanLargeDrawingsKeepTheirSingleBarDrawingsApart) {
     BindWriterOnce();
     const Kind& four = kKinds[3];
@@ -3114,15 +3117,7 @@ TEST(BarTableSweep, FourSpanLargeDrawingsKeepTheirSingleBarDrawingsApart) {
             const std::string name = StrFormat("four_large_%.0f_%.0f", scale, angle);
             SCOPED_TRACE(name);
             Sheets sheets;
-            if (scale == 20) {
-                Sweep sweep;
-                sheets.readBackName = name;
-                DrawAndRead(four, r, name, sweep, &sheets, true, RebarDesign(), scale);
-                Report(sweep);
-                ASSERT_EQ(sweep.drawn, 1);
-            } else {
-                ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets, RebarDesign(), scale));
-            }
+            ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets, RebarDesign(), scale));
             for (const std::string& met : BarRunsOverOneAnother(name)) ADD_FAILURE() << met;
         }
     }
@@ -3147,7 +3142,8 @@ TEST(BarTableSweep, FourSpanThickSideWallLoopKeepsLeftOfTheSlabBars) {
 // end touched the arc's value over the bend ("1541" and "236" read as
 // "1541236"). It now ends half a unit before it. No two numbers on one
 // row of the sheet stand closer than a tenth of their height, as a reader
-// measures them (the wider of the rendered and the TrueType run).
+// measures them (the wider of the rendered and the TrueType run); the
+// drawing checker reads no text of the section with a bar line through it.
 TEST(BarTableSweep, FourSpanValuesOnOneRowStandApart) {
     BindWriterOnce();
     const Kind& four = kKinds[3];
@@ -3159,7 +3155,7 @@ TEST(BarTableSweep, FourSpanValuesOnOneRowStandApart) {
         const std::string name = StrFormat("four_apart_150_%.0f", angle);
         SCOPED_TRACE(name);
         Sheets sheets;
-        ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets, RebarDesign(), 150));
+        ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets, RebarDesign(), 150, kLabelsAndBarsClear));
         struct Value {
             std::string text;
             double x, y, h, run;
@@ -3191,7 +3187,8 @@ TEST(BarTableSweep, FourSpanValuesOnOneRowStandApart) {
 // the skew ("XE"): the middle span's right haunch, too short for its
 // height's value "250", sets it beside its dimension, where it stood on the
 // boss's run value "150" under it. It now rises half a unit over that value.
-// The sheets are kept for the drawing checker, which reads every label clear.
+// The sheets are kept for the drawing checker, which reads every label clear,
+// none with a bar line through it.
 TEST(BarTableSweep, FourSpanLowCellHaunchValueStandsOverTheBossValue) {
     BindWriterOnce();
     const Kind& four = kKinds[3];
@@ -3203,6 +3200,51 @@ TEST(BarTableSweep, FourSpanLowCellHaunchValueStandsOverTheBossValue) {
         const std::string name = StrFormat("four_low_cell_150_%s", layout);
         SCOPED_TRACE(name);
         Sheets sheets;
-        ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets));
+        ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets, RebarDesign(), 50, kLabelsAndBarsClear));
+    }
+}
+
+// Four spans, range ends of the sample frame whose section had a text with a
+// bar line through it, square ("Z0") and at 60 degrees ("ZH"):
+// - A1 or A2 at its least: the haunch's value ("100", "125") stood on the
+//   wall's inner bar line; it moves along its row off the bar;
+// - H1 at its most: the edge span's bottom label "N27 @200", moved along its
+//   row clear of the corner's extension line, came onto the side wall's
+//   inner bar line and the bottom corner bar;
+// - H2 at its most: the first middle wall's haunch value "250" stood on the
+//   wall's bar line;
+// - H at its least (a cell 1 m high): the first middle wall's "N28 @150" lay
+//   on the top slab's inner bar line, and the haunch and boss values "300"
+//   and "150" on the haunch bars and a wall's bar line.
+// The texts stand off the bars (a label in the nearest row that has room),
+// clear of the other labels and values; the sheets are kept for the drawing
+// checker, which reads them clear of the bar lines and of one another.
+TEST(BarTableSweep, FourSpanSectionTextsStandOffTheBars) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    const struct {
+        double R::*field;
+        const char* symbol;
+        bool high;
+        double angle;
+        std::vector<std::string> moved;   // the texts that stood on a bar line
+    } cases[] = {{&R::A1, "A1", false, 90, {"100"}},
+                 {&R::A1, "A1", false, 60, {"100"}},
+                 {&R::A2, "A2", false, 90, {"125"}},
+                 {&R::H1, "H1", true, 90, {"N27 @200"}},
+                 {&R::H1, "H1", true, 60, {"N27 @200"}},
+                 {&R::H2, "H2", true, 60, {"250"}},
+                 {&R::H, "H", false, 90, {"N28 @150", "300", "150"}},
+                 {&R::H, "H", false, 60, {"N28 @150", "300", "150"}}};
+    for (const auto& c : cases) {
+        R r = SampleFrame(four.type);
+        ASSERT_TRUE(ToRangeEnd(r, four.type, c.field, c.high)) << c.symbol;
+        r.AF = c.angle;
+        r.arrangementCode = c.angle == 90 ? "Z0" : "ZH";
+        const std::string name = StrFormat("four_off_bars_%s_%s_%.0f", c.symbol, c.high ? "hi" : "lo", c.angle);
+        SCOPED_TRACE(name);
+        Sheets sheets;
+        ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets, RebarDesign(), 50, kLabelsAndBarsClear));
+        for (const std::string& text : c.moved) EXPECT_TRUE(sheets.Has(text)) << text;
     }
 }
