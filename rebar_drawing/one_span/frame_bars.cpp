@@ -275,12 +275,13 @@ void BarSketches::Wall(const SketchBar& b, double AX, double AY) {
     ArcBar({{AX + b.d3, AY + b.d1}, {AX + b.d3, AY}, {AX, AY}, {AX - r, AY + r}, {AX - r, AY + b.d2 - r},
             {AX, AY + b.d2}, {AX + b.d3, AY + b.d2}, {AX + b.d3, AY + b.d2 - b.d1}},
            {{2, -kBulgeQuarterArc}, {4, -kBulgeQuarterArc}});
+    const CrankedWallBarTexts1 t = CrankedWallBarTextsOf1(u, r, b.d2);
     DimTwice(AX + b.d3 - 1.8 * u, AY, AX + b.d3 - 1.8 * u, AY + b.d2, b.d1);
-    DimTwice(AX + b.d3 / 2 - 2 * u, AY - 4.5 * u, AX + b.d3 / 2 - 2 * u, AY - 4.5 * u + 2 * r + b.d2, b.d3);
+    DimTwice(AX + b.d3 / 2 - 2 * u, AY - 4.5 * u, AX + b.d3 / 2 - 2 * u, AY + t.topRunY, b.d3);
     VerticalGroup(AX + 2 * u, AY + b.d2 / 2 - 15 * u, b, "N6'  ");
     Dim(AX - 4 * u, AY + b.d2 / 2 - 6 * u, b.d2, 90);
-    Text(AX + 2 * r, AY + r, StrFormat("R=%.0lf", r));
-    Text(AX + r, AY + b.d2 - r, StrFormat("R=%.0lf", r));
+    Text(AX + 2 * r, AY + t.lowRadiusY, StrFormat("R=%.0lf", r));
+    Text(AX + r, AY + t.highRadiusY, StrFormat("R=%.0lf", r));
     ArcBar({{AX - r, AY + r}, {AX, AY + r}, {AX, AY}}, {}, 0, Colour::White);
     ArcBar({{AX - r, AY + b.d2 - r}, {AX, AY + b.d2 - r}, {AX, AY + b.d2}}, {}, 0, Colour::White);
     w.m_crankedWallBarBoxes.assign(w.m_drawnBoxes.begin() + static_cast<std::ptrdiff_t>(firstBox),
