@@ -128,6 +128,15 @@ private:
     void Cranked(const SketchBar& b, double AY, bool bottom, bool auxiliary);
     void Haunch(const SketchBar& b);
     void BottomHaunch(const SketchBar& b);
+    // The row of the top corner bars N8 to N11: the level of their upper
+    // ends, whether it hangs lower than usual, and the row's extent with
+    // its values.
+    struct CornerRow {
+        double y;
+        bool lowered;
+        double left, right, bottom;
+    };
+    CornerRow TopCornerRow() const;
     void TopCorner45(const SketchBar& b, int k);
     void BottomCorner45(const SketchBar& b, int k);
 
@@ -446,7 +455,12 @@ void BarSketches::Haunch(const SketchBar& b) {
     const size_t before = w.m_drawnBoxes.size();
     const double sn = std::sin(0.5236), cs = std::cos(0.5236);
     const double x7 = 0.1 * s.Lp > 20 * u ? s.x0 + 20 * u : s.x0 + 0.07 * s.Lp;
-    const double y7 = s.yTop - 16 * u - (s.yTop - s.y1 - 20 * u - b.d2 * sn) / 3;
+    double y7 = s.yTop - 16 * u - (s.yTop - s.y1 - 20 * u - b.d2 * sn) / 3;
+    // Under a row of corner bars hung lower than usual (a small scale) the
+    // upper hook's value keeps half a unit under that row.
+    const CornerRow corners = TopCornerRow();
+    if (corners.lowered && x7 - 2 * u < corners.right && corners.left < x7 + b.d2 * cs)
+        y7 = std::min(y7, corners.bottom - 4.5 * u - b.d1 * cs);
     const double p0x = x7 + b.d1 * sn, p0y = y7 + b.d1 * cs;
     const double p2x = x7 + b.d2 * cs, p2y = y7 - b.d2 * sn;
     const double p3x = p2x + b.d1 * sn, p3y = p2y + b.d1 * cs;
@@ -485,10 +499,39 @@ void BarSketches::BottomHaunch(const SketchBar& b) {
     Dim(mx - 5 * u, my - 1.5 * u, b.d2, 45);
 }
 
+BarSketches::CornerRow BarSketches::TopCornerRow() const {
+    const double p = std::max(0.13 * s.Lp, 18 * u);
+    const double AY = s.longFrame ? s.yTop - 20 * u - s.g / 4 : s.yTop - 15 * u;
+    // The row of N8 to N11 with their values, from the upper hook's value
+    // (6 units over the bars' tops) to the label under the longest bar, and
+    // from left of N11's lower end to right of N8's upper end.
+    double left = 1e300, right = -1e300, longest = 0;
+    for (int k = 0; k < 4; ++k) {
+        const double d2 = w.m_schedule[8 + k].dims[1], AX = s.x0 + 0.9 * s.Lp - k * p;
+        left = std::min(left, AX - 0.707 * d2 - 4 * u);
+        right = std::max(right, AX + std::max(4 * u, 9 * u - 0.3535 * d2));
+        longest = std::max(longest, d2);
+    }
+    // The hooks' values under N1's legs.
+    const BarScheduleRow& n1 = w.m_schedule[0];
+    const std::string hook = Num(n1.dims[0]);
+    const double h = 3 * u, hookRun = zum::rebar_drawing::TextRunTrueType(hook, h);
+    const double valueY = s.yTop - 12 * n1.diameter - n1.dims[1] - 4.5 * u;
+    const bool reaches = left < s.x0 - 2 * u + hookRun || right > s.xR - 3 * u;
+    const bool meets = AY - 0.707 * longest - 10 * u < valueY + h && valueY < AY + 6 * u;
+    // At a small scale (1:125 and less) the spacing of 18 units spreads the
+    // row over N1's legs, short on the sheet there: where the row meets the
+    // values under the legs' ends, it hangs with its top half a unit under
+    // them.
+    if (!(reaches && meets)) return {AY, false, left, right, AY - 0.707 * longest - 10 * u};
+    const double lowered = valueY - 6.5 * u;
+    return {lowered, true, left, right, lowered - 0.707 * longest - 10 * u};
+}
+
 void BarSketches::TopCorner45(const SketchBar& b, int k) {
     const double p = std::max(0.13 * s.Lp, 18 * u);
     const double AX = s.x0 + 0.9 * s.Lp - k * p;
-    const double AY = s.longFrame ? s.yTop - 20 * u - s.g / 4 : s.yTop - 15 * u;
+    const double AY = TopCornerRow().y;
     const double p2x = AX - 0.707 * b.d2, p2y = AY - 0.707 * b.d2;
     Bar4({{AX - u, AY + u}, {AX, AY}, {p2x, p2y}, {p2x - u, p2y + u}});
     // The hook length below the lower end, then at the upper end.
