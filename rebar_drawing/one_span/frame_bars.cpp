@@ -137,6 +137,8 @@ private:
         double left, right, bottom;
     };
     CornerRow TopCornerRow() const;
+    // The level of the bottom corner bars' lower ends (N13 to N15).
+    double BottomCornerRow() const;
     void TopCorner45(const SketchBar& b, int k);
     void BottomCorner45(const SketchBar& b, int k);
 
@@ -190,7 +192,9 @@ void BarSketches::BottomCornerFull(const SketchBar& b, double AY) {
     Text(xR - r - 15 * u, AY + 1.5 * u, radius);
     Lines({{x0, AY + r}, {x0 + r, AY + r}, {x0 + r, AY}});
     Text(x0 + r + 2 * u, AY + 1.5 * u, radius);
-    const double y = AY + r + b.d2 / 2 - 4 * u;
+    // The legs' values upright beside the legs, at a small scale (1:150
+    // and less) no lower than the arc's value left of the bend reaches.
+    const double y = std::max(AY + r + b.d2 / 2 - 4 * u, AY + 4.5 * u);
     DimTwice(x0 - 1.5 * u, y, xR + 4.5 * u, y, b.d2, 90);
     Dim(x0 - 8 * u, AY + 3 * u, kRightAnglePi4 * r, -45);
     Again(xR - 3 * u, AY - 8 * u, 45);
@@ -200,7 +204,13 @@ void BarSketches::BottomCornerFull(const SketchBar& b, double AY) {
     const double hy = AY + r + b.d2 + 1.5 * u, hookRun = zum::rebar_drawing::TextRunTrueType(Num(b.d1), 3 * u);
     DimTwice(ClearAlongRow(x0 - 2 * u, hy, hookRun, x0 - 20 * u, x0 + b.d1 + 10 * u, before), hy,
              ClearAlongRow(xR - 2.5 * u, hy, hookRun, xR - b.d1 - 10 * u, xR + 20 * u, before), hy, b.d1);
-    Group(s.xM - 20 * u, AY + 1.5 * u, 9, 10, b);
+    // The label group between the radii, or where a short bar on the sheet
+    // (a small scale) leaves it too little room there, a row over them.
+    const double h = 3 * u, radiusRun = zum::rebar_drawing::TextRunTrueType(radius, h);
+    const double gx = s.xM - 20 * u,
+                 gEnd = gx + 19 * u + zum::rebar_drawing::TextRunTrueType(StrFormat("L=%.0lf", b.single), h);
+    const bool crowded = gx < x0 + r + 2 * u + radiusRun + 0.5 * u || gEnd + 0.5 * u > xR - r - 15 * u;
+    Group(gx, crowded ? AY + 6 * u : AY + 1.5 * u, 9, 10, b);
     Dim(s.xM - 5 * u, AY - 4.5 * u, b.d3);
 }
 
@@ -345,6 +355,16 @@ void BarSketches::Cranked(const SketchBar& b, double AY, bool bottom, bool auxil
     }
     if (legLY == bendLY && clash(legL, legRun, bendL, bendRun)) legL = x0 - 5.5 * u - legRun;
     if (legRY == bendRY && clash(legR, legRun, bendR, bendRun)) legR = xR + 5.5 * u;
+    // The bottom form's right leg value beside the right crank's length,
+    // turned up from 4.2 units over the crank's middle: where a short crank
+    // and leg on the sheet (a small scale) bring that length onto it, it
+    // stands right of the leg's end too.
+    if (bottom) {
+        const double cx = xa + 1.5 * Hc + d4 - 1.8 * u, cy = AY + V / 2 + 4.2 * u, crankRun = run(Num(b.d3));
+        if (legR < cx + 0.707 * (crankRun + h) && cx < legR + legRun && legRY < cy + 0.707 * h &&
+            cy - 0.707 * crankRun < legRY + h)
+            legR = xR + 5.5 * u;
+    }
     // A leg value that runs into what the bars above drew (a tall frame's
     // corner bar N1 with its hook's value) moves along its row.
     if (!auxiliary) {
@@ -542,10 +562,37 @@ void BarSketches::TopCorner45(const SketchBar& b, int k) {
     Dim(mx - 4 * u, my - 2 * u, b.d2, 45);
 }
 
+double BarSketches::BottomCornerRow() const {
+    const double p = std::max(0.13 * s.Lp, 18 * u);
+    const double AY = s.yB + 18 * u;
+    const double h = 3 * u;
+    // The row of N13 to N15 with their values, from the lower hook's value
+    // under N13's lower end to the label left of the longest bar.
+    double left = 1e300, right = -1e300;
+    for (int k = 0; k < 3; ++k) {
+        const double d2 = w.m_schedule[13 + k].dims[1], AX = s.x0 + 0.86 * s.Lp - k * p;
+        left = std::min(left, AX - 0.707 * d2 - 10 * u);
+        right = std::max(right, AX + 6 * u);
+    }
+    const std::string hook = Num(w.m_schedule[13].dims[0]);
+    const double below = 1.5 * u + 0.707 * zum::rebar_drawing::TextRunTrueType(hook, h);
+    // The hooks' values over N5's legs.
+    const BarScheduleRow& n5 = w.m_schedule[4];
+    const double valueRun = zum::rebar_drawing::TextRunTrueType(Num(n5.dims[0]), h);
+    const double valueY = s.yB + 12 * n5.diameter + n5.dims[1] + 1.5 * u;
+    const bool reaches = left < s.x0 - 2 * u + valueRun || right > s.xR - 2.5 * u;
+    const bool meets = AY - below < valueY + h;
+    // At a small scale (1:150 and less) the spacing of 18 units spreads the
+    // row over N5's legs, short on the sheet there: where the row meets the
+    // values over the legs' ends, it rises until its lower hook's value
+    // keeps half a unit over them.
+    return reaches && meets ? valueY + h + 0.5 * u + below : AY;
+}
+
 void BarSketches::BottomCorner45(const SketchBar& b, int k) {
     const double p = std::max(0.13 * s.Lp, 18 * u);
     const double AX = s.x0 + 0.86 * s.Lp - k * p;
-    const double AY = s.yB + 18 * u;
+    const double AY = BottomCornerRow();
     const double p2x = AX - 0.707 * b.d2, p2y = AY + 0.707 * b.d2;
     const double p3x = p2x + u, p3y = p2y + u;
     Bar4({{AX + u, AY + u}, {AX, AY}, {p2x, p2y}, {p3x, p3y}});
