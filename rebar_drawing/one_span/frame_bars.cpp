@@ -474,8 +474,17 @@ void BarSketches::Cranked(const SketchBar& b, double AY, bool bottom, bool auxil
 void BarSketches::Haunch(const SketchBar& b) {
     const size_t before = w.m_drawnBoxes.size();
     const double sn = std::sin(0.5236), cs = std::cos(0.5236);
-    const double x7 = 0.1 * s.Lp > 20 * u ? s.x0 + 20 * u : s.x0 + 0.07 * s.Lp;
+    double x7 = 0.1 * s.Lp > 20 * u ? s.x0 + 20 * u : s.x0 + 0.07 * s.Lp;
     double y7 = s.yTop - 16 * u - (s.yTop - s.y1 - 20 * u - b.d2 * sn) / 3;
+    // At a large drawing (1:20) that place lies in N1's corner, where the
+    // upper hook's value would stand on N1's radius: the bar moves right
+    // until the value keeps half a unit clear of it.
+    {
+        const double r1 = 12 * w.m_schedule[0].diameter, vy = y7 + b.d1 * cs + u;
+        const double radiusEnd = s.x0 + r1 + 8 * u + zum::rebar_drawing::TextRunTrueType(Num(r1), 3 * u);
+        if (vy < s.yTop - 2 * u && vy + 3 * u > s.yTop - 5 * u && x7 - 2 * u < radiusEnd + 0.5 * u)
+            x7 = radiusEnd + 2.5 * u;
+    }
     // Under a row of corner bars hung lower than usual (a small scale) the
     // upper hook's value keeps half a unit under that row.
     const CornerRow corners = TopCornerRow();
