@@ -477,12 +477,16 @@ void BarSketches::Haunch(const SketchBar& b) {
     double x7 = 0.1 * s.Lp > 20 * u ? s.x0 + 20 * u : s.x0 + 0.07 * s.Lp;
     double y7 = s.yTop - 16 * u - (s.yTop - s.y1 - 20 * u - b.d2 * sn) / 3;
     // At a large drawing (1:20) that place lies in N1's corner, where the
-    // upper hook's value would stand on N1's radius: the bar moves right
-    // until the value keeps half a unit clear of it.
+    // upper hook's value would stand on N1's radius (by more than a
+    // twentieth of their height at each edge): the bar moves right until
+    // the value keeps half a unit clear of it.
     {
-        const double r1 = 12 * w.m_schedule[0].diameter, vy = y7 + b.d1 * cs + u;
-        const double radiusEnd = s.x0 + r1 + 8 * u + zum::rebar_drawing::TextRunTrueType(Num(r1), 3 * u);
-        if (vy < s.yTop - 2 * u && vy + 3 * u > s.yTop - 5 * u && x7 - 2 * u < radiusEnd + 0.5 * u)
+        const double r1 = 12 * w.m_schedule[0].diameter, vy = y7 + b.d1 * cs + u, m = 0.15 * u;
+        const double radiusX = s.x0 + r1 + 2 * u,
+                     radiusEnd = s.x0 + r1 + 8 * u + zum::rebar_drawing::TextRunTrueType(Num(r1), 3 * u);
+        const double valueEnd = x7 - 2 * u + zum::rebar_drawing::TextRunTrueType(Num(b.d1), 3 * u);
+        if (vy + m < s.yTop - 2 * u - m && s.yTop - 5 * u + m < vy + 3 * u - m && x7 - 2 * u + m < radiusEnd - m &&
+            radiusX + m < valueEnd - m)
             x7 = radiusEnd + 2.5 * u;
     }
     // Under a row of corner bars hung lower than usual (a small scale) the

@@ -3206,3 +3206,39 @@ TEST(BarTableSweep, FourSpanLowCellHaunchValueStandsOverTheBossValue) {
         ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets));
     }
 }
+
+
+// One span, the sample frame, square ("Z0") and at 60 degrees ("ZH"), at
+// drawing scales other than 1:50 that the scale dialog takes: the bars of
+// the single-bar drawings are drawn at their true size, their places and
+// texts in paper units.
+// - 1:75 to 1:125: the cranked wall bar N6' had its radii on its hooks'
+//   values ("R=264" over "94") and its top run's length on the bar; each
+//   stands at its usual height or half a unit clear.
+// - 1:125: the top corner bars N8 to N11, 18 units apart, spread over N1's
+//   legs, whose hooks' values ("106") stood on N11's and N8's values; the
+//   row hangs under those values, and N7's upper hook value under the row.
+// - 1:20 and 1:25: the A1 sheet was too short for the rows of bars, which
+//   ran into one another (N3's label group over N4's and N2's) and the
+//   section off the sheet's foot; the sheet grows until the rows keep 5
+//   units apart. At 1:20 N7's upper hook value stood on N1's radius; N7
+//   moves right of it.
+// The sheets are kept for the drawing checker, which reads every label
+// clear and every entity on its sheet; on no sheet does a bar's level run
+// lie on another bar's.
+TEST(BarTableSweep, OneSpanSampleSheetsReadClearAtOtherScales) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    for (const double scale : {20.0, 25.0, 30.0, 40.0, 75.0, 100.0, 125.0}) {
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = SampleFrame(one.type);
+            r.AF = angle;
+            r.arrangementCode = layout;
+            const std::string name = StrFormat("one_scale_%.0f_%.0f", scale, angle);
+            SCOPED_TRACE(name);
+            Sheets sheets;
+            ASSERT_TRUE(DrawAndKeepClear(one, r, name, sheets, RebarDesign(), scale));
+            for (const std::string& met : BarRunsOverOneAnother(name)) ADD_FAILURE() << met;
+        }
+    }
+}
