@@ -3223,6 +3223,14 @@ TEST(BarTableSweep, FourSpanLowCellHaunchValueStandsOverTheBossValue) {
 //   section off the sheet's foot; the sheet grows until the rows keep 5
 //   units apart. At 1:20 N7's upper hook value stood on N1's radius; N7
 //   moves right of it.
+// - 1:150: N5's label group stood between its radii on them, its legs'
+//   values on its arc's value, the bottom corner bars N13 to N15 on N5's
+//   hooks' values, and N4's right leg value on its crank's length; the
+//   group stands a row over the radii, the values clear, the row of corner
+//   bars over N5's hooks' values, the leg value right of the leg. The
+//   section under them, its labels in paper units in a cell of true size,
+//   is too small for them at that scale: the single-bar drawings alone are
+//   read, no two of their texts over one another.
 // The sheets are kept for the drawing checker, which reads every label
 // clear and every entity on its sheet; on no sheet does a bar's level run
 // lie on another bar's.
@@ -3240,5 +3248,32 @@ TEST(BarTableSweep, OneSpanSampleSheetsReadClearAtOtherScales) {
             ASSERT_TRUE(DrawAndKeepClear(one, r, name, sheets, RebarDesign(), scale));
             for (const std::string& met : BarRunsOverOneAnother(name)) ADD_FAILURE() << met;
         }
+    }
+    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+        R r = SampleFrame(one.type);
+        r.AF = angle;
+        r.arrangementCode = layout;
+        const std::string name = StrFormat("one_scale_150_%.0f", angle);
+        SCOPED_TRACE(name);
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = name;
+        DrawAndRead(one, r, name, sweep, &sheets, true, RebarDesign(), 150);
+        Report(sweep);
+        ASSERT_EQ(sweep.drawn, 1);
+        // The single-bar drawings: over the values under N5's bottom run
+        // (12 units under its label, which stands left of the bar racks)
+        // and left of the quantity table.
+        std::vector<SheetText> texts =
+            TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf");
+        const auto n5 = std::find_if(texts.begin(), texts.end(),
+                                     [&](const SheetText& t) { return t.text == " N5" && t.x < r.L + 105 * 150; });
+        ASSERT_NE(n5, texts.end());
+        const double level = n5->y - 12 * 150;
+        texts.erase(std::remove_if(texts.begin(), texts.end(),
+                                   [&](const SheetText& t) { return t.y < level || t.x > r.L + 360 * 150; }),
+                    texts.end());
+        ASSERT_GT(texts.size(), 100u);
+        ExpectNoTextOverAnother(texts);
     }
 }
