@@ -56,6 +56,16 @@ void CRebarDrawing::DrawBarRacks1() {
         const BarRowRoom1 room = BarRowRoomOf1(*this, H, L);
         if (room.g < -kBarRowOverlapTaken * u || (room.haunchBarRow && room.g < 0)) H = 594 * u;
     }
+    // At a large drawing (1:25 and more) the bars, drawn at their true
+    // size, take more of the A1 sheet than its paper height leaves them:
+    // where its rows of single-bar drawings would overlap by more than
+    // their own label room holds (kBarRowOverlapTaken), the sheet grows
+    // until they keep 5 units apart.
+    if (430 * u < H) {
+        const BarRowRoom1 room = BarRowRoomOf1(*this, H, L);
+        const double spaces = room.longFrame ? room.nG + 6 : room.nG + 8;
+        if (room.g < -kBarRowOverlapTaken * u) H += (5 * u - room.g) * spaces;
+    }
     const bool tall = 430 * u < H;
     double W = squareToFrame ? L + 586 * u : L + 640 * u;
     if (tall) W = L + 620 * u;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 // The rows of the single-span frame's single-bar drawings on its sheet:
 // the height each row of main bars takes, the column of auxiliary bars
 // and the gap left between the rows on a sheet of a given height. The
@@ -38,3 +39,17 @@ constexpr double kBarRowOverlapTaken = 10;
 // length rule would reach the table (0 where N6' is not drawn or leaves
 // the detail room), in whole units.
 double StirrupDetailShift1(const CRebarDrawing& w, double sheetHeight);
+
+// The heights over the foot of the cranked wall bar N6' (height d2, bend
+// radius r) at which its drawing sets the texts its true size would bring
+// onto the bar or onto its hooks' values at a small scale (1:100 and less):
+// the radius over the bottom run stands r over it, or half a unit over the
+// bottom hook's value (3 units high); the radius under the top run r under
+// it, or with its top half a unit under the run; the top run's length 2r
+// less 4.5 units over the run, or half a unit over the top hook's value.
+struct CrankedWallBarTexts1 {
+    double lowRadiusY, highRadiusY, topRunY;
+};
+inline CrankedWallBarTexts1 CrankedWallBarTextsOf1(double u, double r, double d2) {
+    return {std::max(r, 3.5 * u), d2 - std::max(r, 3.5 * u), d2 + std::max(2 * r - 4.5 * u, 3.5 * u)};
+}

@@ -128,6 +128,17 @@ private:
     void Cranked(const SketchBar& b, double AY, bool bottom, bool auxiliary);
     void Haunch(const SketchBar& b);
     void BottomHaunch(const SketchBar& b);
+    // The row of the top corner bars N8 to N11: the level of their upper
+    // ends, whether it hangs lower than usual, and the row's extent with
+    // its values.
+    struct CornerRow {
+        double y;
+        bool lowered;
+        double left, right, bottom;
+    };
+    CornerRow TopCornerRow() const;
+    // The level of the bottom corner bars' lower ends (N13 to N15).
+    double BottomCornerRow() const;
     void TopCorner45(const SketchBar& b, int k);
     void BottomCorner45(const SketchBar& b, int k);
 
@@ -181,7 +192,9 @@ void BarSketches::BottomCornerFull(const SketchBar& b, double AY) {
     Text(xR - r - 15 * u, AY + 1.5 * u, radius);
     Lines({{x0, AY + r}, {x0 + r, AY + r}, {x0 + r, AY}});
     Text(x0 + r + 2 * u, AY + 1.5 * u, radius);
-    const double y = AY + r + b.d2 / 2 - 4 * u;
+    // The legs' values upright beside the legs, at a small scale (1:150
+    // and less) no lower than the arc's value left of the bend reaches.
+    const double y = std::max(AY + r + b.d2 / 2 - 4 * u, AY + 4.5 * u);
     DimTwice(x0 - 1.5 * u, y, xR + 4.5 * u, y, b.d2, 90);
     Dim(x0 - 8 * u, AY + 3 * u, kRightAnglePi4 * r, -45);
     Again(xR - 3 * u, AY - 8 * u, 45);
@@ -191,7 +204,13 @@ void BarSketches::BottomCornerFull(const SketchBar& b, double AY) {
     const double hy = AY + r + b.d2 + 1.5 * u, hookRun = zum::rebar_drawing::TextRunTrueType(Num(b.d1), 3 * u);
     DimTwice(ClearAlongRow(x0 - 2 * u, hy, hookRun, x0 - 20 * u, x0 + b.d1 + 10 * u, before), hy,
              ClearAlongRow(xR - 2.5 * u, hy, hookRun, xR - b.d1 - 10 * u, xR + 20 * u, before), hy, b.d1);
-    Group(s.xM - 20 * u, AY + 1.5 * u, 9, 10, b);
+    // The label group between the radii, or where a short bar on the sheet
+    // (a small scale) leaves it too little room there, a row over them.
+    const double h = 3 * u, radiusRun = zum::rebar_drawing::TextRunTrueType(radius, h);
+    const double gx = s.xM - 20 * u,
+                 gEnd = gx + 19 * u + zum::rebar_drawing::TextRunTrueType(StrFormat("L=%.0lf", b.single), h);
+    const bool crowded = gx < x0 + r + 2 * u + radiusRun + 0.5 * u || gEnd + 0.5 * u > xR - r - 15 * u;
+    Group(gx, crowded ? AY + 6 * u : AY + 1.5 * u, 9, 10, b);
     Dim(s.xM - 5 * u, AY - 4.5 * u, b.d3);
 }
 
@@ -275,12 +294,13 @@ void BarSketches::Wall(const SketchBar& b, double AX, double AY) {
     ArcBar({{AX + b.d3, AY + b.d1}, {AX + b.d3, AY}, {AX, AY}, {AX - r, AY + r}, {AX - r, AY + b.d2 - r},
             {AX, AY + b.d2}, {AX + b.d3, AY + b.d2}, {AX + b.d3, AY + b.d2 - b.d1}},
            {{2, -kBulgeQuarterArc}, {4, -kBulgeQuarterArc}});
+    const CrankedWallBarTexts1 t = CrankedWallBarTextsOf1(u, r, b.d2);
     DimTwice(AX + b.d3 - 1.8 * u, AY, AX + b.d3 - 1.8 * u, AY + b.d2, b.d1);
-    DimTwice(AX + b.d3 / 2 - 2 * u, AY - 4.5 * u, AX + b.d3 / 2 - 2 * u, AY - 4.5 * u + 2 * r + b.d2, b.d3);
+    DimTwice(AX + b.d3 / 2 - 2 * u, AY - 4.5 * u, AX + b.d3 / 2 - 2 * u, AY + t.topRunY, b.d3);
     VerticalGroup(AX + 2 * u, AY + b.d2 / 2 - 15 * u, b, "N6'  ");
     Dim(AX - 4 * u, AY + b.d2 / 2 - 6 * u, b.d2, 90);
-    Text(AX + 2 * r, AY + r, StrFormat("R=%.0lf", r));
-    Text(AX + r, AY + b.d2 - r, StrFormat("R=%.0lf", r));
+    Text(AX + 2 * r, AY + t.lowRadiusY, StrFormat("R=%.0lf", r));
+    Text(AX + r, AY + t.highRadiusY, StrFormat("R=%.0lf", r));
     ArcBar({{AX - r, AY + r}, {AX, AY + r}, {AX, AY}}, {}, 0, Colour::White);
     ArcBar({{AX - r, AY + b.d2 - r}, {AX, AY + b.d2 - r}, {AX, AY + b.d2}}, {}, 0, Colour::White);
     w.m_crankedWallBarBoxes.assign(w.m_drawnBoxes.begin() + static_cast<std::ptrdiff_t>(firstBox),
@@ -335,6 +355,16 @@ void BarSketches::Cranked(const SketchBar& b, double AY, bool bottom, bool auxil
     }
     if (legLY == bendLY && clash(legL, legRun, bendL, bendRun)) legL = x0 - 5.5 * u - legRun;
     if (legRY == bendRY && clash(legR, legRun, bendR, bendRun)) legR = xR + 5.5 * u;
+    // The bottom form's right leg value beside the right crank's length,
+    // turned up from 4.2 units over the crank's middle: where a short crank
+    // and leg on the sheet (a small scale) bring that length onto it, it
+    // stands right of the leg's end too.
+    if (bottom) {
+        const double cx = xa + 1.5 * Hc + d4 - 1.8 * u, cy = AY + V / 2 + 4.2 * u, crankRun = run(Num(b.d3));
+        if (legR < cx + 0.707 * (crankRun + h) && cx < legR + legRun && legRY < cy + 0.707 * h &&
+            cy - 0.707 * crankRun < legRY + h)
+            legR = xR + 5.5 * u;
+    }
     // A leg value that runs into what the bars above drew (a tall frame's
     // corner bar N1 with its hook's value) moves along its row.
     if (!auxiliary) {
@@ -444,8 +474,26 @@ void BarSketches::Cranked(const SketchBar& b, double AY, bool bottom, bool auxil
 void BarSketches::Haunch(const SketchBar& b) {
     const size_t before = w.m_drawnBoxes.size();
     const double sn = std::sin(0.5236), cs = std::cos(0.5236);
-    const double x7 = 0.1 * s.Lp > 20 * u ? s.x0 + 20 * u : s.x0 + 0.07 * s.Lp;
-    const double y7 = s.yTop - 16 * u - (s.yTop - s.y1 - 20 * u - b.d2 * sn) / 3;
+    double x7 = 0.1 * s.Lp > 20 * u ? s.x0 + 20 * u : s.x0 + 0.07 * s.Lp;
+    double y7 = s.yTop - 16 * u - (s.yTop - s.y1 - 20 * u - b.d2 * sn) / 3;
+    // At a large drawing (1:20) that place lies in N1's corner, where the
+    // upper hook's value would stand on N1's radius (by more than a
+    // twentieth of their height at each edge): the bar moves right until
+    // the value keeps half a unit clear of it.
+    {
+        const double r1 = 12 * w.m_schedule[0].diameter, vy = y7 + b.d1 * cs + u, m = 0.15 * u;
+        const double radiusX = s.x0 + r1 + 2 * u,
+                     radiusEnd = s.x0 + r1 + 8 * u + zum::rebar_drawing::TextRunTrueType(Num(r1), 3 * u);
+        const double valueEnd = x7 - 2 * u + zum::rebar_drawing::TextRunTrueType(Num(b.d1), 3 * u);
+        if (vy + m < s.yTop - 2 * u - m && s.yTop - 5 * u + m < vy + 3 * u - m && x7 - 2 * u + m < radiusEnd - m &&
+            radiusX + m < valueEnd - m)
+            x7 = radiusEnd + 2.5 * u;
+    }
+    // Under a row of corner bars hung lower than usual (a small scale) the
+    // upper hook's value keeps half a unit under that row.
+    const CornerRow corners = TopCornerRow();
+    if (corners.lowered && x7 - 2 * u < corners.right && corners.left < x7 + b.d2 * cs)
+        y7 = std::min(y7, corners.bottom - 4.5 * u - b.d1 * cs);
     const double p0x = x7 + b.d1 * sn, p0y = y7 + b.d1 * cs;
     const double p2x = x7 + b.d2 * cs, p2y = y7 - b.d2 * sn;
     const double p3x = p2x + b.d1 * sn, p3y = p2y + b.d1 * cs;
@@ -484,10 +532,39 @@ void BarSketches::BottomHaunch(const SketchBar& b) {
     Dim(mx - 5 * u, my - 1.5 * u, b.d2, 45);
 }
 
+BarSketches::CornerRow BarSketches::TopCornerRow() const {
+    const double p = std::max(0.13 * s.Lp, 18 * u);
+    const double AY = s.longFrame ? s.yTop - 20 * u - s.g / 4 : s.yTop - 15 * u;
+    // The row of N8 to N11 with their values, from the upper hook's value
+    // (6 units over the bars' tops) to the label under the longest bar, and
+    // from left of N11's lower end to right of N8's upper end.
+    double left = 1e300, right = -1e300, longest = 0;
+    for (int k = 0; k < 4; ++k) {
+        const double d2 = w.m_schedule[8 + k].dims[1], AX = s.x0 + 0.9 * s.Lp - k * p;
+        left = std::min(left, AX - 0.707 * d2 - 4 * u);
+        right = std::max(right, AX + std::max(4 * u, 9 * u - 0.3535 * d2));
+        longest = std::max(longest, d2);
+    }
+    // The hooks' values under N1's legs.
+    const BarScheduleRow& n1 = w.m_schedule[0];
+    const std::string hook = Num(n1.dims[0]);
+    const double h = 3 * u, hookRun = zum::rebar_drawing::TextRunTrueType(hook, h);
+    const double valueY = s.yTop - 12 * n1.diameter - n1.dims[1] - 4.5 * u;
+    const bool reaches = left < s.x0 - 2 * u + hookRun || right > s.xR - 3 * u;
+    const bool meets = AY - 0.707 * longest - 10 * u < valueY + h && valueY < AY + 6 * u;
+    // At a small scale (1:125 and less) the spacing of 18 units spreads the
+    // row over N1's legs, short on the sheet there: where the row meets the
+    // values under the legs' ends, it hangs with its top half a unit under
+    // them.
+    if (!(reaches && meets)) return {AY, false, left, right, AY - 0.707 * longest - 10 * u};
+    const double lowered = valueY - 6.5 * u;
+    return {lowered, true, left, right, lowered - 0.707 * longest - 10 * u};
+}
+
 void BarSketches::TopCorner45(const SketchBar& b, int k) {
     const double p = std::max(0.13 * s.Lp, 18 * u);
     const double AX = s.x0 + 0.9 * s.Lp - k * p;
-    const double AY = s.longFrame ? s.yTop - 20 * u - s.g / 4 : s.yTop - 15 * u;
+    const double AY = TopCornerRow().y;
     const double p2x = AX - 0.707 * b.d2, p2y = AY - 0.707 * b.d2;
     Bar4({{AX - u, AY + u}, {AX, AY}, {p2x, p2y}, {p2x - u, p2y + u}});
     // The hook length below the lower end, then at the upper end.
@@ -498,10 +575,37 @@ void BarSketches::TopCorner45(const SketchBar& b, int k) {
     Dim(mx - 4 * u, my - 2 * u, b.d2, 45);
 }
 
+double BarSketches::BottomCornerRow() const {
+    const double p = std::max(0.13 * s.Lp, 18 * u);
+    const double AY = s.yB + 18 * u;
+    const double h = 3 * u;
+    // The row of N13 to N15 with their values, from the lower hook's value
+    // under N13's lower end to the label left of the longest bar.
+    double left = 1e300, right = -1e300;
+    for (int k = 0; k < 3; ++k) {
+        const double d2 = w.m_schedule[13 + k].dims[1], AX = s.x0 + 0.86 * s.Lp - k * p;
+        left = std::min(left, AX - 0.707 * d2 - 10 * u);
+        right = std::max(right, AX + 6 * u);
+    }
+    const std::string hook = Num(w.m_schedule[13].dims[0]);
+    const double below = 1.5 * u + 0.707 * zum::rebar_drawing::TextRunTrueType(hook, h);
+    // The hooks' values over N5's legs.
+    const BarScheduleRow& n5 = w.m_schedule[4];
+    const double valueRun = zum::rebar_drawing::TextRunTrueType(Num(n5.dims[0]), h);
+    const double valueY = s.yB + 12 * n5.diameter + n5.dims[1] + 1.5 * u;
+    const bool reaches = left < s.x0 - 2 * u + valueRun || right > s.xR - 2.5 * u;
+    const bool meets = AY - below < valueY + h;
+    // At a small scale (1:150 and less) the spacing of 18 units spreads the
+    // row over N5's legs, short on the sheet there: where the row meets the
+    // values over the legs' ends, it rises until its lower hook's value
+    // keeps half a unit over them.
+    return reaches && meets ? valueY + h + 0.5 * u + below : AY;
+}
+
 void BarSketches::BottomCorner45(const SketchBar& b, int k) {
     const double p = std::max(0.13 * s.Lp, 18 * u);
     const double AX = s.x0 + 0.86 * s.Lp - k * p;
-    const double AY = s.yB + 18 * u;
+    const double AY = BottomCornerRow();
     const double p2x = AX - 0.707 * b.d2, p2y = AY + 0.707 * b.d2;
     const double p3x = p2x + u, p3y = p2y + u;
     Bar4({{AX + u, AY + u}, {AX, AY}, {p2x, p2y}, {p3x, p3y}});

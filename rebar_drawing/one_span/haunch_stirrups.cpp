@@ -88,6 +88,7 @@ double StirrupDetailShift1(const CRebarDrawing& w, double sheetHeight) {
     const auto run = [u](const std::string& text) { return zum::rebar_drawing::TextRunTrueType(text, 3 * u); };
     const auto box = [](double x0, double y0, double x1, double y1) { return DrawnBox{x0, y0, x1, y1}; };
     const std::string radius = StrFormat("R=%.0lf", r);
+    const CrankedWallBarTexts1 t = CrankedWallBarTextsOf1(u, r, d2);
     const std::vector<DrawnBox> bar = {
         box(AX - r, AY, AX, AY + d2),
         box(AX, AY, AX + d3, AY + d1),
@@ -95,11 +96,10 @@ double StirrupDetailShift1(const CRebarDrawing& w, double sheetHeight) {
         box(AX + d3 - 1.8 * u, AY, AX + d3 - 1.8 * u + run(Num(d1)), AY + 3 * u),
         box(AX + d3 - 1.8 * u, AY + d2, AX + d3 - 1.8 * u + run(Num(d1)), AY + d2 + 3 * u),
         box(AX + d3 / 2 - 2 * u, AY - 4.5 * u, AX + d3 / 2 - 2 * u + run(Num(d3)), AY - 1.5 * u),
-        box(AX + d3 / 2 - 2 * u, AY - 4.5 * u + 2 * r + d2, AX + d3 / 2 - 2 * u + run(Num(d3)),
-            AY - 1.5 * u + 2 * r + d2),
+        box(AX + d3 / 2 - 2 * u, AY + t.topRunY, AX + d3 / 2 - 2 * u + run(Num(d3)), AY + t.topRunY + 3 * u),
         box(AX - 7 * u, AY + d2 / 2 - 15 * u, AX + 2 * u, AY + d2 / 2 + 25 * u),
-        box(AX + 2 * r, AY + r, AX + 2 * r + run(radius), AY + r + 3 * u),
-        box(AX + r, AY + d2 - r, AX + r + run(radius), AY + d2 - r + 3 * u)};
+        box(AX + 2 * r, AY + t.lowRadiusY, AX + 2 * r + run(radius), AY + t.lowRadiusY + 3 * u),
+        box(AX + r, AY + t.highRadiusY, AX + r + run(radius), AY + t.highRadiusY + 3 * u)};
     double X0, Y0;
     DetailPoint(w, sheetHeight, X0, Y0);
     const double move = DetailMove(X0, Y0, bar, u);

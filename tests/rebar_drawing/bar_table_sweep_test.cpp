@@ -3248,3 +3248,74 @@ TEST(BarTableSweep, FourSpanSectionTextsStandOffTheBars) {
         for (const std::string& text : c.moved) EXPECT_TRUE(sheets.Has(text)) << text;
     }
 }
+
+
+// One span, the sample frame, square ("Z0") and at 60 degrees ("ZH"), at
+// drawing scales other than 1:50 that the scale dialog takes: the bars of
+// the single-bar drawings are drawn at their true size, their places and
+// texts in paper units.
+// - 1:75 to 1:125: the cranked wall bar N6' had its radii on its hooks'
+//   values ("R=264" over "94") and its top run's length on the bar; each
+//   stands at its usual height or half a unit clear.
+// - 1:125: the top corner bars N8 to N11, 18 units apart, spread over N1's
+//   legs, whose hooks' values ("106") stood on N11's and N8's values; the
+//   row hangs under those values, and N7's upper hook value under the row.
+// - 1:20 and 1:25: the A1 sheet was too short for the rows of bars, which
+//   ran into one another (N3's label group over N4's and N2's) and the
+//   section off the sheet's foot; the sheet grows until the rows keep 5
+//   units apart. At 1:20 N7's upper hook value stood on N1's radius; N7
+//   moves right of it.
+// - 1:150: N5's label group stood between its radii on them, its legs'
+//   values on its arc's value, the bottom corner bars N13 to N15 on N5's
+//   hooks' values, and N4's right leg value on its crank's length; the
+//   group stands a row over the radii, the values clear, the row of corner
+//   bars over N5's hooks' values, the leg value right of the leg. The
+//   section under them, its labels in paper units in a cell of true size,
+//   is too small for them at that scale: the single-bar drawings alone are
+//   read, no two of their texts over one another.
+// The sheets are kept for the drawing checker, which reads every label
+// clear and every entity on its sheet; on no sheet does a bar's level run
+// lie on another bar's.
+TEST(BarTableSweep, OneSpanSampleSheetsReadClearAtOtherScales) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    for (const double scale : {20.0, 25.0, 30.0, 40.0, 75.0, 100.0, 125.0}) {
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = SampleFrame(one.type);
+            r.AF = angle;
+            r.arrangementCode = layout;
+            const std::string name = StrFormat("one_scale_%.0f_%.0f", scale, angle);
+            SCOPED_TRACE(name);
+            Sheets sheets;
+            ASSERT_TRUE(DrawAndKeepClear(one, r, name, sheets, RebarDesign(), scale));
+            for (const std::string& met : BarRunsOverOneAnother(name)) ADD_FAILURE() << met;
+        }
+    }
+    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+        R r = SampleFrame(one.type);
+        r.AF = angle;
+        r.arrangementCode = layout;
+        const std::string name = StrFormat("one_scale_150_%.0f", angle);
+        SCOPED_TRACE(name);
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = name;
+        DrawAndRead(one, r, name, sweep, &sheets, true, RebarDesign(), 150);
+        Report(sweep);
+        ASSERT_EQ(sweep.drawn, 1);
+        // The single-bar drawings: over the values under N5's bottom run
+        // (12 units under its label, which stands left of the bar racks)
+        // and left of the quantity table.
+        std::vector<SheetText> texts =
+            TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf");
+        const auto n5 = std::find_if(texts.begin(), texts.end(),
+                                     [&](const SheetText& t) { return t.text == " N5" && t.x < r.L + 105 * 150; });
+        ASSERT_NE(n5, texts.end());
+        const double level = n5->y - 12 * 150;
+        texts.erase(std::remove_if(texts.begin(), texts.end(),
+                                   [&](const SheetText& t) { return t.y < level || t.x > r.L + 360 * 150; }),
+                    texts.end());
+        ASSERT_GT(texts.size(), 100u);
+        ExpectNoTextOverAnother(texts);
+    }
+}
