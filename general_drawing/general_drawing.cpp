@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/checked_number.h"
 #include "core/sheet_kit/sheet_box.h"
@@ -107,9 +108,59 @@ bool LabelInArea(const LabelBox& box, const Points& area, double inset) {
     return InsideOutline({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2}, area);
 }
 
+// The entries of a table that writes nothing, for the dry run of the
+// views.
+void WriteNoLine(double, double, double, double, const char*, int) {}
+void WriteNoPline(const double*, const double*, int, int, double, const char*, int) {}
+void WriteNoText(double, double, double, double, double, const char*, int, const char*, int) {}
+void WriteNoDim(double, double, double, double, double, double) {}
+void WriteNoShade(double*, double*, double, int, double, double) {}
+
+const DxfEntryPoints& SilentTable() {
+    static const DxfEntryPoints table = [] {
+        DxfEntryPoints t;
+        t.LINE = WriteNoLine;
+        t.PLINE = WriteNoPline;
+        t.MyTEXT = WriteNoText;
+        t.Dim = WriteNoDim;
+        t.shade = WriteNoShade;
+        return t;
+    }();
+    return table;
+}
+
+// How far apart, along its line, the places a value over its piece may
+// take lie.
+constexpr double kAlongStep = 0.1;
+
 }  // namespace
 
 GeneralDrawing::GeneralDrawing(const SheetData& data, const DxfEntryPoints& dxf) : SheetData(data), m_dxf(dxf) {}
+
+bool GeneralDrawing::ClearOfPlannedMarks(const LabelBox& box, const LabelBox& own) const {
+    auto middle = [](const LabelBox& b) {
+        const std::array<Point, 4> c = Corners(b);
+        return Point{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    };
+    const Point m = middle(own);
+    for (const LabelBox& label : m_plannedLabels) {
+        const Point l = middle(label);
+        if (std::hypot(l.x - m.x, l.y - m.y) < 1e-3) continue;
+        if (LabelsMeet(box, label, kHeldLabelClearance)) return false;
+    }
+    for (const auto& [a, e] : m_plannedDimensionLines)
+        if (SegmentMeetsLabel(a, e, box, kHeldLineClearance)) return false;
+    return true;
+}
+
+bool GeneralDrawing::StruckByViews(const LabelBox& box, bool shaded) const {
+    for (const auto& [a, e] : m_plannedLines)
+        if (SegmentMeetsLabel(a, e, box, -kViewLineInset)) return true;
+    if (shaded)
+        for (const Points& area : m_plannedShaded)
+            if (LabelInArea(box, area, kViewLineInset)) return true;
+    return false;
+}
 
 // ---- writing ----
 
@@ -151,15 +202,60 @@ void GeneralDrawing::Dimension(Point start, double angleDeg, double length, doub
         HoldValue(start, angleDeg, length, value, true, true);
         return;
     }
-    m_dxf.Dim(start.x, start.y, angleDeg, length, value, 0.2);
-    KeepDimensionLines(start, angleDeg, length, 0, length);
     // The value as the writer places it.
     const double r = angleDeg * zum::core::kRadPerDegree;
     const bool turned = DxfDimTextTurned(angleDeg);
     const double u = length / 2 + (turned ? kDimValueShift : -kDimValueShift);
+    if (ValueFits(length, value)) {
+        const std::optional<double> along = ClearPlaceAlong(start, angleDeg, length, value, u);
+        // With no such place along its piece, the value is placed with the
+        // values held back.
+        if (!along && m_viewDepth > 0) {
+            HoldValue(start, angleDeg, length, value, true, true);
+            return;
+        }
+        if (along && *along != u) {
+            DimensionValueAt(start, angleDeg, length, value, *along);
+            return;
+        }
+    }
+    m_dxf.Dim(start.x, start.y, angleDeg, length, value, 0.2);
+    KeepDimensionLines(start, angleDeg, length, 0, length);
     const double v = turned ? -kDimTextOffset : kDimTextOffset;
     KeepLabel({start.x + u * std::cos(r) - v * std::sin(r), start.y + u * std::sin(r) + v * std::cos(r)},
               turned ? angleDeg + 180.0 : angleDeg, DimValueWidth(value), kDimTextHeight, 1);
+}
+
+std::optional<double> GeneralDrawing::ClearPlaceAlong(Point start, double angleDeg, double length, double value,
+                                                     double u) const {
+    const double r = angleDeg * zum::core::kRadPerDegree, c = std::cos(r), sn = std::sin(r);
+    const bool turned = DxfDimTextTurned(angleDeg);
+    const double w = DimValueWidth(value);
+    // The box of the value centred at along, on the side it is read from.
+    auto box = [&](double along) {
+        const double lo = turned ? -kDimTextOffset - kDimTextHeight : kDimTextOffset;
+        const double a = along - w / 2;
+        return LabelBox{{start.x + a * c - lo * sn, start.y + a * sn + lo * c}, angleDeg, w, kDimTextHeight};
+    };
+    if (!StruckByViews(box(u), false)) return u;
+    // A value out of the shaded members keeps out of them.
+    const bool inShade = StruckByViews(box(u), true);
+    auto clear = [&](double along) {
+        const LabelBox b = box(along);
+        if (StruckByViews(b, !inShade)) return false;
+        for (const LabelBox& label : m_labels)
+            if (LabelsMeet(b, label, kHeldLabelClearance)) return false;
+        for (const auto& [a, e] : m_dimensionLines)
+            if (SegmentMeetsLabel(a, e, b, kHeldLineClearance)) return false;
+        return ClearOfPlannedMarks(b, box(u));
+    };
+    // Between the ticks, the nearest place first, after the writer's
+    // before the one as far before it.
+    const double lo = kDimTickReach + w / 2, hi = length - kDimTickReach - w / 2;
+    for (int k = 1; u + k * kAlongStep <= hi || u - k * kAlongStep >= lo; ++k)
+        for (const double along : {u + k * kAlongStep, u - k * kAlongStep})
+            if (along >= lo && along <= hi && clear(along)) return along;
+    return std::nullopt;
 }
 
 void GeneralDrawing::KeepDimensionLines(Point start, double angleDeg, double length, double from, double to) {
@@ -200,7 +296,8 @@ void GeneralDrawing::DimensionValueAt(Point start, double angleDeg, double lengt
     KeepLabel(p, turned ? angleDeg + 180.0 : angleDeg, DimValueWidth(value), kDimTextHeight, 1);
 }
 
-void GeneralDrawing::DimensionBeside(Point start, double angleDeg, double length, double value, int side) {
+void GeneralDrawing::DimensionBeside(Point start, double angleDeg, double length, double value, int side,
+                                     double out) {
     if (std::fabs(value) < 0.5) return;
     const double r = angleDeg * zum::core::kRadPerDegree;
     const double c = std::cos(r), sn = std::sin(r);
@@ -208,13 +305,13 @@ void GeneralDrawing::DimensionBeside(Point start, double angleDeg, double length
     auto at = [&](double u, double v) { return Point{start.x + u * c - v * sn, start.y + u * sn + v * c}; };
     DimensionLinesOnly(start, angleDeg, length);
     const double width = DimValueWidth(value);
-    const double reach = kDimBesideGap + width + kDimValueShift;
+    const double reach = kDimBesideGap + out + width + kDimValueShift;
     KeepDimensionLines(start, angleDeg, length, side > 0 ? 0 : -reach, side > 0 ? length + reach : length);
     // The line drawn on under the value.
     const Point a = at(side > 0 ? length : -reach, 0), b = at(side > 0 ? length + reach : 0, 0);
     m_dxf.LINE(a.x, a.y, b.x, b.y, "Dim", 0);
     const bool turned = DxfDimTextTurned(angleDeg);
-    const double u = side > 0 ? length + kDimBesideGap + width / 2 : -(kDimBesideGap + width / 2);
+    const double u = side > 0 ? length + kDimBesideGap + out + width / 2 : -(kDimBesideGap + out + width / 2);
     const Point p = at(u, turned ? -kDimTextOffset : kDimTextOffset);
     m_dxf.MyTEXT(p.x, p.y, kDimTextHeight, turned ? angleDeg + 180.0 : angleDeg, kDimWidthFactor,
                  DimValueText(value).c_str(), 1, "Dim", 0);
@@ -279,9 +376,9 @@ void GeneralDrawing::PlaceHeldValues() {
             if (viewLines)
                 for (const auto& [a, e] : m_viewLines)
                     if (SegmentMeetsLabel(a, e, b, -kViewLineInset)) return false;
-            // A value set aside from its leader keeps off the shaded
-            // members, whose hatching would run through it.
-            if (viewLines && p.lean != 0)
+            // A value keeps off the shaded members, whose hatching would
+            // run through it.
+            if (viewLines)
                 for (const Points& area : m_shaded)
                     if (LabelInArea(b, area, kViewLineInset)) return false;
             if (p.from != p.to) {
@@ -366,8 +463,9 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
     // (1: beyond its end, -1: before its start): over the gaps of pieces
     // not drawn, then beside the value of the next piece drawn, or beyond
     // the end of the run where the run allows it.
-    auto space = [&](size_t i, double w, int dir) {
-        const double need = kDimBesideGap + w + kDimValueClearance;
+    // out: how much further from the piece than usual the value stands.
+    auto space = [&](size_t i, double w, int dir, double out = 0) {
+        const double need = kDimBesideGap + out + w + kDimValueClearance;
         double free = 0;
         for (long j = static_cast<long>(i) + dir; j >= 0 && j < static_cast<long>(n); j += dir) {
             const RunPiece& q = pieces[j];
@@ -389,23 +487,37 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
         const Point from = {start.x + u * std::cos(r), start.y + u * std::sin(r)};
         u += piece.length;
         if (!drawn(i)) continue;
-        if (ValueFits(piece.length, piece.value)) {
+        // A value that fits its piece stands over it, along it where a line
+        // of the views runs through it where the writer centres it; with no
+        // place along it that no such line runs through, it goes beside its
+        // piece as one too wide for it.
+        if (ValueFits(piece.length, piece.value) &&
+            ClearPlaceAlong(from, angleDeg, piece.length, piece.value,
+                            piece.length / 2 + (turned ? kDimValueShift : -kDimValueShift))) {
             Dimension(from, angleDeg, piece.length, piece.value);
             continue;
         }
         const double w = DimValueWidth(piece.value);
         // The box of the value beside the piece on a side, as DimensionBeside
         // writes it.
-        auto besideClear = [&](int dir) {
-            if (!clear) return true;
-            const double along = dir > 0 ? piece.length + kDimBesideGap : -(kDimBesideGap + w);
+        auto besideBox = [&](int dir, double out) {
+            const double along = dir > 0 ? piece.length + kDimBesideGap + out : -(kDimBesideGap + out + w);
             const double v = turned ? -kDimTextOffset - kDimTextHeight : kDimTextOffset;
+            return LabelBox{{from.x + along * std::cos(r) - v * std::sin(r),
+                             from.y + along * std::sin(r) + v * std::cos(r)},
+                            angleDeg, w, kDimTextHeight};
+        };
+        auto struck = [&](int dir, double out) { return StruckByViews(besideBox(dir, out), false); };
+        // viewLines false: whatever the lines of the views.
+        auto besideClear = [&](int dir, double out = 0, bool viewLines = true) {
             // The dimension line drawn on under the value must not run
             // through a label of the view either: a box of no height.
-            const double tail = dir > 0 ? piece.length : -(kDimBesideGap + w + kDimValueShift);
-            const double reach = kDimBesideGap + w + kDimValueShift;
-            const Point corner = {from.x + along * std::cos(r) - v * std::sin(r),
-                                  from.y + along * std::sin(r) + v * std::cos(r)};
+            const double tail = dir > 0 ? piece.length : -(kDimBesideGap + out + w + kDimValueShift);
+            const double reach = kDimBesideGap + out + w + kDimValueShift;
+            const Point corner = besideBox(dir, out).corner;
+            // No line of the views may run through the value.
+            if (viewLines && struck(dir, out)) return false;
+            if (!clear) return true;
             // Nor may the extension lines of the dimensions written so far
             // run through the value.
             for (const auto& [a, b] : m_dimensionLines)
@@ -421,9 +533,25 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
         // A side whose value would stand on a label or line of the view
         // gives way to the other side where that has room and is clear.
         if (side != 0 && !besideClear(side) && space(i, w, -side) && besideClear(-side)) side = -side;
+        // A line of the views through the value on its side sends it further
+        // out along its line, a unit at a time, on that side and then on the
+        // other, while the run has room.
+        double out = 0;
+        if (side != 0 && struck(side, 0)) {
+            const int first = side;
+            for (int k = 1; k < kBesideSteps && out == 0; ++k)
+                for (const int dir : {first, -first})
+                    if (space(i, w, dir, k) && besideClear(dir, k) &&
+                        ClearOfPlannedMarks(besideBox(dir, k), besideBox(first, 0))) {
+                        side = dir;
+                        out = k;
+                        break;
+                    }
+        }
         // Clear on neither side, the value is placed with the values held
-        // back.
-        if (side != 0 && !besideClear(side) && m_viewDepth > 0) side = 0;
+        // back; one that only a line of the views runs through keeps its
+        // side, on its line.
+        if (side != 0 && !besideClear(side, out, false) && m_viewDepth > 0) side = 0;
         if (side == 0) {
             // No room beside the piece within the run: the value is placed
             // once the views are drawn, beyond the run's ends only where the
@@ -435,7 +563,7 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
             else
                 Dimension(from, angleDeg, piece.length, piece.value);
         } else
-            DimensionBeside(from, angleDeg, piece.length, piece.value, side);
+            DimensionBeside(from, angleDeg, piece.length, piece.value, side, out);
     }
 }
 
@@ -535,6 +663,18 @@ void GeneralDrawing::DrawSheet() {
 }
 
 double GeneralDrawing::DrawViews() {
+    // The views are drawn once writing nothing, so that a value written
+    // before the lines that will run through it (the entrance elevation's
+    // centre line, section 1-1's hidden lines, the hatching) knows them.
+    if (!m_dryRun) {
+        GeneralDrawing dry(*this, SilentTable());
+        dry.m_dryRun = true;
+        dry.DrawViews();
+        m_plannedLines = std::move(dry.m_viewLines);
+        m_plannedShaded = std::move(dry.m_shaded);
+        m_plannedLabels = std::move(dry.m_labels);
+        m_plannedDimensionLines = std::move(dry.m_dimensionLines);
+    }
     const ViewScope scope(*this);
     const double s = drawScale;
     const double u = 20 * s;

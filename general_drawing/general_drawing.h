@@ -15,6 +15,7 @@
 // Every entity goes through the DxfEntryPoints table given, bound to zumwg.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,16 +107,35 @@ private:
     void Line(Point a, Point b, const char* layer, int colour);
     void Text(Point at, double height, double rotation, const std::string& text, int justification,
               const char* layer, int colour);
-    // A dimension of the given paper length printing value, size 0.2.
+    // A dimension of the given paper length printing value, size 0.2. A
+    // value that fits its piece and has a line of the views through it where
+    // the writer centres it stands where ClearPlaceAlong finds, else is held
+    // back (HoldValue).
     void Dimension(Point start, double angleDeg, double length, double value);
     // The same dimension with its value beside the piece instead of over it:
     // beyond its end (side 1) or before its start (side -1), on the
     // dimension line drawn on under it, as a value that does not fit
-    // between the ticks is written.
-    void DimensionBeside(Point start, double angleDeg, double length, double value, int side);
+    // between the ticks is written; out units further from the piece than
+    // usual where given.
+    void DimensionBeside(Point start, double angleDeg, double length, double value, int side, double out = 0);
     // The same dimension with its value over the piece centred at along
     // from its start instead of where the writer centres it.
     void DimensionValueAt(Point start, double angleDeg, double length, double value, double along);
+    // Where along its line, from its start, a value that fits its piece is
+    // centred: where the writer centres it (u), unless a line of the views
+    // (m_plannedLines) runs through it there; then the nearest place between
+    // the ticks that no such line runs through, clear of the labels and
+    // dimension lines written so far and of those the dry run drew and, out
+    // of the shaded members, still out of them; none where there is none.
+    std::optional<double> ClearPlaceAlong(Point start, double angleDeg, double length, double value, double u) const;
+    // Whether a value's box moved from its place own keeps clear of the
+    // texts and dimension lines the dry run drew, its own text at own left
+    // out.
+    bool ClearOfPlannedMarks(const LabelBox& box, const LabelBox& own) const;
+    // Whether a line of the views the dry run drew runs into a label's box
+    // (further than along an edge of it), or, with shaded, the box reaches
+    // into a shaded member.
+    bool StruckByViews(const LabelBox& box, bool shaded) const;
     // Keeps the lines of a dimension written (m_dimensionLines): the
     // extension lines at both ends and its line from `from` to `to` along it.
     void KeepDimensionLines(Point start, double angleDeg, double length, double from, double to);
@@ -123,14 +143,18 @@ private:
     // both ends and the line between them.
     void DimensionLinesOnly(Point start, double angleDeg, double length);
     // Pieces laid end to end from start along one direction. A value too
-    // wide for its piece goes beside it: into the next or the previous
-    // piece where that has room beside its own value, else beyond the end
+    // wide for its piece, or one that fits it with no place along it that no
+    // line of the views runs through (ClearPlaceAlong), goes beside it: into
+    // the next or the previous piece where that has room beside its own
+    // value, else beyond the end
     // of the run where the run may be passed there (before: before its
     // first piece, after: beyond its last), else over its piece. Where the
     // view knows of labels or lines outside the run, clear tells whether a
     // value's box (its corner, turned by the angle, its width and height)
     // keeps clear of them: a value beside its piece then takes the side
-    // that does.
+    // that does. A value beside its piece that a line of the views would
+    // run through stands further out, a unit at a time while the run has
+    // room.
     using ClearOfView = std::function<bool(Point corner, double angleDeg, double width, double height)>;
     void DimensionRun(Point start, double angleDeg, const std::vector<RunPiece>& pieces, bool before = true,
                       bool after = true, const ClearOfView& clear = nullptr);
@@ -180,11 +204,11 @@ private:
     // other dimension runs on along the line there, else lifted over its
     // piece past the ends of the extension lines on a short leader, on the
     // side of its line it is read from or else on the other, else lifted
-    // there to one side of its leader (off the shaded areas), else over its
-    // piece as the writer would place it. A place no line of the views runs
-    // through (one along an edge of its box, as under a text on its leader,
-    // is passed) goes before one clear of the labels and dimension lines
-    // only.
+    // there to one side of its leader, else over its piece as the writer
+    // would place it. A place no line of the views runs through (one along
+    // an edge of its box, as under a text on its leader, is passed) and out
+    // of the shaded areas goes before one clear of the labels and dimension
+    // lines only.
     void PlaceHeldValues();
     // Held values are placed when the outermost of these scopes ends: one
     // stands in each view drawing a caller may call.
@@ -202,6 +226,14 @@ private:
     std::vector<std::pair<Point, Point>> m_viewLines;
     // The outlines of the shaded areas written so far.
     std::vector<Points> m_shaded;
+    // The lines and shaded areas of all the views, and the texts and
+    // dimension lines, as a dry run of DrawViews writing nothing draws them
+    // (empty where a view is drawn on its own, and in the dry run itself).
+    std::vector<std::pair<Point, Point>> m_plannedLines;
+    std::vector<Points> m_plannedShaded;
+    std::vector<LabelBox> m_plannedLabels;
+    std::vector<std::pair<Point, Point>> m_plannedDimensionLines;
+    bool m_dryRun = false;
     // The texts written so far, the values held back and how deep the view
     // drawings in progress are nested.
     std::vector<LabelBox> m_labels;

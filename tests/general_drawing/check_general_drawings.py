@@ -22,6 +22,10 @@ an expectation does not hold:
               total where it is given (optional)
   unstruck    values of layer "Dim" that no line of another layer (an outline, a hidden or
               centre line) runs through: sheet_check.struck_labels (optional)
+  centre_lines_clear
+              true: no value of layer "Dim" has a centre line through it, a dash or dot
+              (colour 1) of section 1-1's, the entrance elevation's or the half
+              cross-section's centre lines: sheet_check.struck_labels (optional)
 
 Usage: /usr/bin/python3 check_general_drawings.py FOLDER
 Exits 77 (skipped) when this Python has no ezdxf.
@@ -39,6 +43,10 @@ try:
 except ImportError:
     print("ezdxf is not installed for", sys.executable)
     sys.exit(77)
+
+
+# The layers whose lines of colour 1 are the dashes and dots of a centre line.
+CENTRE_LINE_LAYERS = ("1-1 截面", "出入口立面", "半箱身斜横截面")
 
 
 def check(path, expected):
@@ -59,6 +67,10 @@ def check(path, expected):
     if unstruck:
         values = [e for e in entities if e.dxftype() != "TEXT" or e.dxf.text in unstruck]
         problems += sheet_check.struck_labels(values, ["Dim"], skip=["Dim"])
+    if expected.get("centre_lines_clear"):
+        centre = [e for e in entities if (e.dxftype() == "TEXT" and e.dxf.layer == "Dim") or
+                  (e.dxftype() != "TEXT" and e.dxf.layer in CENTRE_LINE_LAYERS and e.dxf.get("color") == 1)]
+        problems += sheet_check.struck_labels(centre, ["Dim"])
 
     layers = sorted({e.dxf.layer for e in entities})
     if layers != sorted(expected["layers"]):

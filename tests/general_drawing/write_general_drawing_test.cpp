@@ -69,9 +69,10 @@ void FitWidthsToB(GeneralDrawingData& data) {
 // the caller; right is what the sheet takes of two unequal spans from the
 // structure data.
 struct DrawingProject {
-    DrawingProject(int spans, const std::string& skew, bool unequal = false) : project(spans, unequal) {
+    DrawingProject(int spans, const std::string& skew, bool unequal = false, const std::string& structure = {})
+        : project(spans, unequal) {
         SampleProject sample;
-        sample.structure = PlainStructure(spans, skew);
+        sample.structure = structure.empty() ? PlainStructure(spans, skew) : structure;
         sample.WriteTo(project);
         if (unequal) WriteUnequalStructure(project, skew);
         data = zum::general_drawing::GeneralDrawingDefaults();
@@ -466,6 +467,49 @@ TEST(WriteGeneralDrawing, ALiftedValueStandsBesideTheCentreLine) {
         json.insert(json.rfind('}'), ",\n \"unstruck\": " + JsonList(lifted));
         KeepForReadBack(p.Drawing(), name, json);
     }
+}
+
+// Values over their pieces stood where the writer centres them with the
+// entrance elevation's centre line through them: the span's "740" of one
+// span, the middle span's "940" of three, the middle wall's "60" of two and
+// four spans. A value now moves along its piece to the nearest place no line
+// of the views runs through ("740" and "940" a little to the left); one with
+// no such place between its ticks stands beside its piece as a value too
+// wide for it ("60" beyond the wall's face). Every span kind, the skew two
+// spans of the example (16 m wide, walls of 0.7 and 0.6 m) among them, at
+// both ends of the angle range and between, with the cutting edge at either
+// end: the read-back finds no value with a centre line through it.
+TEST(WriteGeneralDrawing, NoValueStandsOnACentreLine) {
+    struct Kind {
+        const char* name;
+        int spans;
+        bool unequal, skewTwo;
+    };
+    struct Case {
+        int angle, end;
+    };
+    for (const Kind k : {Kind{"one_span", 1, false, false}, Kind{"two_spans", 2, false, false},
+                         Kind{"skew_two_spans", 2, false, true}, Kind{"three_spans", 3, false, false},
+                         Kind{"four_spans", 4, false, false}, Kind{"unequal_spans", 2, true, false}})
+        for (const Case c : {Case{30, 1}, Case{61, 0}, Case{90, 0}, Case{119, 1}, Case{150, 0}}) {
+            const std::string name = platform::StrFormat("%s_%d_end_%d_centre_lines", k.name, c.angle, c.end);
+            SCOPED_TRACE(name);
+            const std::string skew = platform::StrFormat("%06.2f", static_cast<double>(c.angle));
+            const std::string structure =
+                k.skewTwo ? platform::StrFormat("75,%s,12000,16000,6400\n700,800,700,600,0,0,0\n"
+                                                "600,300,0,0,400,150\n100,100,40,Y,MI,Z0\n",
+                                                skew.c_str())
+                          : std::string();
+            DrawingProject p(k.spans, skew, k.unequal, structure);
+            FitWidthsToB(p.data);
+            p.data.f2 = c.end;
+            ASSERT_TRUE(WriteGeneralDrawingData(p.data));
+            Generate("message " + ScriptText(kOpenDrawingQuestion) + " no\n");
+            ASSERT_TRUE(std::filesystem::exists(p.Drawing()));
+            std::string json = Expectations(p.data, {"出入口立面"}, "[]", p.right);
+            json.insert(json.rfind('}'), ",\n \"centre_lines_clear\": true");
+            KeepForReadBack(p.Drawing(), name, json);
+        }
 }
 
 // A second drawing in the same run loads zumwg again and writes the whole
