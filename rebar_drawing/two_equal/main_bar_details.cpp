@@ -3,6 +3,7 @@
 // dispatcher). Each draws the schedule row it is given at its row of the sheet.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -60,6 +61,8 @@ struct TurnedText2 {
 struct FirstRowPlaces2 {
     double x9, y9, x16, s;
     double tieRise;   // how far the ties stand over their place
+    int firstRising;  // the first tie that rises (0 to 3; 4: none)
+    double Rise(int k) const { return k >= firstRising ? tieRise : 0; }
 };
 
 // The level of a haunch tie's start at its place between rows 0 and 1.
@@ -111,25 +114,30 @@ FirstRowPlaces2 FirstRowPlaces(const CRebarDrawing& w) {
         p.x16 -= std::clamp(over - right, 0.0, std::max(0.0, p.x16 - x16Least));
     }
     // A small drawing leaves the row too narrow for both: where the last
-    // tie still reaches the triangle, the ties rise and N9 with its values
-    // drops under the ties' lowest text (a hook's value or a mark, turned
+    // tie still reaches the triangle, the ties that reach it (from the
+    // first rising one on) rise and N9 with its values drops under their
+    // lowest text (a hook's value or a mark, turned
     // up from 5 and 8 units under a tie), a unit clear of it. The ties' top
     // texts keep 2 units under N1 and N9's label half a unit over N3's
-    // values; the room left is shared between the two gaps.
+    // label (2.5 units over its bar); the room left is shared between the
+    // two gaps.
     p.y9 = y9;
     p.tieRise = 0;
+    p.firstRising = 4;
     if (w.m_rowCount > 19 && p.x16 + 3 * p.s + reach19 + 3 * u > p.x9 - 16 * u) {
+        while (p.firstRising > 0 && p.x16 + (p.firstRising - 1) * p.s + reach19 + 3 * u > p.x9 - 16 * u)
+            --p.firstRising;
         double tiesBottom = rows.y[0], tiesTop = rows.y[1];
         // The top of a text turned up 45 degrees from y.
         auto turnedTop = [&](double y, const std::string& text) { return y + 0.707 * (TextRunTrueType(text, h) + h); };
-        for (int row = 16; row <= 19; ++row) {
+        for (int row = 16 + p.firstRising; row <= 19; ++row) {
             const double a2t = dim(row, 1), ppt = 0.707 * a2t, yt = TieY(w, a2t);
             tiesBottom = std::min({tiesBottom, yt - 5 * u, yt + ppt / 2 - 8 * u});
             tiesTop = std::max({tiesTop, turnedTop(yt + ppt + 1.5 * u, Num(dim(row, 0))),
                                 turnedTop(yt + ppt / 2 - 1.5 * u, Num(a2t)),
                                 turnedTop(yt + ppt / 2 - 3 * u, platform::StrFormat("Ф%.0lf", diameter(row)))});
         }
-        const double least = rows.y[1] + 4.5 * u + 10 * u;
+        const double least = rows.y[1] + 5.5 * u + 10 * u;
         const double drop = tiesBottom - u - (top9 - y9);
         const double mostRise = rows.y[0] - 2 * u - tiesTop, spare = mostRise + drop - least;
         if (spare >= 0) {
@@ -144,18 +152,24 @@ FirstRowPlaces2 FirstRowPlaces(const CRebarDrawing& w) {
             const double run11 = std::max(TextRunTrueType(length11, h), RenderedRun(length11, h));
             const TurnedText2 l11{x11 - pn / 2 + 9.5 * u, my + 15 * u - 0.707 * u, run11 + u, h + u, 45};
             const double a2f = dim(16, 1), pf = 0.707 * a2f;
-            auto strikes = [&](double rise) {
+            std::function<bool(double)> strikes = [&](double rise) {
                 const double y = TieY(w, a2f) + rise;
                 return l11.Overlaps({p.x16 - 4 * u, y - 5 * u, TextRunTrueType(Num(dim(16, 0)), h), h, 45}) ||
                        l11.Overlaps({p.x16 + pf / 2 - 4.5 * u, y + pf / 2 - 1.5 * u, TextRunTrueType(Num(a2f), h), h, 45}) ||
                        l11.Overlaps({p.x16 + pf / 2 - u, y + pf / 2 - 8 * u, TextRunTrueType("N16", h), h, 45});
             };
+            if (p.firstRising > 0) strikes = [](double) { return false; };
             while (p.tieRise > std::max(0.0, least - drop) && strikes(p.tieRise))
                 p.tieRise = std::max(std::max(0.0, least - drop), p.tieRise - 0.5 * u);
             // Where it still strikes it, the ties, no longer beside N9, move
             // right as far as N1's radius value over the last one leaves them.
-            while (strikes(p.tieRise) && p.x16 + 3 * p.s + reach19 + 0.5 * u <= w.m_refX - R1 - 14 * u)
+            // and then closer together, down to 14 units apart.
+            const double most = w.m_refX - R1 - 14 * u;
+            while (strikes(p.tieRise) && p.x16 + 3 * p.s + reach19 + 0.5 * u <= most) p.x16 += 0.5 * u;
+            while (strikes(p.tieRise) && (most - reach19 - p.x16 - 0.5 * u) / 3 >= 14 * u) {
                 p.x16 += 0.5 * u;
+                p.s = std::min(p.s, (most - reach19 - p.x16) / 3);
+            }
             p.y9 = std::min(y9, drop + p.tieRise);
         }
     }
@@ -632,7 +646,7 @@ void CRebarDrawing::DrawBarDetail2_N16to19(const BarRow& bar) {
     const double s = ties.s, x16 = ties.x16;
     const int k = bar.mark == "N16" ? 0 : bar.mark == "N17" ? 1 : bar.mark == "N18" ? 2 : 3;
     const double x = x16 + k * s;
-    const double y = TieY(*this, a2) + ties.tieRise;
+    const double y = TieY(*this, a2) + ties.Rise(k);
     const double pp = 0.707 * a2;
     p.Bar({{x - u, y + u}, {x, y}, {x + pp, y + pp}, {x + pp - u, y + pp + u}});
     p.Number(x + pp + u, y + pp + 1.5 * u, a1, 45);
