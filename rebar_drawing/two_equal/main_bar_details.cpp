@@ -3,7 +3,6 @@
 // dispatcher). Each draws the schedule row it is given at its row of the sheet.
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 #include <utility>
 
@@ -71,6 +70,37 @@ double TieY(const CRebarDrawing& w, double a2) {
     return (rows.y[0] - rows.y[1]) / 2 + rows.y[1] - a2 / 2 + 3 * w.m_scale;
 }
 
+// The first tie, risen, keeps its lower hook value, its leg's value and its
+// mark a unit clear of the length of N11 left of it: the ties rise less, as
+// far as N9 keeps its room under them (least: the least rise), then move
+// right as far as N1's radius value over the last one leaves them, and then
+// stand closer together, down to 14 units apart.
+void FirstTieClearOfN11(const CRebarDrawing& w, FirstRowPlaces2& p, double least, double reach19) {
+    const double u = w.m_scale, h = 2.5 * u;
+    auto dim = [&](int row, int k) -> double { return w.m_schedule[row].dims[k]; };
+    const CRebarDrawing::FrameBarRows2& rows = w.m_frameBars2;
+    const double a2n = dim(11, 1), pn = 0.707 * a2n, x11 = 0.05 * w.m_L + w.m_sheetWidth + a2n;
+    const double my = rows.y[0] - (rows.y[0] - rows.y[1] - pn) / 2 - pn / 2 - 14 * u;
+    const std::string length11 = platform::StrFormat("L=%.0lf", w.m_schedule[11].length);
+    // N11's length, its box half a unit larger all round.
+    const double run11 = std::max(TextRunTrueType(length11, h), RenderedRun(length11, h));
+    const TurnedText2 l11{x11 - pn / 2 + 9.5 * u, my + 15 * u - 0.707 * u, run11 + u, h + u, 45};
+    const double a2f = dim(16, 1), pf = 0.707 * a2f;
+    auto strikes = [&] {
+        const double y = TieY(w, a2f) + p.tieRise, x = p.x16;
+        return l11.Overlaps({x - 4 * u, y - 5 * u, TextRunTrueType(Num(dim(16, 0)), h), h, 45}) ||
+               l11.Overlaps({x + pf / 2 - 4.5 * u, y + pf / 2 - 1.5 * u, TextRunTrueType(Num(a2f), h), h, 45}) ||
+               l11.Overlaps({x + pf / 2 - u, y + pf / 2 - 8 * u, TextRunTrueType("N16", h), h, 45});
+    };
+    while (p.tieRise > least && strikes()) p.tieRise = std::max(least, p.tieRise - 0.5 * u);
+    const double most = w.m_refX - 12 * w.m_schedule[0].diameter - 14 * u;
+    while (strikes() && p.x16 + 3 * p.s + reach19 + 0.5 * u <= most) p.x16 += 0.5 * u;
+    while (strikes() && (most - reach19 - p.x16 - 0.5 * u) / 3 >= 14 * u) {
+        p.x16 += 0.5 * u;
+        p.s = std::min(p.s, (most - reach19 - p.x16) / 3);
+    }
+}
+
 // N9 stands its legs and a half right of the right wall's bar line plus a
 // twentieth of the frame, the ties from a fifth of the frame (right of N11)
 // at least 18 units apart. Where the ties at their closest reach N9's left
@@ -116,11 +146,10 @@ FirstRowPlaces2 FirstRowPlaces(const CRebarDrawing& w) {
     // A small drawing leaves the row too narrow for both: where the last
     // tie still reaches the triangle, the ties that reach it (from the
     // first rising one on) rise and N9 with its values drops under their
-    // lowest text (a hook's value or a mark, turned
-    // up from 5 and 8 units under a tie), a unit clear of it. The ties' top
-    // texts keep 2 units under N1 and N9's label half a unit over N3's
-    // label (2.5 units over its bar); the room left is shared between the
-    // two gaps.
+    // lowest text (a hook's value or a mark, turned up from 5 and 8 units
+    // under a tie), a unit clear of it. The ties' top texts keep 2 units
+    // under N1, and N9's label half a unit over N3's label (2.5 units over
+    // its bar); the room left is shared between the two gaps.
     p.y9 = y9;
     p.tieRise = 0;
     p.firstRising = 4;
@@ -142,34 +171,7 @@ FirstRowPlaces2 FirstRowPlaces(const CRebarDrawing& w) {
         const double mostRise = rows.y[0] - 2 * u - tiesTop, spare = mostRise + drop - least;
         if (spare >= 0) {
             p.tieRise = std::max(0.0, mostRise - spare / 2);
-            // The first tie's lower hook value, its leg's value and its mark
-            // rise no further than a unit under the length of N11 left of
-            // it, where N9 keeps its room.
-            const double a2n = dim(11, 1), pn = 0.707 * a2n, x11 = 0.05 * L + w.m_sheetWidth + a2n;
-            const double my = rows.y[0] - (rows.y[0] - rows.y[1] - pn) / 2 - pn / 2 - 14 * u;
-            const std::string length11 = platform::StrFormat("L=%.0lf", w.m_schedule[11].length);
-            // Its box half a unit larger all round.
-            const double run11 = std::max(TextRunTrueType(length11, h), RenderedRun(length11, h));
-            const TurnedText2 l11{x11 - pn / 2 + 9.5 * u, my + 15 * u - 0.707 * u, run11 + u, h + u, 45};
-            const double a2f = dim(16, 1), pf = 0.707 * a2f;
-            std::function<bool(double)> strikes = [&](double rise) {
-                const double y = TieY(w, a2f) + rise;
-                return l11.Overlaps({p.x16 - 4 * u, y - 5 * u, TextRunTrueType(Num(dim(16, 0)), h), h, 45}) ||
-                       l11.Overlaps({p.x16 + pf / 2 - 4.5 * u, y + pf / 2 - 1.5 * u, TextRunTrueType(Num(a2f), h), h, 45}) ||
-                       l11.Overlaps({p.x16 + pf / 2 - u, y + pf / 2 - 8 * u, TextRunTrueType("N16", h), h, 45});
-            };
-            if (p.firstRising > 0) strikes = [](double) { return false; };
-            while (p.tieRise > std::max(0.0, least - drop) && strikes(p.tieRise))
-                p.tieRise = std::max(std::max(0.0, least - drop), p.tieRise - 0.5 * u);
-            // Where it still strikes it, the ties, no longer beside N9, move
-            // right as far as N1's radius value over the last one leaves them.
-            // and then closer together, down to 14 units apart.
-            const double most = w.m_refX - R1 - 14 * u;
-            while (strikes(p.tieRise) && p.x16 + 3 * p.s + reach19 + 0.5 * u <= most) p.x16 += 0.5 * u;
-            while (strikes(p.tieRise) && (most - reach19 - p.x16 - 0.5 * u) / 3 >= 14 * u) {
-                p.x16 += 0.5 * u;
-                p.s = std::min(p.s, (most - reach19 - p.x16) / 3);
-            }
+            if (p.firstRising == 0) FirstTieClearOfN11(w, p, std::max(0.0, least - drop), reach19);
             p.y9 = std::min(y9, drop + p.tieRise);
         }
     }
@@ -289,7 +291,7 @@ void CRebarDrawing::DrawBarDetail2_N4N6(const BarRow& bar) {
     // Slope triangle, rising to the right of the right middle bend. A short
     // raised piece at a small drawing brings the right bend's radius over
     // it: the triangle then drops until its values keep a tenth of their
-    // height clear of the radius.
+    // height clear of the radius (and of the arc's value under the bar).
     const double Tx = xM + a5 / 2 + w + u;
     double Ty = y - 3 * u;
     {
@@ -297,11 +299,16 @@ void CRebarDrawing::DrawBarDetail2_N4N6(const BarRow& bar) {
         const TurnedText2 radius{xr - 13 * u - m, y + h - 4 * u - m, TextRunTrueType("R=" + Num(R), th) + 2 * m,
                                  th + 2 * m, 0};
         const double riseRun = TextRunTrueType(Num(h), th);
+        // Dropped, the rise's value keeps as clear of the right arc's value
+        // under the bar.
+        const TurnedText2 arcUnder{xR - a2 - 3 * u - m, y - 4 * u - m, TextRunTrueType(Num(A45), th) + 2 * m,
+                                   th + 2 * m, 0};
         const double slopeRun = TextRunTrueType(Num(DetailBar2::Whole(1.4142 * h)), th);
         for (int step = 0; step < 60; ++step) {
             const TurnedText2 rise{Tx + k + 1.5 * u, Ty + k / 2 - u, riseRun, th, 0};
             const TurnedText2 slope{Tx + k / 2 - 4 * u, Ty + k / 2 - 1.7 * u, slopeRun, th, 45};
-            if (!rise.Overlaps(radius) && !slope.Overlaps(radius)) break;
+            if (!rise.Overlaps(radius) && !slope.Overlaps(radius) && !(Ty < y - 3 * u && rise.Overlaps(arcUnder)))
+                break;
             Ty -= 0.5 * u;
         }
     }
