@@ -20,6 +20,7 @@ using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
@@ -57,8 +58,48 @@ struct TurnedText2 {
 // Where the boss bar N9 and the haunch ties N16 to N19 stand in the first
 // row: N9's start and the first tie's with the step between the ties.
 struct FirstRowPlaces2 {
-    double x9, x16, s;
+    double x9, y9, x16, s;
+    double tieRise;   // how far the ties stand over their place
+    int firstRising;  // the first tie that rises (0 to 3; 4: none)
+    double Rise(int k) const { return k >= firstRising ? tieRise : 0; }
 };
+
+// The level of a haunch tie's start at its place between rows 0 and 1.
+double TieY(const CRebarDrawing& w, double a2) {
+    const CRebarDrawing::FrameBarRows2& rows = w.m_frameBars2;
+    return (rows.y[0] - rows.y[1]) / 2 + rows.y[1] - a2 / 2 + 3 * w.m_scale;
+}
+
+// The first tie, risen, keeps its lower hook value, its leg's value and its
+// mark a unit clear of the length of N11 left of it: the ties rise less, as
+// far as N9 keeps its room under them (least: the least rise), then move
+// right as far as N1's radius value over the last one leaves them, and then
+// stand closer together, down to 14 units apart.
+void FirstTieClearOfN11(const CRebarDrawing& w, FirstRowPlaces2& p, double least, double reach19) {
+    const double u = w.m_scale, h = 2.5 * u;
+    auto dim = [&](int row, int k) -> double { return w.m_schedule[row].dims[k]; };
+    const CRebarDrawing::FrameBarRows2& rows = w.m_frameBars2;
+    const double a2n = dim(11, 1), pn = 0.707 * a2n, x11 = 0.05 * w.m_L + w.m_sheetWidth + a2n;
+    const double my = rows.y[0] - (rows.y[0] - rows.y[1] - pn) / 2 - pn / 2 - 14 * u;
+    const std::string length11 = platform::StrFormat("L=%.0lf", w.m_schedule[11].length);
+    // N11's length, its box half a unit larger all round.
+    const double run11 = std::max(TextRunTrueType(length11, h), RenderedRun(length11, h));
+    const TurnedText2 l11{x11 - pn / 2 + 9.5 * u, my + 15 * u - 0.707 * u, run11 + u, h + u, 45};
+    const double a2f = dim(16, 1), pf = 0.707 * a2f;
+    auto strikes = [&] {
+        const double y = TieY(w, a2f) + p.tieRise, x = p.x16;
+        return l11.Overlaps({x - 4 * u, y - 5 * u, TextRunTrueType(Num(dim(16, 0)), h), h, 45}) ||
+               l11.Overlaps({x + pf / 2 - 4.5 * u, y + pf / 2 - 1.5 * u, TextRunTrueType(Num(a2f), h), h, 45}) ||
+               l11.Overlaps({x + pf / 2 - u, y + pf / 2 - 8 * u, TextRunTrueType("N16", h), h, 45});
+    };
+    while (p.tieRise > least && strikes()) p.tieRise = std::max(least, p.tieRise - 0.5 * u);
+    const double most = w.m_refX - 12 * w.m_schedule[0].diameter - 14 * u;
+    while (strikes() && p.x16 + 3 * p.s + reach19 + 0.5 * u <= most) p.x16 += 0.5 * u;
+    while (strikes() && (most - reach19 - p.x16 - 0.5 * u) / 3 >= 14 * u) {
+        p.x16 += 0.5 * u;
+        p.s = std::min(p.s, (most - reach19 - p.x16) / 3);
+    }
+}
 
 // N9 stands its legs and a half right of the right wall's bar line plus a
 // twentieth of the frame, the ties from a fifth of the frame (right of N11)
@@ -101,6 +142,38 @@ FirstRowPlaces2 FirstRowPlaces(const CRebarDrawing& w) {
         const double right = std::clamp(x9Most - p.x9, 0.0, over);
         p.x9 += right;
         p.x16 -= std::clamp(over - right, 0.0, std::max(0.0, p.x16 - x16Least));
+    }
+    // A small drawing leaves the row too narrow for both: where the last
+    // tie still reaches the triangle, the ties that reach it (from the
+    // first rising one on) rise and N9 with its values drops under their
+    // lowest text (a hook's value or a mark, turned up from 5 and 8 units
+    // under a tie), a unit clear of it. The ties' top texts keep 2 units
+    // under N1, and N9's label half a unit over N3's label (2.5 units over
+    // its bar); the room left is shared between the two gaps.
+    p.y9 = y9;
+    p.tieRise = 0;
+    p.firstRising = 4;
+    if (w.m_rowCount > 19 && p.x16 + 3 * p.s + reach19 + 3 * u > p.x9 - 16 * u) {
+        while (p.firstRising > 0 && p.x16 + (p.firstRising - 1) * p.s + reach19 + 3 * u > p.x9 - 16 * u)
+            --p.firstRising;
+        double tiesBottom = rows.y[0], tiesTop = rows.y[1];
+        // The top of a text turned up 45 degrees from y.
+        auto turnedTop = [&](double y, const std::string& text) { return y + 0.707 * (TextRunTrueType(text, h) + h); };
+        for (int row = 16 + p.firstRising; row <= 19; ++row) {
+            const double a2t = dim(row, 1), ppt = 0.707 * a2t, yt = TieY(w, a2t);
+            tiesBottom = std::min({tiesBottom, yt - 5 * u, yt + ppt / 2 - 8 * u});
+            tiesTop = std::max({tiesTop, turnedTop(yt + ppt + 1.5 * u, Num(dim(row, 0))),
+                                turnedTop(yt + ppt / 2 - 1.5 * u, Num(a2t)),
+                                turnedTop(yt + ppt / 2 - 3 * u, platform::StrFormat("Ф%.0lf", diameter(row)))});
+        }
+        const double least = rows.y[1] + 5.5 * u + 10 * u;
+        const double drop = tiesBottom - u - (top9 - y9);
+        const double mostRise = rows.y[0] - 2 * u - tiesTop, spare = mostRise + drop - least;
+        if (spare >= 0) {
+            p.tieRise = std::max(0.0, mostRise - spare / 2);
+            if (p.firstRising == 0) FirstTieClearOfN11(w, p, std::max(0.0, least - drop), reach19);
+            p.y9 = std::min(y9, drop + p.tieRise);
+        }
     }
     return p;
 }
@@ -193,8 +266,19 @@ void CRebarDrawing::DrawBarDetail2_N4N6(const BarRow& bar) {
     p.Number(xM + a5 / 2 + w / 2 - 4 * u, y + h / 2 - u, a3, 45);
     p.Number(xR - a2 - w / 2 - u, y + h / 2 + 3 * u, a3, -45);
     p.Number(xM - a5 / 2 - w / 2 - u, y + h / 2 + 3 * u, a3, -45);
-    p.Number(xL + a2 + w + a4 / 2 - 4 * u, y + h + 1.5 * u, a4);
-    p.Number(xR - a2 - w - a4 / 2 - 4 * u, y + h + 1.5 * u, a4);
+    {
+        // A raised piece that a small drawing makes shorter than its value
+        // and the arcs' values at its ends: its value stands half a unit
+        // over them.
+        const double th = 2.5 * u, arcRun = TextRunTrueType(Num(A45), th), run = TextRunTrueType(Num(a4), th);
+        // Each piece's value with the arcs' values at the piece's ends.
+        const double pieces[2][3] = {{xL + a2 + w + a4 / 2 - 4 * u, xL + a2 + w, xM - a5 / 2 - w},
+                                     {xR - a2 - w - a4 / 2 - 4 * u, xM + a5 / 2 + w, xR - a2 - w}};
+        for (const auto& [x, start, end] : pieces) {
+            const bool crowded = x < start - 3 * u + arcRun + 0.1 * th || x + run + 0.1 * th > end - 3 * u;
+            p.Number(x, y + h + 1.5 * u + (crowded ? th + 0.5 * u : 0), a4);
+        }
+    }
     p.Number(xM - 4 * u, y + 1.5 * u, a5);
     p.Label(xM - 19 * u, y - 4 * u, p.Length(), 18);
 
@@ -204,8 +288,30 @@ void CRebarDrawing::DrawBarDetail2_N4N6(const BarRow& bar) {
     p.Lines({{xr, y + h}, {xr, y + h - R}, {xr + c, y + h - R + c}});
     p.Radius(xr - 13 * u, y + h - 4 * u);
 
-    // Slope triangle, rising to the right of the right middle bend.
-    const double Tx = xM + a5 / 2 + w + u, Ty = y - 3 * u;
+    // Slope triangle, rising to the right of the right middle bend. A short
+    // raised piece at a small drawing brings the right bend's radius over
+    // it: the triangle then drops until its values keep a tenth of their
+    // height clear of the radius (and of the arc's value under the bar).
+    const double Tx = xM + a5 / 2 + w + u;
+    double Ty = y - 3 * u;
+    {
+        const double th = 2.5 * u, m = 0.1 * th;
+        const TurnedText2 radius{xr - 13 * u - m, y + h - 4 * u - m, TextRunTrueType("R=" + Num(R), th) + 2 * m,
+                                 th + 2 * m, 0};
+        const double riseRun = TextRunTrueType(Num(h), th);
+        // Dropped, the rise's value keeps as clear of the right arc's value
+        // under the bar.
+        const TurnedText2 arcUnder{xR - a2 - 3 * u - m, y - 4 * u - m, TextRunTrueType(Num(A45), th) + 2 * m,
+                                   th + 2 * m, 0};
+        const double slopeRun = TextRunTrueType(Num(DetailBar2::Whole(1.4142 * h)), th);
+        for (int step = 0; step < 60; ++step) {
+            const TurnedText2 rise{Tx + k + 1.5 * u, Ty + k / 2 - u, riseRun, th, 0};
+            const TurnedText2 slope{Tx + k / 2 - 4 * u, Ty + k / 2 - 1.7 * u, slopeRun, th, 45};
+            if (!rise.Overlaps(radius) && !slope.Overlaps(radius) && !(Ty < y - 3 * u && rise.Overlaps(arcUnder)))
+                break;
+            Ty -= 0.5 * u;
+        }
+    }
     p.Lines({{Tx, Ty}, {Tx + k, Ty + k}, {Tx + k, Ty}, {Tx, Ty}});
     p.Number(Tx + k + 1.5 * u, Ty + k / 2 - u, h);
     p.Number(Tx + k / 2 - 4 * u, Ty - 4 * u, h);
@@ -244,7 +350,10 @@ void CRebarDrawing::DrawBarDetail2_N71(const BarRow& bar) {
     p.Number(xe - 1.8 * u, yb, a1);
     p.Number(xe - 1.8 * u, yb + a2, a1);
     p.Number(xB + a3 / 4 - 2 * u, yb - 4.5 * u, a3);
-    p.Number(xB + a3 / 4 - 2 * u, yb - 4.5 * u + a2 + 2 * R, a3);
+    // The top run's value stands the bend's diameter over the bottom one's
+    // place, and at a small drawing, whose bend is short on the sheet, half
+    // a unit over the top hook's value at least.
+    p.Number(xB + a3 / 4 - 2 * u, std::max(yb - 4.5 * u + a2 + 2 * R, yb + a2 + 3 * u), a3);
     const double yl = yb + a2 / 2 - 15 * u;
     p.Text(xB + 2 * u, yl, "N7'", 90);
     p.Text(xB + 2 * u, yl + 9 * u, platform::StrFormat("Ф%.0lf", p.d()), 90);
@@ -252,7 +361,10 @@ void CRebarDrawing::DrawBarDetail2_N71(const BarRow& bar) {
     // Its height upright left of its face, which a large bend radius puts
     // further out than 4 units.
     p.Number(std::min(xB - 4 * u, xB - R - u), yb + a2 / 2 - 6 * u, a2, 90);
-    p.Radius(xB + 2 * R, yb + R);
+    // The bends' radii stand inside the bends, and half a unit clear of the
+    // hooks' values where a small drawing makes the bends shorter than a
+    // value is high.
+    p.Radius(xB + 2 * R, std::max(yb + R, yb + 3 * u));
     // A tall wall brings the top bend to the stirrup block right of it (as
     // DrawHaunchStirrups2 places it, its hook values from 18.5 units left
     // of it, 14 units under it): the bend's radius then stands beside the
@@ -261,7 +373,7 @@ void CRebarDrawing::DrawBarDetail2_N71(const BarRow& bar) {
     const double X0 = m_L + 165 * u, Y0 = m_slabLayout == "ZH" ? 230 * u : 260 * u;
     const double run = TextRunTrueType("R=" + Num(R), 2.5 * u);
     const bool byBlock = xB + R + run > X0 - 18.5 * u && yb + a2 - R + 2.5 * u > Y0 - 15 * u;
-    p.Radius(byBlock && xB + u + run < X0 - 19.5 * u ? xB + u : xB + R, yb + a2 - R);
+    p.Radius(byBlock && xB + u + run < X0 - 19.5 * u ? xB + u : xB + R, std::min(yb + a2 - R, yb + a2 - 3 * u));
     p.ArcBar({{xB - R, yb + R}, {xB, yb + R}, {xB, yb}}, {}, 0, Colour::White);
     p.ArcBar({{xB - R, yb + a2 - R}, {xB, yb + a2 - R}, {xB, yb + a2}}, {}, 0, Colour::White);
 }
@@ -294,10 +406,9 @@ void CRebarDrawing::DrawBarDetail2_N9(const BarRow& bar) {
     const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2), a3 = p.a(3);
     const double R = p.R(), c = 0.707 * R, e = R - 0.707 * R;
-    const FrameBarRows2& rows = m_frameBars2;
-    const double x9 = FirstRowPlaces(*this).x9;
+    const FirstRowPlaces2 places = FirstRowPlaces(*this);
+    const double x9 = places.x9, y9 = places.y9;
     m_frameBars2.x9 = x9 - 16 * u;
-    const double y9 = rows.y[0] - (rows.r1 + rows.g + 0.707 * a2) / 2 + 3 * u;
     const double pp = 0.707 * a2, p1 = 0.707 * a1;
     const double x2 = x9 + pp, y2 = y9 + pp;
     const double x5 = x2 + 2 * c + a3, x6 = x5 + pp, y6 = y9;
@@ -514,7 +625,19 @@ void CRebarDrawing::DrawBarDetail2_N15(const BarRow& bar) {
     p.Bar({{x15 + a1 * sn, y15 + a1 * cs}, {x15, y15}, {x2, y2}, {x3, y3}});
     p.Number(x3 + 1.5 * u, y3 - 2 * u, a1);
     p.Number(x15 - 2 * u, y15 + 2 * u, a1);
-    const double lx = x15 + a2 * cs / 2 - 16 * u * cs, ly = y15 - a2 * sn / 2 + 16 * u * sn + 1.5 * u / cs;
+    double lx = x15 + a2 * cs / 2 - 16 * u * cs, ly = y15 - a2 * sn / 2 + 16 * u * sn + 1.5 * u / cs;
+    {
+        // A small drawing brings the label's start to the hook's value over
+        // the bar's start: the label slides down the bar until it keeps half
+        // a unit clear of it.
+        const double h = 2.5 * u;
+        const TurnedText2 hook{x15 - 2 * u, y15 + 2 * u, TextRunTrueType(Num(a1), h) + 0.5 * u, h, 0};
+        const double run = 19 * u + TextRunTrueType(p.Length(), h);
+        for (int step = 0; step < 40 && TurnedText2{lx, ly, run, h, -deg}.Overlaps(hook); ++step) {
+            lx += 0.5 * u * cs;
+            ly -= 0.5 * u * sn;
+        }
+    }
     p.Text(lx, ly, p.Mark(), -deg);
     const double fx = lx + 8 * u * cs, fy = ly - 8 * u * sn;
     p.Text(fx, fy, platform::StrFormat("Ф%.0lf", p.d()), -deg);
@@ -526,12 +649,11 @@ void CRebarDrawing::DrawBarDetail2_N15(const BarRow& bar) {
 void CRebarDrawing::DrawBarDetail2_N16to19(const BarRow& bar) {
     const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
-    const FrameBarRows2& rows = m_frameBars2;
     const FirstRowPlaces2 ties = FirstRowPlaces(*this);
     const double s = ties.s, x16 = ties.x16;
     const int k = bar.mark == "N16" ? 0 : bar.mark == "N17" ? 1 : bar.mark == "N18" ? 2 : 3;
     const double x = x16 + k * s;
-    const double y = (rows.y[0] - rows.y[1]) / 2 + rows.y[1] - a2 / 2 + 3 * u;
+    const double y = TieY(*this, a2) + ties.Rise(k);
     const double pp = 0.707 * a2;
     p.Bar({{x - u, y + u}, {x, y}, {x + pp, y + pp}, {x + pp - u, y + pp + u}});
     p.Number(x + pp + u, y + pp + 1.5 * u, a1, 45);

@@ -3319,3 +3319,39 @@ TEST(BarTableSweep, OneSpanSampleSheetsReadClearAtOtherScales) {
         ExpectNoTextOverAnother(texts);
     }
 }
+
+// Two spans, the sample frame, square ("Z0") and at 60 degrees ("ZH"), at
+// drawing scales other than 1:50, which the scale dialog takes: the bars of
+// the single-bar drawings are drawn at their true size, their values in
+// paper units. At 1:75 and 1:100 (4 and 13 label faults a sheet before):
+// - the haunch ties N16 to N19 reached the boss bar N9 and its left slope
+//   triangle ("900" on "772", "R=192" on "Ф16"): the ties reaching it rise
+//   and N9 drops under them;
+// - the short raised pieces of N4 and N6 ran their value into the arcs'
+//   values at their ends ("235866235"): the value stands over them;
+// - the slope triangle of N4 and N6 stood under the right bend's radius
+//   ("R=300" on "960"): it drops clear of it;
+// - N15's label started on the hook value over its start ("68N15"), and
+//   N7''s top run value on the top hook's ("1386" on "94").
+// The sheets at 1:75 and 1:100, and at the large drawings 1:20 to 1:40, are
+// kept for the drawing checker, which reads every label clear; no two texts
+// of the bar sheet stand over one another.
+TEST(BarTableSweep, TwoSpanSingleBarValuesReadClearAtOtherScales) {
+    BindWriterOnce();
+    const Kind& two = kKinds[1];
+    for (const double scale : {20.0, 30.0, 40.0, 75.0, 100.0}) {
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = SampleFrame(two.type);
+            r.AF = angle;
+            r.arrangementCode = layout;
+            const std::string name = StrFormat("two_scale_%.0f_%.0f", scale, angle);
+            SCOPED_TRACE(name);
+            Sheets sheets;
+            ASSERT_TRUE(DrawAndKeepClear(two, r, name, sheets, RebarDesign(), scale));
+            const std::vector<SheetText> texts =
+                TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+            ASSERT_GT(texts.size(), 300u);
+            ExpectNoTextOverAnother(texts);
+        }
+    }
+}
