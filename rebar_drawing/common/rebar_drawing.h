@@ -805,6 +805,13 @@ public:
     // that its single-bar rows, the frame section and the auxiliary-bar
     // stack keep a gap between them (drawing units; 0 for most frames).
     double FrameBarsRaise2U() const;
+    // How far past the frame's right end the row under N1 (the bottom
+    // corner bars, the step bars N16 to x19 and the fillet bar N9) runs
+    // where the frame, drawn at its true width, is too narrow for it (a
+    // small drawing, 1:75 or less): the sheet is made as much wider, and
+    // the views right of the frame move right with it. 0 for most frames.
+    double DetailRowShift2U() const;
+    double m_detailRowShift2U = 0;
     void DrawBarDetail2U_N1(const zum::rebar_drawing::BarRow& bar);
     void DrawBarDetail2U_N2(const zum::rebar_drawing::BarRow& bar);
     void DrawBarDetail2U_N3(const zum::rebar_drawing::BarRow& bar);
@@ -872,6 +879,9 @@ public:
         // The box of N4's slope triangle with its values, which the label
         // of N10 drawn under its row keeps clear of.
         double n4SlopeX0 = 0, n4SlopeX1 = 0, n4SlopeY0 = 0, n4SlopeY1 = 0;
+        // The box of N10's left hook value, which the lower ends' values of
+        // the bottom corner bars N12 to x14 left of it keep clear of.
+        double n10HookX0 = 0, n10HookX1 = 0, n10HookY0 = 0, n10HookY1 = 0;
     };
     BarSheetLayout2U m_barSheet2U;
     double m_n10DrawingX = 0, m_n11RightX = 0, m_n15AnchorY = 0;

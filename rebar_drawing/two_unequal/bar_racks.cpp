@@ -59,13 +59,17 @@ void CRebarDrawing::DrawBarRacks2U() {
     m_textAngle = 0;
     m_layer = "C";
     m_middleWallX = 100 * u + m_L1;
-    const double W = 612 * u + L;
+    // The row under N1 may run past the frame's right end; the sheet grows
+    // by as much and the racks move right with it.
+    m_detailRowShift2U = 0;
+    m_detailRowShift2U = DetailRowShift2U();
+    const double W = 612 * u + L + m_detailRowShift2U;
     const double Hs = 650 * u;
     m_sheetWidth = W;
     // A quantity table too long for the sheet makes it taller, and so do
     // single-bar rows too tall for it (bars of thick slabs and walls).
     m_sheetHeight = Hs + std::max(QuantityTableRaise2U() * u, FrameBarsRaise2U());
-    const double X0 = 154 * u + L;
+    const double X0 = 154 * u + L + m_detailRowShift2U;
     const double y1 = Hs - 70 * u;
     const double y2 = y1 - 110 * u;
     m_anchorX = X0;

@@ -82,7 +82,7 @@ void CRebarDrawing::DrawBarTable2U() {
     const double w1 = m_countWidening, w2 = m_lengthWidening;
 
     // A table too long for the sheet stands higher, on a sheet made taller.
-    const double x0 = 392 * u + L - 4 * (w1 + w2) * u, y0 = (615 + QuantityTableRaise2U()) * u;
+    const double x0 = 392 * u + L + m_detailRowShift2U - 4 * (w1 + w2) * u, y0 = (615 + QuantityTableRaise2U()) * u;
     m_anchorX = x0;
     m_anchorY = y0;
     const double Wt = (200 + 4 * (w1 + w2)) * u;

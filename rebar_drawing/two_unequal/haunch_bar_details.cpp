@@ -38,6 +38,9 @@ using platform::StrFormat;
 
 // Degrees of an angle in radians, and one degree in radians, as the drawing always had them.
 
+// The run of a text at height h, as wide as a reader may show it.
+double Run(const std::string& text, double h) { return std::max(TextRunTrueType(text, h), RenderedRun(text, h)); }
+
 // Offset of a drawing in its group, per mark.
 double Offset(const std::map<std::string, double>& offsets, const std::string& mark) {
     const auto at = offsets.find(mark);
@@ -82,11 +85,31 @@ std::pair<double, double> CornerBarTop(const CRebarDrawing& w, const std::string
 
 namespace {
 
+// Where the step bar group may start at the most left: the start its
+// first bar's 45 degree line keeps gap units (15 units: 10.6 units across)
+// right of the corner bars' lines, its bars standing on the foot line y1.
+// The texts of a bar of either kind reach some 3.6 units across from its
+// line on the side of the other; 10.5 units (7.4 across) keep them apart.
+double StepGroupLeftmost(const CRebarDrawing& w, double y1, double first, double gap) {
+    const double u = w.m_scale;
+    double lineLeft = -1e300;
+    for (const char* mark : {"N11", "x11"}) {
+        double leg = 0, shift = 0;
+        if (!RowDim(w, mark, 2, leg)) continue;
+        const auto [xt, yt] = CornerBarTop(w, mark, leg, shift);
+        lineLeft = std::max(lineLeft, xt - yt + gap * u + y1 - first);
+    }
+    return lineLeft;
+}
+
 // The step bar group N16 to x19: each bar's offset from the group's start,
 // the foot line they stand on, how far right of the start the group
 // reaches (a bar's upper hook and its value), its first bar's offset, and
 // the start after the last bottom corner bar drawn (the upper end of x11,
-// or of N11 without x11), 10 units clear of it.
+// or of N11 without x11), 10 units clear of it, and with its first bar's
+// texts clear of the corner bars' (at a small drawing, 1:75 or less, the
+// bars are short and the start 10 units past their upper end brought the
+// first bar onto the corner bars' line).
 struct StepGroup {
     std::map<std::string, double> offsets;
     double y1 = 0, reach = -1e300, first = 1e300, start = 0;
@@ -115,40 +138,54 @@ StepGroup StepGroupOf(const CRebarDrawing& w) {
     double leg = 0, shift = 0, cornerX = -1e300;
     for (const char* mark : {"N11", "x11"})
         if (RowDim(w, mark, 2, leg)) cornerX = CornerBarTop(w, mark, leg, shift).first + shift;
-    group.start = std::max(w.m_barLeftX + 0.2 * L, cornerX + 10 * u);
+    group.start =
+        std::max({w.m_barLeftX + 0.2 * L, cornerX + 10 * u, StepGroupLeftmost(w, group.y1, group.first, 10.5)});
     return group;
 }
 
+// Where N9 may start at the most right: its right slope triangle 2 units
+// left of the right wall's bars, bent at radius R, or as much further
+// right as the sheet was made wider for it.
+double N9Rightmost(const CRebarDrawing& w, double d1, double d2, double d3, double R) {
+    const double u = w.m_scale;
+    return w.m_barRightX - 2 * u - 17 * u - 0.707 * d1 - 1.414 * d2 - 1.414 * R - d3 + w.m_detailRowShift2U;
+}
+
 // Where N9 of legs d2, run d3 and hooks d1 starts: where its place at the
-// right of the sheet puts it, or further right, as far as its right slope
-// triangle keeps 2 units left of the right wall's bars, where the step bar
-// group would otherwise run into its left slope triangle and hook value
-// (16 units left of its start).
+// right of the sheet puts it, or further right, as far as N9Rightmost
+// lets it, where the step bar group would otherwise run into its left
+// slope triangle and hook value (16 units left of its start).
 double N9X(const CRebarDrawing& w, double d1, double d2, double d3) {
     const double u = w.m_scale, x = N9StartX(w, d2, d3);
     const StepGroup group = StepGroupOf(w);
     if (group.reach < 0) return x;
     const double wanted = group.start + group.reach + 17 * u;
-    const double most = w.m_barRightX - 2 * u - 17 * u - 0.707 * d1 - 1.414 * d2 - 1.414 * w.m_bendRadius - d3;
+    const double most = N9Rightmost(w, d1, d2, d3, w.m_bendRadius);
     return wanted > x ? std::max(x, std::min(wanted, most)) : x;
 }
 
-// Where the step bar group may start at the most left: the start its
-// first bar's 45 degree line keeps 15 units (10.6 units across) right of
-// the corner bars' lines, its bars standing on the foot line y1.
-double StepGroupLeftmost(const CRebarDrawing& w, double y1, double first) {
-    const double u = w.m_scale;
-    double lineLeft = -1e300;
-    for (const char* mark : {"N11", "x11"}) {
-        double leg = 0, shift = 0;
-        if (!RowDim(w, mark, 2, leg)) continue;
-        const auto [xt, yt] = CornerBarTop(w, mark, leg, shift);
-        lineLeft = std::max(lineLeft, xt - yt + 15 * u + y1 - first);
-    }
-    return lineLeft;
-}
-
 }  // namespace
+
+// The step group's start and N9's rightmost start both follow the frame's
+// left and right bars, which stand the frame's width less its wall bars'
+// axes apart; the shift is what N9 lacks of the start the group, moved as
+// far left as it gives way, leaves it.
+double CRebarDrawing::DetailRowShift2U() const {
+    const double u = m_scale;
+    double d1 = 0, d2 = 0, d3 = 0, d = 0;
+    if (!RowDim(*this, " N9", 1, d1) || !RowDim(*this, " N9", 2, d2) || !RowDim(*this, " N9", 3, d3)) return 0;
+    for (int i = 0; i < m_rowCount; ++i)
+        if (m_schedule[i].mark == " N9") d = zum::rebar_drawing::BarRowOf(m_schedule[i]).diameter;
+    const StepGroup group = StepGroupOf(*this);
+    if (group.reach < 0) return 0;
+    // The group gives way to N9 down to 15 units right of the corner bars'
+    // lines (DrawBarDetail2U_N16to19x16to19), the sheet only the rest.
+    const double least = std::min(group.start, std::max(StepGroupLeftmost(*this, group.y1, group.first, 15),
+                                                        m_barLeftX + 0.2 * m_L));
+    const double wanted = least + group.reach + 17 * u - m_barLeftX;
+    const double most = N9Rightmost(*this, d1, d2, d3, 12 * d) - m_detailRowShift2U - m_barRightX;
+    return std::max(0.0, wanted - most - (m_L - 2 * m_aWall));
+}
 
 void CRebarDrawing::DrawBarDetail2U_N9(const BarRow& bar) {
     BarPen pen(*this);
@@ -156,7 +193,23 @@ void CRebarDrawing::DrawBarDetail2U_N9(const BarRow& bar) {
     const double d1 = bar.dims[0], d2 = bar.dims[1], d3 = bar.dims[2];
     const BarSheetLayout2U& sheet = m_barSheet2U;
     const double x1 = N9X(*this, d1, d2, d3);
-    const double y1 = sheet.rowY[0] - sheet.rowHeight[1] / 2 - sheet.gap / 2 + 3 * u - 0.3535 * d2;
+    double y1 = sheet.rowY[0] - sheet.rowHeight[1] / 2 - sheet.gap / 2 + 3 * u - 0.3535 * d2;
+    // Where N9 runs past the frame's right end, its right slope triangle's
+    // top value may come under the value of N1's right hook; N9 then stands
+    // lower, that value half a unit under the hook's.
+    {
+        double hook = 0, leg = 0, n1 = 0;
+        for (int i = 0; i < m_rowCount; ++i)
+            if (m_schedule[i].mark == " N1") n1 = zum::rebar_drawing::BarRowOf(m_schedule[i]).diameter;
+        if (m_detailRowShift2U > 0 && RowDim(*this, " N1", 1, hook) && RowDim(*this, " N1", 2, leg)) {
+            const double h = m_textHeight;
+            const double hx0 = m_barRightX - 3 * u, hx1 = hx0 + Run(Num(hook), h);
+            const double hy0 = sheet.rowY[0] - 12 * n1 - leg - 4 * u;
+            const double tx0 = x1 + 1.414 * R + 1.0605 * d2 + d3 + 8.5 * u, tx1 = tx0 + Run(Num(0.707 * d2), h);
+            const double ty1 = y1 + 0.707 * d2 + 1.5 * u + h;
+            if (tx0 < hx1 + 0.5 * u && tx1 > hx0 - 0.5 * u && ty1 > hy0 - 0.5 * u) y1 -= ty1 - (hy0 - 0.5 * u);
+        }
+    }
     const double x2 = x1 + 0.707 * d2, y2 = y1 + 0.707 * d2;
     const double x3 = x2 + 0.707 * R, y3 = y2 + 0.293 * R;
     const double x4 = x3 + d3, y4 = y3;
@@ -222,6 +275,10 @@ void CRebarDrawing::DrawBarDetail2U_N10(const BarRow& bar) {
     const double x5 = x4 + d1 * sinB;
     pen.Number(x5 + 1.5 * u, y4 - u, d1, 0);
     pen.Number(x1 - 6 * u, y1 - u, d1, 0);
+    m_barSheet2U.n10HookX0 = x1 - 6 * u;
+    m_barSheet2U.n10HookX1 = x1 - 6 * u + Run(Num(d1), h);
+    m_barSheet2U.n10HookY0 = y1 - u;
+    m_barSheet2U.n10HookY1 = y1 - u + h;
     // Each leg's length over the middle of the leg, inside the bend, read
     // from left to right: (ex, ey) the reading direction, the text's up
     // (-ey, ex) into the bend.
@@ -299,14 +356,37 @@ void CRebarDrawing::DrawBarDetail2U_N12to14x12to14(const BarRow& bar) {
     const double u = m_scale, L = m_L;
     const double d1 = bar.dims[0], d2 = bar.dims[1];
     const BarSheetLayout2U& sheet = m_barSheet2U;
-    const double w = std::max(0.07 * L, 18 * u);
+    // The bars stand w apart, at least 20 units: the neighbours closest
+    // together (w - 8 units) keep their 45 degree lines 8.5 units apart
+    // across, what the texts either side of a line take with half a unit
+    // between them (at 1:75 x13's length stood on N14's mark).
+    const double w = std::max(0.07 * L, 20 * u);
     const double E = std::max((sheet.rowY[5] - sheet.rowY[6]) / 3 - m_D2 / 2, 8 * u);
     // The group ends at least 30 units before the drawing of N10.
-    const double X0 = std::min(m_barLeftX + 0.1 * L + 20 * u, m_n10DrawingX - 30 * u - 2 * w);
+    double X0 = std::min(m_barLeftX + 0.1 * L + 20 * u, m_n10DrawingX - 30 * u - 2 * w);
     const double y = sheet.rowY[5] - E;
     m_anchorY = y;
     const std::map<std::string, double> offsets = {{"N12", 0},      {"N13", w + 8 * u},  {"N14", 2 * w + 15 * u},
                                                    {"x12", 16 * u}, {"x13", w + 22 * u}, {"x14", 2 * w + 30 * u}};
+    // Where the value at a bar's lower end (turned down at 45 degrees) would
+    // come within half a unit of N10's left hook value, which a small
+    // drawing (1:75 or less) brings up to the group, the group moves left
+    // until they keep that half unit.
+    {
+        const double h = m_textHeight;
+        double over = 0;
+        for (const auto& [mark, offset] : offsets) {
+            double hook = 0, leg = 0;
+            if (!RowDim(*this, mark, 1, hook) || !RowDim(*this, mark, 2, leg)) continue;
+            const double px = X0 + offset + 0.707 * leg + 1.5 * u, py = y - 0.707 * leg - u;
+            const double run = Run(Num(hook), h);
+            const double x1 = px + 0.707 * (run + h), y0 = py - 0.707 * run, y1 = py + 0.707 * h;
+            if (sheet.n10HookX1 > sheet.n10HookX0 && y0 < sheet.n10HookY1 + 0.5 * u && y1 > sheet.n10HookY0 - 0.5 * u &&
+                px < sheet.n10HookX1 + 0.5 * u)
+                over = std::max(over, x1 + 0.5 * u - sheet.n10HookX0);
+        }
+        X0 -= over;
+    }
     const double x1 = X0 + Offset(offsets, bar.mark);
     const double x2 = x1 + 0.707 * d2, y2 = y - 0.707 * d2;
     m_textAngle = 0;
@@ -354,8 +434,6 @@ bool RowLength(const CRebarDrawing& w, const std::string& mark, double& value) {
 bool RowLeg(const CRebarDrawing& w, const std::string& mark, double& value) {
     return RowDim(w, mark, 2, value) || RowDim(w, " " + mark, 2, value);
 }
-
-double Run(const std::string& text, double h) { return std::max(TextRunTrueType(text, h), RenderedRun(text, h)); }
 
 }  // namespace
 
@@ -418,12 +496,13 @@ void CRebarDrawing::DrawBarDetail2U_N16to19x16to19(const BarRow& bar) {
     // Where it would then still run into the drawing of N9 (its left slope
     // triangle and hook value 16 units left of its start), it moves left as
     // far as its first bar keeps clear of the corner bars' lines.
-    double X16 = std::max(m_barLeftX + 0.2 * L, m_n11RightX + 10 * u);
+    double X16 =
+        std::max({m_barLeftX + 0.2 * L, m_n11RightX + 10 * u, StepGroupLeftmost(*this, y1, group.first, 10.5)});
     double n9Hook = 0, n9Leg = 0, n9Run = 0;
     if (RowDim(*this, " N9", 1, n9Hook) && RowDim(*this, " N9", 2, n9Leg) && RowDim(*this, " N9", 3, n9Run)) {
         const double room = N9X(*this, n9Hook, n9Leg, n9Run) - 17 * u - group.reach;
         if (room < X16)
-            X16 = std::min(X16, std::max({room, StepGroupLeftmost(*this, y1, group.first), m_barLeftX + 0.2 * L}));
+            X16 = std::min(X16, std::max({room, StepGroupLeftmost(*this, y1, group.first, 15), m_barLeftX + 0.2 * L}));
     }
     const double x1 = X16 + Offset(group.offsets, bar.mark);
     const double x2 = x1 + 0.707 * d2, y2 = y1 + 0.707 * d2;

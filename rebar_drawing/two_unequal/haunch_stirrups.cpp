@@ -57,7 +57,7 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     m_textAngle = 0;
     m_layer = "C";
     const bool squareToFrame = m_slabLayout == "ZH";
-    const double X0 = 165 * u + L - 11.6 * u, Y0 = squareToFrame ? 272 * u : 302 * u;
+    const double X0 = 165 * u + L + m_detailRowShift2U - 11.6 * u, Y0 = squareToFrame ? 272 * u : 302 * u;
     InsertBlock("GJ", X0, Y0, m_layer);
     pen.Text(X0 - 18.5 * u, Y0 - 14 * u, StrFormat("(%.0lf)", a5));
     pen.Text(X0 + 126 * u, Y0 - 14 * u, StrFormat("(%.0lf)", a7));
@@ -104,7 +104,7 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     if (squareToFrame || m_slabLayout == "zh") return;
     m_textHeight = 2.5 * u;
     m_textAngle = 0;
-    double X1 = 171 * u + L, Y1 = 200 * u;
+    double X1 = 171 * u + L + m_detailRowShift2U, Y1 = 200 * u;
     // The nearest whole count of spacings between the outermost bars, less
     // one where its chain would reach past the frame's ends.
     double n = Truncated((L - (m_H1 + m_H3 - 200 - 2 * m_aWall)) / groupSpacing + 0.5);

@@ -28,7 +28,7 @@ void CRebarDrawing::DrawNotes2U() {
     m_textAngle = 0;
     const double Y0 = m_slabLayout == "ZH" ? 130 * u : 95 * u;
     // Beside a short quantity table the notes move left under it.
-    const double X0 = 210 * u + m_L - (m_tableY < 150 * u ? 60 * u : 0);
+    const double X0 = 210 * u + m_L + m_detailRowShift2U - (m_tableY < 150 * u ? 60 * u : 0);
     m_textHeight = 7 * u;
     pen.Text(X0 + 45 * u, Y0 + 14 * u, "说  明");
 

@@ -3355,3 +3355,117 @@ TEST(BarTableSweep, TwoSpanSingleBarValuesReadClearAtOtherScales) {
         }
     }
 }
+
+namespace {
+
+// The bars and lines (layer "C") of a kept bar sheet that lie wholly in the
+// band between the levels y0 and y1 (counted in found), and the pairs of
+// them that cross one another (an end touching another line is no crossing).
+std::vector<std::string> LinesCrossingInBand(const std::string& readBackName, double y0, double y1, int& found) {
+    std::vector<std::vector<std::pair<double, double>>> lines;
+    for (const DrawingEntity& e :
+         ReadEntities(DrawingText(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + readBackName + "_pjt.dxf"))) {
+        if (e.type != "POLYLINE" || e.layer != "C" || e.vertices.size() < 2) continue;
+        bool inside = true;
+        for (const auto& [x, y] : e.vertices) inside = inside && y > y0 && y < y1;
+        if (inside) lines.push_back(e.vertices);
+    }
+    found = static_cast<int>(lines.size());
+    auto side = [](std::pair<double, double> a, std::pair<double, double> b, std::pair<double, double> c) {
+        return (b.first - a.first) * (c.second - a.second) - (b.second - a.second) * (c.first - a.first);
+    };
+    std::vector<std::string> crossing;
+    for (size_t a = 0; a < lines.size(); ++a)
+        for (size_t b = a + 1; b < lines.size(); ++b)
+            for (size_t i = 0; i + 1 < lines[a].size(); ++i)
+                for (size_t k = 0; k + 1 < lines[b].size(); ++k) {
+                    const auto p = lines[a][i], q = lines[a][i + 1], r = lines[b][k], t = lines[b][k + 1];
+                    const double eps = 1e-3 * std::hypot(q.first - p.first, q.second - p.second) *
+                                       std::hypot(t.first - r.first, t.second - r.second);
+                    if (side(p, q, r) * side(p, q, t) < -eps * eps && side(r, t, p) * side(r, t, q) < -eps * eps)
+                        crossing.push_back(StrFormat("(%.0f, %.0f)-(%.0f, %.0f) across (%.0f, %.0f)-(%.0f, %.0f)",
+                                                     p.first, p.second, q.first, q.second, r.first, r.second,
+                                                     t.first, t.second));
+                }
+    return crossing;
+}
+
+}  // namespace
+
+// Two unequal spans, the sample frame, square ("Z0") and at 60 degrees
+// ("ZH"), at the drawing scales from 1:20 to 1:75 that the scale dialog
+// takes: the bars of the single-bar drawings are drawn at their true size,
+// their places and labels in paper units, so that a small drawing brings
+// them together. At 1:75 (5 label faults, 1:60 2):
+// - the step bars N16 to x19 started 10 units past the upper end of the
+//   corner bar N11 and stood with x16 on N11's line ("1169" on "L=2497");
+//   the group now keeps its first bar's texts clear of the corner bars';
+// - the group then ran into the fillet bar N9, which stood as far right as
+//   the frame's right wall bars let it: the row runs on past the frame's
+//   right end, on a sheet made as much wider, with N9 lower where its
+//   right triangle's value would stand under N1's hook value "106";
+// - the bottom corner bars N12 to x14, 18 units apart, put x13's length
+//   on N14's mark, and N14's lower hook value on N10's ("68" over "68"):
+//   they stand at least 20 units apart, left of N10's hook value.
+// The sheets are kept for the drawing checker, which reads every label
+// clear; 1:20 to 1:50 read clear before and are kept as they were.
+TEST(BarTableSweep, TwoUnequalDrawingScalesReadClear) {
+    BindWriterOnce();
+    const Kind& unequal = kKinds[4];
+    for (const double scale : {20.0, 25.0, 30.0, 40.0, 50.0, 60.0, 75.0}) {
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = SampleFrame(unequal.type);
+            r.AF = angle;
+            r.arrangementCode = layout;
+            const std::string name = StrFormat("unequal_scale_%.0f_%.0f", scale, angle);
+            SCOPED_TRACE(name);
+            Sheets sheets;
+            ASSERT_TRUE(DrawAndKeepClear(unequal, r, name, sheets, RebarDesign(), scale));
+        }
+    }
+}
+
+// Two unequal spans, the sample frame at 1:100 to 1:200, square and at 60
+// degrees: the row under N1 (the corner bars N11 and x11, the step bars
+// N16 to x19 and N9) took some 180 units across, wider than the frame at
+// those scales; the step bars stood on N11 and N9 ("932" on "903", x19's
+// bar across N9's leg). The row now runs on past the frame's right end on a
+// wider sheet: no bar of the row crosses another, and at 1:100 the sheet,
+// kept for the drawing checker, reads every label over N3's clear (the
+// values of N15, N6 and the section's labels in the right cell still
+// stand on one another at 1:100).
+TEST(BarTableSweep, TwoUnequalSmallDrawingsKeepTheRowUnderN1Apart) {
+    BindWriterOnce();
+    const Kind& unequal = kKinds[4];
+    for (const double scale : {100.0, 125.0, 150.0, 200.0}) {
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = SampleFrame(unequal.type);
+            r.AF = angle;
+            r.arrangementCode = layout;
+            const std::string name = StrFormat("unequal_small_%.0f_%.0f", scale, angle);
+            SCOPED_TRACE(name);
+            Sweep sweep;
+            Sheets sheets;
+            sheets.readBackName = name;
+            DrawAndRead(unequal, r, name, sweep, &sheets, true, RebarDesign(), scale);
+            Report(sweep);
+            ASSERT_EQ(sweep.drawn, 1);
+            // The band from N3's label up to N1's.
+            const std::string kept = std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt";
+            double n1 = 0, n3 = 0, h = 0;
+            for (const SheetMarks::Text& t : ReadSheetMarks(kept + ".dxf").texts) {
+                const std::string text = t.text.substr(std::min(t.text.find_first_not_of(' '), t.text.size()));
+                if (text == "N1") n1 = t.y;
+                if (text.rfind("N3Ф", 0) == 0) n3 = t.y, h = t.height;
+            }
+            ASSERT_GT(n1, n3);
+            ASSERT_GT(n3, 0);
+            int found = 0;
+            for (const std::string& met : LinesCrossingInBand(name, n3 + h, n1, found)) ADD_FAILURE() << met;
+            // The eleven bars of the row with their slope triangles and radius lines.
+            EXPECT_GE(found, 11);
+            if (scale == 100)
+                platform::WriteBinaryFile(kept + ".json", StrFormat("{\"labels_clear_above\": %.1f}", n3 - 4 * h));
+        }
+    }
+}

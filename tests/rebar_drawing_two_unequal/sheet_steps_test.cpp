@@ -81,24 +81,29 @@ TwoUnequalFrame Spans(double L, double L1) {
 }  // namespace
 
 // At 1:50 with L = 12000 the sheet is (612 x 50 + 12000) x 650 x 50 and the
-// racks stand at x = 154 x 50 + 12000, y = 580 x 50 and 470 x 50.
+// racks stand at x = 154 x 50 + 12000, y = 580 x 50 and 470 x 50, both
+// moved right by what the row under N1 needs past the frame's right end:
+// on a frame this narrow the corner bars, the step bars and N9 take 853.166
+// more than the frame's width leaves them.
 TEST(TwoUnequalSteps, SheetAndRacks) {
     Steps s(Spans(12000, 5000));
     s.RunTo(1);
-    EXPECT_DOUBLE_EQ(s.dwg.m_sheetWidth, 42600);
+    const double shift = 853.166;
+    EXPECT_NEAR(s.dwg.m_detailRowShift2U, shift, 1e-3);
+    EXPECT_DOUBLE_EQ(s.dwg.m_sheetWidth, 42600 + s.dwg.m_detailRowShift2U);
     EXPECT_DOUBLE_EQ(s.dwg.m_sheetHeight, 32500);
     bool edge = false;
     for (const DxfCall& c : s.rec.Calls("PLINE"))
-        edge |= c.layer == "X" && c.xs == std::vector<double>{0, 0, 42600, 42600, 0} &&
+        edge |= c.layer == "X" && c.xs == std::vector<double>{0, 0, s.dwg.m_sheetWidth, s.dwg.m_sheetWidth, 0} &&
                 c.ys == std::vector<double>{0, 32500, 32500, 0, 0};
     EXPECT_TRUE(edge);
     ASSERT_EQ(s.Inserts("2K1").size(), 1u);
-    EXPECT_EQ(s.Inserts("2K1")[0].numbers, (std::vector<double>{50, 19700, 29000}));
+    EXPECT_EQ(s.Inserts("2K1")[0].numbers, (std::vector<double>{50, 19700 + s.dwg.m_detailRowShift2U, 29000}));
     ASSERT_EQ(s.Inserts("2K2").size(), 1u);
-    EXPECT_EQ(s.Inserts("2K2")[0].numbers, (std::vector<double>{50, 19700, 23500}));
+    EXPECT_EQ(s.Inserts("2K2")[0].numbers, (std::vector<double>{50, 19700 + s.dwg.m_detailRowShift2U, 23500}));
     // The circled rack numbers beside the racks.
-    EXPECT_TRUE(s.HasTextAt("①", 19700 + 53.47 * u, 29000 - 32.2 * u));
-    EXPECT_TRUE(s.HasTextAt("②", 19700 + 53.47 * u, 29000 - 143.8 * u));
+    EXPECT_TRUE(s.HasTextAt("①", 19700 + s.dwg.m_detailRowShift2U + 53.47 * u, 29000 - 32.2 * u));
+    EXPECT_TRUE(s.HasTextAt("②", 19700 + s.dwg.m_detailRowShift2U + 53.47 * u, 29000 - 143.8 * u));
     EXPECT_TRUE(s.HasText("钢筋排架示意图"));
     EXPECT_DOUBLE_EQ(s.dwg.m_middleWallX, 100 * u + 5000);
 }
