@@ -3206,3 +3206,22 @@ TEST(BarTableSweep, FourSpanLowCellHaunchValueStandsOverTheBossValue) {
         ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets));
     }
 }
+
+// Three spans, the sample frame, square ("Z0") and at 60 degrees ("ZH"), at
+// the drawing scales an engineer takes besides 1:50 (the scale dialog takes
+// any scale above zero).
+TEST(BarTableSweep, ThreeSpanSheetsReadClearAtTheDrawingScales) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    for (const double scale : {20.0, 25.0, 30.0, 40.0, 50.0, 75.0, 100.0, 125.0, 150.0, 200.0}) {
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = SampleFrame(three.type);
+            r.AF = angle;
+            r.arrangementCode = layout;
+            const std::string name = StrFormat("three_scale_%.0f_%.0f", scale, angle);
+            SCOPED_TRACE(name);
+            Sheets sheets;
+            ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets, RebarDesign(), scale));
+        }
+    }
+}
