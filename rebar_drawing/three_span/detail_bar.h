@@ -67,8 +67,12 @@ public:
         auto meets = [&](double bx0, double by0, double bx1, double by1) {
             return x < bx1 && x1 > bx0 && y < by1 && y1 > by0;
         };
+        // The triangle is the half of its box under the incline: the text's
+        // lower right corner reaches under the incline.
+        const bool triangle =
+            meets(px, py, px + leg, py + leg) && y - py < std::min(x1, px + leg) - px;
         const double sx = px + 0.5 * leg - 4 * u, sy = py + 0.5 * leg - 2 * u, r = Run(tS);
-        return meets(px, py, px + leg, py + leg) || meets(sx - 0.707 * h, sy, sx + 0.707 * r, sy + 0.707 * (r + h));
+        return triangle || meets(sx - 0.707 * h, sy, sx + 0.707 * r, sy + 0.707 * (r + h));
     }
     // Slope triangles of a 45-degree crank with the rise, run and slope
     // length texts; tsLift is where the slope text of a left-pointing one sits.

@@ -104,9 +104,10 @@ void CRebarDrawing::DrawBarDetail3_N91(const BarRow& bar) {
     p.Draw(o);
     p.Text(xe - 1.8 * u, Y0, p.t[1]);
     p.Text(xe - 1.8 * u, Y0 + dm[2], p.t[1]);
-    // The runs' values end half a unit before the legs' values, which a
-    // small scale brings up to them.
-    const double xRun = std::min(x + 0.25 * dm[3] - 2 * u, xe - 1.8 * u - 0.5 * u - p.Run(p.t[3]));
+    // The runs' values, where a small scale brings them onto the legs'
+    // values, end half a unit before them.
+    double xRun = x + 0.25 * dm[3] - 2 * u;
+    if (xRun + p.Run(p.t[3]) > xe - 1.8 * u) xRun = xe - 1.8 * u - 0.5 * u - p.Run(p.t[3]);
     p.Text(xRun, Y0 - 4.5 * u, p.t[3]);
     p.Text(xRun, Y0 - 4.5 * u + 2 * R + dm[2], p.t[3]);
     const double ym = Y0 + 0.5 * dm[2];

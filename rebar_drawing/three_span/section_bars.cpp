@@ -381,9 +381,10 @@ void SectionBars3::MiddleSpanInnerDots() {
             const double x = c.xc - c.s / 2 - i * c.s, y = c.yTi - d;
             pen.Dot(x, y);
             if (i == label) {
-                // The label ends a unit short of the centre line, which a
-                // small scale brings it over.
-                const double dx = std::min(0.0, c.xc - c.u - (x + 6 * c.u + BoxOf(0, 0, n26).x1));
+                // The label, where a small scale brings it over the centre
+                // line, ends a unit short of it.
+                const double end = x + 6 * c.u + BoxOf(0, 0, n26).x1;
+                const double dx = end > c.xc ? c.xc - c.u - end : 0;
                 pen.SpacingLabel(x, y, x + 5 * c.u + dx, y - 10 * c.u, 20 * c.u, x + 6 * c.u + dx, y - 9 * c.u, n26);
             }
             xD = x;

@@ -433,8 +433,9 @@ void SectionDims3::ChainsLeft() {
         // stands over its upper end, past the tick, off the lines at both ends.
         const std::string value = Num(c.q[9]);
         const double run = std::max(TextRunTrueType(value, dwg.m_textHeight), RenderedRun(value, dwg.m_textHeight));
-        const double start = c.q[9] / 2 - 3 * c.u;
-        pen.Text(x - c.u, start < 0 || start + run > c.q[9] ? c.yB + c.q[9] + t + 0.5 * c.u : c.yB + start, value, 90);
+        const double start = c.q[9] / 2 - 3 * c.u, inset = 0.15 * dwg.m_textHeight;
+        pen.Text(x - c.u, start < -inset || start + run > c.q[9] + inset ? c.yB + c.q[9] + t + 0.5 * c.u : c.yB + start,
+                 value, 90);
         pen.Line(x - t, c.yB + c.q[9], xL - t, c.yB + c.q[9]);
     }
     {
