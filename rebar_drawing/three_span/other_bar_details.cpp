@@ -102,12 +102,18 @@ void CRebarDrawing::DrawBarDetail3_N91(const BarRow& bar) {
     o.To(xe, Y4 + R);
     o.To(xe, Y4 + R - dm[1]);
     p.Draw(o);
-    p.Text(xe - 1.8 * u, Y0, p.t[1]);
-    p.Text(xe - 1.8 * u, Y0 + dm[2], p.t[1]);
+    // The legs' values, where a large drawing brings the legs up to the
+    // values turned up left of the slab bars' walls, end half a unit
+    // before those.
+    double xLeg = xe - 1.8 * u;
+    const double turned = p.xA - 1.5 * u - m_textHeight - 0.5 * u;
+    if (xe < p.xA && xLeg + p.Run(p.t[1]) > turned) xLeg = turned - p.Run(p.t[1]);
+    p.Text(xLeg, Y0, p.t[1]);
+    p.Text(xLeg, Y0 + dm[2], p.t[1]);
     // The runs' values, where a small scale brings them onto the legs'
     // values, end half a unit before them.
     double xRun = x + 0.25 * dm[3] - 2 * u;
-    if (xRun + p.Run(p.t[3]) > xe - 1.8 * u) xRun = xe - 1.8 * u - 0.5 * u - p.Run(p.t[3]);
+    if (xRun + p.Run(p.t[3]) > xLeg) xRun = xLeg - 0.5 * u - p.Run(p.t[3]);
     p.Text(xRun, Y0 - 4.5 * u, p.t[3]);
     p.Text(xRun, Y0 - 4.5 * u + 2 * R + dm[2], p.t[3]);
     const double ym = Y0 + 0.5 * dm[2];
