@@ -668,6 +668,9 @@ void SectionBars3::EdgeSpanTopDots() {
                 if (ky < c.yBi + b3 + 16 * c.u)
                     kx = std::max(kx, c.xWi + 2 * c.u + a3 + b3 + 9 * c.u +
                                           TextRunTrueType(Num(c.B3), dwg.m_textHeight) + 20 * c.u);
+                // The text, left of the knee, starts right of the wall's
+                // inner bars and dots: a wide spacing brings the dot to the wall.
+                kx = std::max(kx, c.xWi + 1.5 * c.u + 20 * c.u);
                 // A low wall brings the row to the outer wall's dots' label.
                 kx += ClearOfLabel(kx - 20 * c.u, ky + c.u, n26, boxN);
                 // A small scale brings it to the chains at the outer wall.
@@ -772,6 +775,9 @@ void SectionBars3::EdgeSpanBottom() {
                 kx += ClearOfLabel(kx - 19 * c.u, c.yBi + 10 * c.u, n26, boxR);
                 // A small scale brings it to the chains of the fillet.
                 kx += AlongRow(kx - 19 * c.u, c.yBi + 10 * c.u, n26);
+                // The text, left of the knee, starts right of the wall's
+                // inner bars and dots.
+                kx = std::max(kx, c.xWi + 1.5 * c.u + 19 * c.u);
                 pen.SpacingLabel(x, c.yBi + d, kx, c.yBi + 9 * c.u, -19 * c.u, kx - 19 * c.u, c.yBi + 10 * c.u, n26);
             }
             xX = x;

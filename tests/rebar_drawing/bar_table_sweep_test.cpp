@@ -3268,3 +3268,38 @@ TEST(BarTableSweep, ThreeSpanSheetGrowsForALargeDrawing) {
     EXPECT_NEAR(height[1], 594, 1e-3);
     EXPECT_GT(height[0], 594 + 1);
 }
+
+// Three spans, the sample frame as it is and with one field at the end of
+// its range, square ("Z0") and at 60 degrees ("ZH"), read clear of the
+// section's bar lines too. With the slab spacing at its high end (ZB) the
+// label of the edge span's top inner dots under the haunch stood on the
+// outer wall's inner bar line ("N26 @1000"): the dot it names lies near
+// the wall, and its text, left of the knee, reached over the wall. The
+// text now starts right of the wall's inner bars and dots, as does the
+// bottom inner dots' label.
+TEST(BarTableSweep, ThreeSpanRangeEndSheetsReadClearOfTheBars) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    const struct {
+        const char* name;
+        double R::*field;
+        bool high;
+    } cases[] = {{"sample", nullptr, false}, {"B1_lo", &R::B1, false}, {"B_lo", &R::B, false},
+                 {"HC_lo", &R::HC, false},   {"HC_hi", &R::HC, true},  {"ZB_hi", &R::ZB, true},
+                 {"ZD_hi", &R::ZD, true}};
+    for (const auto& c : cases) {
+        R frame = SampleFrame(three.type);
+        if (c.field) {
+            ASSERT_TRUE(ToRangeEnd(frame, three.type, c.field, c.high)) << c.name;
+        }
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = frame;
+            r.AF = angle;
+            r.arrangementCode = layout;
+            const std::string name = StrFormat("three_off_bars_%s_%.0f", c.name, angle);
+            SCOPED_TRACE(name);
+            Sheets sheets;
+            ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets, RebarDesign(), 50, kLabelsAndBarsClear));
+        }
+    }
+}
