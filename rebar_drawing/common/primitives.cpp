@@ -119,7 +119,7 @@ double CRebarDrawing::ClearPlaceAbove(double x, double y, const DrawnBox& block,
     return above + block.y1 + margin <= top ? above : y;
 }
 
-void CRebarDrawing::DrawFrameBarsCaption(double x, double underlineWidth) {
+void CRebarDrawing::DrawFrameBarsCaption(double x, double underlineWidth, double raise) {
     const double u = m_scale;
     m_textAngle = 0;
     m_textHeight = 7 * u;
@@ -129,7 +129,7 @@ void CRebarDrawing::DrawFrameBarsCaption(double x, double underlineWidth) {
     // stands above them, 2 units clear of every bar and text as a TrueType
     // font shows them, and never above the sheet's inner border.
     const DrawnBox caption{-1 * u, -4 * u, 78 * u, 7 * u};
-    const double y = ClearPlaceAbove(x + 60 * u, 565 * u, caption, 2 * u, m_sheetHeight - 10 * u);
+    const double y = ClearPlaceAbove(x + 60 * u, 565 * u + raise, caption, 2 * u, m_sheetHeight - 10 * u);
     TextAt(x + 60 * u, y, "钢筋及框架结构配筋图");
     WritePolyline({{x + 59 * u, y - 2 * u}, {x + 138 * u, y - 2 * u}}, Code(PolylineFlag::Open), underlineWidth, "C",
                   Code(Colour::ByLayer));

@@ -352,8 +352,10 @@ public:
     // The caption "钢筋及框架结构配筋图" of the single-bar drawings of three
     // and four spans with its double underline, 7 units high at (x + 60,
     // 565) units, or higher where the bars drawn there would touch it; the
-    // underline polyline has the given width.
-    void DrawFrameBarsCaption(double x, double underlineWidth);
+    // underline polyline has the given width. raise: how much higher the
+    // single-bar drawings stand on a sheet grown for a large drawing; the
+    // caption's usual place rises with them.
+    void DrawFrameBarsCaption(double x, double underlineWidth, double raise = 0);
     // Inserts a library block at scale m_scale.
     void InsertBlock(const std::string& name, double x, double y, const char* layer);
     // The words of an auxiliary-bar file: at most m_auxLineCount of them, as

@@ -94,9 +94,20 @@ void CRebarDrawing::DrawBarRacks3() {
     const double a1 = 20 * u + B1 + D1 + 500, a2 = 14 * u + D1, a3 = 14 * u + D1, a4 = 13 * u + D1;
     const double a5 = 6 * u + D2, a6 = 12 * u + D2, a7 = 25 * u + B3 + D2 + 500;
     const double S = a7 + 48 * u + a3 + a2 + a5 + a4 + a1 + a6;
-    const double gap = (Hs - S - (88 * u + H) - (10 * u + h)) / (K + 10);
+    double gap = (Hs - S - (88 * u + H) - (10 * u + h)) / (K + 10);
+    // At a drawing larger than the usual 1:50 the bars, drawn at their true
+    // size, take more of the sheet than its height in paper units leaves
+    // them: the sheet grows until the rows keep 5 units apart; the racks,
+    // the quantity table and the notes keep their places. (At 1:50 a sheet
+    // of many auxiliary bars keeps its rows closer, each drawing placed
+    // clear of its neighbours.)
+    double grown = 0;
+    if (u < 50 && gap < 5 * u) {
+        grown = (5 * u - gap) * (K + 10);
+        gap = 5 * u;
+    }
     std::array<double, 8> y{};
-    y[0] = Hs - 48 * u;
+    y[0] = Hs + grown - 48 * u;
     y[1] = y[0] - a1 - gap;
     y[2] = y[1] - a2 - D1 - gap;
     y[3] = y[2] - a3 + D1 - gap;
@@ -188,7 +199,7 @@ void CRebarDrawing::DrawBarRacks3() {
     const double W = 638 * u + L / 2;
     m_sheetWidth = W;
     // A quantity table too long for the A1 height makes the sheet taller.
-    m_sheetHeight = Hs + QuantityTableRaise3() * u;
+    m_sheetHeight = Hs + QuantityTableRaise3() * u + grown;
     const double x = 150 * u + L / 2;
     m_anchorX = x;
     const std::array<double, 4> rows = {Hs - 50 * u, Hs - 140 * u, Hs - 230 * u, Hs - 320 * u};

@@ -53,6 +53,27 @@ public:
         Text(x, y, mark);
         Text(x + gap * u, y, DiameterAndLength());
     }
+    // The run of a text at the current height as a reader may show it: the
+    // longer of the SHX and the TrueType run.
+    double Run(const std::string& text) const {
+        return std::max(zum::rebar_drawing::TextRunTrueType(text, w.m_textHeight),
+                        zum::rebar_drawing::RenderedRun(text, w.m_textHeight));
+    }
+    // Whether a level text at (x, y) runs into the slope triangle that
+    // SlopeRight draws from (px, py) with legs of leg, or into the box of the
+    // slope length's text turned up beside its incline.
+    bool MeetsSlopeRight(double x, double y, const std::string& text, double px, double py, double leg) const {
+        const double h = w.m_textHeight, x1 = x + Run(text), y1 = y + h;
+        auto meets = [&](double bx0, double by0, double bx1, double by1) {
+            return x < bx1 && x1 > bx0 && y < by1 && y1 > by0;
+        };
+        // The triangle is the half of its box under the incline: the text's
+        // lower right corner reaches under the incline.
+        const bool triangle =
+            meets(px, py, px + leg, py + leg) && y - py < std::min(x1, px + leg) - px;
+        const double sx = px + 0.5 * leg - 4 * u, sy = py + 0.5 * leg - 2 * u, r = Run(tS);
+        return triangle || meets(sx - 0.707 * h, sy, sx + 0.707 * r, sy + 0.707 * (r + h));
+    }
     // Slope triangles of a 45-degree crank with the rise, run and slope
     // length texts; tsLift is where the slope text of a left-pointing one sits.
     void SlopeLeft(double px, double py, double a, double tsLift = 3.6) const {

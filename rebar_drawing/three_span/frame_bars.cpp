@@ -140,7 +140,9 @@ void CRebarDrawing::DrawFrameBars3() {
     // The sheet's title with its double underline.
     const double L = m_L;
     m_plineWidth = 0.7 * u;
-    DrawFrameBarsCaption(0.25 * L, 0.7 * u);
+    // The first row stands 48 units under the top of a sheet of 594 units,
+    // or as much higher as the sheet grew for a large drawing.
+    DrawFrameBarsCaption(0.25 * L, 0.7 * u, v[3] - (594 - 48) * u);
 
     // The centre line, dash-dot, from below the lowest half bar (G37, G32 or
     // the auxiliary bars' top) to above N1: dashes of equal length with a

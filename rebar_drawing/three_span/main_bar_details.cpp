@@ -154,15 +154,23 @@ void CRebarDrawing::DrawBarDetail3_N4(const BarRow& bar) {
     p.Text(xA + dm[2] + 0.5 * W - 3.5 * u, Y + 0.5 * H - 1.4 * u, p.t[3], 45);
     p.Text(xW + 2 * Db + r35m + 0.5 * W - 3.5 * u, Y + 0.5 * H - 1.4 * u, p.t[3], 45);
     p.Text(xW - r35e - 0.5 * W - 1.3 * u - (H < 9 * u ? u : 0), Y + 0.5 * H + 4.4 * u, p.t[3], -45);
-    p.Text(xA + dm[2] + W + 0.5 * dm[4], Y + H + 1.5 * u, p.t[4]);
+    // The raised run's value starts at its middle, or ends half a unit
+    // before the next arc's value where the run is short for it.
+    p.Text(std::min(xA + dm[2] + W + 0.5 * dm[4], xW - r35e - W - 2 * u - 0.5 * u - p.Run(p.t[4])), Y + H + 1.5 * u,
+           p.t[4]);
     p.Text(xW + c4 - 5 * u, Y + 1.5 * u, p.t[5]);
     p.MarkLine(xW + c4 - 20 * u, Y - 4 * u, bar.mark);
     // The half run to the centre line stands over it, or under it where the
     // run is too short to keep it clear of the last bend's arc.
+    // Where under it the slope triangle stands (a large scale), it stands a
+    // row over the arc's value.
     {
         const double x = xC - 0.25 * dm[6] - 6 * u, arc = xW + 2 * Db + r35m + W - 2 * u;
         const bool onArc = x < arc + TextRunTrueType(p.tB, m_textHeight) + 0.5 * u;
-        p.Text(x, onArc ? Y + H - 4 * u : Y + H + 1.5 * u, p.t[6] + "/2");
+        const std::string text = p.t[6] + "/2";
+        double y = onArc ? Y + H - 4 * u : Y + H + 1.5 * u;
+        if (onArc && p.MeetsSlopeRight(x, y, text, xW + 2 * Db + r35m + 10 * u, Y - u, p.SlopeSide())) y = Y + H + 5 * u;
+        p.Text(x, y, text);
     }
 
     // The radii of the raised run's two bends stand side by side under it,
@@ -265,10 +273,15 @@ void CRebarDrawing::DrawBarDetail3_N6(const BarRow& bar) {
     p.Text(x6 + 0.5 * W - 3.5 * u, Y + 0.5 * H - 0.9 * u, p.t[3], 45);
     // The half run to the centre line stands over it, or under it where the
     // run is too short to keep it clear of the bend's arc.
+    // Where under it the slope triangle stands (a large scale), it stands a
+    // row over the arc's value.
     {
         const double x = xC - 0.25 * dm[4] - 5 * u, arc = x6 + W - 2 * u;
         const bool onArc = x < arc + TextRunTrueType(p.tB, m_textHeight) + 0.5 * u;
-        p.Text(x, onArc ? Y + H - 4 * u : Y + H + 1.5 * u, p.t[4] + "/2");
+        const std::string text = p.t[4] + "/2";
+        double y = onArc ? Y + H - 4 * u : Y + H + 1.5 * u;
+        if (onArc && p.MeetsSlopeRight(x, y, text, x6 + 10 * u, Y - 2 * u, e)) y = Y + H + 5 * u;
+        p.Text(x, y, text);
     }
 
     p.Lines({{x6, Y}, {x6, Y + R}, {x6 + 0.707 * R, Y + R - 0.707 * R}});
@@ -304,7 +317,10 @@ void CRebarDrawing::DrawBarDetail3_N7(const BarRow& bar) {
     p.Text(x7 - 3 * u - (low ? 2 * u : 0), Y + 1.5 * u, p.tB);
     p.Text(x7 + 0.5 * W - 1.3 * u - (low ? u : 0), Y - 0.5 * H + 4.4 * u, p.t[3], -45);
     p.Text(x7 + W - 3 * u, Y - H - 4 * u, p.tB);
-    p.Text(xC - 0.25 * dm[4] - 6 * u, Y - H - 4 * u, p.t[4] + "/2");
+    // The half run to the centre line starts half a unit after the arc's
+    // value before it, which a short run at a small scale brings up to it.
+    p.Text(std::max(xC - 0.25 * dm[4] - 6 * u, x7 + W - 3 * u + p.Run(p.tB) + 0.5 * u), Y - H - 4 * u,
+           p.t[4] + "/2");
 
     // The first bend's radius only where its crank leaves room for it.
     if (e >= 5 * u) {

@@ -37,6 +37,18 @@ using platform::StrFormat;
 // Degrees of an angle in radians (180 / 3.1416).
 }  // namespace
 
+namespace {
+
+// The text of the first dimension of a mark's schedule row, its hook as
+// the drawing of that bar writes it ("" where the schedule has no such row).
+std::string HookText3(const CRebarDrawing& w, const char* mark) {
+    for (int i = 0; i < w.m_rowCount; ++i)
+        if (w.m_schedule[i].mark == mark) return platform::StrFormat("%.0lf", double(w.m_schedule[i].dims[0]));
+    return "";
+}
+
+}  // namespace
+
 // N8 is N1 turned upward (into the outer wall from the bottom slab); N9 is
 // the straight vertical bar, drawn upright beside the section view.
 void CRebarDrawing::DrawBarDetail3_N8N9(const BarRow& bar) {
@@ -90,10 +102,20 @@ void CRebarDrawing::DrawBarDetail3_N91(const BarRow& bar) {
     o.To(xe, Y4 + R);
     o.To(xe, Y4 + R - dm[1]);
     p.Draw(o);
-    p.Text(xe - 1.8 * u, Y0, p.t[1]);
-    p.Text(xe - 1.8 * u, Y0 + dm[2], p.t[1]);
-    p.Text(x + 0.25 * dm[3] - 2 * u, Y0 - 4.5 * u, p.t[3]);
-    p.Text(x + 0.25 * dm[3] - 2 * u, Y0 - 4.5 * u + 2 * R + dm[2], p.t[3]);
+    // The legs' values, where a large drawing brings the legs up to the
+    // values turned up left of the slab bars' walls, end half a unit
+    // before those.
+    double xLeg = xe - 1.8 * u;
+    const double turned = p.xA - 1.5 * u - m_textHeight - 0.5 * u;
+    if (xe < p.xA && xLeg + p.Run(p.t[1]) > turned) xLeg = turned - p.Run(p.t[1]);
+    p.Text(xLeg, Y0, p.t[1]);
+    p.Text(xLeg, Y0 + dm[2], p.t[1]);
+    // The runs' values, where a small scale brings them onto the legs'
+    // values, end half a unit before them.
+    double xRun = x + 0.25 * dm[3] - 2 * u;
+    if (xRun + p.Run(p.t[3]) > xLeg) xRun = xLeg - 0.5 * u - p.Run(p.t[3]);
+    p.Text(xRun, Y0 - 4.5 * u, p.t[3]);
+    p.Text(xRun, Y0 - 4.5 * u + 2 * R + dm[2], p.t[3]);
     const double ym = Y0 + 0.5 * dm[2];
     p.Text(x + 3 * u, ym - 15 * u, "N9'", 90);
     m_text2 = StrFormat("Ф%.0lf", p.d);
@@ -121,10 +143,18 @@ void CRebarDrawing::DrawBarDetail3_N10(const BarRow& bar) {
     const double ae = m_edgeHaunchAngle, am = m_middleHaunchAngle;
     const double ce = std::cos(ae), se = std::sin(ae), cm = std::cos(am), sm = std::sin(am);
     const double Y3 = p.Layout(3), Y10 = p.Layout(10), Y11 = p.Layout(11);
-    const double x0 = 0.06 * L < 10 * u ? xA + 10 * u : xA + 0.05 * L;
     const double y0 = Y10 - 0.5 * (Y10 - Y11 - dm[2] * se) - 0.3 * Y3;
     const double th = 0.5 * (ae + am);
     const double T = R * std::tan(th);
+    const double P = Truncated(dm[2] * ce), Q = Truncated(dm[2] * se);
+    // The left leg's rise, turned up left of its triangle, keeps half a unit
+    // right of N8's upper hook value at the outer wall, which a small scale
+    // brings under it: the drawing moves right as far as it lacks.
+    double x0 = 0.06 * L < 10 * u ? xA + 10 * u : xA + 0.05 * L;
+    {
+        const double riseLeft = x0 + dm[4] * ce - 3 * u / se - P - 1.5 * u - m_textHeight;
+        x0 += std::max(0.0, xA - 2 * u + p.Run(HookText3(*this, " N8")) + 0.5 * u - riseLeft);
+    }
 
     BarOutline o;
     o.To(x0 - dm[1] * se, y0 - dm[1] * ce);
@@ -136,7 +166,6 @@ void CRebarDrawing::DrawBarDetail3_N10(const BarRow& bar) {
     p.Draw(o);
     const double p5x = o.m_xs[5], p5y = o.m_ys[5];
 
-    const double P = Truncated(dm[2] * ce), Q = Truncated(dm[2] * se);
     const double P2 = Truncated(dm[3] * cm), Q2 = Truncated(dm[3] * sm);
     const double cx = x0 + dm[4] * ce, cy = y0 - dm[4] * se;   // the legs' corner
     p.Text(p5x + u, p5y + 2 * u, p.t[1]);
@@ -173,8 +202,15 @@ void CRebarDrawing::DrawBarDetail3_N11(const BarRow& bar) {
     const double* dm = p.dim;
     const double k = R - 0.707 * R, e2 = 0.707 * dm[2], h = 0.707 * dm[1];
     const double Y3 = p.Layout(3), Y4 = p.Layout(4), Y5 = p.Layout(5);
-    const double x0 = xA + 0.07 * m_L;
     const double y0 = 0.5 * (Y4 - Y5 - e2 + Y3) + 2 * u + Y5;
+    // The left triangle's rise, turned up left of it, keeps half a unit right
+    // of N1's hook value at the outer wall, which a small scale brings over
+    // it: the drawing moves right as far as it lacks.
+    double x0 = xA + 0.07 * m_L;
+    {
+        const double riseLeft = x0 - 8 * u / 0.707 - 1.5 * u - m_textHeight;
+        x0 += std::max(0.0, xA - 2 * u + p.Run(HookText3(*this, " N1")) + 0.5 * u - riseLeft);
+    }
 
     BarOutline o;
     o.To(x0 - h, y0 + h);

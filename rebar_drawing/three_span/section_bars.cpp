@@ -362,9 +362,13 @@ void SectionBars3::MiddleSpanInnerDots() {
         for (int i = 0; i <= n; ++i) {
             const double x = c.xc - c.s / 2 - i * c.s;
             pen.Dot(x, c.yBi + d);
-            if (i == label)
-                pen.SpacingLabel(x, c.yBi + d, x + 4 * c.u, c.yBi + 9 * c.u, 19 * c.u, x + 4 * c.u, c.yBi + 10 * c.u,
-                                 n26);
+            if (i == label) {
+                // A small scale brings the row to the chains at the middle
+                // wall: the label moves along it clear of them.
+                const double dx = AlongRow(x + 4 * c.u, c.yBi + 10 * c.u, n26);
+                pen.SpacingLabel(x, c.yBi + d, x + 4 * c.u + dx, c.yBi + 9 * c.u, 19 * c.u, x + 4 * c.u + dx,
+                                 c.yBi + 10 * c.u, n26);
+            }
             xCd = x;
         }
     }
@@ -376,7 +380,13 @@ void SectionBars3::MiddleSpanInnerDots() {
         for (int i = 0; i <= n; ++i) {
             const double x = c.xc - c.s / 2 - i * c.s, y = c.yTi - d;
             pen.Dot(x, y);
-            if (i == label) pen.SpacingLabel(x, y, x + 5 * c.u, y - 10 * c.u, 20 * c.u, x + 6 * c.u, y - 9 * c.u, n26);
+            if (i == label) {
+                // The label, where a small scale brings it over the centre
+                // line, ends a unit short of it.
+                const double end = x + 6 * c.u + BoxOf(0, 0, n26).x1;
+                const double dx = end > c.xc ? c.xc - c.u - end : 0;
+                pen.SpacingLabel(x, y, x + 5 * c.u + dx, y - 10 * c.u, 20 * c.u, x + 6 * c.u + dx, y - 9 * c.u, n26);
+            }
             xD = x;
         }
     }
@@ -658,8 +668,13 @@ void SectionBars3::EdgeSpanTopDots() {
                 if (ky < c.yBi + b3 + 16 * c.u)
                     kx = std::max(kx, c.xWi + 2 * c.u + a3 + b3 + 9 * c.u +
                                           TextRunTrueType(Num(c.B3), dwg.m_textHeight) + 20 * c.u);
+                // The text, left of the knee, starts right of the wall's
+                // inner bars and dots: a wide spacing brings the dot to the wall.
+                kx = std::max(kx, c.xWi + 1.5 * c.u + 20 * c.u);
                 // A low wall brings the row to the outer wall's dots' label.
                 kx += ClearOfLabel(kx - 20 * c.u, ky + c.u, n26, boxN);
+                // A small scale brings it to the chains at the outer wall.
+                kx += AlongRow(kx - 20 * c.u, ky + c.u, n26);
                 pen.SpacingLabel(x, c.yTi - d, kx, ky, -20 * c.u, kx - 20 * c.u, ky + c.u, n26);
                 boxR = BoxOf(kx - 20 * c.u, ky + c.u, n26);
             }
@@ -693,7 +708,10 @@ bool SectionBars3::OuterHaunchStirrups() {
                 pen.Bar(x, c.yT, x, c.yTi);
             }
             if (i == N - 1) {
-                const double kx = std::max(x + 4 * c.u, c.xO + 3 * c.q[7] + 8 * c.u);
+                double kx = std::max(x + 4 * c.u, c.xO + 3 * c.q[7] + 8 * c.u);
+                // A small scale brings the row to the chains above the view:
+                // the label moves along it clear of their lines.
+                kx += AlongRow(kx, c.yT + 10 * c.u, "N21 @" + ties2);
                 pen.SpacingLabel(x, c.yT - c.D1 / 2, kx, c.yT + 9 * c.u, 20 * c.u, kx, c.yT + 10 * c.u,
                                  "N21 @" + ties2);
             }
@@ -755,6 +773,11 @@ void SectionBars3::EdgeSpanBottom() {
                 double kx = std::max(x - 4 * c.u, c.xWi + 20 * c.u);
                 // A low wall brings the row to the top inner dots' label.
                 kx += ClearOfLabel(kx - 19 * c.u, c.yBi + 10 * c.u, n26, boxR);
+                // A small scale brings it to the chains of the fillet.
+                kx += AlongRow(kx - 19 * c.u, c.yBi + 10 * c.u, n26);
+                // The text, left of the knee, starts right of the wall's
+                // inner bars and dots.
+                kx = std::max(kx, c.xWi + 1.5 * c.u + 19 * c.u);
                 pen.SpacingLabel(x, c.yBi + d, kx, c.yBi + 9 * c.u, -19 * c.u, kx - 19 * c.u, c.yBi + 10 * c.u, n26);
             }
             xX = x;
@@ -769,7 +792,9 @@ void SectionBars3::EdgeSpanBottom() {
             const double x = xg2 + 2 * c.s * i;
             pen.Bar(x, c.yB, x, c.yBi);
             if (i == N - 1) {
-                const double kx = std::max(x + 6 * c.u, c.xO + 5 * c.u + c.q[8]);
+                double kx = std::max(x + 6 * c.u, c.xO + 5 * c.u + c.q[8]);
+                // A small scale brings the row to the chains under the view.
+                kx += AlongRow(kx + c.u, c.yB - 17 * c.u, "N22 @" + ties2);
                 pen.SpacingLabel(x, c.yB + c.D2 / 2, kx, c.yB - 18 * c.u, 21 * c.u, kx + c.u, c.yB - 17 * c.u,
                                  "N22 @" + ties2);
             }
@@ -783,9 +808,12 @@ void SectionBars3::EdgeSpanBottom() {
         for (int i = 1; i <= n; ++i) {
             const double x = xY + 3 * c.s * i;
             pen.Bar(x, c.yB, x, c.yBi);
-            if (i == label)
-                pen.SpacingLabel(x, c.yB + c.D2 / 2, x - 5 * c.u, c.yB - 11 * c.u, -21 * c.u, x - 26 * c.u,
+            if (i == label) {
+                // A small scale brings the row to the chains under the view.
+                const double dx = AlongRow(x - 26 * c.u, c.yB - 10 * c.u, "N22 @" + ties3);
+                pen.SpacingLabel(x, c.yB + c.D2 / 2, x - 5 * c.u + dx, c.yB - 11 * c.u, -21 * c.u, x - 26 * c.u + dx,
                                  c.yB - 10 * c.u, "N22 @" + ties3);
+            }
             xZ = x;
         }
     }

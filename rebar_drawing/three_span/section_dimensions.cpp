@@ -30,6 +30,7 @@ using zum::rebar_drawing::DimensionChain;
 using zum::rebar_drawing::MarkOnRow;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
@@ -265,10 +266,12 @@ void SectionDims3::EdgeCell() {
         const double x = xh + 7 * c.u;
         pen.Vertical(x, c.yTi - g, yf);
         const double h = c.yTi - g - yf;
+        // A haunch lower than the value (a small scale) brings its ticks
+        // into the value's height: it starts half a unit past them.
         if (h >= 9 * c.u)
             pen.Text(x - c.u, c.yTi - g - h / 2 - 3 * c.u, Num(c.B1), 90);
         else
-            pen.Text(x + c.u, yf + h / 2 - t, Num(c.B1));
+            pen.Text(x + (h < dwg.m_textHeight ? t + 0.5 * c.u : c.u), yf + h / 2 - t, Num(c.B1));
         pen.Line(x + t, yf, xf + t, yf);
         // A low cell sets the row a unit over the fillet, under the fillet's
         // own row: the leader of the wall's dot label, which rises from the
@@ -426,7 +429,13 @@ void SectionDims3::ChainsLeft() {
     {
         const double x = Column(1);
         pen.Vertical(x, c.yB, c.yB + c.q[9]);
-        pen.Text(x - c.u, c.yB + c.q[9] / 2 - 3 * c.u, Num(c.q[9]), 90);
+        // A value that would reach past an end of its piece (a small scale)
+        // stands over its upper end, past the tick, off the lines at both ends.
+        const std::string value = Num(c.q[9]);
+        const double run = std::max(TextRunTrueType(value, dwg.m_textHeight), RenderedRun(value, dwg.m_textHeight));
+        const double start = c.q[9] / 2 - 3 * c.u, inset = 0.15 * dwg.m_textHeight;
+        pen.Text(x - c.u, start < -inset || start + run > c.q[9] + inset ? c.yB + c.q[9] + t + 0.5 * c.u : c.yB + start,
+                 value, 90);
         pen.Line(x - t, c.yB + c.q[9], xL - t, c.yB + c.q[9]);
     }
     {

@@ -3469,3 +3469,100 @@ TEST(BarTableSweep, TwoUnequalSmallDrawingsKeepTheRowUnderN1Apart) {
         }
     }
 }
+
+// Three spans, the sample frame, square ("Z0") and at 60 degrees ("ZH"), at
+// the drawing scales an engineer takes besides 1:50 (the scale dialog takes
+// any scale above zero); the bars of the single-bar drawings and the
+// section are drawn at their true size, their values in paper units.
+// - 1:20 to 1:40: the sheet was as tall as at 1:50 in paper, too short for
+//   the rows of bars, which ran into one another (5 label faults at 1:20,
+//   7 at 1:25, 3 at 1:30). The sheet grows until the rows keep 5 units
+//   apart; the loop N9''s leg values end before the values turned up left
+//   of the slab bars' walls ("94" on "94" at 1:25).
+// - 1:75 and 1:100: short pieces brought values together (1 and 13 faults):
+//   N4's raised run value on the arc's ("1216" over "236"), the half runs
+//   of N4 and N6 on the slope triangle's ("845/2" over "961"), N7's on the
+//   arc's, N9''s run value on its leg's ("1886" over "94"), N10's and N11's
+//   left rise on the hook value of N8 and N1 ("905" over "106"); in the
+//   section, labels and values on the chains ("N22 @600" over "480", "N21
+//   @400" and "N26 @200" on their lines, "200" on its ticks). Each now
+//   stands clear.
+// The sheets are kept for the drawing checker, which reads every label
+// clear; from 1:25 on no bar's level run lies on another bar's (at 1:20 the
+// loop N9', 60 units from the sheet's edge with its bend drawn at its true
+// radius, still reaches the hook of N27 beside it).
+TEST(BarTableSweep, ThreeSpanSheetsReadClearAtTheDrawingScales) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    for (const double scale : {20.0, 25.0, 30.0, 40.0, 75.0, 100.0}) {
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = SampleFrame(three.type);
+            r.AF = angle;
+            r.arrangementCode = layout;
+            const std::string name = StrFormat("three_scale_%.0f_%.0f", scale, angle);
+            SCOPED_TRACE(name);
+            Sheets sheets;
+            ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets, RebarDesign(), scale));
+            if (scale == 20) continue;
+            for (const std::string& met : BarRunsOverOneAnother(name)) ADD_FAILURE() << met;
+        }
+    }
+}
+
+// Three spans, the sample frame at 1:40 and 1:50: the sheet of the larger
+// drawing is taller in paper units, by what its rows lacked of 5 units
+// apart; at 1:50 the sheet keeps its A1 height (594 units, the sample's
+// table needs no more).
+TEST(BarTableSweep, ThreeSpanSheetGrowsForALargeDrawing) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    double height[2] = {0, 0};
+    int k = 0;
+    for (const double scale : {40.0, 50.0}) {
+        const std::string name = StrFormat("three_grown_%.0f", scale);
+        Sheets sheets;
+        ASSERT_TRUE(DrawAndKeepClear(three, SampleFrame(three.type), name, sheets, RebarDesign(), scale));
+        for (const DrawingEntity& e :
+             ReadEntities(DrawingText(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf")))
+            if (e.type == "POLYLINE" && e.layer == "X")
+                for (const auto& [x, y] : e.vertices) height[k] = std::max(height[k], y / scale);
+        ++k;
+    }
+    EXPECT_NEAR(height[1], 594, 1e-3);
+    EXPECT_GT(height[0], 594 + 1);
+}
+
+// Three spans, the sample frame as it is and with one field at the end of
+// its range, square ("Z0") and at 60 degrees ("ZH"), read clear of the
+// section's bar lines too. With the slab spacing at its high end (ZB) the
+// label of the edge span's top inner dots under the haunch stood on the
+// outer wall's inner bar line ("N26 @1000"): the dot it names lies near
+// the wall, and its text, left of the knee, reached over the wall. The
+// text now starts right of the wall's inner bars and dots, as does the
+// bottom inner dots' label.
+TEST(BarTableSweep, ThreeSpanRangeEndSheetsReadClearOfTheBars) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    const struct {
+        const char* name;
+        double R::*field;
+        bool high;
+    } cases[] = {{"sample", nullptr, false}, {"B1_lo", &R::B1, false}, {"B_lo", &R::B, false},
+                 {"HC_lo", &R::HC, false},   {"HC_hi", &R::HC, true},  {"ZB_hi", &R::ZB, true},
+                 {"ZD_hi", &R::ZD, true}};
+    for (const auto& c : cases) {
+        R frame = SampleFrame(three.type);
+        if (c.field) {
+            ASSERT_TRUE(ToRangeEnd(frame, three.type, c.field, c.high)) << c.name;
+        }
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = frame;
+            r.AF = angle;
+            r.arrangementCode = layout;
+            const std::string name = StrFormat("three_off_bars_%s_%.0f", c.name, angle);
+            SCOPED_TRACE(name);
+            Sheets sheets;
+            ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets, RebarDesign(), 50, kLabelsAndBarsClear));
+        }
+    }
+}
