@@ -103,7 +103,8 @@ private:
         bool offBars;
     };
     LabelShift PlaceLabel(double ax, double ay, double kx, double ky, double run, double tx, double ty,
-                          const std::string& text, const std::vector<HeardMarks::Segment>& later);
+                          const std::string& text, const std::vector<HeardMarks::Segment>& later,
+                          bool nearest = false);
     // The label of the top ties at the left haunch, its knee kept over the haunch.
     void TopOuterLabel(double x, const std::string& spacing);
     // The turned label of the outer right wall's bars: the dot its leader
@@ -391,7 +392,7 @@ void Sections1::Label(double ax, double ay, double kx, double ky, double run, do
     double lift = 0;
     for (size_t k = 0; !at.offBars && k < otherTies.size(); ++k) {
         const double dy = otherTies[k] - ay;
-        const LabelShift there = PlaceLabel(ax, ay + dy, kx, ky + dy, run, tx, ty + dy, text, later);
+        const LabelShift there = PlaceLabel(ax, ay + dy, kx, ky + dy, run, tx, ty + dy, text, later, true);
         if (there.offBars) at = there, lift = dy;
     }
     const double h = w.m_textHeight, width = TextRunTrueType(text, h);
@@ -403,7 +404,7 @@ void Sections1::Label(double ax, double ay, double kx, double ky, double run, do
 
 Sections1::LabelShift Sections1::PlaceLabel(double ax, double ay, double kx, double ky, double run, double tx,
                                             double ty, const std::string& text,
-                                            const std::vector<HeardMarks::Segment>& later) {
+                                            const std::vector<HeardMarks::Segment>& later, bool nearest) {
     const double h = w.m_textHeight, gap = 0.5 * s.u;
     const double width = TextRunTrueType(text, h);
     // The label's box: the level line and the text over it.
@@ -479,7 +480,19 @@ Sections1::LabelShift Sections1::PlaceLabel(double ax, double ay, double kx, dou
     // A label on a bar line goes to the nearest open place, in a row up to
     // 20 units either side of its own and up to 80 units along it; where
     // there is none, it stays.
-    if (!offBars(at.first, at.second, true)) at = find(either, 80, true).value_or(at);
+    if (!offBars(at.first, at.second, true)) {
+        if (!nearest) {
+            at = find(either, 80, true).value_or(at);
+        } else {
+            // The open place nearest the label's own, over every row.
+            std::optional<std::pair<double, double>> best;
+            for (const double dy : either)
+                if (const auto there = find({dy}, 80, true);
+                    there && (!best || std::hypot(there->first, there->second) < std::hypot(best->first, best->second)))
+                    best = there;
+            at = best.value_or(at);
+        }
+    }
     return {at.first, at.second, offBars(at.first, at.second, true)};
 }
 
