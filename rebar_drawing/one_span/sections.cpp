@@ -97,7 +97,9 @@ private:
                const std::string& text, const std::vector<HeardMarks::Segment>& later = {},
                const std::vector<double>& otherTies = {});
     // The shift of such a label from its place, and whether its text there
-    // keeps off the bars.
+    // keeps off the bars; a label on a bar line takes the open place nearest
+    // its own over every row where asked (nearest), else the nearest in the
+    // nearest row.
     struct LabelShift {
         double dx, dy;
         bool offBars;
@@ -393,7 +395,10 @@ void Sections1::Label(double ax, double ay, double kx, double ky, double run, do
     for (size_t k = 0; !at.offBars && k < otherTies.size(); ++k) {
         const double dy = otherTies[k] - ay;
         const LabelShift there = PlaceLabel(ax, ay + dy, kx, ky + dy, run, tx, ty + dy, text, later, true);
-        if (there.offBars) at = there, lift = dy;
+        if (there.offBars) {
+            at = there;
+            lift = dy;
+        }
     }
     const double h = w.m_textHeight, width = TextRunTrueType(text, h);
     const double x0 = std::min({kx, kx + run, tx}), x1 = std::max({kx, kx + run, tx + width});
