@@ -90,8 +90,23 @@ private:
     // over the section), else as near in a row further from its bars; where
     // none is clear, where it was asked for. Its text keeps off the lines
     // drawn before it and the bars of its step still to be drawn (later).
+    // A label that no place of its row keeps off the bars takes its leader
+    // to the nearest of the other bars it names (their heights otherTies)
+    // from which one does.
     void Label(double ax, double ay, double kx, double ky, double run, double tx, double ty,
-               const std::string& text, const std::vector<HeardMarks::Segment>& later = {});
+               const std::string& text, const std::vector<HeardMarks::Segment>& later = {},
+               const std::vector<double>& otherTies = {});
+    // The shift of such a label from its place, and whether its text there
+    // keeps off the bars; a label on a bar line takes the open place nearest
+    // its own over every row where asked (nearest), else the nearest in the
+    // nearest row.
+    struct LabelShift {
+        double dx, dy;
+        bool offBars;
+    };
+    LabelShift PlaceLabel(double ax, double ay, double kx, double ky, double run, double tx, double ty,
+                          const std::string& text, const std::vector<HeardMarks::Segment>& later,
+                          bool nearest = false);
     // The label of the top ties at the left haunch, its knee kept over the haunch.
     void TopOuterLabel(double x, const std::string& spacing);
     // The turned label of the outer right wall's bars: the dot its leader
@@ -373,7 +388,28 @@ void Sections1::TopTie(double x, Zone zone) {
 }
 
 void Sections1::Label(double ax, double ay, double kx, double ky, double run, double tx, double ty,
-                      const std::string& text, const std::vector<HeardMarks::Segment>& later) {
+                      const std::string& text, const std::vector<HeardMarks::Segment>& later,
+                      const std::vector<double>& otherTies) {
+    LabelShift at = PlaceLabel(ax, ay, kx, ky, run, tx, ty, text, later);
+    double lift = 0;
+    for (size_t k = 0; !at.offBars && k < otherTies.size(); ++k) {
+        const double dy = otherTies[k] - ay;
+        const LabelShift there = PlaceLabel(ax, ay + dy, kx, ky + dy, run, tx, ty + dy, text, later, true);
+        if (there.offBars) {
+            at = there;
+            lift = dy;
+        }
+    }
+    const double h = w.m_textHeight, width = TextRunTrueType(text, h);
+    const double x0 = std::min({kx, kx + run, tx}), x1 = std::max({kx, kx + run, tx + width});
+    const double y0 = std::min(ky, ty) + lift, y1 = std::max(ky, ty + h) + lift;
+    bars.SpacingLabel(ax, ay + lift, kx + at.dx, ky + lift + at.dy, run, tx + at.dx, ty + lift + at.dy, text);
+    taken.push_back({x0 + at.dx, y0 + at.dy, x1 + at.dx, y1 + at.dy});
+}
+
+Sections1::LabelShift Sections1::PlaceLabel(double ax, double ay, double kx, double ky, double run, double tx,
+                                            double ty, const std::string& text,
+                                            const std::vector<HeardMarks::Segment>& later, bool nearest) {
     const double h = w.m_textHeight, gap = 0.5 * s.u;
     const double width = TextRunTrueType(text, h);
     // The label's box: the level line and the text over it.
@@ -449,10 +485,20 @@ void Sections1::Label(double ax, double ay, double kx, double ky, double run, do
     // A label on a bar line goes to the nearest open place, in a row up to
     // 20 units either side of its own and up to 80 units along it; where
     // there is none, it stays.
-    if (!offBars(at.first, at.second, true)) at = find(either, 80, true).value_or(at);
-    const auto [dx, dy] = at;
-    bars.SpacingLabel(ax, ay, kx + dx, ky + dy, run, tx + dx, ty + dy, text);
-    taken.push_back({x0 + dx, y0 + dy, x1 + dx, y1 + dy});
+    if (!offBars(at.first, at.second, true)) {
+        if (!nearest) {
+            at = find(either, 80, true).value_or(at);
+        } else {
+            // The open place nearest the label's own, over every row.
+            std::optional<std::pair<double, double>> best;
+            for (const double dy : either)
+                if (const auto there = find({dy}, 80, true);
+                    there && (!best || std::hypot(there->first, there->second) < std::hypot(best->first, best->second)))
+                    best = there;
+            at = best.value_or(at);
+        }
+    }
+    return {at.first, at.second, offBars(at.first, at.second, true)};
 }
 
 void Sections1::TopOuterLabel(double x, const std::string& spacing) {
@@ -629,15 +675,21 @@ void Sections1::WallTies() {
         later.push_back({s.x0, y, s.xLWi, y});
         later.push_back({s.xR, y, s.xRWi, y});
     }
+    // The other ties a label may point to, nearest the labelled one first
+    // (the lower of two as near).
+    std::vector<double> otherTies;
+    for (int d = 1; d <= nV; ++d)
+        for (const int k : {wallTieLabel - d, wallTieLabel + d})
+            if (k >= 0 && k <= nV) otherTies.push_back(s.yBR + 0.4 * s.e + k * tieSpacing);
     for (int k = 0; k <= nV; ++k) {
         const double y = s.yBR + 0.4 * s.e + k * tieSpacing;
         bars.Bar(s.x0, y, s.xLWi, y);
         bars.Bar(s.xR, y, s.xRWi, y);
         if (k == wallTieLabel) {
             Label(s.xLWi - 0.45 * s.H1, y, s.xLWi + 8 * s.u, y + 6 * s.u, 22 * s.u, s.xLWi + 8 * s.u,
-                              y + 7 * s.u, "N18 @" + zd2, later);
+                              y + 7 * s.u, "N18 @" + zd2, later, otherTies);
             Label(s.xRWi + 0.45 * s.H1, y, s.xRWi - 8 * s.u, y + 6 * s.u, -22 * s.u, s.xRWi - 30 * s.u,
-                              y + 7 * s.u, "N18 @" + zd2, later);
+                              y + 7 * s.u, "N18 @" + zd2, later, otherTies);
         }
     }
 

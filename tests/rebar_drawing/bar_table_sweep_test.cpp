@@ -3005,13 +3005,16 @@ TEST(BarTableSweep, TwoSpanSectionLabelsStandOffTheBars) {
 // ties' label row lies in the top slab, where the left "N18 @300" stood on
 // the inner wall's bar line and a haunch stirrup. It now stands in the cell,
 // at the nearest place that no bar, line or dot runs into and no chain value
-// comes near. Read back from the kept sheet, no bar line (layer "C", the
-// pieces of its polylines) runs into the left label's box deeper than 0.15
-// of its height, the box as long as the SHX or the TrueType run, whichever
-// is longer; the sheet's labels read clear of one another and of the
-// dimension lines. The right label, whose leader from the wall meets the
-// corner chains' values wherever its text could stand, still stands on a
-// haunch stirrup.
+// comes near. The right label stood on a haunch bar and a haunch stirrup:
+// from its own tie, the top one of the wall, its leader met the corner
+// chains' values wherever its text could stand. It now points to the tie
+// under it and stands at the open place nearest its own, under the right
+// "N21 @150", its leader passing between the chains' values. Read back from
+// the kept sheet, no bar line (layer "C", the pieces of its polylines) runs
+// into either label's box deeper than 0.15 of its height, the box as long as
+// the SHX or the TrueType run, whichever is longer; the drawing checker
+// reads the sheet's labels clear of one another, of the dimension lines and
+// of the section's bar lines.
 TEST(BarTableSweep, OneSpanLowCellWallTieLabelStandsOffTheBars) {
     BindWriterOnce();
     const Kind& one = kKinds[0];
@@ -3024,33 +3027,69 @@ TEST(BarTableSweep, OneSpanLowCellWallTieLabelStandsOffTheBars) {
         const std::string name = StrFormat("one_wall_tie_label_%.0f", angle);
         SCOPED_TRACE(name);
         Sheets sheets;
-        ASSERT_TRUE(DrawAndKeepClear(one, r, name, sheets));
+        ASSERT_TRUE(DrawAndKeepClear(one, r, name, sheets, RebarDesign(), 50, kLabelsAndBarsClear));
         const std::string kept = std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf";
         struct Segment {
             double x0, y0, x1, y1;
         };
-        std::vector<Segment> bars;
-        std::vector<DrawingEntity> labels;
+        std::vector<Segment> bars, leaders;
+        std::vector<DrawingEntity> labels, values;
         for (const DrawingEntity& e : ReadEntities(DrawingText(kept))) {
             if (e.type == "POLYLINE" && e.layer == "C")
                 for (size_t k = 0; k + 1 < e.vertices.size(); ++k)
                     bars.push_back({e.vertices[k].first, e.vertices[k].second, e.vertices[k + 1].first,
                                     e.vertices[k + 1].second});
+            if (e.type == "LINE" && e.layer == "X") leaders.push_back({e.Real(10), e.Real(20), e.Real(11), e.Real(21)});
+            if (e.type == "TEXT" && e.layer == "B" && e.Real(50) == 0) values.push_back(e);
             if (e.type == "TEXT" && e.Group(1) == "N18 @" + StrFormat("%.0f", 2 * r.ZD)) labels.push_back(e);
         }
         ASSERT_EQ(labels.size(), 2u);
-        const DrawingEntity& left = labels[0].Real(10) < labels[1].Real(10) ? labels[0] : labels[1];
-        const std::string text = left.Group(1);
-        const double h = left.Real(40), widthFactor = left.Group(41).empty() ? 1.0 : left.Real(41);
-        // An ASCII text runs half the height a character in the SHX fonts
-        // and 0.8 of it in the TrueType CJK font: the longer run.
-        const double run = 0.8 * h * widthFactor * static_cast<double>(text.size());
-        const double x = left.Real(10), y = left.Real(20), inset = 0.15 * h;
-        for (const Segment& l : bars)
-            EXPECT_FALSE(zum::core::SegmentNearBox(l.x0, l.y0, l.x1, l.y1, x + inset, y + inset, x + run - inset,
-                                                   y + h - inset, 0))
-                << text << " at (" << x << ", " << y << ") struck by (" << l.x0 << ", " << l.y0 << ")-(" << l.x1
-                << ", " << l.y1 << ")";
+        for (const DrawingEntity& label : labels) {
+            // The leader: the slanted line from the knee of the level line
+            // under the text to the tie; it runs through no value of the
+            // section's chains.
+            const double x = label.Real(10), y = label.Real(20) - 50;
+            auto at = [](double ax, double ay, double bx, double by) {
+                return std::fabs(ax - bx) < 1 && std::fabs(ay - by) < 1;
+            };
+            int found = 0;
+            for (const Segment& level : leaders) {
+                if (std::fabs(level.y0 - y) > 1 || std::fabs(level.y1 - y) > 1 ||
+                    (std::fabs(level.x0 - x) > 1 && std::fabs(level.x1 - x) > 1))
+                    continue;
+                for (const Segment& l : leaders) {
+                    if (std::fabs(l.y0 - l.y1) < 1 || !(at(l.x0, l.y0, level.x0, level.y0) ||
+                                                        at(l.x0, l.y0, level.x1, level.y1) ||
+                                                        at(l.x1, l.y1, level.x0, level.y0) ||
+                                                        at(l.x1, l.y1, level.x1, level.y1)))
+                        continue;
+                    ++found;
+                    for (const DrawingEntity& v : values) {
+                        const double h = v.Real(40), inset = 0.1 * h;
+                        const double run = 0.8 * h * static_cast<double>(v.Group(1).size());
+                        EXPECT_FALSE(zum::core::SegmentNearBox(l.x0, l.y0, l.x1, l.y1, v.Real(10) + inset,
+                                                               v.Real(20) + inset, v.Real(10) + run - inset,
+                                                               v.Real(20) + h - inset, 0))
+                            << label.Group(1) << " at (" << x << ", " << label.Real(20) << "): its leader runs through \""
+                            << v.Group(1) << "\" at (" << v.Real(10) << ", " << v.Real(20) << ")";
+                    }
+                }
+            }
+            EXPECT_EQ(found, 1) << label.Group(1) << " at (" << x << ", " << label.Real(20) << ")";
+        }
+        for (const DrawingEntity& label : labels) {
+            const std::string text = label.Group(1);
+            const double h = label.Real(40), widthFactor = label.Group(41).empty() ? 1.0 : label.Real(41);
+            // An ASCII text runs half the height a character in the SHX fonts
+            // and 0.8 of it in the TrueType CJK font: the longer run.
+            const double run = 0.8 * h * widthFactor * static_cast<double>(text.size());
+            const double x = label.Real(10), y = label.Real(20), inset = 0.15 * h;
+            for (const Segment& l : bars)
+                EXPECT_FALSE(zum::core::SegmentNearBox(l.x0, l.y0, l.x1, l.y1, x + inset, y + inset,
+                                                       x + run - inset, y + h - inset, 0))
+                    << text << " at (" << x << ", " << y << ") struck by (" << l.x0 << ", " << l.y0 << ")-("
+                    << l.x1 << ", " << l.y1 << ")";
+        }
     }
 }
 
