@@ -3469,3 +3469,25 @@ TEST(BarTableSweep, TwoUnequalSmallDrawingsKeepTheRowUnderN1Apart) {
         }
     }
 }
+
+// Two unequal spans, H at its least, the slab bars laid along the skew
+// ("XE") at 30 and 150 degrees: the label of the top ties at the middle
+// wall's haunch ("N20 @1200") stood over the middle wall's face label
+// ("N26 @150"), and the haunch's width ("180") on the haunch toe's line.
+// The sheets are kept for the drawing checker, which reads every label
+// clear of the others, of the dimension lines and of the section's bar
+// lines.
+TEST(BarTableSweep, TwoUnequalLowSkewSectionReadsClear) {
+    BindWriterOnce();
+    const Kind& unequal = kKinds[4];
+    for (const double angle : {30.0, 150.0}) {
+        R r = SampleFrame(unequal.type);
+        ASSERT_TRUE(ToRangeEnd(r, unequal.type, &R::H, false));
+        r.AF = angle;
+        r.arrangementCode = "XE";
+        const std::string name = StrFormat("unequal_low_skew_section_%.0f", angle);
+        SCOPED_TRACE(name);
+        Sheets sheets;
+        ASSERT_TRUE(DrawAndKeepClear(unequal, r, name, sheets, RebarDesign(), 50, kLabelsAndBarsClear));
+    }
+}
