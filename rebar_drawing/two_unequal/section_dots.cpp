@@ -368,6 +368,20 @@ void DotsAndTies2U::TopInnerDots() {
                 dx = along(-1);
                 if (dx == 0) dx = along(1);
             }
+            // Where the dot stands near the wall (a short haunch, a wide
+            // spacing), the text reached across the wall's inner bar line:
+            // it starts a unit past the wall's face instead, or further
+            // right where that is clear of the dimensions.
+            if (tx + dx < S.xLi && tx + dx + run > S.xLi) {
+                const double d0 = S.xLi + 3 * u - tx;
+                dx = d0;
+                for (int k = 0; k <= 80; ++k)
+                    if (BoxClearOfMarks2U(Outline(), tx + d0 + 0.5 * k * u, ty, tx + d0 + 0.5 * k * u + run, ty + h,
+                                          0.5 * u, 0.5 * u)) {
+                        dx = d0 + 0.5 * k * u;
+                        break;
+                    }
+            }
             mk.Label(x, yi, x - 6 * u + dx, ty - u, -20 * u, x - 26 * u + dx, ty, text);
         }
     }
