@@ -205,6 +205,14 @@ private:
     // would set the text on the haunches' or fillets' dimensions, elbow and
     // text move along the row, further into the cell, clear of them.
     void WallFaceLabel(double x, double y, double kx, double dir, const std::string& text);
+    // Where that label's text stands: its box and the shift of elbow and
+    // text along the row.
+    HeardMarks::Box WallFaceLabelBox(double y, double kx, double dir, const std::string& text, double& dx);
+    // The box of the label of the middle wall's left face dots, which the
+    // middle wall step draws later.
+    HeardMarks::Box MiddleWallLeftLabelBox();
+    // The height of the middle wall's left face dot that carries its label.
+    double MiddleWallLeftLabelDotY() const;
     // The dot of the right outer face (the first at y0, n over it) whose
     // label, upright 9 units right of the wall's bar line and 5.5 units
     // over the dot, reads clear of the chains right of the section: the
@@ -267,12 +275,29 @@ double DotsAndTies2U::LeftInnerLabelY(double x, const std::string& text) const {
     return meets && y + dwg.m_textHeight > yh - 9 * u ? yh - 11.5 * u : y;
 }
 
-void DotsAndTies2U::WallFaceLabel(double x, double y, double kx, double dir, const std::string& text) {
+HeardMarks::Box DotsAndTies2U::WallFaceLabelBox(double y, double kx, double dir, const std::string& text,
+                                                double& dx) {
     const double h = dwg.m_textHeight;
     const double run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
     const double tx = dir > 0 ? kx : kx - 19 * u;
-    const double dx = ClearOfOutlineMarks2U(Outline(), u, h, tx, y + 6 * u, run, dir);
-    mk.Label(x, y, kx + dx, y + 5 * u, dir * 19 * u, tx + dx, y + 6 * u, text);
+    dx = ClearOfOutlineMarks2U(Outline(), u, h, tx, y + 6 * u, run, dir);
+    return {tx + dx, y + 6 * u, tx + dx + run, y + 6 * u + h};
+}
+
+void DotsAndTies2U::WallFaceLabel(double x, double y, double kx, double dir, const std::string& text) {
+    double dx = 0;
+    const HeardMarks::Box b = WallFaceLabelBox(y, kx, dir, text, dx);
+    mk.Label(x, y, kx + dx, y + 5 * u, dir * 19 * u, b.x0, b.y0, text);
+}
+
+double DotsAndTies2U::MiddleWallLeftLabelDotY() const {
+    const int n = CountOf((S.yN10L - S.yN9T) / w);
+    return S.yN9T + off + CountOf(0.4 * n) * w;
+}
+
+HeardMarks::Box DotsAndTies2U::MiddleWallLeftLabelBox() {
+    double dx = 0;
+    return WallFaceLabelBox(MiddleWallLeftLabelDotY(), S.xMl - 8 * u, -1, Spacing("N26", w), dx);
 }
 
 int DotsAndTies2U::RightOuterLabelDot(double y0, int n, const std::string& text) {
@@ -342,6 +367,20 @@ void DotsAndTies2U::TopInnerDots() {
                 };
                 dx = along(-1);
                 if (dx == 0) dx = along(1);
+            }
+            // Where the dot stands near the wall (a short haunch, a wide
+            // spacing), the text reached across the wall's inner bar line:
+            // it starts a unit past the wall's face instead, or further
+            // right where that is clear of the dimensions.
+            if (tx + dx < S.xLi && tx + dx + run > S.xLi) {
+                const double d0 = S.xLi + 3 * u - tx;
+                dx = d0;
+                for (int k = 0; k <= 80; ++k)
+                    if (BoxClearOfMarks2U(Outline(), tx + d0 + 0.5 * k * u, ty, tx + d0 + 0.5 * k * u + run, ty + h,
+                                          0.5 * u, 0.5 * u)) {
+                        dx = d0 + 0.5 * k * u;
+                        break;
+                    }
             }
             mk.Label(x, yi, x - 6 * u + dx, ty - u, -20 * u, x - 26 * u + dx, ty, text);
         }
@@ -421,9 +460,27 @@ void DotsAndTies2U::TopTiesInCells() {
         mk.Tie(x, S.yT, x, S.yTi);
         xEndTieL = x;
         if (i == 1 + n / 2) {
-            mk.Label(x, S.yTi + D1 / 2, x - 5 * u, S.yTi - 11 * u, 21 * u, x - 3 * u, S.yTi - 10 * u,
-                     Spacing("N20", 3 * s));
-            xCellLabelL = x - 3 * u, xCellRunL = x - 5 * u, cellLabelL = true;
+            // In a low cell the middle wall's left face label, drawn later,
+            // may reach onto its row: it then moves along the row to the
+            // nearest place clear of that label and of the haunches' and
+            // fillets' dimensions.
+            const std::string text = Spacing("N20", 3 * s);
+            const double h = dwg.m_textHeight, run = WidestRun(text, h);
+            const double tx = x - 3 * u, ty = S.yTi - 10 * u;
+            const HeardMarks::Box wall = MiddleWallLeftLabelBox();
+            auto meetsWall = [&](double x0, double margin) {
+                return x0 < wall.x1 + margin && x0 + run > wall.x0 - margin && ty < wall.y1 + margin &&
+                       ty + h > wall.y0 - margin;
+            };
+            double dx = 0;
+            if (meetsWall(tx, -0.1 * h))
+                for (int k = 1; k <= 80 && dx == 0; ++k)
+                    for (const double d : {-0.5 * k * u, 0.5 * k * u})
+                        if (dx == 0 && !meetsWall(tx + d, 0.5 * u) &&
+                            BoxClearOfMarks2U(Outline(), tx + d, ty, tx + d + run, ty + h, 0.5 * u, 0.5 * u))
+                            dx = d;
+            mk.Label(x, S.yTi + D1 / 2, x - 5 * u + dx, S.yTi - 11 * u, 21 * u, tx + dx, ty, text);
+            xCellLabelL = tx + dx, xCellRunL = x - 5 * u + dx, cellLabelL = true;
         }
     }
     n = CountOf((S.xX15T - S.xN10R) / (3 * s)) + 1;

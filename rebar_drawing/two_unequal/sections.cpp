@@ -377,7 +377,17 @@ void CRebarDrawing::DrawSectionOutline2U() {
         // A frame without a bottom boss (B = 0) has no chamfer dimensions.
         if (B == 0) return;
         const double xe = xs + dir * height;
-        across(xs, xe, yTop + 5 * u, B, 3, dir);
+        // A short one's value beside its right end, where the left wall
+        // haunch's toe line runs down through it (a low cell), stands
+        // beside its left end.
+        const std::string value = Num(B);
+        const double wide = WidestRun(value, m_textHeight), tx = std::max(xs, xe) + u, ty = yTop + 6 * u;
+        const double xToe = S.xN15T + mA, yToe = yh - 7 * u - t;
+        if (std::fabs(xe - xs) < 10 * u && dir > 0 && xToe > tx + 0.15 * m_textHeight &&
+            xToe < tx + wide - 0.15 * m_textHeight && yToe < ty + m_textHeight && S.yTi - g - t > ty)
+            dims.Horizontal(xs, xe, yTop + 5 * u, value, std::min(xs, xe) - u - wide, ty);
+        else
+            across(xs, xe, yTop + 5 * u, B, 3, dir);
         dims.Line(xe, yTop + 5 * u, xe, yBf + t);
         const double xv = xe + dir * 5 * u;
         dims.Line(xs, yTop, xv + dir * t, yTop);

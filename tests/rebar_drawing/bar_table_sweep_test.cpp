@@ -3605,3 +3605,46 @@ TEST(BarTableSweep, ThreeSpanRangeEndSheetsReadClearOfTheBars) {
         }
     }
 }
+
+// Two unequal spans, with one structure field at an end of its range:
+// - H at its least, the slab bars laid along the skew ("XE") at 30 and 150
+//   degrees: the label of the left cell's top ties ("N20 @1200") stood over
+//   the middle wall's left face label ("N26 @150"), and the left fillet's
+//   short width ("180") on the left wall haunch's toe line. The tie label
+//   moves along its row clear of the face label, the width stands beside
+//   the fillet's other end.
+// - ZB at its most, square ("Z0") and at 60 degrees ("ZH"): the label of
+//   the left cell's top inner bars ("N25 @1000"), at a dot near the wall,
+//   reached across the wall's inner bar line. It starts past the wall's
+//   face.
+// The sheets are kept for the drawing checker, which reads every label
+// clear of the others and of the dimension lines, and on the ZB sheets also
+// of the section's bar lines (the low cells' sheets keep two texts on a bar
+// line: the left haunch's "600" on the wall's inner bar line, a "400" on
+// the right cell's haunch bar).
+TEST(BarTableSweep, TwoUnequalRangeEndSectionLabelsReadClear) {
+    BindWriterOnce();
+    const Kind& unequal = kKinds[4];
+    const struct {
+        double R::*field;
+        const char* symbol;
+        bool high;
+        double angle;
+        const char* layout;
+        const char* expected;
+    } cases[] = {{&R::H, "H", false, 30, "XE", kLabelsClear},
+                 {&R::H, "H", false, 150, "XE", kLabelsClear},
+                 {&R::ZB, "ZB", true, 90, "Z0", kLabelsAndBarsClear},
+                 {&R::ZB, "ZB", true, 60, "ZH", kLabelsAndBarsClear}};
+    for (const auto& c : cases) {
+        R r = SampleFrame(unequal.type);
+        ASSERT_TRUE(ToRangeEnd(r, unequal.type, c.field, c.high)) << c.symbol;
+        r.AF = c.angle;
+        r.arrangementCode = c.layout;
+        const std::string name =
+            StrFormat("unequal_range_end_section_%s_%s_%.0f", c.symbol, c.high ? "hi" : "lo", c.angle);
+        SCOPED_TRACE(name);
+        Sheets sheets;
+        ASSERT_TRUE(DrawAndKeepClear(unequal, r, name, sheets, RebarDesign(), 50, c.expected));
+    }
+}
