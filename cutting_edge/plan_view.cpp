@@ -187,6 +187,12 @@ bool SameBox(const TextBox& a, const TextBox& b) {
            std::fabs(a.width - b.width) < 1e-9;
 }
 
+// Whether two lines of a trial are the same line, end for end.
+bool SameLine(const std::pair<Pt, Pt>& a, const std::pair<Pt, Pt>& b) {
+    return std::fabs(a.first.x - b.first.x) < 1e-9 && std::fabs(a.first.y - b.first.y) < 1e-9 &&
+           std::fabs(a.second.x - b.second.x) < 1e-9 && std::fabs(a.second.y - b.second.y) < 1e-9;
+}
+
 // A value of the trial where it is written: its box in movedValues where
 // it moved.
 TextBox WrittenValue(const TextBox& value, const std::vector<std::pair<TextBox, TextBox>>* movedValues) {
@@ -275,19 +281,14 @@ Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, TextBox>>& 
 
 double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value, bool bothWays) {
     const SheetTrial& trial = clearance.trial;
-    const std::string text = platform::StrFormat("%.0lf", value.printed);
     const double h = SheetWriter::kDimTextHeight;
-    const TextBox box = TextBox::Of(value.Where(), h, value.rotation, SheetWriter::kDimWidthFactor, text, kCentre);
-    auto same = [](const std::pair<Pt, Pt>& a, const std::pair<Pt, Pt>& b) {
-        return std::fabs(a.first.x - b.first.x) < 1e-9 && std::fabs(a.first.y - b.first.y) < 1e-9 &&
-               std::fabs(a.second.x - b.second.x) < 1e-9 && std::fabs(a.second.y - b.second.y) < 1e-9;
-    };
+    const TextBox box = PlanValueBox(value);
     // The plan's own lines: those of the trial that are not a dimension's.
     std::vector<std::pair<Pt, Pt>> plan;
     for (const auto& line : trial.lines) {
         if (!box.StruckBy(line.first, line.second, -12)) continue;   // beyond the furthest place tried
         bool dimension = false;
-        for (const auto& d : trial.dimensionLines) dimension = dimension || same(line, d);
+        for (const auto& d : trial.dimensionLines) dimension = dimension || SameLine(line, d);
         if (!dimension) plan.push_back(line);
     }
     auto struck = [&](const TextBox& b, double inset) {
@@ -332,17 +333,13 @@ bool PlaceValueOverItsPiece(const PlanClearance& clearance, RunValue& value) {
     band.width = value.length;
     band.height = 2 * (kDimValueUp + h);
     band.origin = value.middle - 0.5 * value.length * band.along - (kDimValueUp + h) * band.Up();
-    auto same = [](const std::pair<Pt, Pt>& a, const std::pair<Pt, Pt>& b) {
-        return std::fabs(a.first.x - b.first.x) < 1e-9 && std::fabs(a.first.y - b.first.y) < 1e-9 &&
-               std::fabs(a.second.x - b.second.x) < 1e-9 && std::fabs(a.second.y - b.second.y) < 1e-9;
-    };
     std::vector<std::pair<Pt, Pt>> plan, dimension;
     for (const auto& line : trial.dimensionLines)
         if (band.StruckBy(line.first, line.second, -1)) dimension.push_back(line);
     for (const auto& line : trial.lines) {
         if (!band.StruckBy(line.first, line.second, -1)) continue;
         bool ofDimension = false;
-        for (const auto& d : dimension) ofDimension = ofDimension || same(line, d);
+        for (const auto& d : dimension) ofDimension = ofDimension || SameLine(line, d);
         if (!ofDimension) plan.push_back(line);
     }
     auto struck = [&](const TextBox& b, double inset) {

@@ -595,7 +595,6 @@ public:
     void DrawFrameBars4();
     void DrawExtraBars4();
     void DrawSections4();
-    void DrawSectionDims4();
     void DrawNotes4();
     void DrawHaunchStirrups4();
     void DrawLongBarSketch4();

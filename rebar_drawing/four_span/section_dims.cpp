@@ -840,8 +840,6 @@ void SectionDims4::BreakLine() {
 
 }  // namespace
 
-void CRebarDrawing::DrawSectionDims4() { DrawSectionDimsOffBars4(*this, nullptr); }
-
 void DrawSectionDimsOffBars4(CRebarDrawing& w, const SectionBars4* bars, const std::vector<HeardMarks::Box>* labels) {
     const SectionMarks4 marks = SectionMarksOf4(w, bars);
     SectionDims4 dims(w, &marks, bars, labels);

@@ -22,8 +22,7 @@ using SectionBars4 = std::vector<HeardMarks::Segment>;
 // section, beside the side wall, stand where no label of the view does.)
 SectionMarks4 SectionMarksOf4(CRebarDrawing& w, const SectionBars4* bars = nullptr);
 
-// The outline and dimensions of the section (CRebarDrawing::DrawSectionDims4),
-// with its values inside the cells kept off the bars and, where they move
+// The outline and dimensions of the section, with its values inside the cells kept off the bars and, where they move
 // off them, clear of the labels' texts.
 void DrawSectionDimsOffBars4(CRebarDrawing& w, const SectionBars4* bars,
                              const std::vector<HeardMarks::Box>* labels = nullptr);

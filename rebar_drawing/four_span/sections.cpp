@@ -6,7 +6,7 @@
 // the distribution bars end-on as dots and the ties of slabs and walls,
 // each row with its spacing label. The ties standing in the two top
 // haunches are counted for the stirrup detail (and "4SK.NST"); the outline and
-// the dimension chains follow in DrawSectionDims4.
+// the dimension chains follow in DrawSectionDimsOffBars4.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
