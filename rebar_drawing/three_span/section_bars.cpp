@@ -111,9 +111,10 @@ private:
     // How far a label starting at x with its baseline at y moves along its
     // row so that it stands a unit clear of the label box of another run
     // (the rows of a low cell meet): 0 where the two do not overlap, else
-    // the nearest clear place, right before left (leftOnly: to the left).
+    // the nearest clear place, right before left (towards > 0: to the
+    // right, < 0: to the left).
     double ClearOfLabel(double x, double y, const std::string& text, const LabelBox& other,
-                        bool leftOnly = false) const;
+                        int towards = 0) const;
     // Whether a label's box reads clear: no dimension line of the chains
     // runs into it deeper than 0.15 of the text's height, and it meets no
     // value of the chains nor any text drawn before it by more than a
@@ -225,7 +226,7 @@ SectionBars3::LabelBox SectionBars3::BoxOf(double x, double y, const std::string
 }
 
 double SectionBars3::ClearOfLabel(double x, double y, const std::string& text, const LabelBox& other,
-                                  bool leftOnly) const {
+                                  int towards) const {
     const LabelBox box = BoxOf(x, y, text);
     // Boxes that only touch, or meet by a twentieth of the height, read apart.
     const double slack = 0.05 * dwg.m_textHeight;
@@ -233,7 +234,8 @@ double SectionBars3::ClearOfLabel(double x, double y, const std::string& text, c
         other.y1 <= box.y0 + slack)
         return 0;
     const double toRight = other.x1 + c.u - box.x0, toLeft = box.x1 - (other.x0 - c.u);
-    return toRight <= toLeft && !leftOnly ? toRight : -toLeft;
+    if (towards != 0) return towards > 0 ? toRight : -toLeft;
+    return toRight <= toLeft ? toRight : -toLeft;
 }
 
 bool SectionBars3::Clear(const LabelBox& box, bool moved, bool barsToo) const {
@@ -670,11 +672,18 @@ void SectionBars3::EdgeSpanTopDots() {
                                           TextRunTrueType(Num(c.B3), dwg.m_textHeight) + 20 * c.u);
                 // The text, left of the knee, starts right of the wall's
                 // inner bars and dots: a wide spacing brings the dot to the wall.
-                kx = std::max(kx, c.xWi + 1.5 * c.u + 20 * c.u);
-                // A low wall brings the row to the outer wall's dots' label.
-                kx += ClearOfLabel(kx - 20 * c.u, ky + c.u, n26, boxN);
+                const double leftmost = c.xWi + 1.5 * c.u + 20 * c.u;
+                kx = std::max(kx, leftmost);
+                // A low wall brings the row to the outer wall's dots' label;
+                // where the nearer clear place lies over the wall's bars, the
+                // text stands right of that label.
+                double dx = ClearOfLabel(kx - 20 * c.u, ky + c.u, n26, boxN);
+                if (kx + dx < leftmost) dx = ClearOfLabel(kx - 20 * c.u, ky + c.u, n26, boxN, 1);
+                kx += dx;
                 // A small scale brings it to the chains at the outer wall.
-                kx += AlongRow(kx - 20 * c.u, ky + c.u, n26);
+                dx = AlongRow(kx - 20 * c.u, ky + c.u, n26);
+                if (kx + dx < leftmost) dx = AlongRow(kx - 20 * c.u, ky + c.u, n26, 1);
+                kx += dx;
                 pen.SpacingLabel(x, c.yTi - d, kx, ky, -20 * c.u, kx - 20 * c.u, ky + c.u, n26);
                 boxR = BoxOf(kx - 20 * c.u, ky + c.u, n26);
             }
@@ -826,7 +835,7 @@ void SectionBars3::EdgeSpanBottom() {
                 // A low wall brings the row to the top ties' label; it moves
                 // left, as right of it stand the haunch's values at the
                 // middle wall.
-                double dx = ClearOfLabel(x - 28 * c.u, c.yBi + 17 * c.u, "N22 @" + ties2, boxV, true);
+                double dx = ClearOfLabel(x - 28 * c.u, c.yBi + 17 * c.u, "N22 @" + ties2, boxV, -1);
                 // Where it still meets a chain or the haunch stirrups' label
                 // at the middle wall, it moves on to the left.
                 dx += AlongRow(x - 28 * c.u + dx, c.yBi + 17 * c.u, "N22 @" + ties2, -1);

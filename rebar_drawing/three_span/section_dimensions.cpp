@@ -222,9 +222,11 @@ void SectionDims3::MiddleCell() {
         const double y = yf - 6 * c.u;
         pen.Horizontal(xh, xf, y);
         // Over a low cell's fillet the value stands at the toe's end of its
-        // row, clear of the fillet's values a row higher.
-        pen.Text(LowCell(yf) ? xh - c.u - TextRunTrueType(Num(c.A2), dwg.m_textHeight) : (xh + xf) / 2 - 4 * c.u,
-                 y + c.u, Num(c.A2));
+        // row, clear of the fillet's values a row higher. A value wider than
+        // its haunch, which centred reached over the wall's inner bars,
+        // stands right of the toe's extension line.
+        const double w = TextRunTrueType(Num(c.A2), dwg.m_textHeight);
+        pen.Text(LowCell(yf) ? xh - c.u - w : w > c.A2 ? xh + c.u : (xh + xf) / 2 - 4 * c.u, y + c.u, Num(c.A2));
     }
     FilletRight(c.xMr + g, false, c.yX - c2o);
 }

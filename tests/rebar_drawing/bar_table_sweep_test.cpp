@@ -1278,7 +1278,11 @@ RebarDesign ThreeSpanAuxBars(std::initializer_list<int> leftOut = {}) {
 // The auxiliary bars' cranks of their own diameter (32 mm against the main
 // bars' 25) need their slope between the bends too: a slab of 297, enough
 // for the main bars' cranks, leaves a G30 or G35 of 32 mm none (121 + 2 x
-// 4.97 x 32 / 1.414 = 346). Every drawn sheet is kept for read-back.
+// 4.97 x 32 / 1.414 = 346). Every drawn sheet is kept for read-back, with
+// no text of the section on a bar line: the short middle haunch's "150",
+// centred under a haunch narrower than itself, stood on the middle wall's
+// inner bars; it stands right of the haunch toe's extension line, as the
+// edge haunch's value stands left of its own.
 TEST(BarTableSweep, ThreeSpanAuxiliaryCranksKeepTheirPieces) {
     BindWriterOnce();
     const Kind& three = kKinds[2];
@@ -1314,6 +1318,7 @@ TEST(BarTableSweep, ThreeSpanAuxiliaryCranksKeepTheirPieces) {
             sweep.shapes = true;
             Sheets sheets;
             sheets.readBackName = StrFormat("three_aux_cranks_%s_%.0f", c.name, angle);
+            sheets.readBackExpected = R"({"bars_clear": true})";
             DrawAndRead(three, frame, sheets.readBackName, sweep, &sheets, true, c.design);
             EXPECT_EQ(sweep.drawn, 1) << sheets.readBackName;
             for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
@@ -2594,8 +2599,11 @@ TEST(BarTableSweep, OneSpanLowCellBossLengthsClearOfTheBars) {
 // two "N26 @200" at 2800, "N21 @400" over "N27 @150" at 3000, "N26 @200"
 // over "N27 @150" at 3600), and the upright "N23 @300" left of the outer
 // wall stood on a level line of the chains there (2800, 3000). Each such
-// label now moves along its row or column to the nearest clear place; the
-// sheets are kept for the drawing checker, which reads every label clear.
+// label now moves along its row or column to the nearest clear place. At
+// 3600 the nearer clear place of that "N26 @200", left of "N27 @150", lay
+// on the outer wall's inner bar line; the label stands right of "N27 @150"
+// instead. The sheets are kept for the drawing checker, which reads every
+// label clear, and clear of the section's bar lines.
 TEST(BarTableSweep, ThreeSpanMidHeightSectionLabelsReadClear) {
     BindWriterOnce();
     const Kind& three = kKinds[2];
@@ -2605,7 +2613,7 @@ TEST(BarTableSweep, ThreeSpanMidHeightSectionLabelsReadClear) {
         const std::string name = StrFormat("three_mid_height_%.0f", h);
         SCOPED_TRACE(name);
         Sheets sheets;
-        ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets));
+        ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets, RebarDesign(), 50, kLabelsAndBarsClear));
     }
 }
 
