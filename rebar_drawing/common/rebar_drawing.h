@@ -703,6 +703,11 @@ public:
     void DrawBarDetail3_N7(const zum::rebar_drawing::BarRow& bar);
     void DrawBarDetail3_N8N9(const zum::rebar_drawing::BarRow& bar);
     void DrawBarDetail3_N91(const zum::rebar_drawing::BarRow& bar);
+    // Where the loop N9' stands, left of the columns of the single-bar
+    // drawings: 60 units from the sheet's edge, or further right where its
+    // bend, drawn at its true radius (a large drawing), would reach the
+    // distribution bar N27 beside it. The columns move right with it.
+    double WallLoopX3() const;
     void DrawBarDetail3_N10(const zum::rebar_drawing::BarRow& bar);
     void DrawBarDetail3_N11(const zum::rebar_drawing::BarRow& bar);
     void DrawBarDetail3_N12(const zum::rebar_drawing::BarRow& bar);

@@ -75,10 +75,13 @@ void CRebarDrawing::DrawFrameBars3() {
     const double u = m_scale;
     std::array<double, 31>& v = m_barSheetLayout;
     if (!TakeSheetLayout3(v)) return;
-    // The bars run from the outer wall's vertical bars to the centre line.
-    m_sheetWidth = 100 * u + m_wallBarOffset;
-    m_middleWallAxisX = 100 * u + m_L1;
-    m_centreLineX = 100 * u + 0.5 * m_L;
+    // The bars run from the outer wall's vertical bars to the centre line:
+    // columns 100 units right of the sheet's edge, or as much further right
+    // as the loop N9' left of them stands right of its place.
+    const double column = 100 * u + WallLoopX3() - 60 * u;
+    m_sheetWidth = column + m_wallBarOffset;
+    m_middleWallAxisX = column + m_L1;
+    m_centreLineX = column + 0.5 * m_L;
     m_sheetHeight = v[3];
     m_bendBulge = kBulgeEighthArc;
 

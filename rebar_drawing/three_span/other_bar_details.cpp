@@ -47,6 +47,12 @@ std::string HookText3(const CRebarDrawing& w, const char* mark) {
     return "";
 }
 
+// The upright run of a distribution bar N25, N26 or N27, side by side left
+// of the frame; each bar's length value reads up 4 units right of it.
+double DistributionBarX3(const std::string& mark, double u) {
+    return mark == "N25" ? 43 * u - 11.6 * u : mark == "N26" ? 60 * u - 20 * u : 77 * u - 28.3 * u;
+}
+
 }  // namespace
 
 // N8 is N1 turned upward (into the outer wall from the bottom slab); N9 is
@@ -89,7 +95,7 @@ void CRebarDrawing::DrawBarDetail3_N91(const BarRow& bar) {
     DetailBar3 p(*this, bar);
     const double u = p.u, R = p.R;
     const double* dm = p.dim;
-    const double x = 60 * u, Y4 = p.Layout(4);
+    const double x = WallLoopX3(), Y4 = p.Layout(4);
     const double Y0 = Y4 - dm[2] + R;
     const double xe = x + 0.5 * dm[3];
     BarOutline o;
@@ -132,6 +138,17 @@ void CRebarDrawing::DrawBarDetail3_N91(const BarRow& bar) {
     DrawArcPolyline(markX1, markY1, 3, Code(PolylineFlag::Unflagged), 0, m_layer, Code(Colour::White));
     const double markX2[] = {x - R, x, x}, markY2[] = {Y4, Y4, Y4 + R};
     DrawArcPolyline(markX2, markY2, 3, Code(PolylineFlag::Unflagged), 0, m_layer, Code(Colour::White));
+}
+
+double CRebarDrawing::WallLoopX3() const {
+    const double u = m_scale;
+    for (int i = 0; i < m_rowCount; ++i) {
+        if (m_schedule[i].mark != "N91") continue;
+        // Its bend's outer side keeps half a unit right of N27's length value.
+        const double R = 12 * m_schedule[i].diameter;
+        return std::max(60 * u, DistributionBarX3("N27", u) + 4 * u + 0.5 * u + R);
+    }
+    return 60 * u;
 }
 
 // N10: the haunch bar over a middle wall, its legs at the edge-span and the
@@ -340,7 +357,7 @@ void CRebarDrawing::DrawBarDetail3_N25to27(const BarRow& bar) {
     DetailBar3 p(*this, bar);
     const double u = p.u;
     const double* dm = p.dim;
-    const double x = bar.mark == "N25" ? 43 * u - 11.6 * u : bar.mark == "N26" ? 60 * u - 20 * u : 77 * u - 28.3 * u;
+    const double x = DistributionBarX3(bar.mark, u);
     const double Y4 = p.Layout(4);
     const double yb = std::max(Y4 - dm[2], p.Layout(11));
     p.Bar({{x - dm[1], Y4}, {x, Y4}, {x, yb}, {x - dm[1], yb}});

@@ -3534,10 +3534,14 @@ TEST(BarTableSweep, TwoUnequalSmallDrawingsKeepTheRowUnderN1Apart) {
 //   section, labels and values on the chains ("N22 @600" over "480", "N21
 //   @400" and "N26 @200" on their lines, "200" on its ticks). Each now
 //   stands clear.
+// - 1:20 to 1:30: the loop N9', 60 units from the sheet's edge with its
+//   bend drawn at its true radius, reached the bar N27 beside it: round
+//   its hook at 1:20, between the bar and its length value at 1:25, through
+//   that value at 1:30. The loop stands further right, half a unit clear of
+//   N27's value, and the columns of the single-bar drawings right of it
+//   move right with it.
 // The sheets are kept for the drawing checker, which reads every label
-// clear; from 1:25 on no bar's level run lies on another bar's (at 1:20 the
-// loop N9', 60 units from the sheet's edge with its bend drawn at its true
-// radius, still reaches the hook of N27 beside it).
+// clear, and no bar's level run lies on another bar's.
 TEST(BarTableSweep, ThreeSpanSheetsReadClearAtTheDrawingScales) {
     BindWriterOnce();
     const Kind& three = kKinds[2];
@@ -3550,7 +3554,6 @@ TEST(BarTableSweep, ThreeSpanSheetsReadClearAtTheDrawingScales) {
             SCOPED_TRACE(name);
             Sheets sheets;
             ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets, RebarDesign(), scale));
-            if (scale == 20) continue;
             for (const std::string& met : BarRunsOverOneAnother(name)) ADD_FAILURE() << met;
         }
     }
