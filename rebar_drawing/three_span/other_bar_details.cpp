@@ -131,8 +131,21 @@ void CRebarDrawing::DrawBarDetail3_N91(const BarRow& bar) {
     p.Text(x + 3 * u, ym + 4 * u, StrFormat("L=%.0lf", bar.length), 90);
     p.Text(x - 4 * u, ym - 6 * u, p.t[2], 90);
     const std::string radius = StrFormat("R=%.0lf", 12 * p.d);
-    WriteText(x + 2 * R, Y0 + R, m_textHeight, 0, radius, m_layer, Code(Colour::Green));
-    WriteText(x + R, Y4, m_textHeight, 0, radius, m_layer, Code(Colour::Green));
+    // A radius value that a small scale brings onto its run's or leg's
+    // value stands a unit right of the leg's value instead.
+    const double h = m_textHeight;
+    auto meets = [&](double ax, double ay, const std::string& a, double bx, double by, const std::string& b) {
+        const double slack = 0.05 * h;
+        return ax < bx + p.Run(b) - slack && bx < ax + p.Run(a) - slack && ay < by + h - slack && by < ay + h - slack;
+    };
+    const double aside = std::max(xe, xLeg + p.Run(p.t[1])) + u;
+    const double xLow = meets(x + 2 * R, Y0 + R, radius, xLeg, Y0, p.t[1]) ? aside : x + 2 * R;
+    const double yTopRun = Y0 - 4.5 * u + 2 * R + dm[2];
+    const double xHigh = meets(x + R, Y4, radius, xLeg, Y0 + dm[2], p.t[1]) || meets(x + R, Y4, radius, xRun, yTopRun, p.t[3])
+                             ? aside
+                             : x + R;
+    WriteText(xLow, Y0 + R, h, 0, radius, m_layer, Code(Colour::Green));
+    WriteText(xHigh, Y4, h, 0, radius, m_layer, Code(Colour::Green));
     // The radii as two legs of each bend.
     const double markX1[] = {x - R, x, x}, markY1[] = {Y0 + R, Y0 + R, Y0};
     DrawArcPolyline(markX1, markY1, 3, Code(PolylineFlag::Unflagged), 0, m_layer, Code(Colour::White));

@@ -3659,3 +3659,45 @@ TEST(BarTableSweep, TwoUnequalRangeEndSectionLabelsReadClear) {
         ASSERT_TRUE(DrawAndKeepClear(unequal, r, name, sheets, RebarDesign(), 50, c.expected));
     }
 }
+
+// Three spans, the sample frame square ("Z0") and at 60 degrees ("ZH") at
+// 1:125, where the loop N9' is drawn 7.5 units wide with bends of 2 units:
+// each radius value "R=264" stood over the value of the leg beside it
+// ("94") and the upper one over the top run's value ("1886") too. A radius
+// value that meets them stands a unit right of the leg's value, clear of
+// both. The sheets are kept for read-back (the 1:125 sheet does not yet
+// read clear as a whole).
+TEST(BarTableSweep, ThreeSpanSmallLoopRadiusValuesStandClear) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+        R r = SampleFrame(three.type);
+        r.AF = angle;
+        r.arrangementCode = layout;
+        const std::string name = StrFormat("three_small_loop_125_%.0f", angle);
+        SCOPED_TRACE(name);
+        Sheets sheets;
+        ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets, RebarDesign(), 125, "{}"));
+        const SheetMarks marks = ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf");
+        auto run = [](const SheetMarks::Text& t) {
+            return std::max(zum::rebar_drawing::TextRunTrueType(t.text, t.height),
+                            zum::rebar_drawing::RenderedRun(t.text, t.height));
+        };
+        int radii = 0;
+        for (const SheetMarks::Text& a : marks.texts) {
+            if (a.text != "R=264") continue;
+            ++radii;
+            for (const SheetMarks::Text& b : marks.texts) {
+                if (b.text != "94" && b.text != "1886") continue;
+                const double slack = 0.05 * a.height;
+                const bool meet = a.x < b.x + run(b) - slack && b.x < a.x + run(a) - slack &&
+                                  a.y < b.y + b.height - slack && b.y < a.y + a.height - slack;
+                EXPECT_FALSE(meet) << a.text << " at (" << a.x << ", " << a.y << ") over " << b.text << " at (" << b.x
+                                   << ", " << b.y << ")";
+            }
+        }
+        // The loop's two radius values (N9' is the sample's only 22 mm bar
+        // with its radius written out).
+        EXPECT_GE(radii, 2);
+    }
+}
