@@ -53,6 +53,12 @@ public:
         Text(x, y, mark);
         Text(x + gap * u, y, DiameterAndLength());
     }
+    // Where a value on the row of a mark line drawn from x with that gap
+    // starts: at its place, or, where a small scale brings it onto the
+    // line's length, a text height after it, where it reads apart.
+    double AfterMarkLine(double place, double x, double gap = 10) const {
+        return std::max(place, x + gap * u + Run(DiameterAndLength()) + w.m_textHeight);
+    }
     // The run of a text at the current height as a reader may show it: the
     // longer of the SHX and the TrueType run.
     double Run(const std::string& text) const {

@@ -49,13 +49,13 @@ void CRebarDrawing::DrawBarDetail3_N1N2(const BarRow& bar) {
         p.Text(xA - 1.5 * u, Y - 0.6 * dm[2] - 8 * u, p.t[2], 90);
         p.Text(xA - 2 * u, Y - R - dm[2] - 4 * u, p.t[1]);
         p.MarkLine(xA + 0.13 * dm[3], Y + 1.5 * u, bar.mark, 16);
-        p.Text(xA + 0.35 * dm[3], Y + 1.5 * u, p.t[3] + "/2");
+        p.Text(p.AfterMarkLine(xA + 0.35 * dm[3], xA + 0.13 * dm[3], 16), Y + 1.5 * u, p.t[3] + "/2");
     } else {
         const double Y = p.Layout(8);
         p.Bar({{xA, Y + dm[1]}, {xA, Y}, {xC, Y}});
         p.Text(xA - 1.5 * u, Y - 2 * u, p.t[1], 90);
         p.MarkLine(xA + 0.15 * dm[2], Y + 1.5 * u, bar.mark);
-        p.Text(xA + 0.32 * dm[2], Y + 1.5 * u, p.t[2] + "/2");
+        p.Text(p.AfterMarkLine(xA + 0.32 * dm[2], xA + 0.15 * dm[2]), Y + 1.5 * u, p.t[2] + "/2");
     }
 }
 

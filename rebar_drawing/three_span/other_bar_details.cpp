@@ -76,7 +76,7 @@ void CRebarDrawing::DrawBarDetail3_N8N9(const BarRow& bar) {
         p.Text(xA - 1.5 * u, Y - 3 * u, Num(kRightAnglePi4 * R), 90);
         p.Text(xA - 2 * u, Y + R + dm[2] + 1.5 * u, p.t[1]);
         p.MarkLine(xA + 0.13 * dm[3], Y + 1.5 * u, bar.mark);
-        p.Text(xA + 0.3 * dm[3], Y + 1.5 * u, p.t[3] + "/2");
+        p.Text(p.AfterMarkLine(xA + 0.3 * dm[3], xA + 0.13 * dm[3]), Y + 1.5 * u, p.t[3] + "/2");
     } else {
         m_shownMark = "N9";
         const double x9 = p.Layout(22), Y = p.Layout(1);

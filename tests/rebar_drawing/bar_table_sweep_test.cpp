@@ -3661,20 +3661,24 @@ TEST(BarTableSweep, TwoUnequalRangeEndSectionLabelsReadClear) {
 }
 
 // Three spans, the sample frame square ("Z0") and at 60 degrees ("ZH") at
-// 1:125, where the loop N9' is drawn 7.5 units wide with bends of 2 units:
-// each radius value "R=264" stood over the value of the leg beside it
-// ("94") and the upper one over the top run's value ("1886") too. A radius
-// value that meets them stands a unit right of the leg's value, clear of
-// both. The sheets are kept for read-back (the 1:125 sheet does not yet
-// read clear as a whole).
-TEST(BarTableSweep, ThreeSpanSmallLoopRadiusValuesStandClear) {
+// 1:125, where the single-bar drawings are small against their values:
+// - the loop N9', 7.5 units wide with bends of 2 units: each radius value
+//   "R=264" stood over the value of the leg beside it ("94"), the upper one
+//   over the top run's value ("1886") too. A radius value that meets them
+//   stands a unit right of the leg's value;
+// - N8: the half run's value ("19282/2") stood on the end of the mark
+//   line's length ("Ф25  L=23237"); it stands a text height after it.
+// Each now stands clear of the others. The sheets are kept for read-back
+// (the 1:125 sheet does not yet read clear as a whole).
+TEST(BarTableSweep, ThreeSpanSmallDrawingValuesStandClear) {
     BindWriterOnce();
     const Kind& three = kKinds[2];
+    static const std::regex markLength(R"(Ф[0-9]+  L=[0-9]+)"), halfRun(R"([0-9]+/2)");
     for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
         R r = SampleFrame(three.type);
         r.AF = angle;
         r.arrangementCode = layout;
-        const std::string name = StrFormat("three_small_loop_125_%.0f", angle);
+        const std::string name = StrFormat("three_small_values_125_%.0f", angle);
         SCOPED_TRACE(name);
         Sheets sheets;
         ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets, RebarDesign(), 125, "{}"));
@@ -3683,21 +3687,26 @@ TEST(BarTableSweep, ThreeSpanSmallLoopRadiusValuesStandClear) {
             return std::max(zum::rebar_drawing::TextRunTrueType(t.text, t.height),
                             zum::rebar_drawing::RenderedRun(t.text, t.height));
         };
-        int radii = 0;
+        auto meet = [&](const SheetMarks::Text& a, const SheetMarks::Text& b) {
+            const double slack = 0.05 * a.height;
+            return a.x < b.x + run(b) - slack && b.x < a.x + run(a) - slack && a.y < b.y + b.height - slack &&
+                   b.y < a.y + a.height - slack;
+        };
+        int radii = 0, lengths = 0;
         for (const SheetMarks::Text& a : marks.texts) {
-            if (a.text != "R=264") continue;
-            ++radii;
+            const bool radius = a.text == "R=264", length = std::regex_match(a.text, markLength);
+            radii += radius;
+            lengths += length;
             for (const SheetMarks::Text& b : marks.texts) {
-                if (b.text != "94" && b.text != "1886") continue;
-                const double slack = 0.05 * a.height;
-                const bool meet = a.x < b.x + run(b) - slack && b.x < a.x + run(a) - slack &&
-                                  a.y < b.y + b.height - slack && b.y < a.y + a.height - slack;
-                EXPECT_FALSE(meet) << a.text << " at (" << a.x << ", " << a.y << ") over " << b.text << " at (" << b.x
-                                   << ", " << b.y << ")";
+                const bool pair = (radius && (b.text == "94" || b.text == "1886")) ||
+                                  (length && std::regex_match(b.text, halfRun));
+                EXPECT_FALSE(pair && meet(a, b)) << a.text << " at (" << a.x << ", " << a.y << ") over " << b.text
+                                                 << " at (" << b.x << ", " << b.y << ")";
             }
         }
         // The loop's two radius values (N9' is the sample's only 22 mm bar
-        // with its radius written out).
+        // with its radius written out) and the mark lines' lengths.
         EXPECT_GE(radii, 2);
+        EXPECT_GT(lengths, 0);
     }
 }
