@@ -214,10 +214,12 @@ void SectionDims3::MiddleCell() {
         const double x = xh + 7 * c.u;
         pen.Vertical(x, yf, c.yTi - g);
         const double h = c.yTi - g - yf;
+        // A haunch lower than the value (a small scale) brings its ticks
+        // into the value's height: it starts half a unit past them.
         if (h >= 9 * c.u)
             pen.Text(x - c.u, yf + h / 2 - 3 * c.u, Num(c.B2), 90);
         else
-            pen.Text(x + c.u, c.yTi - g - h / 2 - t, Num(c.B2));
+            pen.Text(x + (h < dwg.m_textHeight ? t + 0.5 * c.u : c.u), c.yTi - g - h / 2 - t, Num(c.B2));
         pen.Line(xh, c.yTi - g - t, xh, yf - 6 * c.u - t);
         const double y = yf - 6 * c.u;
         pen.Horizontal(xh, xf, y);

@@ -3668,8 +3668,14 @@ TEST(BarTableSweep, TwoUnequalRangeEndSectionLabelsReadClear) {
 //   stands a unit right of the leg's value;
 // - N8: the half run's value ("19282/2") stood on the end of the mark
 //   line's length ("Ф25  L=23237"); it stands a text height after it.
-// Each now stands clear of the others. The sheets are kept for read-back
-// (the 1:125 sheet does not yet read clear as a whole).
+// - the section: the middle haunch, 2.4 units high, brought its ticks into
+//   its height value ("300"), which starts half a unit past them now, as
+//   the edge haunch's value at the outer wall does.
+// Each now stands clear of the others. The sheets are kept for read-back:
+// every label of the section and of the views under the single-bar rows
+// (below 160 units) reads clear; the single-bar rows do not yet read clear
+// as a whole, and the section's outer wall tie label stands on the wall's
+// inner bars.
 TEST(BarTableSweep, ThreeSpanSmallDrawingValuesStandClear) {
     BindWriterOnce();
     const Kind& three = kKinds[2];
@@ -3681,7 +3687,7 @@ TEST(BarTableSweep, ThreeSpanSmallDrawingValuesStandClear) {
         const std::string name = StrFormat("three_small_values_125_%.0f", angle);
         SCOPED_TRACE(name);
         Sheets sheets;
-        ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets, RebarDesign(), 125, "{}"));
+        ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets, RebarDesign(), 125, R"({"labels_clear_below": 20000})"));
         const SheetMarks marks = ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf");
         auto run = [](const SheetMarks::Text& t) {
             return std::max(zum::rebar_drawing::TextRunTrueType(t.text, t.height),
