@@ -488,7 +488,12 @@ void SectionDims1::ChainsAbove() {
     c.Line(x0, yT + o + g, x0, yT + o + g + 20 * u);
     y = yT + o + 20 * u;
     c.Horizontal(x0, x0 + s.at, y);
-    c.Line(x0 + s.at, y + g, x0 + s.at, y + g - 7 * u);
+    // A flat haunch's bar line meets the top layer past the section's right
+    // face (its bar ends at the centre line), under the bar racks: there the
+    // end line has no piece to reach down to and stands across the chain
+    // only, clear of the rack's values under it.
+    const double endFoot = x0 + s.at > xR ? y - g : y + g - 7 * u;
+    c.Line(x0 + s.at, y + g, x0 + s.at, endFoot);
     c.Text(x0 + s.at / 2 - 5 * u, y + g - 0.5 * u, Num(s.at));
     y = yT + o + 6 * u;
     c.Horizontal(x0, x0 + 3 * s.st, y);

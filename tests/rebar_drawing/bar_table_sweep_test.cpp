@@ -3648,3 +3648,41 @@ TEST(BarTableSweep, TwoUnequalRangeEndSectionLabelsReadClear) {
         ASSERT_TRUE(DrawAndKeepClear(unequal, r, name, sheets, RebarDesign(), 50, c.expected));
     }
 }
+
+// The skew range ends the sweeps left with a value struck by a dimension
+// line, at 30 and 150 degrees:
+// - one span, A1 at its most, slab bars square to the frame ("ZH"): the flat
+//   haunch's bar line meets the top layer past the section's right face, and
+//   the end line of its chain ("14095") reached down through the "125" of
+//   the bar rack under which the chain ends. Past the section the end line
+//   stands across the chain only;
+// - two spans, B1 at its least, slab bars along the skew ("XE"): the haunch
+//   lengths "600" beside the almost flat middle-wall haunches, which earlier
+//   stood on that haunch's dimensions.
+// The sheets are kept for the drawing checker, which reads every label
+// clear of the others and of the dimension lines.
+TEST(BarTableSweep, SkewRangeEndValuesStandClearOfTheChains) {
+    BindWriterOnce();
+    const struct {
+        const Kind& kind;
+        double R::*field;
+        const char* symbol;
+        bool high;
+        double angle;
+        const char* layout;
+    } cases[] = {{kKinds[0], &R::A1, "A1", true, 30, "ZH"},
+                 {kKinds[0], &R::A1, "A1", true, 150, "ZH"},
+                 {kKinds[1], &R::B1, "B1", false, 30, "XE"},
+                 {kKinds[1], &R::B1, "B1", false, 150, "XE"}};
+    for (const auto& c : cases) {
+        R r = SampleFrame(c.kind.type);
+        ASSERT_TRUE(ToRangeEnd(r, c.kind.type, c.field, c.high)) << c.kind.name << " " << c.symbol;
+        r.AF = c.angle;
+        r.arrangementCode = c.layout;
+        const std::string name = StrFormat("%s_skew_end_%s_%s_%.0f_%s", c.kind.name, c.symbol, c.high ? "hi" : "lo",
+                                           c.angle, c.layout);
+        SCOPED_TRACE(name);
+        Sheets sheets;
+        ASSERT_TRUE(DrawAndKeepClear(c.kind, r, name, sheets));
+    }
+}
