@@ -318,7 +318,11 @@ void SectionDims1::ChainsBelow() {
     c.Line(x0 + s.sb, y - g, x0 + s.sb, y - g + 7 * u);
     y = yb - 14 * u;
     c.Horizontal(x0, x0 + s.cb, y);
-    c.Text(x0 + s.cb / 2 - 6 * u, y + u, cb);
+    // A small drawing brings the leg's value left of the wall's outer
+    // extension line, which would run through it: it starts half a unit
+    // right of that line.
+    const double xLeg = x0 + s.cb / 2 - 6 * u;
+    c.Text(xLeg < x0 ? x0 + 0.5 * u : xLeg, y + u, cb);
     c.Line(x0 + s.cb, y - g, x0 + s.cb, y - g + 14 * u);
     y = yb - 21 * u;
     c.TickH(x0 - o, y);
@@ -352,8 +356,15 @@ void SectionDims1::ChainsBelow() {
     y = yb - 7 * u;
     c.Horizontal(xR, xR - s.sb, y);
     if (s.sb < 9 * u) {
-        c.Line(xR - s.sb, y, xR - s.sb - 9 * u, y);
-        c.Text(xR - s.sb - 9 * u, y + u, sb);
+        // Where the leg's extension line runs into the value by more than
+        // 0.15 of its height (a small drawing), the value stands half a unit
+        // left of the line, its dimension line drawn on under it.
+        const double run = WidestRun(sb, dwg.m_textHeight);
+        double x = xR - s.sb - 9 * u;
+        const double inset = 0.15 * dwg.m_textHeight;
+        if (x + inset < xR - s.cb && x + run - inset > xR - s.cb) x = xR - s.cb - 0.5 * u - run;
+        c.Line(xR - s.sb, y, std::min(x, xR - s.sb - 9 * u), y);
+        c.Text(x, y + u, sb);
     } else {
         c.Text(xR - s.sb / 2 - 3.5 * u, y + u, sb);
     }
@@ -488,7 +499,12 @@ void SectionDims1::ChainsAbove() {
     c.Line(x0, yT + o + g, x0, yT + o + g + 20 * u);
     y = yT + o + 20 * u;
     c.Horizontal(x0, x0 + s.at, y);
-    c.Line(x0 + s.at, y + g, x0 + s.at, y + g - 7 * u);
+    // A flat haunch's bar line meets the top layer past the section's right
+    // face (its bar ends at the centre line), under the bar racks: there the
+    // end line has no piece to reach down to and stands across the chain
+    // only, clear of the rack's values under it.
+    const double endFoot = x0 + s.at > xR ? y - g : y + g - 7 * u;
+    c.Line(x0 + s.at, y + g, x0 + s.at, endFoot);
     c.Text(x0 + s.at / 2 - 5 * u, y + g - 0.5 * u, Num(s.at));
     y = yT + o + 6 * u;
     c.Horizontal(x0, x0 + 3 * s.st, y);

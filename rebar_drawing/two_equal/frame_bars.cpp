@@ -19,7 +19,9 @@
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/two_equal/detail_bar.h"
 
 using zum::rebar_drawing::BarRow;
@@ -370,6 +372,40 @@ void CRebarDrawing::DrawBarDetail2_N3N5(const BarRow& bar) {
     p.Lines({{xL + a2, y}, {xL + a2, y - R}, {xL + a2 + c, y - R + c}});
     p.Radius(xL + a2 - 13 * u, y - 4 * u);
 
-    // Slope triangle beside the right middle bend.
-    p.SlopeTriangle(xM + a5 / 2 + u, y - h - 3 * u, k, h);
+    // Slope triangle beside the right middle bend. A short run over the
+    // middle wall has the radius under its left bend, which a small drawing
+    // brings onto the triangle's rise or slope value: the triangle then
+    // drops by half units until both keep a tenth of their height clear of
+    // it.
+    const double Tx = xM + a5 / 2 + u;
+    double Ty = y - h - 3 * u;
+    if (a5 < 35 * u) {
+        using zum::rebar_drawing::Num;
+        const double th = 2.5 * u;
+        // The runs of the texts as the sheets are read (rendered), and the
+        // longer of that and the TrueType run, which the values keep clear.
+        auto run = [&](const std::string& text, bool widest) {
+            const double rendered = zum::rebar_drawing::RenderedRun(text, th);
+            return widest ? std::max(rendered, zum::rebar_drawing::TextRunTrueType(text, th)) : rendered;
+        };
+        // Whether the values of the triangle at ty come within m of the radius.
+        auto meets = [&](double ty, double m, bool widest) {
+            const double radiusRun = run("R=" + Num(R), widest), riseRun = run(Num(h), widest);
+            const double slopeRun = run(Num(DetailBar2::Whole(1.4142 * h)), widest);
+            const double rx0 = xm - u - m, rx1 = xm - u + radiusRun + m;
+            const double ry0 = y - R - 3.5 * u - m, ry1 = y - R - 3.5 * u + th + m;
+            const double ax = Tx - k - 8 * u, ay = ty + k / 2 - u;
+            if (ax < rx1 && ax + riseRun > rx0 && ay < ry1 && ay + th > ry0) return true;
+            // The slope's value turned down 45 degrees: its box on the sheet.
+            const double sx = Tx - k / 2 - 1.4 * u, sy = ty + k / 2 + 3 * u;
+            const double xs[] = {sx, sx + 0.707 * slopeRun, sx + 0.707 * th, sx + 0.707 * (slopeRun + th)};
+            const double ys[] = {sy, sy - 0.707 * slopeRun, sy + 0.707 * th, sy + 0.707 * (th - slopeRun)};
+            return *std::min_element(xs, xs + 4) < rx1 && *std::max_element(xs, xs + 4) > rx0 &&
+                   *std::min_element(ys, ys + 4) < ry1 && *std::max_element(ys, ys + 4) > ry0;
+        };
+        // Read with the sheets' tolerance: a twentieth of the height.
+        if (meets(Ty, -0.05 * th, false))
+            for (int step = 0; step < 60 && meets(Ty, 0.1 * th, true); ++step) Ty -= 0.5 * u;
+    }
+    p.SlopeTriangle(Tx, Ty, k, h);
 }

@@ -70,28 +70,38 @@ double TieY(const CRebarDrawing& w, double a2) {
     return (rows.y[0] - rows.y[1]) / 2 + rows.y[1] - a2 / 2 + 3 * w.m_scale;
 }
 
+// Whether N11's length, its box larger all round by margin (half a unit
+// unless given), reaches the first tie's lower hook value, its leg's value
+// or its mark; slide: how far N11's label stands down its line from its
+// place.
+bool FirstTieMeetsN11Length(const CRebarDrawing& w, const FirstRowPlaces2& p, double slide = 0, double margin = -1) {
+    const double u = w.m_scale, h = 2.5 * u, m = margin < 0 ? 0.5 * u : margin;
+    auto dim = [&](int row, int k) -> double { return w.m_schedule[row].dims[k]; };
+    const CRebarDrawing::FrameBarRows2& rows = w.m_frameBars2;
+    const double a2n = dim(11, 1), pn = 0.707 * a2n, x11 = 0.05 * w.m_L + w.m_sheetWidth + a2n;
+    const double my = rows.y[0] - (rows.y[0] - rows.y[1] - pn) / 2 - pn / 2 - 14 * u;
+    const std::string length11 = platform::StrFormat("L=%.0lf", w.m_schedule[11].length);
+    const double run11 = std::max(TextRunTrueType(length11, h), RenderedRun(length11, h));
+    // The label's length starts at (x11 - pn / 2 + 9.5 u, my + 15 u), up 45
+    // degrees; larger by m all round, its box starts 1.414 m under it.
+    const double under = margin < 0 ? 0.707 * u : 1.414 * m;
+    const TurnedText2 l11{x11 - pn / 2 + 9.5 * u - 0.707 * slide, my + 15 * u - under - 0.707 * slide,
+                          run11 + 2 * m, h + 2 * m, 45};
+    const double a2f = dim(16, 1), pf = 0.707 * a2f;
+    const double y = TieY(w, a2f) + p.Rise(0), x = p.x16;
+    return l11.Overlaps({x - 4 * u, y - 5 * u, TextRunTrueType(Num(dim(16, 0)), h), h, 45}) ||
+           l11.Overlaps({x + pf / 2 - 4.5 * u, y + pf / 2 - 1.5 * u, TextRunTrueType(Num(a2f), h), h, 45}) ||
+           l11.Overlaps({x + pf / 2 - u, y + pf / 2 - 8 * u, TextRunTrueType("N16", h), h, 45});
+}
+
 // The first tie, risen, keeps its lower hook value, its leg's value and its
 // mark a unit clear of the length of N11 left of it: the ties rise less, as
 // far as N9 keeps its room under them (least: the least rise), then move
 // right as far as N1's radius value over the last one leaves them, and then
 // stand closer together, down to 14 units apart.
 void FirstTieClearOfN11(const CRebarDrawing& w, FirstRowPlaces2& p, double least, double reach19) {
-    const double u = w.m_scale, h = 2.5 * u;
-    auto dim = [&](int row, int k) -> double { return w.m_schedule[row].dims[k]; };
-    const CRebarDrawing::FrameBarRows2& rows = w.m_frameBars2;
-    const double a2n = dim(11, 1), pn = 0.707 * a2n, x11 = 0.05 * w.m_L + w.m_sheetWidth + a2n;
-    const double my = rows.y[0] - (rows.y[0] - rows.y[1] - pn) / 2 - pn / 2 - 14 * u;
-    const std::string length11 = platform::StrFormat("L=%.0lf", w.m_schedule[11].length);
-    // N11's length, its box half a unit larger all round.
-    const double run11 = std::max(TextRunTrueType(length11, h), RenderedRun(length11, h));
-    const TurnedText2 l11{x11 - pn / 2 + 9.5 * u, my + 15 * u - 0.707 * u, run11 + u, h + u, 45};
-    const double a2f = dim(16, 1), pf = 0.707 * a2f;
-    auto strikes = [&] {
-        const double y = TieY(w, a2f) + p.tieRise, x = p.x16;
-        return l11.Overlaps({x - 4 * u, y - 5 * u, TextRunTrueType(Num(dim(16, 0)), h), h, 45}) ||
-               l11.Overlaps({x + pf / 2 - 4.5 * u, y + pf / 2 - 1.5 * u, TextRunTrueType(Num(a2f), h), h, 45}) ||
-               l11.Overlaps({x + pf / 2 - u, y + pf / 2 - 8 * u, TextRunTrueType("N16", h), h, 45});
-    };
+    const double u = w.m_scale;
+    auto strikes = [&] { return FirstTieMeetsN11Length(w, p); };
     while (p.tieRise > least && strikes()) p.tieRise = std::max(least, p.tieRise - 0.5 * u);
     const double most = w.m_refX - 12 * w.m_schedule[0].diameter - 14 * u;
     while (strikes() && p.x16 + 3 * p.s + reach19 + 0.5 * u <= most) p.x16 += 0.5 * u;
@@ -285,18 +295,31 @@ void CRebarDrawing::DrawBarDetail2_N4N6(const BarRow& bar) {
     const double xl = xL + a2 + w, xr = xR - a2 - w;
     p.Lines({{xl, y + h}, {xl, y + h - R}, {xl - c, y + h - R + c}});
     p.Radius(xl + 2 * u, y + h - 4 * u);
-    p.Lines({{xr, y + h}, {xr, y + h - R}, {xr + c, y + h - R + c}});
-    p.Radius(xr - 13 * u, y + h - 4 * u);
+    // The right piece's radius stands left of its right bend; where a small
+    // drawing leaves the piece shorter than the value, which then reaches
+    // the rising leg's value, it marks the piece's left bend and stands right
+    // of it, as the left piece's does.
+    const double xq = xM + a5 / 2 + w, rh = 2.5 * u;
+    const std::string radiusText = "R=" + Num(R);
+    const bool radiusOnLeg =
+        TurnedText2{xr - 13 * u, y + h - 4 * u, TextRunTrueType(radiusText, rh), rh, 0}.Overlaps(
+            {xq - w / 2 - 4 * u, y + h / 2 - u, TextRunTrueType(Num(a3), rh), rh, 45});
+    const double xRadius = radiusOnLeg ? xq + 2 * u : xr - 13 * u;
+    if (radiusOnLeg)
+        p.Lines({{xq, y + h}, {xq, y + h - R}, {xq - c, y + h - R + c}});
+    else
+        p.Lines({{xr, y + h}, {xr, y + h - R}, {xr + c, y + h - R + c}});
+    p.Radius(xRadius, y + h - 4 * u);
 
     // Slope triangle, rising to the right of the right middle bend. A short
-    // raised piece at a small drawing brings the right bend's radius over
+    // raised piece at a small drawing brings the right piece's radius over
     // it: the triangle then drops until its values keep a tenth of their
     // height clear of the radius (and of the arc's value under the bar).
     const double Tx = xM + a5 / 2 + w + u;
     double Ty = y - 3 * u;
     {
         const double th = 2.5 * u, m = 0.1 * th;
-        const TurnedText2 radius{xr - 13 * u - m, y + h - 4 * u - m, TextRunTrueType("R=" + Num(R), th) + 2 * m,
+        const TurnedText2 radius{xRadius - m, y + h - 4 * u - m, TextRunTrueType(radiusText, th) + 2 * m,
                                  th + 2 * m, 0};
         const double riseRun = TextRunTrueType(Num(h), th);
         // Dropped, the rise's value keeps as clear of the right arc's value
@@ -511,7 +534,31 @@ void CRebarDrawing::DrawBarDetail2_N11(const BarRow& bar) {
     p.Bar({{x11 - p1, y11 + p1}, {x11, y11}, {x11 - pp, y11 - pp}, {x11 - pp - p1, y11 - pp + p1}});
     p.Number(x11 - pp - p1 - 6 * u, y11 - pp + p1 - u, a1);
     p.Number(x11 - 2 * u, y11 + 2 * u, a1);
-    const double mx = x11 - pp / 2 - 7.5 * u, my = y11 - pp / 2 - 14 * u;
+    // A small drawing leaves the bar shorter than its label, whose length
+    // then reaches the first haunch tie's texts where the ties have no room
+    // to stand clear of it: the label slides down its line, by half units up
+    // to 12, until its length keeps a unit and a half clear of them, as long as
+    // its mark keeps clear of the lower hook's value.
+    double slide = 0;
+    if (m_rowCount > 19) {
+        const FirstRowPlaces2 ties = FirstRowPlaces(*this);
+        const double h = 2.5 * u;
+        const TurnedText2 hook{x11 - pp - p1 - 6.5 * u, y11 - pp + p1 - 1.5 * u,
+                               TextRunTrueType(Num(a1), h) + u, h + u, 0};
+        auto markAt = [&](double d) {
+            return TurnedText2{x11 - pp / 2 - 7.5 * u - 0.707 * d, y11 - pp / 2 - 14 * u - 0.707 * d,
+                               TextRunTrueType(p.Mark(), h), h, 45};
+        };
+        if (FirstTieMeetsN11Length(*this, ties, 0, 0)) {
+            double d = 0.5 * u;
+            while (d <= 12 * u && FirstTieMeetsN11Length(*this, ties, d) && !markAt(d).Overlaps(hook)) d += 0.5 * u;
+            // One unit further, where there is room, so that the length
+            // does not read on into the tie's leg value along their line.
+            if (d <= 12 * u && !FirstTieMeetsN11Length(*this, ties, d) && !markAt(d).Overlaps(hook))
+                slide = markAt(d + u).Overlaps(hook) ? d : d + u;
+        }
+    }
+    const double mx = x11 - pp / 2 - 7.5 * u - 0.707 * slide, my = y11 - pp / 2 - 14 * u - 0.707 * slide;
     p.Text(mx, my, p.Mark(), 45);
     p.Text(mx + 5 * u, my + 5 * u, platform::StrFormat("Ф%.0lf", p.d()), 45);
     p.Text(mx + 17 * u, my + 15 * u, p.Length(), 45);

@@ -3320,13 +3320,19 @@ TEST(BarTableSweep, FourSpanSectionTextsStandOffTheBars) {
 //   section under them, its labels in paper units in a cell of true size,
 //   is too small for them at that scale: the single-bar drawings alone are
 //   read, no two of their texts over one another.
+// - 1:130 and 1:150: under the section the right haunch stirrup's short
+//   leg value ("547"), drawn left of its leg, stood on the extension line
+//   of the stirrup's long leg, and at 1:150 the left long leg's value
+//   ("1640") on the wall's outer extension line. The short leg's value
+//   stands left of that line, its dimension line drawn on under it, and the
+//   long leg's value half a unit inside its piece.
 // The sheets are kept for the drawing checker, which reads every label
 // clear and every entity on its sheet; on no sheet does a bar's level run
 // lie on another bar's.
 TEST(BarTableSweep, OneSpanSampleSheetsReadClearAtOtherScales) {
     BindWriterOnce();
     const Kind& one = kKinds[0];
-    for (const double scale : {20.0, 25.0, 30.0, 40.0, 75.0, 100.0, 125.0}) {
+    for (const double scale : {20.0, 25.0, 30.0, 40.0, 75.0, 100.0, 125.0, 130.0}) {
         for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
             R r = SampleFrame(one.type);
             r.AF = angle;
@@ -3714,5 +3720,91 @@ TEST(BarTableSweep, ThreeSpanSmallDrawingValuesStandClear) {
         // with its radius written out) and the mark lines' lengths.
         EXPECT_GE(radii, 2);
         EXPECT_GT(lengths, 0);
+    }
+}
+
+// The skew range ends the sweeps left with a value struck by a dimension
+// line, at 30 and 150 degrees:
+// - one span, A1 at its most, slab bars square to the frame ("ZH"): the flat
+//   haunch's bar line meets the top layer past the section's right face, and
+//   the end line of its chain ("14095") reached down through the "125" of
+//   the bar rack under which the chain ends. Past the section the end line
+//   stands across the chain only;
+// - two spans, B1 at its least, slab bars along the skew ("XE"): the haunch
+//   lengths "600" beside the almost flat middle-wall haunches, which earlier
+//   stood on that haunch's dimensions.
+// The sheets are kept for the drawing checker, which reads every label
+// clear of the others and of the dimension lines.
+TEST(BarTableSweep, SkewRangeEndValuesStandClearOfTheChains) {
+    BindWriterOnce();
+    const struct {
+        const Kind& kind;
+        double R::*field;
+        const char* symbol;
+        bool high;
+        double angle;
+        const char* layout;
+    } cases[] = {{kKinds[0], &R::A1, "A1", true, 30, "ZH"},
+                 {kKinds[0], &R::A1, "A1", true, 150, "ZH"},
+                 {kKinds[1], &R::B1, "B1", false, 30, "XE"},
+                 {kKinds[1], &R::B1, "B1", false, 150, "XE"}};
+    for (const auto& c : cases) {
+        R r = SampleFrame(c.kind.type);
+        ASSERT_TRUE(ToRangeEnd(r, c.kind.type, c.field, c.high)) << c.kind.name << " " << c.symbol;
+        r.AF = c.angle;
+        r.arrangementCode = c.layout;
+        const std::string name = StrFormat("%s_skew_end_%s_%s_%.0f_%s", c.kind.name, c.symbol, c.high ? "hi" : "lo",
+                                           c.angle, c.layout);
+        SCOPED_TRACE(name);
+        Sheets sheets;
+        ASSERT_TRUE(DrawAndKeepClear(c.kind, r, name, sheets));
+    }
+}
+
+// Two spans, the sample frame at 1:125, square ("Z0") and at 60 degrees
+// ("ZH"): the single-bar drawings' main-bar values that the scale brought
+// together (8 label faults a sheet before, 4 now):
+// - N11's length ("L=2172"), running past its short bar, stood on the leg
+//   value of the first haunch tie N16 ("964"), which had no room to stand
+//   clear of it: the label slides down its line;
+// - the right raised piece of N4 and N6, shorter than its radius value,
+//   had "R=300" on its rising leg's value ("712"): the radius marks the
+//   piece's left bend and stands right of it, as the left piece's does;
+// - the radius under N5's short run over the middle wall stood on the
+//   slope triangle's rise value ("578"): the triangle drops clear of it.
+// None of these values stands over another text of the sheet. Left: N15's
+// length runs past its bar onto its hook's value and N10's slope triangle,
+// and the bosses' chamfer heights ("150") beside the middle wall stand on
+// their dimension lines.
+TEST(BarTableSweep, TwoSpanSmallDrawingMainBarValuesStandApart) {
+    BindWriterOnce();
+    const Kind& two = kKinds[1];
+    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+        R r = SampleFrame(two.type);
+        r.AF = angle;
+        r.arrangementCode = layout;
+        const std::string name = StrFormat("two_small_values_125_%.0f", angle);
+        SCOPED_TRACE(name);
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = name;
+        DrawAndRead(two, r, name, sweep, &sheets, true, RebarDesign(), 125);
+        Report(sweep);
+        ASSERT_EQ(sweep.drawn, 1);
+        const BarScheduleRow* n11 = sheets.Row("N11");
+        ASSERT_NE(n11, nullptr);
+        const std::string length11 = StrFormat("L=%.0f", n11->length);
+        const std::vector<SheetText> texts = TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf");
+        int radii = 0, lengths = 0;
+        for (const SheetText& t : texts) {
+            if (t.text != "R=300" && t.text != length11) continue;
+            ++(t.text == length11 ? lengths : radii);
+            for (const SheetText& o : texts)
+                EXPECT_FALSE(&o != &t && t.Overlaps(o)) << "\"" << t.text << "\" at (" << t.x << ", " << t.y
+                                                         << ") over \"" << o.text << "\" at (" << o.x << ", " << o.y
+                                                         << ")";
+        }
+        EXPECT_EQ(lengths, 1);
+        EXPECT_GE(radii, 8);
     }
 }
