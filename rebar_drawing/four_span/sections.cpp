@@ -992,7 +992,23 @@ void Sections4::SideWallRows() {
     }
     {   // Row 39: the side wall's ties, labelled upright.
         const int n = CountOf((w.m_sideHaunchY - yc) / twoZD);
-        const int index = static_cast<int>(0.4 * n) - 1;
+        int index = static_cast<int>(0.4 * n) - 1;
+        // The label reads up from 7 units over its tie and ends half a unit
+        // under the top corner bar's rise and its value in the chain beside
+        // it; where a small drawing brings them down to it, a lower tie
+        // takes the label.
+        {
+            const std::string label = platform::StrFormat("N23 @%.0lf", twoZD);
+            const double limit = std::min(N14RiseValueStart4(w), oY - w.m_n14Rise) - 0.5 * u;
+            const double run = WidestRun(label, w.m_textHeight);
+            auto ends = [&](int i) { return yc + i * twoZD + 7 * u + run; };
+            if (ends(index) > limit)
+                for (int i = index - 1; i >= 0; --i)
+                    if (ends(i) <= limit) {
+                        index = i;
+                        break;
+                    }
+        }
         for (int i = 0; i <= n - 1; ++i) {
             const double y = yc + i * twoZD;
             pen.Bar(sideIn, y, oX, y);
