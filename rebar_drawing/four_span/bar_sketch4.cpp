@@ -2,6 +2,7 @@
 #include "rebar_drawing/four_span/bar_sketch4.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/format.h"
@@ -9,6 +10,7 @@
 #include "rebar_drawing/common/text_run.h"
 
 using zum::core::kBulgeEighthArc;
+using zum::core::kDegreePerRadPi4;
 
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
@@ -109,6 +111,30 @@ double BarSketch4::LeftSlopeSlide(Point4 a, const Bend45& b, double x, double y,
 double BarSketch4::RunOf(const std::string& text) const {
     const double h = w.m_textHeight;
     return std::max(zum::rebar_drawing::TextRunTrueType(text, h), zum::rebar_drawing::RenderedRun(text, h));
+}
+
+bool BarSketch4::Meet(const Placed& a, const Placed& b, double gap) const {
+    const double h = w.m_textHeight;
+    auto corners = [&](const Placed& t) {
+        const double k = t.angle / kDegreePerRadPi4, run = RunOf(t.text);
+        const Point4 along{std::cos(k), std::sin(k)}, up{-std::sin(k), std::cos(k)};
+        const Point4 end{t.at.x + run * along.x, t.at.y + run * along.y};
+        return std::array<Point4, 4>{t.at, end, Point4{end.x + h * up.x, end.y + h * up.y},
+                                     Point4{t.at.x + h * up.x, t.at.y + h * up.y}};
+    };
+    const std::array<Point4, 4> p = corners(a), q = corners(b);
+    // Apart when, along some side's normal, the projections keep gap apart.
+    for (const std::array<Point4, 4>* box : {&p, &q})
+        for (int i = 0; i < 2; ++i) {
+            const Point4 side = (*box)[i + 1] - (*box)[i];
+            const double n = std::hypot(side.x, side.y);
+            const Point4 axis{-side.y / n, side.x / n};
+            double p0 = 1e300, p1 = -1e300, q0 = 1e300, q1 = -1e300;
+            for (const Point4& c : p) p0 = std::min(p0, c.x * axis.x + c.y * axis.y), p1 = std::max(p1, c.x * axis.x + c.y * axis.y);
+            for (const Point4& c : q) q0 = std::min(q0, c.x * axis.x + c.y * axis.y), q1 = std::max(q1, c.x * axis.x + c.y * axis.y);
+            if (p1 + gap <= q0 || q1 + gap <= p0) return false;
+        }
+    return true;
 }
 
 void BarSketch4::RightTriangle(Point4 a, const Bend45& b) {

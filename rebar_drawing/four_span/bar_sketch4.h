@@ -76,6 +76,15 @@ public:
     // The run of a text at the drawing's text height, as wide as a reader
     // may show it.
     double RunOf(const std::string& text) const;
+    // Whether two texts at the drawing's text height, each from its start
+    // along its angle (degrees), come closer than gap: their boxes, turned
+    // with them, not kept apart by gap along any of their sides.
+    struct Placed {
+        Point4 at;
+        std::string text;
+        double angle;
+    };
+    bool Meet(const Placed& a, const Placed& b, double gap) const;
 
 protected:
     // The schedule row of the bar being drawn.

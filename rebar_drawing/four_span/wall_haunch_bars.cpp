@@ -60,7 +60,11 @@ void FrameBars4::LoopN91() {
     Number(xq + D2 / 2 - 2 * u, yq - 4.5 * u, D2);
     // The top run's value stands 48 diameters over it, at a large drawing
     // no higher than a unit under the sheet's inner border.
-    Number(xq + D2 / 2 - 2 * u, std::min(yq - 4.5 * u + 48 * d + D1, w.m_sheetHeight - 11 * u - w.m_textHeight), D2);
+    // Both values over the runs end half a unit before the hooks' values,
+    // which a short run at a small drawing brings up to them.
+    const double hookValue = xq + D2 - 1.8 * u - 0.5 * u;
+    Number(std::min(xq + D2 / 2 - 2 * u, hookValue - RunOf(Num(D2))),
+           std::min(yq - 4.5 * u + 48 * d + D1, w.m_sheetHeight - 11 * u - w.m_textHeight), D2);
     const double yl = yq + D1 / 2 - 15 * u;
     Text(xq + 2 * u, yl, "N9'", 90);
     Text(xq + 2 * u, yl + 9 * u, platform::StrFormat("Ф%.0lf", d), 90);
@@ -68,7 +72,8 @@ void FrameBars4::LoopN91() {
     Number(xq - 4 * u, yq + D1 / 2 - 6 * u, D1, 90);
     w.m_textAngle = 0;
     const std::string radius = platform::StrFormat("R=%.0lf", r);
-    w.WriteText(xq + 24 * d, yq + r, w.m_textHeight, 0, radius, w.m_layer, Code(Colour::Green));
+    w.WriteText(std::min(xq + 24 * d, hookValue - RunOf(radius)), yq + r, w.m_textHeight, 0, radius, w.m_layer,
+                Code(Colour::Green));
     w.WriteText(xq + r, yq + D1 - r, w.m_textHeight, 0, radius, w.m_layer, Code(Colour::Green));
     Start({xq - r, yq + r});
     To({xq, yq + r});
@@ -257,7 +262,16 @@ void FrameBars4::Boss(bool centreWall) {
     const double a45 = Bend45Arc(d);
     Number(last.x - 2 * u, yH - 3.7 * u, D0);
     Number(xs - 4 * u, yH - 3.7 * u, D0);
-    Number(xs + p / 2 - 3.3 * u, yH + p / 2 - 1.4 * u, D1, 45);
+    // The left arm's value slides down its arm until it keeps half a unit
+    // clear of the arc's value over the bend, which a short arm at a small
+    // drawing brings onto it.
+    {
+        const Placed arc{{M - D2 / 2 - 5 * u, ya}, Num(a45), 0};
+        Point4 arm{xs + p / 2 - 3.3 * u, yH + p / 2 - 1.4 * u};
+        for (int k = 0; k < 16 && Meet({arm, Num(D1), 45}, arc, 0.5 * u); ++k)
+            arm = arm - Point4{0.25 * 0.707 * u, 0.25 * 0.707 * u};
+        Number(arm.x, arm.y, D1, 45);
+    }
     Number(M - D2 / 2 - 5 * u, ya, a45);
     if (D2 >= 10 * u) Number(M + D2 / 2, ya, a45);
     Number(D2 < 10 * u ? M - 3.5 * u : M - 2 * u, ya, D2);
