@@ -223,7 +223,20 @@ void FrameBars4::HaunchN11() {
         const bool strikesLeft =
             from < topEnd && labelEnd > topX && leftY + h * k2 - (from - topX) * s2 / k2 > yL && yL + h > leftY - run * s2;
         const bool strikesRight = labelEnd > rightX && xL < rightX + run * k2 && rightY < yL + h && rightY + h > yL;
-        Label(xL, strikesLeft || strikesRight ? yB + 2.5 * u : yL, m_mark, 8, 3);
+        // A shallow trough (a small drawing) brings the radius over its
+        // bottom down to the label's row.
+        const bool strikesRadius = labelEnd + 0.5 * u > R.x && xL < R.x + RunOf(radius) + 0.5 * u &&
+                                   R.y < yL + h + 0.5 * u && R.y + h + 0.5 * u > yL;
+        // Over the top it keeps half a unit over the arms' values, which
+        // short arms bring up to it.
+        double overTop = yB + 2.5 * u;
+        for (const Placed& arm : {Placed{{leftX, leftY}, Num(D1), -a2 * kDegreePerRadPi4},
+                                  Placed{{rightX, rightY}, Num(D1), a2 * kDegreePerRadPi4}})
+            for (int k = 0; k < 40 && Meet({{xL, overTop}, platform::StrFormat("%s  %.0lf   L=%.0lf", m_mark.c_str(), d, Ls), 0},
+                                           arm, 0.5 * u);
+                 ++k)
+                overTop += 0.25 * u;
+        Label(xL, strikesLeft || strikesRight || strikesRadius ? overTop : yL, m_mark, 8, 3);
     }
     const Point4 A{K.x - 8 * u, K.y - 4 * u};
     Lines({A, {A.x - q, A.y + rr}, {A.x - q, A.y}, A});
