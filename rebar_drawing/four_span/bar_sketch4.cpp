@@ -108,6 +108,23 @@ double BarSketch4::LeftSlopeSlide(Point4 a, const Bend45& b, double x, double y,
     return (x + run + room - edge) / 1.4142;
 }
 
+double BarSketch4::LeftSlopeClear(Point4 a, const Bend45& b, const std::vector<Placed>& others) const {
+    const std::string slope = Num(b.v * 1.4142);
+    const Placed at{{a.x - 0.5 * b.m - 1.5 * u, a.y + 0.5 * b.m + 3.2 * u}, slope, -45};
+    if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(at, o, -kTextOverlap4 * w.m_textHeight); }))
+        return 0;
+    // The nearest place, down or up the incline.
+    for (double step = 0; step <= b.m; step += 0.25 * u)
+        for (const double slide : {step, -step}) {
+            // Where LeftTriangle sets the incline's value after sliding.
+            const double along = 0.707 * slide;
+            const Placed value{{a.x - 0.5 * b.m - 1.5 * u + along, a.y + 0.5 * b.m + 3.2 * u - along}, slope, -45};
+            if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(value, o, 0.5 * u); }))
+                return slide;
+        }
+    return 0;
+}
+
 double BarSketch4::RunOf(const std::string& text) const {
     const double h = w.m_textHeight;
     return std::max(zum::rebar_drawing::TextRunTrueType(text, h), zum::rebar_drawing::RenderedRun(text, h));

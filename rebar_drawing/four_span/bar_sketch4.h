@@ -15,6 +15,11 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+// How far two texts may run into one another (a fraction of their height,
+// a tenth and a little over for the fonts' rounding) and still be read
+// apart: a value placed where it ran in further moves.
+constexpr double kTextOverlap4 = 0.105;
+
 // A point of a bar drawing.
 struct Point4 {
     double x = 0, y = 0;
@@ -63,19 +68,6 @@ public:
     // the line to the arc's centre (below or above P) and the 45-degree line
     // to the arc's other end (to the right or left), and "R=" with r.
     void RadiusMark(Point4 p, double r, bool centreBelow, bool goesRight);
-    // The triangle of a bend's rise v, run v and incline v x 1.4142 at A,
-    // opening to the left or to the right. slide moves the incline's value
-    // that far down along the incline (the left triangle's value falls to
-    // the right), drop the rise's value that far down its leg.
-    void LeftTriangle(Point4 a, const Bend45& b, double slide = 0, double drop = 0);
-    void RightTriangle(Point4 a, const Bend45& b);
-    // How far the left triangle at A must slide its incline's value down
-    // along the incline so that it stands clear of a level text over the
-    // bend that starts at (x, y) with the given run.
-    double LeftSlopeSlide(Point4 a, const Bend45& b, double x, double y, double run) const;
-    // The run of a text at the drawing's text height, as wide as a reader
-    // may show it.
-    double RunOf(const std::string& text) const;
     // Whether two texts at the drawing's text height, each from its start
     // along its angle (degrees), come closer than gap: their boxes, turned
     // with them, not kept apart by gap along any of their sides.
@@ -85,6 +77,23 @@ public:
         double angle;
     };
     bool Meet(const Placed& a, const Placed& b, double gap) const;
+    // The triangle of a bend's rise v, run v and incline v x 1.4142 at A,
+    // opening to the left or to the right. slide moves the incline's value
+    // that far down along the incline (the left triangle's value falls to
+    // the right), drop the rise's value that far down its leg.
+    void LeftTriangle(Point4 a, const Bend45& b, double slide = 0, double drop = 0);
+    void RightTriangle(Point4 a, const Bend45& b);
+    // How far the left triangle at A must slide its incline's value down
+    // (or up, below zero) along the incline so that it keeps half a unit
+    // clear of the texts others (at most the triangle's leg either way).
+    double LeftSlopeClear(Point4 a, const Bend45& b, const std::vector<Placed>& others) const;
+    // How far the left triangle at A must slide its incline's value down
+    // along the incline so that it stands clear of a level text over the
+    // bend that starts at (x, y) with the given run.
+    double LeftSlopeSlide(Point4 a, const Bend45& b, double x, double y, double run) const;
+    // The run of a text at the drawing's text height, as wide as a reader
+    // may show it.
+    double RunOf(const std::string& text) const;
 
 protected:
     // The schedule row of the bar being drawn.

@@ -320,7 +320,10 @@ void FrameBars4::BentN5() {
     Number(xC - 4 * u < arcEnd ? arcEnd + 0.5 * u : xC - 4 * u, Y2 + v + 1.2 * u, D5);
     RadiusMark({x0 + D1, Y2}, b.r, false, true);
     RadiusMark({xC - G6, Y2 + v}, b.r, true, false);
-    LeftTriangle({xL1 + G2 + 2 * u, Y2}, b);
+    // The incline's value slides down its incline clear of the bend's
+    // incline value over it, which a small drawing brings onto it.
+    const Point4 left{xL1 + G2 + 2 * u, Y2};
+    LeftTriangle(left, b, LeftSlopeClear(left, b, {{{xL1 + G2 + h / 2 - 1.5 * u, Y2 + v / 2 + 3.3 * u}, Num(D2), -45}}));
 }
 
 // N6: the bottom slab's bar up between the first middle wall's bend and

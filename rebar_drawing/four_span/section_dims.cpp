@@ -375,8 +375,9 @@ void SectionDims4::BossRight(double x0, bool middleWall, const Box* facing) {
     // boss's height value onto it: it then stands left of its dimension
     // line, between it and the chamfer's extension line.
     const double run = WidestRun(b3Text, w.m_textHeight);
-    if (facing && tx < facing->x1 + 0.5 * u && tx + run + 0.5 * u > facing->x0 && yv < facing->y1 &&
-        yv + w.m_textHeight > facing->y0)
+    const double h = w.m_textHeight;
+    if (facing && tx < facing->x1 - 0.05 * h && tx + run > facing->x0 + 0.05 * h && yv < facing->y1 - 0.05 * h &&
+        yv + h > facing->y0 + 0.05 * h)
         tx = x - 0.75 * u - run;
     dim.Text(tx, yv, b3Text);
 }

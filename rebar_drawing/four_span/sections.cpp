@@ -999,10 +999,12 @@ void Sections4::SideWallRows() {
         // takes the label.
         {
             const std::string label = platform::StrFormat("N23 @%.0lf", twoZD);
-            const double limit = std::min(N14RiseValueStart4(w), oY - w.m_n14Rise) - 0.5 * u;
-            const double run = WidestRun(label, w.m_textHeight);
+            const double h = w.m_textHeight, value = N14RiseValueStart4(w), line = oY - w.m_n14Rise;
+            const double limit = std::min(value, line) - 0.5 * u;
+            const double run = WidestRun(label, h);
             auto ends = [&](int i) { return yc + i * twoZD + 7 * u + run; };
-            if (ends(index) > limit)
+            // Runs into them further than a reader lets it.
+            if (ends(index) > std::min(value + 0.05 * h, line + 0.15 * h))
                 for (int i = index - 1; i >= 0; --i)
                     if (ends(i) <= limit) {
                         index = i;

@@ -60,11 +60,15 @@ void FrameBars4::LoopN91() {
     Number(xq + D2 / 2 - 2 * u, yq - 4.5 * u, D2);
     // The top run's value stands 48 diameters over it, at a large drawing
     // no higher than a unit under the sheet's inner border.
-    // Both values over the runs end half a unit before the hooks' values,
-    // which a short run at a small drawing brings up to them.
-    const double hookValue = xq + D2 - 1.8 * u - 0.5 * u;
-    Number(std::min(xq + D2 / 2 - 2 * u, hookValue - RunOf(Num(D2))),
-           std::min(yq - 4.5 * u + 48 * d + D1, w.m_sheetHeight - 11 * u - w.m_textHeight), D2);
+    // The values over the runs that a short run at a small drawing brings
+    // onto the hooks' values end half a unit before them.
+    const double h = w.m_textHeight, hook = xq + D2 - 1.8 * u;
+    auto beforeHook = [&](double x, double y, double hookY, const std::string& text) {
+        const bool meets = x + RunOf(text) > hook + 0.05 * h && std::fabs(y - hookY) < 0.95 * h;
+        return meets ? hook - 0.5 * u - RunOf(text) : x;
+    };
+    const double topY = std::min(yq - 4.5 * u + 48 * d + D1, w.m_sheetHeight - 11 * u - w.m_textHeight);
+    Number(beforeHook(xq + D2 / 2 - 2 * u, topY, yq + D1, Num(D2)), topY, D2);
     const double yl = yq + D1 / 2 - 15 * u;
     Text(xq + 2 * u, yl, "N9'", 90);
     Text(xq + 2 * u, yl + 9 * u, platform::StrFormat("Ф%.0lf", d), 90);
@@ -72,7 +76,7 @@ void FrameBars4::LoopN91() {
     Number(xq - 4 * u, yq + D1 / 2 - 6 * u, D1, 90);
     w.m_textAngle = 0;
     const std::string radius = platform::StrFormat("R=%.0lf", r);
-    w.WriteText(std::min(xq + 24 * d, hookValue - RunOf(radius)), yq + r, w.m_textHeight, 0, radius, w.m_layer,
+    w.WriteText(beforeHook(xq + 24 * d, yq + r, yq, radius), yq + r, w.m_textHeight, 0, radius, w.m_layer,
                 Code(Colour::Green));
     w.WriteText(xq + r, yq + D1 - r, w.m_textHeight, 0, radius, w.m_layer, Code(Colour::Green));
     Start({xq - r, yq + r});
@@ -225,17 +229,19 @@ void FrameBars4::HaunchN11() {
         const bool strikesRight = labelEnd > rightX && xL < rightX + run * k2 && rightY < yL + h && rightY + h > yL;
         // A shallow trough (a small drawing) brings the radius over its
         // bottom down to the label's row.
-        const bool strikesRadius = labelEnd + 0.5 * u > R.x && xL < R.x + RunOf(radius) + 0.5 * u &&
-                                   R.y < yL + h + 0.5 * u && R.y + h + 0.5 * u > yL;
+        const bool strikesRadius = labelEnd > R.x && xL < R.x + RunOf(radius) && R.y < yL + 0.95 * h && R.y + 0.95 * h > yL;
         // Over the top it keeps half a unit over the arms' values, which
         // short arms bring up to it.
         double overTop = yB + 2.5 * u;
+        // The label's mark and length (the sign stands between them).
+        const std::string length = platform::StrFormat("%.0lf   L=%.0lf", d, Ls);
+        auto meets = [&](double y, const Placed& arm, double gap) {
+            return Meet({{xL, y}, m_mark, 0}, arm, gap) || Meet({{xL + 11 * u, y}, length, 0}, arm, gap);
+        };
         for (const Placed& arm : {Placed{{leftX, leftY}, Num(D1), -a2 * kDegreePerRadPi4},
                                   Placed{{rightX, rightY}, Num(D1), a2 * kDegreePerRadPi4}})
-            for (int k = 0; k < 40 && Meet({{xL, overTop}, platform::StrFormat("%s  %.0lf   L=%.0lf", m_mark.c_str(), d, Ls), 0},
-                                           arm, 0.5 * u);
-                 ++k)
-                overTop += 0.25 * u;
+            if (meets(overTop, arm, -kTextOverlap4 * h))
+                for (int k = 0; k < 40 && meets(overTop, arm, 0.5 * u); ++k) overTop += 0.25 * u;
         Label(xL, strikesLeft || strikesRight || strikesRadius ? overTop : yL, m_mark, 8, 3);
     }
     const Point4 A{K.x - 8 * u, K.y - 4 * u};
@@ -275,14 +281,15 @@ void FrameBars4::Boss(bool centreWall) {
     const double a45 = Bend45Arc(d);
     Number(last.x - 2 * u, yH - 3.7 * u, D0);
     Number(xs - 4 * u, yH - 3.7 * u, D0);
-    // The left arm's value slides down its arm until it keeps half a unit
-    // clear of the arc's value over the bend, which a short arm at a small
-    // drawing brings onto it.
+    // The left arm's value, which a short arm at a small drawing brings
+    // onto the arc's value over the bend, slides down its arm until it keeps
+    // half a unit clear of it.
     {
         const Placed arc{{M - D2 / 2 - 5 * u, ya}, Num(a45), 0};
         Point4 arm{xs + p / 2 - 3.3 * u, yH + p / 2 - 1.4 * u};
-        for (int k = 0; k < 16 && Meet({arm, Num(D1), 45}, arc, 0.5 * u); ++k)
-            arm = arm - Point4{0.25 * 0.707 * u, 0.25 * 0.707 * u};
+        if (Meet({arm, Num(D1), 45}, arc, -kTextOverlap4 * w.m_textHeight))
+            for (int k = 0; k < 16 && Meet({arm, Num(D1), 45}, arc, 0.5 * u); ++k)
+                arm = arm - Point4{0.25 * 0.707 * u, 0.25 * 0.707 * u};
         Number(arm.x, arm.y, D1, 45);
     }
     Number(M - D2 / 2 - 5 * u, ya, a45);
