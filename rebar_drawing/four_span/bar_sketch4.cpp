@@ -108,20 +108,39 @@ double BarSketch4::LeftSlopeSlide(Point4 a, const Bend45& b, double x, double y,
     return (x + run + room - edge) / 1.4142;
 }
 
+void BarSketch4::NumberClear(Placed value, Point4 step, const std::vector<Placed>& others) const {
+    auto meets = [&](const Placed& v, double gap) {
+        return std::any_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(v, o, gap); });
+    };
+    if (meets(value, -kTextOverlap4 * w.m_textHeight)) {
+        Placed moved = value;
+        for (int k = 1; k <= 16; ++k) {
+            moved.at = value.at + Point4{k * step.x, k * step.y};
+            if (!meets(moved, 0.5 * u)) {
+                value = moved;
+                break;
+            }
+        }
+    }
+    Text(value.at.x, value.at.y, value.text, value.angle);
+}
+
 double BarSketch4::LeftSlopeClear(Point4 a, const Bend45& b, const std::vector<Placed>& others) const {
     const std::string slope = Num(b.v * 1.4142);
     const Placed at{{a.x - 0.5 * b.m - 1.5 * u, a.y + 0.5 * b.m + 3.2 * u}, slope, -45};
     if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(at, o, -kTextOverlap4 * w.m_textHeight); }))
         return 0;
-    // The nearest place, down or up the incline.
-    for (double step = 0; step <= b.m; step += 0.25 * u)
-        for (const double slide : {step, -step}) {
-            // Where LeftTriangle sets the incline's value after sliding.
-            const double along = 0.707 * slide;
-            const Placed value{{a.x - 0.5 * b.m - 1.5 * u + along, a.y + 0.5 * b.m + 3.2 * u - along}, slope, -45};
-            if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(value, o, 0.5 * u); }))
-                return slide;
-        }
+    // The nearest place, down or up the incline, half a unit clear, else
+    // where they are read apart.
+    for (const double gap : {0.5 * u, -kTextOverlap4 * w.m_textHeight})
+        for (double step = 0; step <= b.m; step += 0.25 * u)
+            for (const double slide : {step, -step}) {
+                // Where LeftTriangle sets the incline's value after sliding.
+                const double along = 0.707 * slide;
+                const Placed value{{at.at.x + along, at.at.y - along}, slope, -45};
+                if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(value, o, gap); }))
+                    return slide;
+            }
     return 0;
 }
 

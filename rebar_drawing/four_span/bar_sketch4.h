@@ -77,6 +77,11 @@ public:
         double angle;
     };
     bool Meet(const Placed& a, const Placed& b, double gap) const;
+    // Writes the value at its place, or where it runs into one of the texts
+    // others further than a reader tells apart, the nearest place a step
+    // (or several) along from it that keeps half a unit clear of them (at
+    // most 16 steps).
+    void NumberClear(Placed value, Point4 step, const std::vector<Placed>& others) const;
     // The triangle of a bend's rise v, run v and incline v x 1.4142 at A,
     // opening to the left or to the right. slide moves the incline's value
     // that far down along the incline (the left triangle's value falls to
@@ -85,7 +90,8 @@ public:
     void RightTriangle(Point4 a, const Bend45& b);
     // How far the left triangle at A must slide its incline's value down
     // (or up, below zero) along the incline so that it keeps half a unit
-    // clear of the texts others (at most the triangle's leg either way).
+    // clear of the texts others, or else is read apart from them (at most
+    // the triangle's leg either way); 0 where it is read apart from them.
     double LeftSlopeClear(Point4 a, const Bend45& b, const std::vector<Placed>& others) const;
     // How far the left triangle at A must slide its incline's value down
     // along the incline so that it stands clear of a level text over the
