@@ -144,6 +144,25 @@ double BarSketch4::LeftSlopeClear(Point4 a, const Bend45& b, const std::vector<P
     return 0;
 }
 
+double BarSketch4::RightSlopeClear(Point4 a, const Bend45& b, const std::vector<Placed>& others) const {
+    const std::string slope = Num(b.v * 1.4142);
+    const Placed at{{a.x + 0.5 * b.m - 3.3 * u, a.y + 0.5 * b.m - 1.4 * u}, slope, 45};
+    if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(at, o, -kTextOverlap4 * w.m_textHeight); }))
+        return 0;
+    // The nearest place, down or up the incline, half a unit clear, else
+    // where they are read apart.
+    for (const double gap : {0.5 * u, -kTextOverlap4 * w.m_textHeight})
+        for (double step = 0; step <= b.m; step += 0.25 * u)
+            for (const double slide : {step, -step}) {
+                // Where RightTriangle sets the incline's value after sliding.
+                const double along = 0.707 * slide;
+                const Placed value{{at.at.x + along, at.at.y + along}, slope, 45};
+                if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(value, o, gap); }))
+                    return slide;
+            }
+    return 0;
+}
+
 double BarSketch4::RunOf(const std::string& text) const {
     const double h = w.m_textHeight;
     return std::max(zum::rebar_drawing::TextRunTrueType(text, h), zum::rebar_drawing::RenderedRun(text, h));
@@ -173,6 +192,8 @@ bool BarSketch4::Meet(const Placed& a, const Placed& b, double gap) const {
     return true;
 }
 
-void BarSketch4::RightTriangle(Point4 a, const Bend45& b) {
-    SlopeTriangle(a.x, a.y, b.m, 1, Num(b.v), Num(b.v * 1.4142), {1.2, -1.3, 0, -3.4, -3.7, -3.3, -1.4});
+void BarSketch4::RightTriangle(Point4 a, const Bend45& b, double slide) {
+    const double along = 0.707 * slide / u;
+    SlopeTriangle(a.x, a.y, b.m, 1, Num(b.v), Num(b.v * 1.4142),
+                  {1.2, -1.3, 0, -3.4, -3.7, -3.3 + along, -1.4 + along});
 }

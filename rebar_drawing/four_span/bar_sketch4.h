@@ -87,12 +87,16 @@ public:
     // that far down along the incline (the left triangle's value falls to
     // the right), drop the rise's value that far down its leg.
     void LeftTriangle(Point4 a, const Bend45& b, double slide = 0, double drop = 0);
-    void RightTriangle(Point4 a, const Bend45& b);
+    // slide moves the right triangle's incline value that far up along the
+    // incline (it rises to the right).
+    void RightTriangle(Point4 a, const Bend45& b, double slide = 0);
     // How far the left triangle at A must slide its incline's value down
     // (or up, below zero) along the incline so that it keeps half a unit
     // clear of the texts others, or else is read apart from them (at most
     // the triangle's leg either way); 0 where it is read apart from them.
     double LeftSlopeClear(Point4 a, const Bend45& b, const std::vector<Placed>& others) const;
+    // The same for the right triangle's value, up (or down) its incline.
+    double RightSlopeClear(Point4 a, const Bend45& b, const std::vector<Placed>& others) const;
     // How far the left triangle at A must slide its incline's value down
     // along the incline so that it stands clear of a level text over the
     // bend that starts at (x, y) with the given run.

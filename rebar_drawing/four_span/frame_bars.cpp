@@ -287,7 +287,11 @@ void FrameBars4::BentN4() {
     RadiusMark({xC - G9, Y5}, b.r, false, false);
     RadiusMark({xL1 - G8, Y5}, b.r, false, false);
     LeftTriangle({xL1 - G8 - h + 2 * u, Y5}, b);
-    RightTriangle({xL1 + G8 + h - 2 * u, Y5 - 1 * u}, b);
+    // The incline's value slides along its incline clear of the arcs' values
+    // under and over the bend, which a small drawing brings onto it.
+    const Point4 right{xL1 + G8 + h - 2 * u, Y5 - 1 * u};
+    RightTriangle(right, b, RightSlopeClear(right, b, {{{xL1 + G8 - 2 * u, Y5 - 3.7 * u}, Num(a45), 0},
+                                                       {{xL1 + G8 + h - 3 * u, Y5 + v + 1.2 * u}, Num(a45), 0}}));
 }
 
 // N5: the top slab's bar up over the first middle wall and the central wall.
