@@ -152,7 +152,11 @@ void FrameBars4::HaunchN10() {
     const Point4 Q{K.x - k1 * T, K.y + s1 * T};
     const Point4 Qc = Q + Point4{r * s1, r * k1};
     Lines({Q, Qc, Qc + Point4{r * s2, -r * k2}});
-    Text(Qc.x - 5 * u, Qc.y + 1.5 * u, platform::StrFormat("R=%.0lf", r));
+    // The radius moves right along its row clear of the arms' values, which
+    // short arms at a small drawing bring onto it.
+    NumberClear({{Qc.x - 5 * u, Qc.y + 1.5 * u}, platform::StrFormat("R=%.0lf", r), 0}, {0.25 * u, 0},
+                {{{xA + 0.4 * p1x, yA - 0.4 * p1y + 1.4 * u}, Num(D1), -a1 * kDegreePerRadPi4},
+                 {{K.x + p2x / 2, K.y + p2y / 2 + 1.4 * u}, Num(D2), a2 * kDegreePerRadPi4}});
     Number(K.x - 3 * u, K.y - 3.5 * u, (a1 + a2) * r);
     const Point4 A{K.x - 8 * u, K.y - 4 * u};
     Lines({A, {A.x - p1x, A.y + p1y}, {A.x - p1x, A.y}, A});
