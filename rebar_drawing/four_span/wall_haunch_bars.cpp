@@ -391,6 +391,27 @@ void FrameBars4::CornerN14() {
             M = M + Point4{-back, back * st / ct};
         }
     }
+    // A short bar (a small drawing) brings the upper end's value onto the
+    // mark: the label and the run's value move down along the bar until the
+    // mark keeps half a unit clear of it, the run's value and the length
+    // clear of the lower end's value.
+    {
+        const std::string length = platform::StrFormat("%.0lf   L=%.0lf", d, Ls);
+        const Placed upper{{P2.x - 5.5 * u, P2.y}, Num(D0), 0}, lower{{P1.x + 1.5 * u, P1.y - 1 * u}, Num(D0), rot};
+        auto meets = [&](Point4 m, double gap) {
+            return Meet({{m.x - 15 * u, m.y + 1.7 * u}, m_mark, rot}, upper, gap) ||
+                   Meet({{m.x - 15 * u + 9.1 * u, m.y + 1.7 * u - 3.7 * u}, length, rot}, lower, gap) ||
+                   Meet({{m.x - 3 * u, m.y + 3 * u}, Num(D1), rot}, lower, gap);
+        };
+        if (meets(M, -kTextOverlap4 * w.m_textHeight))
+            for (int k = 1; k <= 16; ++k) {
+                const Point4 m = M + Point4{0.25 * k * u * ct, -0.25 * k * u * st};
+                if (!meets(m, 0.5 * u)) {
+                    M = m;
+                    break;
+                }
+            }
+    }
     Text(M.x - 15 * u, M.y + 1.7 * u, m_mark, rot);
     Text2(M.x - 15 * u + 6.5 * u, M.y + 1.7 * u - 2.5 * u, "Ф", rot);
     Text(M.x - 15 * u + 9.1 * u, M.y + 1.7 * u - 3.7 * u, platform::StrFormat("%.0lf   L=%.0lf", d, Ls), rot);
