@@ -234,7 +234,10 @@ void FrameBars4::BentN4() {
 
     const double v = b.v, h = b.h;
     Number(x0 - 1.2 * u, Y5 - 1.5 * u, D0, 90);
-    Number(x0 + D1 / 2 - 4 * u, Y5 + 1.2 * u, D1);
+    // The first piece's value moves left along its row clear of the first
+    // incline's value, which a short piece at a small drawing brings onto it.
+    NumberClear({{x0 + D1 / 2 - 4 * u, Y5 + 1.2 * u}, Num(D1), 0}, {-0.25 * u, 0},
+                {{{x0 + D1 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u}, Num(D2), 45}});
     Number(x0 + D1 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u, D2, 45);
     Number(xL1 + G8 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u, D2, 45);
     Number(xL1 - G8 - h / 2 - 1.5 * u, Y5 + v / 2 + 3.3 * u, D2, -45);
@@ -291,7 +294,8 @@ void FrameBars4::BentN4() {
     // under and over the bend, which a small drawing brings onto it.
     const Point4 right{xL1 + G8 + h - 2 * u, Y5 - 1 * u};
     RightTriangle(right, b, RightSlopeClear(right, b, {{{xL1 + G8 - 2 * u, Y5 - 3.7 * u}, Num(a45), 0},
-                                                       {{xL1 + G8 + h - 3 * u, Y5 + v + 1.2 * u}, Num(a45), 0}}));
+                                                       {{xL1 + G8 + h - 3 * u, Y5 + v + 1.2 * u}, Num(a45), 0},
+                                                       {{xL1 + G8 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u}, Num(D2), 45}}));
 }
 
 // N5: the top slab's bar up over the first middle wall and the central wall.

@@ -110,7 +110,7 @@ private:
     // 1.5 units beyond the piece's end, over its high end (above) or under
     // its low end. A small drawing makes the slabs short for their values.
     double OnPiece(double low, double high, double from, const std::string& text, bool above) const {
-        return UprightOnPiece(low, high, from, WidestRun(text, w.m_textHeight), w.m_textHeight, u, above);
+        return ValueOnPiece(low, high, from, WidestRun(text, w.m_textHeight), w.m_textHeight, u, above);
     }
     // The width of a text on the drawing: its characters at the current height.
     double TextLength(const std::string& text) const { return text.size() * w.m_textHeight; }
@@ -614,7 +614,10 @@ void SectionDims4::ChainsBelow() {
         dim.Tick(oX + third, y1, 1);
         dim.Line(oX + third, y1, oX + third, yo - 1.5 * u);
         const double y2 = Level(2);
-        dim.Horizontal(oX, oX + depth, y2, Num(depth), oX + depth / 2 - 5 * u, y2 + u);
+        // A piece short for its value (a small drawing) has it in its middle.
+        const double from = oX + depth / 2 - 5 * u, run = WidestRun(Num(depth), w.m_textHeight);
+        dim.Horizontal(oX, oX + depth, y2, Num(depth),
+                       run <= depth ? ValueOnPiece(oX, oX + depth, from, run, w.m_textHeight, u, true) : from, y2 + u);
         dim.Line(oX + depth, y2, oX + depth, y2 + 6.5 * u);
     }
     Covers(oX - 2 * u, oX, sideIn, sideIn + 2 * u, true);
@@ -873,7 +876,7 @@ void SectionDims4::BreakLine() {
 
 }  // namespace
 
-double UprightOnPiece(double low, double high, double from, double run, double h, double u, bool above) {
+double ValueOnPiece(double low, double high, double from, double run, double h, double u, bool above) {
     const double inset = 0.15 * h;
     if (from >= low - inset && from + run <= high + inset) return from;
     if (run - 2 * 0.1 * h <= high - low) return (low + high - run) / 2;
@@ -882,7 +885,7 @@ double UprightOnPiece(double low, double high, double from, double run, double h
 
 double N14RiseValueStart4(const CRebarDrawing& w) {
     const double u = w.m_scale, rise = w.m_n14Rise, oY = w.m_anchorY;
-    return UprightOnPiece(oY - rise, oY, oY - rise / 2 - 4 * u, WidestRun(Num(rise), 2.5 * u), 2.5 * u, u, false);
+    return ValueOnPiece(oY - rise, oY, oY - rise / 2 - 4 * u, WidestRun(Num(rise), 2.5 * u), 2.5 * u, u, false);
 }
 
 void DrawSectionDimsOffBars4(CRebarDrawing& w, const SectionBars4* bars, const std::vector<HeardMarks::Box>* labels) {

@@ -27,13 +27,13 @@ SectionMarks4 SectionMarksOf4(CRebarDrawing& w, const SectionBars4* bars = nullp
 void DrawSectionDimsOffBars4(CRebarDrawing& w, const SectionBars4* bars,
                              const std::vector<HeardMarks::Box>* labels = nullptr);
 
-// The start of an upright value (run long, text height h) of a dimension
-// piece from low to high that would start at from: there where the piece's
+// The start of a value (run long, text height h) along a dimension piece
+// from low to high that would start at from: there where the piece's
 // extension lines run into it no deeper than a seventh of its height, else
 // in the piece's middle where they run no more than a tenth of it in, else
 // 1.5 units (u) beyond the piece: over its high end (above) or under its low
 // end.
-double UprightOnPiece(double low, double high, double from, double run, double h, double u, bool above);
+double ValueOnPiece(double low, double high, double from, double run, double h, double u, bool above);
 
 // Where the value of the top corner bar's rise (N14), in the first chain
 // left of the section, starts (its upright text reads up from there); the
