@@ -128,11 +128,11 @@ void BarSketch4::NumberClear(Placed value, Point4 step, const std::vector<Placed
 double BarSketch4::LeftSlopeClear(Point4 a, const Bend45& b, const std::vector<Placed>& others) const {
     const std::string slope = Num(b.v * 1.4142);
     const Placed at{{a.x - 0.5 * b.m - 1.5 * u, a.y + 0.5 * b.m + 3.2 * u}, slope, -45};
-    if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(at, o, -kTextOverlap4 * w.m_textHeight); }))
-        return 0;
+    const double apart = -kTextOverlap4 * w.m_textHeight;
+    if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(at, o, apart); })) return 0;
     // The nearest place, down or up the incline, half a unit clear, else
     // where they are read apart.
-    for (const double gap : {0.5 * u, -kTextOverlap4 * w.m_textHeight})
+    for (const double gap : {0.5 * u, apart})
         for (double step = 0; step <= b.m; step += 0.25 * u)
             for (const double slide : {step, -step}) {
                 // Where LeftTriangle sets the incline's value after sliding.
@@ -147,11 +147,11 @@ double BarSketch4::LeftSlopeClear(Point4 a, const Bend45& b, const std::vector<P
 double BarSketch4::RightSlopeClear(Point4 a, const Bend45& b, const std::vector<Placed>& others) const {
     const std::string slope = Num(b.v * 1.4142);
     const Placed at{{a.x + 0.5 * b.m - 3.3 * u, a.y + 0.5 * b.m - 1.4 * u}, slope, 45};
-    if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(at, o, -kTextOverlap4 * w.m_textHeight); }))
-        return 0;
+    const double apart = -kTextOverlap4 * w.m_textHeight;
+    if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(at, o, apart); })) return 0;
     // The nearest place, down or up the incline, half a unit clear, else
     // where they are read apart.
-    for (const double gap : {0.5 * u, -kTextOverlap4 * w.m_textHeight})
+    for (const double gap : {0.5 * u, apart})
         for (double step = 0; step <= b.m; step += 0.25 * u)
             for (const double slide : {step, -step}) {
                 // Where RightTriangle sets the incline's value after sliding.
@@ -184,9 +184,16 @@ bool BarSketch4::Meet(const Placed& a, const Placed& b, double gap) const {
             const Point4 side = (*box)[i + 1] - (*box)[i];
             const double n = std::hypot(side.x, side.y);
             const Point4 axis{-side.y / n, side.x / n};
-            double p0 = 1e300, p1 = -1e300, q0 = 1e300, q1 = -1e300;
-            for (const Point4& c : p) p0 = std::min(p0, c.x * axis.x + c.y * axis.y), p1 = std::max(p1, c.x * axis.x + c.y * axis.y);
-            for (const Point4& c : q) q0 = std::min(q0, c.x * axis.x + c.y * axis.y), q1 = std::max(q1, c.x * axis.x + c.y * axis.y);
+            auto span = [&](const std::array<Point4, 4>& corners) {
+                double lo = 1e300, hi = -1e300;
+                for (const Point4& c : corners) {
+                    lo = std::min(lo, c.x * axis.x + c.y * axis.y);
+                    hi = std::max(hi, c.x * axis.x + c.y * axis.y);
+                }
+                return std::pair<double, double>{lo, hi};
+            };
+            const auto [p0, p1] = span(p);
+            const auto [q0, q1] = span(q);
             if (p1 + gap <= q0 || q1 + gap <= p0) return false;
         }
     return true;

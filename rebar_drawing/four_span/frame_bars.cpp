@@ -293,9 +293,10 @@ void FrameBars4::BentN4() {
     // The incline's value slides along its incline clear of the arcs' values
     // under and over the bend, which a small drawing brings onto it.
     const Point4 right{xL1 + G8 + h - 2 * u, Y5 - 1 * u};
-    RightTriangle(right, b, RightSlopeClear(right, b, {{{xL1 + G8 - 2 * u, Y5 - 3.7 * u}, Num(a45), 0},
-                                                       {{xL1 + G8 + h - 3 * u, Y5 + v + 1.2 * u}, Num(a45), 0},
-                                                       {{xL1 + G8 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u}, Num(D2), 45}}));
+    const std::vector<Placed> near = {{{xL1 + G8 - 2 * u, Y5 - 3.7 * u}, Num(a45), 0},
+                                      {{xL1 + G8 + h - 3 * u, Y5 + v + 1.2 * u}, Num(a45), 0},
+                                      {{xL1 + G8 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u}, Num(D2), 45}};
+    RightTriangle(right, b, RightSlopeClear(right, b, near));
 }
 
 // N5: the top slab's bar up over the first middle wall and the central wall.
@@ -377,8 +378,9 @@ void FrameBars4::BentN6() {
     // over the bend and of the bend's incline value, which a small drawing
     // brings onto it.
     const Point4 left{xC - G10 - h + 2 * u, Y6 - 1 * u};
-    LeftTriangle(left, b, LeftSlopeClear(left, b, {{{xa + h + D3, Y6 + v + 1.2 * u}, Num(a45), 0},
-                                                   {{xC - G10 - h / 2 - 1.5 * u, Y6 + v / 2 + 3.3 * u}, Num(D2), -45}}));
+    const std::vector<Placed> near = {{{xa + h + D3, Y6 + v + 1.2 * u}, Num(a45), 0},
+                                      {{xC - G10 - h / 2 - 1.5 * u, Y6 + v / 2 + 3.3 * u}, Num(D2), -45}};
+    LeftTriangle(left, b, LeftSlopeClear(left, b, near));
 }
 
 // N7: the top slab's bar down between the first middle wall's bend and the

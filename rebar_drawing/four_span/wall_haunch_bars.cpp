@@ -233,7 +233,8 @@ void FrameBars4::HaunchN11() {
         const bool strikesRight = labelEnd > rightX && xL < rightX + run * k2 && rightY < yL + h && rightY + h > yL;
         // A shallow trough (a small drawing) brings the radius over its
         // bottom down to the label's row.
-        const bool strikesRadius = labelEnd > R.x && xL < R.x + RunOf(radius) && R.y < yL + 0.95 * h && R.y + 0.95 * h > yL;
+        const bool strikesRadius =
+            labelEnd > R.x && xL < R.x + RunOf(radius) && R.y < yL + 0.95 * h && R.y + 0.95 * h > yL;
         // Over the top it keeps half a unit over the arms' values, which
         // short arms bring up to it.
         double overTop = yB + 2.5 * u;
