@@ -2,6 +2,7 @@
 #include "rebar_drawing/four_span/bar_sketch4.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/format.h"
@@ -9,6 +10,7 @@
 #include "rebar_drawing/common/text_run.h"
 
 using zum::core::kBulgeEighthArc;
+using zum::core::kDegreePerRadPi4;
 
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
@@ -106,11 +108,99 @@ double BarSketch4::LeftSlopeSlide(Point4 a, const Bend45& b, double x, double y,
     return (x + run + room - edge) / 1.4142;
 }
 
+void BarSketch4::NumberClear(Placed value, Point4 step, const std::vector<Placed>& others) const {
+    auto meets = [&](const Placed& v, double gap) {
+        return std::any_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(v, o, gap); });
+    };
+    if (meets(value, -kTextOverlap4 * w.m_textHeight)) {
+        Placed moved = value;
+        for (int k = 1; k <= 16; ++k) {
+            moved.at = value.at + Point4{k * step.x, k * step.y};
+            if (!meets(moved, 0.5 * u)) {
+                value = moved;
+                break;
+            }
+        }
+    }
+    Text(value.at.x, value.at.y, value.text, value.angle);
+}
+
+double BarSketch4::LeftSlopeClear(Point4 a, const Bend45& b, const std::vector<Placed>& others) const {
+    const std::string slope = Num(b.v * 1.4142);
+    const Placed at{{a.x - 0.5 * b.m - 1.5 * u, a.y + 0.5 * b.m + 3.2 * u}, slope, -45};
+    const double apart = -kTextOverlap4 * w.m_textHeight;
+    if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(at, o, apart); })) return 0;
+    // The nearest place, down or up the incline, half a unit clear, else
+    // where they are read apart.
+    for (const double gap : {0.5 * u, apart})
+        for (double step = 0; step <= b.m; step += 0.25 * u)
+            for (const double slide : {step, -step}) {
+                // Where LeftTriangle sets the incline's value after sliding.
+                const double along = 0.707 * slide;
+                const Placed value{{at.at.x + along, at.at.y - along}, slope, -45};
+                if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(value, o, gap); }))
+                    return slide;
+            }
+    return 0;
+}
+
+double BarSketch4::RightSlopeClear(Point4 a, const Bend45& b, const std::vector<Placed>& others) const {
+    const std::string slope = Num(b.v * 1.4142);
+    const Placed at{{a.x + 0.5 * b.m - 3.3 * u, a.y + 0.5 * b.m - 1.4 * u}, slope, 45};
+    const double apart = -kTextOverlap4 * w.m_textHeight;
+    if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(at, o, apart); })) return 0;
+    // The nearest place, down or up the incline, half a unit clear, else
+    // where they are read apart.
+    for (const double gap : {0.5 * u, apart})
+        for (double step = 0; step <= b.m; step += 0.25 * u)
+            for (const double slide : {step, -step}) {
+                // Where RightTriangle sets the incline's value after sliding.
+                const double along = 0.707 * slide;
+                const Placed value{{at.at.x + along, at.at.y + along}, slope, 45};
+                if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(value, o, gap); }))
+                    return slide;
+            }
+    return 0;
+}
+
 double BarSketch4::RunOf(const std::string& text) const {
     const double h = w.m_textHeight;
     return std::max(zum::rebar_drawing::TextRunTrueType(text, h), zum::rebar_drawing::RenderedRun(text, h));
 }
 
-void BarSketch4::RightTriangle(Point4 a, const Bend45& b) {
-    SlopeTriangle(a.x, a.y, b.m, 1, Num(b.v), Num(b.v * 1.4142), {1.2, -1.3, 0, -3.4, -3.7, -3.3, -1.4});
+bool BarSketch4::Meet(const Placed& a, const Placed& b, double gap) const {
+    const double h = w.m_textHeight;
+    auto corners = [&](const Placed& t) {
+        const double k = t.angle / kDegreePerRadPi4, run = RunOf(t.text);
+        const Point4 along{std::cos(k), std::sin(k)}, up{-std::sin(k), std::cos(k)};
+        const Point4 end{t.at.x + run * along.x, t.at.y + run * along.y};
+        return std::array<Point4, 4>{t.at, end, Point4{end.x + h * up.x, end.y + h * up.y},
+                                     Point4{t.at.x + h * up.x, t.at.y + h * up.y}};
+    };
+    const std::array<Point4, 4> p = corners(a), q = corners(b);
+    // Apart when, along some side's normal, the projections keep gap apart.
+    for (const std::array<Point4, 4>* box : {&p, &q})
+        for (int i = 0; i < 2; ++i) {
+            const Point4 side = (*box)[i + 1] - (*box)[i];
+            const double n = std::hypot(side.x, side.y);
+            const Point4 axis{-side.y / n, side.x / n};
+            auto span = [&](const std::array<Point4, 4>& corners) {
+                double lo = 1e300, hi = -1e300;
+                for (const Point4& c : corners) {
+                    lo = std::min(lo, c.x * axis.x + c.y * axis.y);
+                    hi = std::max(hi, c.x * axis.x + c.y * axis.y);
+                }
+                return std::pair<double, double>{lo, hi};
+            };
+            const auto [p0, p1] = span(p);
+            const auto [q0, q1] = span(q);
+            if (p1 + gap <= q0 || q1 + gap <= p0) return false;
+        }
+    return true;
+}
+
+void BarSketch4::RightTriangle(Point4 a, const Bend45& b, double slide) {
+    const double along = 0.707 * slide / u;
+    SlopeTriangle(a.x, a.y, b.m, 1, Num(b.v), Num(b.v * 1.4142),
+                  {1.2, -1.3, 0, -3.4, -3.7, -3.3 + along, -1.4 + along});
 }

@@ -15,6 +15,11 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+// How far two texts may run into one another (a fraction of their height,
+// a tenth and a little over for the fonts' rounding) and still be read
+// apart: a value placed where it ran in further moves.
+constexpr double kTextOverlap4 = 0.105;
+
 // A point of a bar drawing.
 struct Point4 {
     double x = 0, y = 0;
@@ -63,12 +68,35 @@ public:
     // the line to the arc's centre (below or above P) and the 45-degree line
     // to the arc's other end (to the right or left), and "R=" with r.
     void RadiusMark(Point4 p, double r, bool centreBelow, bool goesRight);
+    // Whether two texts at the drawing's text height, each from its start
+    // along its angle (degrees), come closer than gap: their boxes, turned
+    // with them, not kept apart by gap along any of their sides.
+    struct Placed {
+        Point4 at;
+        std::string text;
+        double angle;
+    };
+    bool Meet(const Placed& a, const Placed& b, double gap) const;
+    // Writes the value at its place, or where it runs into one of the texts
+    // others further than a reader tells apart, the nearest place a step
+    // (or several) along from it that keeps half a unit clear of them (at
+    // most 16 steps).
+    void NumberClear(Placed value, Point4 step, const std::vector<Placed>& others) const;
     // The triangle of a bend's rise v, run v and incline v x 1.4142 at A,
     // opening to the left or to the right. slide moves the incline's value
     // that far down along the incline (the left triangle's value falls to
     // the right), drop the rise's value that far down its leg.
     void LeftTriangle(Point4 a, const Bend45& b, double slide = 0, double drop = 0);
-    void RightTriangle(Point4 a, const Bend45& b);
+    // slide moves the right triangle's incline value that far up along the
+    // incline (it rises to the right).
+    void RightTriangle(Point4 a, const Bend45& b, double slide = 0);
+    // How far the left triangle at A must slide its incline's value down
+    // (or up, below zero) along the incline so that it keeps half a unit
+    // clear of the texts others, or else is read apart from them (at most
+    // the triangle's leg either way); 0 where it is read apart from them.
+    double LeftSlopeClear(Point4 a, const Bend45& b, const std::vector<Placed>& others) const;
+    // The same for the right triangle's value, up (or down) its incline.
+    double RightSlopeClear(Point4 a, const Bend45& b, const std::vector<Placed>& others) const;
     // How far the left triangle at A must slide its incline's value down
     // along the incline so that it stands clear of a level text over the
     // bend that starts at (x, y) with the given run.

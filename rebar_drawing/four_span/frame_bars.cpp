@@ -177,8 +177,14 @@ void FrameBars4::BentN3() {
     Number(xa + 2 * h + D3 + D4, Y3 + 1.2 * u, a45);
     Number(xa + h + D3, Y3 - v - 3.7 * u, a45);
     Number(xa + h, Y3 - v - 3.7 * u, a45);
-    Number(x0 + D1 + h / 2 - 1.5 * u, Y3 - v / 2 + 3.3 * u, D2, -45);
-    Number(xL1 + G2 + h / 2 - 1.5 * u, Y3 - v / 2 + 3.3 * u, D2, -45);
+    // The values of the inclines down from the bends slide down them clear
+    // of the arcs' values over the bends, which a small drawing brings onto
+    // them.
+    const Point4 down{0.25 * 0.707 * u, -0.25 * 0.707 * u};
+    NumberClear({{x0 + D1 + h / 2 - 1.5 * u, Y3 - v / 2 + 3.3 * u}, Num(D2), -45}, down,
+                {{{xa, Y3 + 1.2 * u}, Num(a45), 0}});
+    NumberClear({{xL1 + G2 + h / 2 - 1.5 * u, Y3 - v / 2 + 3.3 * u}, Num(D2), -45}, down,
+                {{{xa + 2 * h + D3 + D4, Y3 + 1.2 * u}, Num(a45), 0}});
     Number(xL1 - G3 - h / 2 - 3.3 * u, Y3 - v / 2 - 1.5 * u, D2, 45);
     Number(xC - G6 - h / 2 - 3.3 * u, Y3 - v / 2 - 1.5 * u, D2, 45);
     Number(x0 + D1 + h + D3 / 2 - 4 * u, Y3 - v - 3.7 * u, D3);
@@ -228,7 +234,10 @@ void FrameBars4::BentN4() {
 
     const double v = b.v, h = b.h;
     Number(x0 - 1.2 * u, Y5 - 1.5 * u, D0, 90);
-    Number(x0 + D1 / 2 - 4 * u, Y5 + 1.2 * u, D1);
+    // The first piece's value moves left along its row clear of the first
+    // incline's value, which a short piece at a small drawing brings onto it.
+    NumberClear({{x0 + D1 / 2 - 4 * u, Y5 + 1.2 * u}, Num(D1), 0}, {-0.25 * u, 0},
+                {{{x0 + D1 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u}, Num(D2), 45}});
     Number(x0 + D1 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u, D2, 45);
     Number(xL1 + G8 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u, D2, 45);
     Number(xL1 - G8 - h / 2 - 1.5 * u, Y5 + v / 2 + 3.3 * u, D2, -45);
@@ -281,7 +290,13 @@ void FrameBars4::BentN4() {
     RadiusMark({xC - G9, Y5}, b.r, false, false);
     RadiusMark({xL1 - G8, Y5}, b.r, false, false);
     LeftTriangle({xL1 - G8 - h + 2 * u, Y5}, b);
-    RightTriangle({xL1 + G8 + h - 2 * u, Y5 - 1 * u}, b);
+    // The incline's value slides along its incline clear of the arcs' values
+    // under and over the bend, which a small drawing brings onto it.
+    const Point4 right{xL1 + G8 + h - 2 * u, Y5 - 1 * u};
+    const std::vector<Placed> near = {{{xL1 + G8 - 2 * u, Y5 - 3.7 * u}, Num(a45), 0},
+                                      {{xL1 + G8 + h - 3 * u, Y5 + v + 1.2 * u}, Num(a45), 0},
+                                      {{xL1 + G8 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u}, Num(D2), 45}};
+    RightTriangle(right, b, RightSlopeClear(right, b, near));
 }
 
 // N5: the top slab's bar up over the first middle wall and the central wall.
@@ -320,7 +335,11 @@ void FrameBars4::BentN5() {
     Number(xC - 4 * u < arcEnd ? arcEnd + 0.5 * u : xC - 4 * u, Y2 + v + 1.2 * u, D5);
     RadiusMark({x0 + D1, Y2}, b.r, false, true);
     RadiusMark({xC - G6, Y2 + v}, b.r, true, false);
-    LeftTriangle({xL1 + G2 + 2 * u, Y2}, b);
+    // The incline's value slides down its incline clear of the bend's
+    // incline value over it, which a small drawing brings onto it.
+    const Point4 left{xL1 + G2 + 2 * u, Y2};
+    LeftTriangle(left, b, LeftSlopeClear(left, b, {{{xL1 + G2 + h / 2 - 1.5 * u, Y2 + v / 2 + 3.3 * u}, Num(D2), -45},
+                                                   {{xL1 + (G2 - G1) / 2 - 2 * u, Y2 + v + 1.2 * u}, Num(D3), 0}}));
 }
 
 // N6: the bottom slab's bar up between the first middle wall's bend and
@@ -355,7 +374,13 @@ void FrameBars4::BentN6() {
     Number(xC - 2 * u, Y6 - 3.7 * u, D4);
     RadiusMark({xC - G10, Y6}, b.r, false, false);
     RadiusMark({xL1 + G7 + h, Y6 + v}, b.r, true, false);
-    LeftTriangle({xC - G10 - h + 2 * u, Y6 - 1 * u}, b);
+    // The incline's value slides along its incline clear of the arc's value
+    // over the bend and of the bend's incline value, which a small drawing
+    // brings onto it.
+    const Point4 left{xC - G10 - h + 2 * u, Y6 - 1 * u};
+    const std::vector<Placed> near = {{{xa + h + D3, Y6 + v + 1.2 * u}, Num(a45), 0},
+                                      {{xC - G10 - h / 2 - 1.5 * u, Y6 + v / 2 + 3.3 * u}, Num(D2), -45}};
+    LeftTriangle(left, b, LeftSlopeClear(left, b, near));
 }
 
 // N7: the top slab's bar down between the first middle wall's bend and the
@@ -381,7 +406,10 @@ void FrameBars4::BentN7() {
     Number(xL1 + G4 - 3 * u, Y1 + 1.2 * u, a45);
     Number(xC - G5 - 3 * u, Y1 + 1.2 * u, a45);
     Number(xL1 + G4 + h - 3 * u, Y1 - v - 3.7 * u, a45);
-    Number(xL1 + G4 + h / 2 - 1.5 * u, Y1 - v / 2 + 3.3 * u, D2, -45);
+    // The incline's value slides down it clear of the arc's value over the
+    // bend, which a small drawing brings onto it.
+    NumberClear({{xL1 + G4 + h / 2 - 1.5 * u, Y1 - v / 2 + 3.3 * u}, Num(D2), -45},
+                {0.25 * 0.707 * u, -0.25 * 0.707 * u}, {{{xL1 + G4 - 3 * u, Y1 + 1.2 * u}, Num(a45), 0}});
     Number(xC - G5 - h / 2 - 3.3 * u, Y1 - v / 2 - 1.5 * u, D2, 45);
     Number(xM2 - (G5 - G4) / 2 - 4 * u, Y1 - v - 3.7 * u, D3);
     Number(xC - 2 * u, Y1 + 1.2 * u, D4);

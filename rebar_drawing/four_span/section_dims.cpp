@@ -103,6 +103,15 @@ private:
     // Where the boss at the left of a wall (face x0) sets its chamfer's run
     // value.
     Box BossLeftRunValue(double x0) const;
+    // The start of an upright value of the piece from low to high that
+    // would start at from: there where the piece's extension lines run into
+    // it no deeper than a reader lets them (a seventh of its height), else
+    // in the piece's middle where they reach no more than a tenth in, else
+    // 1.5 units beyond the piece's end, over its high end (above) or under
+    // its low end. A small drawing makes the slabs short for their values.
+    double OnPiece(double low, double high, double from, const std::string& text, bool above) const {
+        return ValueOnPiece(low, high, from, WidestRun(text, w.m_textHeight), w.m_textHeight, u, above);
+    }
     // The width of a text on the drawing: its characters at the current height.
     double TextLength(const std::string& text) const { return text.size() * w.m_textHeight; }
     // The run of a text at the current height, as wide as a reader may show it.
@@ -118,8 +127,12 @@ private:
     void Cell(double xl, double xr, double hyLeft, double hyRight, double topLeft, double topRight);
     // Boss dimensions: the flat top A3 against the wall, the chamfer's run
     // and height B3; at the right of a wall and at the left.
-    void BossRight(double x0, bool middleWall);
+    // facing: the height value of the boss across the cell, on the same row.
+    void BossRight(double x0, bool middleWall, const Box* facing = nullptr);
     void BossLeft(double x0);
+    // Where the boss at the left of a wall (face x0) sets its height's value
+    // when the boss is low for it.
+    Box BossLeftHeightValue(double x0) const;
     // Level k of the chains below lies 1.5 + 7 k units below the outline.
     double Level(int k) const { return yo - 1.5 * u - 7 * u * k; }
     // The covers of a wall: the text right-aligned to the left face with a
@@ -335,7 +348,7 @@ void SectionDims4::Cell(double xl, double xr, double hyLeft, double hyRight, dou
                            Code(Colour::ByLayer));
 }
 
-void SectionDims4::BossRight(double x0, bool middleWall) {
+void SectionDims4::BossRight(double x0, bool middleWall, const Box* facing) {
     if (A3 != 0) {
         const double y = bt + 10 * u;
         dim.Horizontal(x0, x0 + A3, y, a3Text,
@@ -352,10 +365,27 @@ void SectionDims4::BossRight(double x0, bool middleWall) {
     dim.Tick(x, bt, 2);
     dim.Line(x, bt, x, bb);
     dim.Tick(x, bb, 2);
-    if (B3 >= 10 * u)
+    if (B3 >= 10 * u) {
         dim.Text(x - u, bb + B3 / 2 - 3.5 * u, b3Text, 90);
-    else
-        dim.Text(Along(x + (middleWall ? 1.5 : 1) * u, bb + B3 / 2 - 1.3 * u, b3Text), bb + B3 / 2 - 1.3 * u, b3Text);
+        return;
+    }
+    const double yv = bb + B3 / 2 - 1.3 * u;
+    double tx = Along(x + (middleWall ? 1.5 : 1) * u, yv, b3Text);
+    // A cell narrow for its values (a small drawing) brings the facing
+    // boss's height value onto it: it then stands left of its dimension
+    // line, between it and the chamfer's extension line.
+    const double run = WidestRun(b3Text, w.m_textHeight);
+    const double h = w.m_textHeight;
+    if (facing && tx < facing->x1 - 0.05 * h && tx + run > facing->x0 + 0.05 * h && yv < facing->y1 - 0.05 * h &&
+        yv + h > facing->y0 + 0.05 * h)
+        tx = x - 0.75 * u - run;
+    dim.Text(tx, yv, b3Text);
+}
+
+SectionDims4::Box SectionDims4::BossLeftHeightValue(double x0) const {
+    const double xL = x0 - A3 - B3 - 5 * u, y = bt - B3 / 2 - 1.3 * u;
+    const double x = Along(xL - 8 * u, y, b3Text);
+    return {x, y, x + WidestRun(b3Text, w.m_textHeight), y + w.m_textHeight};
 }
 
 void SectionDims4::BossLeft(double x0) {
@@ -412,7 +442,8 @@ void SectionDims4::MiddleSpan() {
         Vertical(x, ty, hy2, Num(w.m_B2), x - 8 * u, hy2 + length / 2 - 1.5 * u, this->boss ? &boss : nullptr);
         dim.Line(x - 1.5 * u, hy2, cL - 3.5 * u, hy2);
     }
-    BossRight(midR + 2 * u, true);
+    const Box facing = BossLeftHeightValue(cL - 2 * u);
+    BossRight(midR + 2 * u, true, boss && B3 < 10 * u ? &facing : nullptr);
     BossLeft(cL - 2 * u);
 }
 
@@ -444,7 +475,8 @@ void SectionDims4::EdgeSpan() {
                        hy1 - 6 * u + u);
         dim.Line(wx, hy1 - 7.5 * u, wx, ty - 1.5 * u);
     }
-    BossRight(sideIn + 2 * u, false);
+    const Box facing = BossLeftHeightValue(midL - 2 * u);
+    BossRight(sideIn + 2 * u, false, wideEdge && boss && B3 < 10 * u ? &facing : nullptr);
     if (wideEdge) BossLeft(midL - 2 * u);
 }
 
@@ -582,7 +614,10 @@ void SectionDims4::ChainsBelow() {
         dim.Tick(oX + third, y1, 1);
         dim.Line(oX + third, y1, oX + third, yo - 1.5 * u);
         const double y2 = Level(2);
-        dim.Horizontal(oX, oX + depth, y2, Num(depth), oX + depth / 2 - 5 * u, y2 + u);
+        // A piece short for its value (a small drawing) has it in its middle.
+        const double from = oX + depth / 2 - 5 * u, run = WidestRun(Num(depth), w.m_textHeight);
+        dim.Horizontal(oX, oX + depth, y2, Num(depth),
+                       run <= depth ? ValueOnPiece(oX, oX + depth, from, run, w.m_textHeight, u, true) : from, y2 + u);
         dim.Line(oX + depth, y2, oX + depth, y2 + 6.5 * u);
     }
     Covers(oX - 2 * u, oX, sideIn, sideIn + 2 * u, true);
@@ -658,7 +693,7 @@ void SectionDims4::ChainsLeft() {
         dim.Tick(x1, yt, 2);
         dim.Text(x1 - u, yt + 1.5 * u, outer, 90);
         dim.Line(x1, yt + TextLength(outer), x1, oY - w.m_n14Rise);
-        dim.Text(x1 - u, oY - w.m_n14Rise / 2 - 4 * u, Num(w.m_n14Rise), 90);
+        dim.Text(x1 - u, N14RiseValueStart4(w), Num(w.m_n14Rise), 90);
         dim.Tick(x1, oY - w.m_n14Rise, 2);
         dim.Line(x1 - 1.5 * u, oY - w.m_n14Rise, x1 + 5 * u, oY - w.m_n14Rise);
     }
@@ -812,7 +847,8 @@ void SectionDims4::ChainsRight() {
     dim.Tick(xr2, topIn - 2 * u, 2);
     dim.Line(xr2, topIn - 2 * u, xr2, yt);
     dim.Tick(xr2, yt, 2);
-    dim.Text(xr2 - u, topIn - 2 * u + w.m_D1 / 2 - 3 * u, Num(w.m_D1), 90);
+    dim.Text(xr2 - u, OnPiece(topIn - 2 * u, yt, topIn - 2 * u + w.m_D1 / 2 - 3 * u, Num(w.m_D1), true), Num(w.m_D1),
+             90);
 
     dim.Line(xr1 - 7 * u, botIn + 2 * u, xr2 + 1.5 * u, botIn + 2 * u);
     for (double y : {botIn + 2 * u, botIn, botOut, yo}) dim.Tick(xr1, y, 2);
@@ -826,7 +862,7 @@ void SectionDims4::ChainsRight() {
     dim.Tick(xr2, yo, 2);
     dim.Line(xr2, yo, xr2, botIn + 2 * u);
     dim.Tick(xr2, botIn + 2 * u, 2);
-    dim.Text(xr2 - u, yo + w.m_D2 / 2 - 3 * u, Num(w.m_D2), 90);
+    dim.Text(xr2 - u, OnPiece(yo, botIn + 2 * u, yo + w.m_D2 / 2 - 3 * u, Num(w.m_D2), false), Num(w.m_D2), 90);
 }
 
 void SectionDims4::BreakLine() {
@@ -839,6 +875,18 @@ void SectionDims4::BreakLine() {
 }
 
 }  // namespace
+
+double ValueOnPiece(double low, double high, double from, double run, double h, double u, bool above) {
+    const double inset = 0.15 * h;
+    if (from >= low - inset && from + run <= high + inset) return from;
+    if (run - 2 * 0.1 * h <= high - low) return (low + high - run) / 2;
+    return above ? high + 1.5 * u : low - 1.5 * u - run;
+}
+
+double N14RiseValueStart4(const CRebarDrawing& w) {
+    const double u = w.m_scale, rise = w.m_n14Rise, oY = w.m_anchorY;
+    return ValueOnPiece(oY - rise, oY, oY - rise / 2 - 4 * u, WidestRun(Num(rise), 2.5 * u), 2.5 * u, u, false);
+}
 
 void DrawSectionDimsOffBars4(CRebarDrawing& w, const SectionBars4* bars, const std::vector<HeardMarks::Box>* labels) {
     const SectionMarks4 marks = SectionMarksOf4(w, bars);

@@ -26,3 +26,16 @@ SectionMarks4 SectionMarksOf4(CRebarDrawing& w, const SectionBars4* bars = nullp
 // off them, clear of the labels' texts.
 void DrawSectionDimsOffBars4(CRebarDrawing& w, const SectionBars4* bars,
                              const std::vector<HeardMarks::Box>* labels = nullptr);
+
+// The start of a value (run long, text height h) along a dimension piece
+// from low to high that would start at from: there where the piece's
+// extension lines run into it no deeper than a seventh of its height, else
+// in the piece's middle where they run no more than a tenth of it in, else
+// 1.5 units (u) beyond the piece: over its high end (above) or under its low
+// end.
+double ValueOnPiece(double low, double high, double from, double run, double h, double u, bool above);
+
+// Where the value of the top corner bar's rise (N14), in the first chain
+// left of the section, starts (its upright text reads up from there); the
+// side wall's tie label under it keeps clear of it.
+double N14RiseValueStart4(const CRebarDrawing& w);

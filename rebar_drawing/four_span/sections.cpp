@@ -992,7 +992,25 @@ void Sections4::SideWallRows() {
     }
     {   // Row 39: the side wall's ties, labelled upright.
         const int n = CountOf((w.m_sideHaunchY - yc) / twoZD);
-        const int index = static_cast<int>(0.4 * n) - 1;
+        int index = static_cast<int>(0.4 * n) - 1;
+        // The label reads up from 7 units over its tie and ends half a unit
+        // under the top corner bar's rise and its value in the chain beside
+        // it; where a small drawing brings them down to it, a lower tie
+        // takes the label.
+        {
+            const std::string label = platform::StrFormat("N23 @%.0lf", twoZD);
+            const double h = w.m_textHeight, value = N14RiseValueStart4(w), line = oY - w.m_n14Rise;
+            const double limit = std::min(value, line) - 0.5 * u;
+            const double run = WidestRun(label, h);
+            auto ends = [&](int i) { return yc + i * twoZD + 7 * u + run; };
+            // Runs into them further than a reader lets it.
+            if (ends(index) > std::min(value + 0.05 * h, line + 0.15 * h))
+                for (int i = index - 1; i >= 0; --i)
+                    if (ends(i) <= limit) {
+                        index = i;
+                        break;
+                    }
+        }
         for (int i = 0; i <= n - 1; ++i) {
             const double y = yc + i * twoZD;
             pen.Bar(sideIn, y, oX, y);

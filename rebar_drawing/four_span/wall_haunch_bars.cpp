@@ -60,7 +60,15 @@ void FrameBars4::LoopN91() {
     Number(xq + D2 / 2 - 2 * u, yq - 4.5 * u, D2);
     // The top run's value stands 48 diameters over it, at a large drawing
     // no higher than a unit under the sheet's inner border.
-    Number(xq + D2 / 2 - 2 * u, std::min(yq - 4.5 * u + 48 * d + D1, w.m_sheetHeight - 11 * u - w.m_textHeight), D2);
+    // The values over the runs that a short run at a small drawing brings
+    // onto the hooks' values end half a unit before them.
+    const double h = w.m_textHeight, hook = xq + D2 - 1.8 * u;
+    auto beforeHook = [&](double x, double y, double hookY, const std::string& text) {
+        const bool meets = x + RunOf(text) > hook + 0.05 * h && std::fabs(y - hookY) < 0.95 * h;
+        return meets ? hook - 0.5 * u - RunOf(text) : x;
+    };
+    const double topY = std::min(yq - 4.5 * u + 48 * d + D1, w.m_sheetHeight - 11 * u - w.m_textHeight);
+    Number(beforeHook(xq + D2 / 2 - 2 * u, topY, yq + D1, Num(D2)), topY, D2);
     const double yl = yq + D1 / 2 - 15 * u;
     Text(xq + 2 * u, yl, "N9'", 90);
     Text(xq + 2 * u, yl + 9 * u, platform::StrFormat("Ф%.0lf", d), 90);
@@ -68,7 +76,8 @@ void FrameBars4::LoopN91() {
     Number(xq - 4 * u, yq + D1 / 2 - 6 * u, D1, 90);
     w.m_textAngle = 0;
     const std::string radius = platform::StrFormat("R=%.0lf", r);
-    w.WriteText(xq + 24 * d, yq + r, w.m_textHeight, 0, radius, w.m_layer, Code(Colour::Green));
+    w.WriteText(beforeHook(xq + 24 * d, yq + r, yq, radius), yq + r, w.m_textHeight, 0, radius, w.m_layer,
+                Code(Colour::Green));
     w.WriteText(xq + r, yq + D1 - r, w.m_textHeight, 0, radius, w.m_layer, Code(Colour::Green));
     Start({xq - r, yq + r});
     To({xq, yq + r});
@@ -143,7 +152,11 @@ void FrameBars4::HaunchN10() {
     const Point4 Q{K.x - k1 * T, K.y + s1 * T};
     const Point4 Qc = Q + Point4{r * s1, r * k1};
     Lines({Q, Qc, Qc + Point4{r * s2, -r * k2}});
-    Text(Qc.x - 5 * u, Qc.y + 1.5 * u, platform::StrFormat("R=%.0lf", r));
+    // The radius moves right along its row clear of the arms' values, which
+    // short arms at a small drawing bring onto it.
+    NumberClear({{Qc.x - 5 * u, Qc.y + 1.5 * u}, platform::StrFormat("R=%.0lf", r), 0}, {0.25 * u, 0},
+                {{{xA + 0.4 * p1x, yA - 0.4 * p1y + 1.4 * u}, Num(D1), -a1 * kDegreePerRadPi4},
+                 {{K.x + p2x / 2, K.y + p2y / 2 + 1.4 * u}, Num(D2), a2 * kDegreePerRadPi4}});
     Number(K.x - 3 * u, K.y - 3.5 * u, (a1 + a2) * r);
     const Point4 A{K.x - 8 * u, K.y - 4 * u};
     Lines({A, {A.x - p1x, A.y + p1y}, {A.x - p1x, A.y}, A});
@@ -218,7 +231,23 @@ void FrameBars4::HaunchN11() {
         const bool strikesLeft =
             from < topEnd && labelEnd > topX && leftY + h * k2 - (from - topX) * s2 / k2 > yL && yL + h > leftY - run * s2;
         const bool strikesRight = labelEnd > rightX && xL < rightX + run * k2 && rightY < yL + h && rightY + h > yL;
-        Label(xL, strikesLeft || strikesRight ? yB + 2.5 * u : yL, m_mark, 8, 3);
+        // A shallow trough (a small drawing) brings the radius over its
+        // bottom down to the label's row.
+        const bool strikesRadius =
+            labelEnd > R.x && xL < R.x + RunOf(radius) && R.y < yL + 0.95 * h && R.y + 0.95 * h > yL;
+        // Over the top it keeps half a unit over the arms' values, which
+        // short arms bring up to it.
+        double overTop = yB + 2.5 * u;
+        // The label's mark and length (the sign stands between them).
+        const std::string length = platform::StrFormat("%.0lf   L=%.0lf", d, Ls);
+        auto meets = [&](double y, const Placed& arm, double gap) {
+            return Meet({{xL, y}, m_mark, 0}, arm, gap) || Meet({{xL + 11 * u, y}, length, 0}, arm, gap);
+        };
+        for (const Placed& arm : {Placed{{leftX, leftY}, Num(D1), -a2 * kDegreePerRadPi4},
+                                  Placed{{rightX, rightY}, Num(D1), a2 * kDegreePerRadPi4}})
+            if (meets(overTop, arm, -kTextOverlap4 * h))
+                for (int k = 0; k < 40 && meets(overTop, arm, 0.5 * u); ++k) overTop += 0.25 * u;
+        Label(xL, strikesLeft || strikesRight || strikesRadius ? overTop : yL, m_mark, 8, 3);
     }
     const Point4 A{K.x - 8 * u, K.y - 4 * u};
     Lines({A, {A.x - q, A.y + rr}, {A.x - q, A.y}, A});
@@ -257,7 +286,17 @@ void FrameBars4::Boss(bool centreWall) {
     const double a45 = Bend45Arc(d);
     Number(last.x - 2 * u, yH - 3.7 * u, D0);
     Number(xs - 4 * u, yH - 3.7 * u, D0);
-    Number(xs + p / 2 - 3.3 * u, yH + p / 2 - 1.4 * u, D1, 45);
+    // The left arm's value, which a short arm at a small drawing brings
+    // onto the arc's value over the bend, slides down its arm until it keeps
+    // half a unit clear of it.
+    {
+        const Placed arc{{M - D2 / 2 - 5 * u, ya}, Num(a45), 0};
+        Point4 arm{xs + p / 2 - 3.3 * u, yH + p / 2 - 1.4 * u};
+        if (Meet({arm, Num(D1), 45}, arc, -kTextOverlap4 * w.m_textHeight))
+            for (int k = 0; k < 16 && Meet({arm, Num(D1), 45}, arc, 0.5 * u); ++k)
+                arm = arm - Point4{0.25 * 0.707 * u, 0.25 * 0.707 * u};
+        Number(arm.x, arm.y, D1, 45);
+    }
     Number(M - D2 / 2 - 5 * u, ya, a45);
     if (D2 >= 10 * u) Number(M + D2 / 2, ya, a45);
     Number(D2 < 10 * u ? M - 3.5 * u : M - 2 * u, ya, D2);
@@ -352,6 +391,27 @@ void FrameBars4::CornerN14() {
             const double back = end - n20Foot;
             M = M + Point4{-back, back * st / ct};
         }
+    }
+    // A short bar (a small drawing) brings the upper end's value onto the
+    // mark: the label and the run's value move down along the bar until the
+    // mark keeps half a unit clear of it, the run's value and the length
+    // clear of the lower end's value.
+    {
+        const std::string length = platform::StrFormat("%.0lf   L=%.0lf", d, Ls);
+        const Placed upper{{P2.x - 5.5 * u, P2.y}, Num(D0), 0}, lower{{P1.x + 1.5 * u, P1.y - 1 * u}, Num(D0), rot};
+        auto meets = [&](Point4 m, double gap) {
+            return Meet({{m.x - 15 * u, m.y + 1.7 * u}, m_mark, rot}, upper, gap) ||
+                   Meet({{m.x - 15 * u + 9.1 * u, m.y + 1.7 * u - 3.7 * u}, length, rot}, lower, gap) ||
+                   Meet({{m.x - 3 * u, m.y + 3 * u}, Num(D1), rot}, lower, gap);
+        };
+        if (meets(M, -kTextOverlap4 * w.m_textHeight))
+            for (int k = 1; k <= 16; ++k) {
+                const Point4 m = M + Point4{0.25 * k * u * ct, -0.25 * k * u * st};
+                if (!meets(m, 0.5 * u)) {
+                    M = m;
+                    break;
+                }
+            }
     }
     Text(M.x - 15 * u, M.y + 1.7 * u, m_mark, rot);
     Text2(M.x - 15 * u + 6.5 * u, M.y + 1.7 * u - 2.5 * u, "Ф", rot);

@@ -1875,10 +1875,26 @@ TEST(BarTableSweep, ThreeSpanSkewSketchEndGapsStandOverTheirPieces) {
 // N3's and N7's triangles on the arc values, N3's two rise values under its
 // raised piece on one another, N11's arm value on the bend's radius; in the
 // section the boss chain's "1579" on the mark "(N12)", the corner's "549" on
-// its extension line and "N28 @150X46=6900" on the bottom piece's "63". The
-// sample is read at 1:50 to 1:150. Every bar sheet is kept for the drawing
-// checker, which reads every label clear, and no text of the section with a
-// bar line through it (FourSpanSectionTextsStandOffTheBars).
+// its extension line and "N28 @150X46=6900" on the bottom piece's "63". At
+// 1:160 and 1:175 (9 and 19 label faults a sheet) the cells and bars are
+// smaller still:
+// - in the section the slabs' thicknesses "800" and "900" and the top
+//   corner bar's rise "1123" ran over their pieces' extension lines (they
+//   stand in the middle of the piece, or beyond it); the side wall's tie
+//   label "N23 @300" under that rise takes a lower tie; the facing bosses'
+//   heights "150" met in the middle span (the right one stands left of its
+//   dimension line);
+// - in the single-bar drawings the values a short piece brings together
+//   move along their piece or row: N9''s radius and top run value before its
+//   hooks' values, the boss bars' arm value down the arm off the arc value,
+//   the bend triangles' incline values of N4 to N6 and the inclines' values
+//   of N3 and N7 off the arcs' values, N10's radius off the arm value, N11's
+//   label over the trough off the radius, N14's label down the bar off the
+//   hook value.
+// The sample is read at 1:50 to 1:175 (1:180 still has 6 label faults a
+// sheet). Every bar sheet is kept for the drawing checker, which reads every
+// label clear, and no text of the section with a bar line through it
+// (FourSpanSectionTextsStandOffTheBars).
 TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
     BindWriterOnce();
     const Kind& four = kKinds[3];
@@ -1902,7 +1918,7 @@ TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
             ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets, RebarDesign(), 50, kLabelsAndBarsClear));
         }
     }
-    for (const double scale : {50.0, 75.0, 100.0, 125.0, 150.0}) {
+    for (const double scale : {50.0, 75.0, 100.0, 125.0, 150.0, 160.0, 175.0}) {
         for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
             R r = SampleFrame(four.type);
             r.AF = angle;
