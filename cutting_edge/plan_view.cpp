@@ -378,14 +378,17 @@ bool PlaceValueNearItsPiece(const PlanClearance& clearance, RunValue& value) {
         RunValue tried;
     };
     std::vector<Place> places;
+    // At the same distance: over the line, across it, then the rows, and
+    // forwards as it reads before backwards.
     const Pt from = value.Where();
-    const int steps = static_cast<int>(std::floor(reach / 0.25));
+    const int steps = static_cast<int>(std::ceil((reach + std::fabs(value.shift)) / 0.25));
     for (int side = 0; side < 4; ++side)
-        for (int k = -steps; k <= steps; ++k) {
+        for (int j = 0; j <= 2 * steps; ++j) {
             RunValue tried = value;
             tried.row = side >= 2 ? side - 1 : 0;
             tried.otherSide = side == 1;
-            tried.shift = k * 0.25 + kDimValueBack;
+            tried.shift = value.shift + (j + 1) / 2 * (j % 2 == 1 ? 0.25 : -0.25);
+            if (std::fabs(tried.shift - kDimValueBack) > reach + 1e-9) continue;
             const Pt d = tried.Where() - from;
             places.push_back({std::hypot(d.x, d.y), tried});
         }
