@@ -266,6 +266,18 @@ TextBox PlanValueBox(const RunValue& value);
 // Returns whether it moved.
 bool PlaceValueOverItsPiece(const PlanClearance& clearance, RunValue& value);
 
+// Where a value that a line of the plan still runs into by more than 0.15
+// of its height goes when neither of those moves clears it (a value beside
+// a short piece among a wall's bar lines, a value over its piece between
+// the end lines and a section mark): the nearest place, a quarter unit at
+// a time along its line up to its own width and 4 units past either end of
+// its piece, over the line, across it or in either of the two rows above
+// it, where no line of the plan comes into it by more than 0.1 of its
+// height, no line of a dimension comes into it, it keeps 0.3 clear of the
+// other texts and 1.2 of a value on its line (as two values of a row keep
+// apart); where none is found, it stays. Returns whether it moved.
+bool PlaceValueNearItsPiece(const PlanClearance& clearance, RunValue& value);
+
 class PlanPen {
 public:
     PlanPen(const SheetWriter& writer, Pt origin, double scale, bool mirror)
@@ -400,7 +412,8 @@ private:
         ValuesBeside(values);
         // A value beside its piece moves further out clear of the plan's
         // lines, one in a row above them along its row, and one over its
-        // piece along it or across its line.
+        // piece along it or across its line; one that a line still runs
+        // through goes to the nearest clear place near its piece.
         if (m_clear)
             for (RunValue& v : values) {
                 const TextBox home = PlanValueBox(v);
@@ -412,6 +425,7 @@ private:
                 } else if (v.row == 0 && v.Fits()) {
                     moved = PlaceValueOverItsPiece(*m_clear, v);
                 }
+                if (!moved) moved = PlaceValueNearItsPiece(*m_clear, v);
                 if (moved) m_clear->movedValues.push_back({home, PlanValueBox(v)});
             }
         size_t k = 0;

@@ -202,6 +202,37 @@ TextBox WrittenValue(const TextBox& value, const std::vector<std::pair<TextBox, 
     return value;
 }
 
+// Whether the box b stands on a's line: parallel to it and overlapping it
+// across its baseline.
+bool InLine(const TextBox& a, const TextBox& b) {
+    if (std::fabs(a.along.x * b.along.y - a.along.y * b.along.x) > 1e-6) return false;
+    const Pt up = a.Up();
+    const double a0 = a.origin.x * up.x + a.origin.y * up.y, b0 = b.origin.x * up.x + b.origin.y * up.y;
+    const double b1 = b0 + (a.along.x * b.along.x + a.along.y * b.along.y > 0 ? 1 : -1) * b.height;
+    return std::min(b0, b1) < a0 + a.height && std::max(b0, b1) > a0;
+}
+
+// Whether a value of the plan tried at a place stands clear of the sheet's
+// dimensions and texts: no line of a dimension comes into it, and it keeps
+// 0.3 clear of the other values where they are written (inLineGap of one on
+// its line) and of the labels (own: the value's box as the trial has it).
+bool ValueClearOfTexts(const PlanClearance& clearance, const TextBox& own, const TextBox& tried,
+                       double inLineGap = 0.3) {
+    const SheetTrial& trial = clearance.trial;
+    for (const auto& [p, q] : trial.dimensionLines)
+        if (tried.StruckBy(p, q, 0)) return false;
+    for (const TextBox& v : trial.values) {
+        if (v.Near(own, -1e-6)) continue;
+        const TextBox written = WrittenValue(v, &clearance.movedValues);
+        if (tried.Near(written, InLine(tried, written) ? inLineGap : 0.3)) return false;
+    }
+    for (const SheetTrial::Label& l : trial.labels)
+        if (tried.Near(l.box, 0.3)) return false;
+    for (const auto& [i, moved] : clearance.moved)
+        if (tried.Near(moved, 0.3)) return false;
+    return true;
+}
+
 }  // namespace
 
 Pt ClearPlace(PlanClearance& clearance, Pt at, double height, double rotation, const std::string& text,
@@ -305,17 +336,72 @@ double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value
         TextBox tried = box;
         tried.origin = box.origin + (out * 0.25 * k) * box.along;
         if (struck(tried, 0.1 * h)) continue;
-        bool clear = true;
-        for (const auto& [p, q] : trial.dimensionLines) clear = clear && !tried.StruckBy(p, q, 0);
-        for (const TextBox& v : trial.values)
-            if (!v.Near(box, -1e-6) && tried.Near(WrittenValue(v, &clearance.movedValues), 0.3)) clear = false;
-        for (const SheetTrial::Label& l : trial.labels)
-            if (tried.Near(l.box, 0.3)) clear = false;
-        for (const auto& [i, moved] : clearance.moved)
-            if (tried.Near(moved, 0.3)) clear = false;
-        if (clear) return out * 0.25 * k;
+        if (ValueClearOfTexts(clearance, box, tried)) return out * 0.25 * k;
     }
     return 0;
+}
+
+bool PlaceValueNearItsPiece(const PlanClearance& clearance, RunValue& value) {
+    const SheetTrial& trial = clearance.trial;
+    const double h = SheetWriter::kDimTextHeight;
+    const TextBox box = PlanValueBox(value);
+    const Pt u = value.Along();
+    // How far along its line from the piece's middle the value's centre
+    // goes at most, and the band around the piece that every place tried
+    // lies in (two rows over the line, one row's room under it).
+    const double reach = value.length / 2 + box.width + 4;
+    TextBox band;
+    band.along = u;
+    band.width = 2 * (reach + box.width);
+    band.height = 2 * (kDimValueUp + h) + 2 * kDimRowStep + 2;
+    band.origin = value.middle - (reach + box.width) * u - (kDimValueUp + h + 1) * band.Up();
+    std::vector<std::pair<Pt, Pt>> plan;
+    for (const auto& line : trial.lines) {
+        if (!band.StruckBy(line.first, line.second, -1)) continue;
+        bool dimension = false;
+        for (const auto& d : trial.dimensionLines) dimension = dimension || SameLine(line, d);
+        if (!dimension) plan.push_back(line);
+    }
+    auto struck = [&](const TextBox& b, double inset) {
+        for (const auto& [p, q] : plan)
+            if (b.StruckBy(p, q, inset)) return true;
+        return false;
+    };
+    if (!struck(box, 0.15 * h)) return false;
+    // Every place a quarter unit apart along the line, over it, across it
+    // and in the two rows above it, by how far the value moves. It keeps
+    // as far from another value on its line as two values of a row keep
+    // apart, so that the two do not read as one number.
+    constexpr double kValueGap = 1.2;
+    struct Place {
+        double cost;
+        RunValue tried;
+    };
+    std::vector<Place> places;
+    // At the same distance: over the line, across it, then the rows, and
+    // forwards as it reads before backwards.
+    const Pt from = value.Where();
+    const int steps = static_cast<int>(std::ceil((reach + std::fabs(value.shift)) / 0.25));
+    for (int side = 0; side < 4; ++side)
+        for (int j = 0; j <= 2 * steps; ++j) {
+            RunValue tried = value;
+            tried.row = side >= 2 ? side - 1 : 0;
+            tried.otherSide = side == 1;
+            tried.shift = value.shift + (j + 1) / 2 * (j % 2 == 1 ? 0.25 : -0.25);
+            if (std::fabs(tried.shift - kDimValueBack) > reach + 1e-9) continue;
+            const Pt d = tried.Where() - from;
+            places.push_back({std::hypot(d.x, d.y), tried});
+        }
+    std::stable_sort(places.begin(), places.end(),
+                     [](const Place& a, const Place& b) { return a.cost < b.cost - 1e-9; });
+    for (const Place& place : places) {
+        const TextBox tried = PlanValueBox(place.tried);
+        if (place.cost < 1e-9 || struck(tried, 0.1 * h) || !ValueClearOfTexts(clearance, box, tried, kValueGap))
+            continue;
+        value = place.tried;
+        return true;
+    }
+    return false;
 }
 
 TextBox PlanValueBox(const RunValue& value) {

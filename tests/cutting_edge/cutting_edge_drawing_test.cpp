@@ -1700,3 +1700,96 @@ TEST(PlanDimensionValues, AStruckValueInARowAboveItsLineMovesAlongItsRow) {
         EXPECT_NEAR(zum::cutting_edge::PlanValueClearShift(clearance, v, true), c.shift, 1e-9);
     }
 }
+
+// A value that a line of the plan still runs through where its other
+// moves leave it (beside a short piece among a wall's bar lines) goes to
+// the nearest clear place near its piece: in the first or second row above
+// its line or across it, a quarter unit at a time along the line, forwards
+// first; in a row it keeps 1.2 from a value on its line, so that the two
+// do not read as one number. Where every place is struck, it stays.
+TEST(PlanDimensionValues, AValueStillStruckGoesToTheNearestClearPlaceNearItsPiece) {
+    using zum::cutting_edge::PlanClearance;
+    using zum::cutting_edge::Pt;
+    using zum::cutting_edge::RunValue;
+    using zum::cutting_edge::TextBox;
+    // "25" over a piece 0.5 long from (0, 0) rightwards: 2 x 0.772 x 2 x
+    // 0.75 wide, its centre 0.225 back from the middle; over the line it
+    // stands 0.375 up, across it hangs to 2.375 under it, the rows stand
+    // 2.4 and 4.8 higher.
+    const double w = 2 * 0.772 * 2 * 0.75, centre = 0.25 - 0.225;
+    auto along = [](double y) { return std::pair<Pt, Pt>{{-20, y}, {20, y}}; };
+    // A "75" written in the first row over the value's place.
+    const TextBox rowValue = TextBox::Of({centre, 2.775}, 2, 0, 0.75, "75", 1);
+    const double next = std::ceil((w + 1.2) / 0.25) * 0.25;
+    auto Shifted = [](TextBox box, double dx) {
+        box.origin.x += dx;
+        return box;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Pt, Pt>> lines;
+        std::vector<TextBox> values;   // of other dimensions
+        bool moved;
+        int row;
+        bool otherSide;
+        double shift;
+    };
+    const Case cases[] = {
+        {"a line grazing its top", {along(2.3)}, {}, false, 0, false, 0},
+        // The first row stands 2.4 up, across the line is 2.75 down.
+        {"a line along it", {along(1.4)}, {}, true, 1, false, 0},
+        {"lines along it and the first row", {along(1.4), along(3.8)}, {}, true, 0, true, 0},
+        {"lines along both sides", {along(1.4), along(-1.4)}, {}, true, 1, false, 0},
+        // Beside the 75 in its row, its width and 1.2 on (a quarter unit at
+        // a time), is nearer than the second row.
+        {"the first row taken", {along(1.4), along(-1.4)}, {rowValue}, true, 1, false, next},
+        {"the first row taken on both sides", {along(1.4), along(-1.4)}, {rowValue, Shifted(rowValue, next),
+         Shifted(rowValue, -next)}, true, 2, false, 0},
+        {"every row struck", {along(1.4), along(-1.4), along(3.8), along(6.2)}, {}, false, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanClearance clearance;
+        clearance.trial.lines = c.lines;
+        RunValue v = RunValue::Of({0, 0}, 0, 0.5, 25);
+        clearance.trial.values = c.values;
+        clearance.trial.values.push_back(zum::cutting_edge::PlanValueBox(v));
+        EXPECT_EQ(zum::cutting_edge::PlaceValueNearItsPiece(clearance, v), c.moved);
+        EXPECT_EQ(v.row, c.row);
+        EXPECT_EQ(v.otherSide, c.otherSide);
+        EXPECT_NEAR(v.shift, c.shift, 1e-9);
+        const TextBox box = zum::cutting_edge::PlanValueBox(v);
+        EXPECT_NEAR(box.origin.x, centre + c.shift - w / 2, 1e-9);
+        EXPECT_NEAR(box.origin.y, c.otherSide ? -2.375 : 0.375 + 2.4 * c.row, 1e-9);
+    }
+}
+
+// Near square the values beside the short pieces at the tail wall's corner
+// ("100" to "210") stood among the wall's bar lines, where no move along
+// their line cleared them, and the width chain's "599" ("299" of two
+// unequal spans) stood between the plan's end lines and the section mark.
+// They now stand across their line or in a row above it. Frames of the
+// site-sheet sweep, each span kind and both ends; each sheet is kept for
+// the read-back, which finds no line of the plan through any value.
+TEST_F(CuttingEdgeDrawing, AValueAmongTheTailWallsBarLinesKeepsOffThem) {
+    struct Frame {
+        int kind;   // 1, 3, 4 spans, 2 the skew two spans, 5 two unequal spans
+        double angle;
+        int end;
+        const char* values;
+    };
+    const Frame frames[] = {
+        {1, 84, 0, R"(["135", "210"])"},       {1, 92.1, 0, R"(["25", "599"])"},
+        {2, 85, 1, R"(["100", "175"])"},       {2, 87.9, 0, R"(["599"])"},
+        {3, 80, 0, R"(["128"])"},             {4, 96, 1, R"(["135", "210"])"},
+        {5, 92.1, 0, R"(["299"])"},           {5, 100, 0, R"(["128"])"},
+    };
+    for (const Frame& f : frames) {
+        const std::string name = StrFormat("frame_%d_%.1f_end_%d_values_off_the_tail_wall", f.kind, f.angle, f.end);
+        SCOPED_TRACE(name);
+        TempProject frame(f.kind == 5 ? 2 : f.kind, f.kind == 5);
+        ASSERT_NO_FATAL_FAILURE(WriteSweepFrame(frame, f.kind, f.angle, f.end));
+        Generate(kAnswerNo);
+        KeepForReadBack(File(), name, StrFormat(R"({"plan_values_unstruck": %s})", f.values));
+    }
+}

@@ -15,6 +15,8 @@ ezdxf (encoding GBK), as an engineer on site reads them:
   - no line of the sheet runs through a label of the cutting-edge plan or sections (their layers
     "平面图" and "1-1截面" to "5-5截面"): no outline, bar, leader or line of another view
     (sheet_check.struck_labels);
+  - no line or polyline of the cutting-edge plan runs through a dimension's value (a TEXT of
+    the dimension layer), as check_cutting_edge_drawings.py's plan_values_unstruck reads it;
   - the crossing angle is printed;
   - every entity lies on the sheet with finite numbers (sheet_check.sheet_problems).
 
@@ -45,6 +47,8 @@ EXTENSION_LINES = {"general": False, "cutting_edge": True, "pit": False}
 # The layers whose labels no line of the sheet may run through.
 UNSTRUCK_LAYERS = {"general": [], "cutting_edge": ["平面图", "1-1截面", "2-2截面", "3-3截面", "4-4截面", "5-5截面"],
                    "pit": []}
+# The layer of the view whose lines may run through no dimension's value.
+UNSTRUCK_VALUES_OF = {"general": None, "cutting_edge": "平面图", "pit": None}
 # How far apart two parallel runs are compared (paper units).
 NEAR = 30
 
@@ -65,6 +69,11 @@ def check(path, extension_lines):
     unstruck = UNSTRUCK_LAYERS[expected["sheet"]]
     if unstruck:
         faults += [("struck", p) for p in sheet_check.struck_labels(entities, unstruck, skip=layers)]
+    view = UNSTRUCK_VALUES_OF[expected["sheet"]]
+    if view:
+        chosen = [e for e in entities if (e.dxftype() == "TEXT" and e.dxf.layer in layers)
+                  or (e.dxftype() != "TEXT" and e.dxf.layer == view)]
+        faults += [("struck value", p) for p in sheet_check.struck_labels(chosen, layers)]
     texts = [e.dxf.text for e in entities if e.dxftype() == "TEXT"]
     if not any(angle in text for text in texts for angle in expected["angles"]):
         faults.append(("angle", "no text prints %s" % " or ".join(expected["angles"])))

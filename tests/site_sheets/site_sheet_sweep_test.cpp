@@ -7,8 +7,8 @@
 // with Debian's ezdxf after the tests: every chain of every view adds up,
 // no dimension prints 0 or less, no label stands on another label or on a
 // dimension line (on the cutting edge, nor on an extension line), no line
-// runs through a label of the cutting edge's plan or sections, and the
-// crossing angle is printed.
+// runs through a label of the cutting edge's plan or sections, no line of
+// that plan through a dimension's value, and the crossing angle is printed.
 //
 // The suite writes the cases of kSuiteCases. With ZUM_SITE_SHEET_SWEEP=full
 // in the environment the test writes every whole angle from 30 to 150
