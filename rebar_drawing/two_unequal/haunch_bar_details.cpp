@@ -7,9 +7,12 @@
 // under the short corner bars, N16 to N19 keep clear of N11; N9, drawn
 // first, makes room for N16 to N19 from the schedule.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
@@ -40,6 +43,32 @@ using platform::StrFormat;
 
 // The run of a text at height h, as wide as a reader may show it.
 double Run(const std::string& text, double h) { return std::max(TextRunTrueType(text, h), RenderedRun(text, h)); }
+
+using TurnedText = CRebarDrawing::BarSheetLayout2U::TurnedText;
+
+// The corners of a text's box as drawn.
+std::array<std::pair<double, double>, 4> Corners(const TurnedText& t) {
+    const double c = std::cos(t.degrees * kRadPerDegreePi4Short), s = std::sin(t.degrees * kRadPerDegreePi4Short);
+    return {{{t.x, t.y},
+             {t.x + t.run * c, t.y + t.run * s},
+             {t.x + t.run * c - t.height * s, t.y + t.run * s + t.height * c},
+             {t.x - t.height * s, t.y + t.height * c}}};
+}
+
+// Whether two texts come within margin of one another: their boxes, turned
+// as drawn, keep that margin apart across none of their sides.
+bool TextsMeet(const TurnedText& a, const TurnedText& b, double margin) {
+    const auto ca = Corners(a), cb = Corners(b);
+    for (const TurnedText* t : {&a, &b})
+        for (const double turn : {0.0, 90.0}) {
+            const double r = (t->degrees + turn) * kRadPerDegreePi4Short, ex = std::cos(r), ey = std::sin(r);
+            double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
+            for (const auto& [x, y] : ca) a0 = std::min(a0, x * ex + y * ey), a1 = std::max(a1, x * ex + y * ey);
+            for (const auto& [x, y] : cb) b0 = std::min(b0, x * ex + y * ey), b1 = std::max(b1, x * ex + y * ey);
+            if (a1 + margin <= b0 || b1 + margin <= a0) return false;
+        }
+    return true;
+}
 
 // Offset of a drawing in its group, per mark.
 double Offset(const std::map<std::string, double>& offsets, const std::string& mark) {
@@ -313,6 +342,7 @@ void CRebarDrawing::DrawBarDetail2U_N10(const BarRow& bar) {
                {vx - H - 10 * u, vy - 4 * u},
                {vx - 10 * u, vy - 4 * u}});
     pen.Number(vx - H - 11.5 * u, vy + 0.5 * W - 9 * u, W, 90);
+    m_barSheet2U.n10SlopeValue = {vx - H - 11.5 * u, vy + 0.5 * W - 9 * u, Run(Num(W), h), h, 90};
     pen.Number(vx - 0.5 * H - 18 * u, vy - 8 * u, H, 0);
     const double Hr = Truncated(d10 * cosB), Wr = Truncated(d10 * sinB);
     const double wx = x3, wy = y3;
@@ -391,12 +421,17 @@ void CRebarDrawing::DrawBarDetail2U_N12to14x12to14(const BarRow& bar) {
     const double x2 = x1 + 0.707 * d2, y2 = y - 0.707 * d2;
     m_textAngle = 0;
     pen.Bar({{x1 + u, y + u}, {x1, y}, {x2, y2}, {x2 + u, y2 + u}});
-    pen.Number(x2 + 1.5 * u, y2 - u, d1, -45);
-    pen.Number(x1 - 4 * u, y + 4 * u, d1, -45);
-    const double m = x1 + 0.3535 * d2, n = y - 0.3535 * d2;
-    pen.Text(m - 8 * u, n + 2.5 * u, bar.mark, -45);
-    pen.Text(m - 3 * u, n - 2.5 * u, StrFormat("Ф%.0lf", bar.diameter), -45);
-    pen.Number(m - 2.2 * u, n + 4.5 * u, d2, -45);
+    const double m = x1 + 0.3535 * d2, n = y - 0.3535 * d2, h = m_textHeight;
+    const std::pair<std::pair<double, double>, std::string> texts[] = {
+        {{x2 + 1.5 * u, y2 - u}, Num(d1)},
+        {{x1 - 4 * u, y + 4 * u}, Num(d1)},
+        {{m - 8 * u, n + 2.5 * u}, bar.mark},
+        {{m - 3 * u, n - 2.5 * u}, StrFormat("Ф%.0lf", bar.diameter)},
+        {{m - 2.2 * u, n + 4.5 * u}, Num(d2)}};
+    for (const auto& [at, text] : texts) {
+        pen.Text(at.first, at.second, text, -45);
+        m_barSheet2U.n12Texts.push_back({at.first, at.second, Run(text, h), h, -45});
+    }
     m_n15AnchorY = y - 0.707 * d2 - m_D2 / 3;
 }
 
@@ -435,14 +470,57 @@ bool RowLeg(const CRebarDrawing& w, const std::string& mark, double& value) {
     return RowDim(w, mark, 2, value) || RowDim(w, " " + mark, 2, value);
 }
 
+// Where the top haunch bar N15 or x15 starts across.
+double HaunchBarX0(const CRebarDrawing& w, const std::string& mark) {
+    const double u = w.m_scale, x0 = w.m_barLeftX + 0.06 * w.m_L - 6 * u;
+    return mark == "x15" ? x0 + 23 * u : x0;
+}
+
+// The texts over the top haunch bar N15 or x15 drawn from y0, as
+// DrawBarDetail2U_N15x15 writes them: its upper hook value and its label
+// (none without the bar's row).
+std::vector<TurnedText> HaunchBarTexts(const CRebarDrawing& w, const std::string& mark, double y0) {
+    for (int i = 0; i < w.m_rowCount; ++i) {
+        if (w.m_schedule[i].mark != mark) continue;
+        const BarRow bar = zum::rebar_drawing::BarRowOf(w.m_schedule[i]);
+        const double u = w.m_scale, h = w.m_textHeight, d1 = bar.dims[0], d2 = bar.dims[1];
+        const HaunchSlope slope = HaunchSlopeOf(w, d2, y0);
+        const double cosT = std::cos(slope.theta), sinT = std::sin(slope.theta), x0 = HaunchBarX0(w, mark);
+        const double m = x0 + 0.5 * d2 * cosT, n = y0 - 0.5 * d2 * sinT + 1.5 * u / cosT;
+        const std::string diameter = StrFormat("Ф%.0lf", bar.diameter), length = StrFormat("L=%.0lf", bar.length);
+        return {{x0 - 2 * u, y0 + 2 * u, Run(Num(d1), h), h, 0},
+                {m - 16 * u * cosT, n + 16 * u * sinT, Run(bar.mark, h), h, slope.angle},
+                {m - 8 * u * cosT, n + 8 * u * sinT, Run(diameter, h), h, slope.angle},
+                {m + 3 * u * cosT, n - 3 * u * sinT, Run(length, h), h, slope.angle}};
+    }
+    return {};
+}
+
+// Where N15 and x15 start down: under the bottom corner bars N12 to x14
+// (m_n15AnchorY), or lower where their labels or upper hook values would
+// come within half a unit of those bars' texts, as a small drawing (1:100 or
+// less) brings them, down to 40 units lower.
+double HaunchBarsY0(const CRebarDrawing& w) {
+    const double u = w.m_scale;
+    for (int step = 0; step <= 160; ++step) {
+        const double y0 = w.m_n15AnchorY - 0.25 * u * step;
+        bool clear = true;
+        for (const char* mark : {"N15", "x15"})
+            for (const TurnedText& t : HaunchBarTexts(w, mark, y0))
+                for (const TurnedText& g : w.m_barSheet2U.n12Texts) clear = clear && !TextsMeet(t, g, 0.5 * u);
+        if (clear) return y0;
+    }
+    return w.m_n15AnchorY;
+}
+
 }  // namespace
 
 void CRebarDrawing::DrawBarDetail2U_N15x15(const BarRow& bar) {
     BarPen pen(*this);
-    const double u = m_scale, L = m_L, h = m_textHeight;
+    const double u = m_scale, h = m_textHeight;
     const double d1 = bar.dims[0], d2 = bar.dims[1];
-    const double n15X0 = m_barLeftX + 0.06 * L - 6 * u;
-    const double x0 = bar.mark == "x15" ? n15X0 + 23 * u : n15X0, y0 = m_n15AnchorY;
+    const double n15X0 = HaunchBarX0(*this, "N15");
+    const double x0 = HaunchBarX0(*this, bar.mark), y0 = HaunchBarsY0(*this);
     const HaunchSlope slope = HaunchSlopeOf(*this, d2, y0);
     const double theta = slope.theta, angle = slope.angle;
     const double cosT = std::cos(theta), sinT = std::sin(theta);
