@@ -22,6 +22,7 @@
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/text_run.h"
+#include "rebar_drawing/two_unequal/turned_text_2u.h"
 
 using zum::core::Bend45Arc;
 using zum::rebar_drawing::BarRow;
@@ -44,31 +45,8 @@ using platform::StrFormat;
 // The run of a text at height h, as wide as a reader may show it.
 double Run(const std::string& text, double h) { return std::max(TextRunTrueType(text, h), RenderedRun(text, h)); }
 
+using zum::rebar_drawing::TextsMeet;
 using TurnedText = CRebarDrawing::BarSheetLayout2U::TurnedText;
-
-// The corners of a text's box as drawn.
-std::array<std::pair<double, double>, 4> Corners(const TurnedText& t) {
-    const double c = std::cos(t.degrees * kRadPerDegreePi4Short), s = std::sin(t.degrees * kRadPerDegreePi4Short);
-    return {{{t.x, t.y},
-             {t.x + t.run * c, t.y + t.run * s},
-             {t.x + t.run * c - t.height * s, t.y + t.run * s + t.height * c},
-             {t.x - t.height * s, t.y + t.height * c}}};
-}
-
-// Whether two texts come within margin of one another: their boxes, turned
-// as drawn, keep that margin apart across none of their sides.
-bool TextsMeet(const TurnedText& a, const TurnedText& b, double margin) {
-    const auto ca = Corners(a), cb = Corners(b);
-    for (const TurnedText* t : {&a, &b})
-        for (const double turn : {0.0, 90.0}) {
-            const double r = (t->degrees + turn) * kRadPerDegreePi4Short, ex = std::cos(r), ey = std::sin(r);
-            double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
-            for (const auto& [x, y] : ca) a0 = std::min(a0, x * ex + y * ey), a1 = std::max(a1, x * ex + y * ey);
-            for (const auto& [x, y] : cb) b0 = std::min(b0, x * ex + y * ey), b1 = std::max(b1, x * ex + y * ey);
-            if (a1 + margin <= b0 || b1 + margin <= a0) return false;
-        }
-    return true;
-}
 
 // Offset of a drawing in its group, per mark.
 double Offset(const std::map<std::string, double>& offsets, const std::string& mark) {

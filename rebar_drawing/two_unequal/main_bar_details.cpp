@@ -6,6 +6,7 @@
 // the label group of mark, diameter and single length.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/text_run.h"
+#include "rebar_drawing/two_unequal/turned_text_2u.h"
 
 using zum::core::Bend45Arc;
 using zum::rebar_drawing::BarRow;
@@ -32,6 +34,8 @@ using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
+using zum::rebar_drawing::TextsMeet;
+using TurnedText = CRebarDrawing::BarSheetLayout2U::TurnedText;
 
 namespace {
 
@@ -372,7 +376,29 @@ void CRebarDrawing::DrawBarDetail2U_N6(const BarRow& bar) {
         const double x0 = P[9] - 6.98 * u, y0 = Y + 7.12 * u, foot = y0 - 0.7071 * run;
         const double labelTop = labelY + h;
         const double up = labelX < x0 + 0.7071 * (run + h) ? std::max(0.0, labelTop + 0.5 * u - foot) : 0;
-        pen.Number(x0 - up, y0 + up, d3, -45);
+        // Where the crank is so short (1:100 or less) that the value, moved
+        // up, reaches the value of the bend above it or of the raised run
+        // (drawn below as they are here), it stands under the crank instead,
+        // along its middle, a unit clear of it.
+        const TurnedText moved{x0 - up, y0 + up, run, h, -45};
+        const std::string arc = Num(Bend45Arc(d));
+        const double arcRun = TextRunTrueType(arc, h), runX = (P[2] + P[9]) / 2 - 5.3 * u;
+        const double runEnd = runX + TextRunTrueType(Num(d9), h);
+        const bool runOnArc = (runX < P[5] - 2 * u + arcRun && runEnd > P[5] - 2 * u) ||
+                              (runX < P[6] - 2.86 * u + arcRun && runEnd > P[6] - 2.86 * u);
+        const TurnedText above[] = {
+            {P[6] - 2.86 * u, Y + ht + 2.4 * u, std::max(arcRun, RenderedRun(arc, h)), h, 0},
+            {runX, runOnArc ? Y + ht + 2.4 * u + h + u : Y + ht + 1.5 * u,
+             std::max(TextRunTrueType(Num(d9), h), RenderedRun(Num(d9), h)), h, 0}};
+        const bool reaches = up > 0 && std::any_of(std::begin(above), std::end(above), [&](const TurnedText& t) {
+                                 return TextsMeet(moved, t, 0.5 * u);
+                             });
+        if (reaches) {
+            const double mx = (P[7] + P[8]) / 2, my = (Py[7] + Py[8]) / 2;
+            pen.Number(mx - 0.7071 * (run / 2 + h + u), my + 0.7071 * (run / 2 - h - u), d3, -45);
+        } else {
+            pen.Number(x0 - up, y0 + up, d3, -45);
+        }
     }
     pen.Number(P[17] - 6.98 * u, Y + 7.12 * u, d3, -45);
     const double bend = Bend45Arc(d);
