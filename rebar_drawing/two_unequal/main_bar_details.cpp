@@ -144,8 +144,15 @@ void DrawTopBentDetail(CRebarDrawing& w, const BarRow& bar, double Y, bool secon
 
     pen.Number(xL - 2 * u, Y - 5.3 * u, d1, 90);
     pen.Number(xR + 4.48 * u, Y - 5.3 * u, d1, 90);
-    pen.Number(xL + d2 / 2 - 5.35 * u, Y + 1.5 * u, d2, 0);
-    pen.Number(xR - d8 / 2 - 5.3 * u, Y + 1.5 * u, d8, 0);
+    // The end runs' values over their middles, or half a unit clear of the
+    // values of the bends beside them where the runs are short (1:125 or
+    // less).
+    {
+        const double h = w.m_textHeight, arcRun = TextRunTrueType(Num(Bend45Arc(d)), h);
+        pen.Number(std::min(xL + d2 / 2 - 5.35 * u, P[2] - 0.5 * u - TextRunTrueType(Num(d2), h)), Y + 1.5 * u, d2,
+                   0);
+        pen.Number(std::max(xR - d8 / 2 - 5.3 * u, P[17] - 1.8 * u + arcRun + 0.5 * u), Y + 1.5 * u, d8, 0);
+    }
     // Each crank's length down its slope, a unit further along it than the
     // bend's arc above it reaches.
     pen.Number(P[2] + 3.7 * u, Y - 0.8 * u, d3, -45);
@@ -237,9 +244,12 @@ void DrawCornerBarDetail(CRebarDrawing& w, const BarRow& bar, double Y, bool bot
         pen.Number(xL - u, Y + R + d2 + 1.5 * u, d1);
         pen.Number(xR - 3 * u, Y + R + d2 + 1.5 * u, d1);
     } else {
-        // Both legs are drawn alike; the right one is labelled with its own length.
-        pen.Number(xL - 1.5 * u, Y - d2 / 2 - 8 * u, d2, 90);
-        pen.Number(xR + 4 * u, Y - d2 / 2 - 8 * u, d8, 90);
+        // Both legs are drawn alike; the right one is labelled with its own
+        // length. Each leg's value keeps half a unit over the hook's value
+        // under the leg, which a short leg (1:125 or less) brings up to it.
+        const double legY = std::max(Y - d2 / 2 - 8 * u, Y - R - d2 - 4 * u + w.m_textHeight + 0.5 * u);
+        pen.Number(xL - 1.5 * u, legY, d2, 90);
+        pen.Number(xR + 4 * u, legY, d8, 90);
         pen.Number(xL - 4 * u, Y - 4 * u, arc, 45);
         pen.Number(xR - 4 * u, Y + 4 * u, arc, -45);
         pen.Number(xL - 2 * u, Y - R - d2 - 4 * u, d1, 0);
@@ -298,8 +308,20 @@ void CRebarDrawing::DrawBarDetail2U_N4(const BarRow& bar) {
     pen.Number(P[17], Y - 4 * u, bend);
     pen.Number((P[2] + P[5]) / 2 - 4 * u, Y + ht / 2 - u, d3, 45);
     pen.Number((P[10] + P[13]) / 2 - 4 * u, Y + ht / 2 - u, d3, 45);
-    pen.Number((P[6] + P[9]) / 2 - u, Y + ht / 2 + 4 * u, d3, 315);
-    pen.Number((P[14] + P[17]) / 2 - u, Y + ht / 2 + 4 * u, d3, 315);
+    // The values down the cranks after each raised run start a unit under
+    // the value of the bend above them or, where the cranks rise so little
+    // (1:125 or less) that they would reach it, further down the crank.
+    const double h = m_textHeight, run = std::max(TextRunTrueType(Num(d3), h), RenderedRun(Num(d3), h));
+    const std::string arc = Num(bend);
+    for (const int top : {6, 14}) {
+        const TurnedText bendValue{P[top], Y + ht + 1.5 * u, std::max(TextRunTrueType(arc, h), RenderedRun(arc, h)),
+                                   h, 0};
+        double down = 0;
+        while (down < ht && TextsMeet({(P[top] + P[top + 3]) / 2 - u + down, Y + ht / 2 + 4 * u - down, run, h, -45},
+                                      bendValue, 0.5 * u))
+            down += 0.25 * u;
+        pen.Number((P[top] + P[top + 3]) / 2 - u + down, Y + ht / 2 + 4 * u - down, d3, 315);
+    }
     pen.Number((P[2] + P[9]) / 2, Y + ht + 11.5 * u, d9, 0);
     // The right span's run value under its raised run, or over it, a row
     // above its bends' values, where it would meet the radius text there.
@@ -313,13 +335,27 @@ void CRebarDrawing::DrawBarDetail2U_N4(const BarRow& bar) {
     // The run over the middle wall is written 14.5 units under the cranked
     // runs; where the cranks rise so little that the value would reach the
     // run itself or the label over it, it stands under the middle of the run.
-    const double h = m_textHeight;
     const double yRun = Y + ht - 14.5 * u;
     if (yRun + h > Y - 0.5 * u && yRun < Y + 1.5 * u + h + 0.5 * u)
         pen.Number((P[9] + P[10]) / 2 - TextRunTrueType(Num(d5), h) / 2, Y - 4 * u, d5);
     else
         pen.Number((P[6] + P[12]) / 2, yRun, d5);
-    const double xMark = xM - 0.75 * d11 + 0.25 * d12 - 0.53025 * R;
+    // The label over the run across the middle wall; where its length
+    // reaches the value up the right span's crank (1:125 or less), it moves
+    // left until half a unit clear of it, as far as it keeps clear of the
+    // left crank and its value.
+    double xMark = xM - 0.75 * d11 + 0.25 * d12 - 0.53025 * R;
+    {
+        const std::string length = StrFormat("L=%.0lf", bar.length);
+        const TurnedText rightValue{(P[10] + P[13]) / 2 - 4 * u, Y + ht / 2 - u, run, h, 45};
+        const auto meets = [&](double x) {
+            return TextsMeet({x + 18 * u, Y + 1.5 * u, std::max(TextRunTrueType(length, h), RenderedRun(length, h)), h, 0},
+                             rightValue, 0.5 * u);
+        };
+        double x = xMark;
+        while (meets(x) && x > P[9]) x -= 0.25 * u;
+        if (!meets(x) && x > P[9] + 0.5 * u) xMark = x;
+    }
     pen.Text(xMark, Y + 1.5 * u, bar.mark);
     pen.Text(xMark + 8 * u, Y + 1.5 * u, StrFormat("Ф%.0lf", d));
     pen.Text(xMark + 18 * u, Y + 1.5 * u, StrFormat("L=%.0lf", bar.length));
