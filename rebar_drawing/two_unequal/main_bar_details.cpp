@@ -313,6 +313,7 @@ void CRebarDrawing::DrawBarDetail2U_N4(const BarRow& bar) {
     // (1:125 or less) that they would reach it, further down the crank.
     const double h = m_textHeight, run = std::max(TextRunTrueType(Num(d3), h), RenderedRun(Num(d3), h));
     const std::string arc = Num(bend);
+    TurnedText leftDown{0, 0, 0, 0, 0};
     for (const int top : {6, 14}) {
         const TurnedText bendValue{P[top], Y + ht + 1.5 * u, std::max(TextRunTrueType(arc, h), RenderedRun(arc, h)),
                                    h, 0};
@@ -321,6 +322,7 @@ void CRebarDrawing::DrawBarDetail2U_N4(const BarRow& bar) {
                                       bendValue, 0.5 * u))
             down += 0.25 * u;
         pen.Number((P[top] + P[top + 3]) / 2 - u + down, Y + ht / 2 + 4 * u - down, d3, 315);
+        if (top == 6) leftDown = {(P[top] + P[top + 3]) / 2 - u + down, Y + ht / 2 + 4 * u - down, run, h, -45};
     }
     pen.Number((P[2] + P[9]) / 2, Y + ht + 11.5 * u, d9, 0);
     // The right span's run value under its raised run, or over it, a row
@@ -342,9 +344,11 @@ void CRebarDrawing::DrawBarDetail2U_N4(const BarRow& bar) {
         pen.Number((P[6] + P[12]) / 2, yRun, d5);
     // The label over the run across the middle wall; where its length
     // reaches the value up the right span's crank (1:125 or less), it moves
-    // left until half a unit clear of it, as far as it keeps clear of the
-    // left crank and its value.
-    double xMark = xM - 0.75 * d11 + 0.25 * d12 - 0.53025 * R;
+    // left until half a unit clear of it, as far as its mark keeps half a
+    // unit clear of the left crank (the line x + y = P[8] + Py[8]) and of
+    // that crank's value; where it cannot, it stands half a unit over the
+    // highest point of both cranks' values.
+    double xMark = xM - 0.75 * d11 + 0.25 * d12 - 0.53025 * R, yMark = Y + 1.5 * u;
     {
         const std::string length = StrFormat("L=%.0lf", bar.length);
         const TurnedText rightValue{(P[10] + P[13]) / 2 - 4 * u, Y + ht / 2 - u, run, h, 45};
@@ -352,13 +356,22 @@ void CRebarDrawing::DrawBarDetail2U_N4(const BarRow& bar) {
             return TextsMeet({x + 18 * u, Y + 1.5 * u, std::max(TextRunTrueType(length, h), RenderedRun(length, h)), h, 0},
                              rightValue, 0.5 * u);
         };
+        const double least = P[8] + Py[8] - Y - 1.5 * u + 0.71 * u;
         double x = xMark;
-        while (meets(x) && x > P[9]) x -= 0.25 * u;
-        if (!meets(x) && x > P[9] + 0.5 * u) xMark = x;
+        while (meets(x) && x > least) x -= 0.25 * u;
+        const TurnedText mark{x, Y + 1.5 * u, std::max(TextRunTrueType(bar.mark, h), RenderedRun(bar.mark, h)), h, 0};
+        if (!meets(x) && x >= least && !TextsMeet(mark, leftDown, 0.5 * u)) {
+            xMark = x;
+        } else if (meets(xMark)) {
+            double top = -1e300;
+            for (const TurnedText& t : {leftDown, rightValue})
+                for (const auto& corner : zum::rebar_drawing::Corners(t)) top = std::max(top, corner.second);
+            yMark = top + 0.5 * u;
+        }
     }
-    pen.Text(xMark, Y + 1.5 * u, bar.mark);
-    pen.Text(xMark + 8 * u, Y + 1.5 * u, StrFormat("Ф%.0lf", d));
-    pen.Text(xMark + 18 * u, Y + 1.5 * u, StrFormat("L=%.0lf", bar.length));
+    pen.Text(xMark, yMark, bar.mark);
+    pen.Text(xMark + 8 * u, yMark, StrFormat("Ф%.0lf", d));
+    pen.Text(xMark + 18 * u, yMark, StrFormat("L=%.0lf", bar.length));
     pen.Lines({{P[5], Py[5]}, {P[5], Py[5] - R}, {P[4], Py[7]}});
     pen.Text(P[5] + 2 * u, Py[5] - 4 * u, radius);
     pen.Lines({{P[14], Py[14]}, {P[14], Py[14] - R}, {P[15], Py[7]}});
