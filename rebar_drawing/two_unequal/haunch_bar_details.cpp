@@ -433,6 +433,23 @@ HaunchSlope HaunchSlopeOf(const CRebarDrawing& w, double d2, double y0) {
     return s;
 }
 
+// How far along its bar, towards the lower end, the label of N15 or x15
+// moves from its place (its mark 16 units before the leg's middle (m, n))
+// so that the mark keeps half a unit clear of the upper hook's value
+// beside the bar's upper end (x0, y0): none unless the leg is short (1:125
+// or less), at most 20 units.
+double LabelShift(const CRebarDrawing& w, const std::string& mark, double d1, double x0, double y0, double m,
+                  double n, const HaunchSlope& s) {
+    const double u = w.m_scale, h = w.m_textHeight, cosT = std::cos(s.theta), sinT = std::sin(s.theta);
+    const TurnedText hook{x0 - 2 * u, y0 + 2 * u, Run(Num(d1), h), h, 0};
+    double along = 0;
+    while (along < 20 * u && TextsMeet({m + (along - 16 * u) * cosT, n + 1.5 * u / cosT - (along - 16 * u) * sinT,
+                                        Run(mark, h), h, s.angle},
+                                       hook, 0.5 * u))
+        along += 0.25 * u;
+    return along;
+}
+
 // A schedule row's length by its mark, written with or without the
 // leading space.
 bool RowLength(const CRebarDrawing& w, const std::string& mark, double& value) {
@@ -464,12 +481,13 @@ std::vector<TurnedText> HaunchBarTexts(const CRebarDrawing& w, const std::string
         const double u = w.m_scale, h = w.m_textHeight, d1 = bar.dims[0], d2 = bar.dims[1];
         const HaunchSlope slope = HaunchSlopeOf(w, d2, y0);
         const double cosT = std::cos(slope.theta), sinT = std::sin(slope.theta), x0 = HaunchBarX0(w, mark);
-        const double m = x0 + 0.5 * d2 * cosT, n = y0 - 0.5 * d2 * sinT + 1.5 * u / cosT;
+        const double m = x0 + 0.5 * d2 * cosT, n = y0 - 0.5 * d2 * sinT;
+        const double a = LabelShift(w, bar.mark, d1, x0, y0, m, n, slope), nl = n + 1.5 * u / cosT;
         const std::string diameter = StrFormat("Ф%.0lf", bar.diameter), length = StrFormat("L=%.0lf", bar.length);
         return {{x0 - 2 * u, y0 + 2 * u, Run(Num(d1), h), h, 0},
-                {m - 16 * u * cosT, n + 16 * u * sinT, Run(bar.mark, h), h, slope.angle},
-                {m - 8 * u * cosT, n + 8 * u * sinT, Run(diameter, h), h, slope.angle},
-                {m + 3 * u * cosT, n - 3 * u * sinT, Run(length, h), h, slope.angle}};
+                {m + (a - 16 * u) * cosT, nl - (a - 16 * u) * sinT, Run(bar.mark, h), h, slope.angle},
+                {m + (a - 8 * u) * cosT, nl - (a - 8 * u) * sinT, Run(diameter, h), h, slope.angle},
+                {m + (a + 3 * u) * cosT, nl - (a + 3 * u) * sinT, Run(length, h), h, slope.angle}};
     }
     return {};
 }
@@ -512,19 +530,25 @@ void CRebarDrawing::DrawBarDetail2U_N15x15(const BarRow& bar) {
     pen.Number(x0 - 2 * u, y0 + 2 * u, d1, 0);
     const double m = x0 + 0.5 * d2 * cosT, n = y0 - 0.5 * d2 * sinT;
     const std::string length = StrFormat("L=%.0lf", bar.length);
-    pen.Text(m - 16 * u * cosT, n + 1.5 * u / cosT + 16 * u * sinT, bar.mark, angle);
-    pen.Text(m - 8 * u * cosT, n + 1.5 * u / cosT + 8 * u * sinT, StrFormat("Ф%.0lf", bar.diameter), angle);
-    pen.Text(m + 3 * u * cosT, n + 1.5 * u / cosT - 3 * u * sinT, length, angle);
+    // The label over the leg, moved along it where its mark would reach
+    // the upper hook's value.
+    const double a = LabelShift(*this, bar.mark, d1, x0, y0, m, n, slope);
+    pen.Text(m + (a - 16 * u) * cosT, n + 1.5 * u / cosT - (a - 16 * u) * sinT, bar.mark, angle);
+    pen.Text(m + (a - 8 * u) * cosT, n + 1.5 * u / cosT - (a - 8 * u) * sinT, StrFormat("Ф%.0lf", bar.diameter),
+             angle);
+    pen.Text(m + (a + 3 * u) * cosT, n + 1.5 * u / cosT - (a + 3 * u) * sinT, length, angle);
     // The leg's value stands under its middle; x15's goes over the leg past
     // its length text where N15, drawn flatter, brings its label up to it.
     double along = -6 * u, across = -4 * u / cosT;
-    double n15Leg = 0, n15Length = 0;
-    if (bar.mark == "x15" && RowLeg(*this, "N15", n15Leg) && RowLength(*this, "N15", n15Length) && n15Leg > 0) {
+    double n15Leg = 0, n15Length = 0, n15Hook = 0;
+    if (bar.mark == "x15" && RowLeg(*this, "N15", n15Leg) && RowLength(*this, "N15", n15Length) &&
+        RowDim(*this, "N15", 1, n15Hook) && n15Leg > 0) {
         const HaunchSlope n15 = HaunchSlopeOf(*this, n15Leg, y0);
         const double cosN = std::cos(n15.theta), tanN = std::tan(n15.theta), tanT = sinT / cosT;
         const double mN = n15X0 + 0.5 * n15Leg * cosN, nN = y0 - 0.5 * n15Leg * std::sin(n15.theta);
-        const double labelLeft = mN - 16 * u * cosN;
-        const double labelRight = mN + (3 * u + Run(StrFormat("L=%.0lf", n15Length), h)) * cosN;
+        const double aN = LabelShift(*this, "N15", n15Hook, n15X0, y0, mN, nN, n15);
+        const double labelLeft = mN + (aN - 16 * u) * cosN;
+        const double labelRight = mN + (aN + 3 * u + Run(StrFormat("L=%.0lf", n15Length), h)) * cosN;
         const double valueLeft = m + along * cosT;
         const double valueRight = m + (along + Run(Num(d2), h)) * cosT;
         const double from = std::max(labelLeft, valueLeft), to = std::min(labelRight, valueRight);
@@ -533,7 +557,7 @@ void CRebarDrawing::DrawBarDetail2U_N15x15(const BarRow& bar) {
             const double labelTop = nN + (1.5 * u + h) / cosN - (x - mN) * tanN;
             const double valueBottom = n - 4 * u / cosT - (x - m) * tanT;
             if (valueBottom - labelTop < 0.5 * u) {
-                along = 3 * u + Run(length, h) + 3 * u;
+                along = a + 3 * u + Run(length, h) + 3 * u;
                 across = 1.5 * u / cosT;
                 break;
             }
