@@ -310,6 +310,7 @@ void CRebarDrawing::DrawBarDetail2U_N10(const BarRow& bar) {
             xMark -= end - x0;
     }
     pen.Text(xMark - 16 * u, yMark, bar.mark, 0);
+    m_barSheet2U.n10Mark = {xMark - 16 * u, yMark, Run(bar.mark, h), h, 0};
     pen.Text(xMark - 8 * u, yMark, StrFormat("Ф%.0lf", d));
     pen.Text(xMark + 2 * u, yMark, StrFormat("L=%.0lf", bar.length));
     // The slope triangles under the bend, each leg's beside it.
@@ -378,8 +379,8 @@ void CRebarDrawing::DrawBarDetail2U_N12to14x12to14(const BarRow& bar) {
                                                    {"x12", 16 * u}, {"x13", w + 22 * u}, {"x14", 2 * w + 30 * u}};
     // Where the value at a bar's lower end (turned down at 45 degrees) would
     // come within half a unit of N10's left hook value, which a small
-    // drawing (1:75 or less) brings up to the group, the group moves left
-    // until they keep that half unit.
+    // drawing (1:75 or less) brings up to the group, or of N10's mark (1:125
+    // or less), the group moves left until they keep that half unit.
     {
         const double h = m_textHeight;
         double over = 0;
@@ -392,6 +393,11 @@ void CRebarDrawing::DrawBarDetail2U_N12to14x12to14(const BarRow& bar) {
             if (sheet.n10HookX1 > sheet.n10HookX0 && y0 < sheet.n10HookY1 + 0.5 * u && y1 > sheet.n10HookY0 - 0.5 * u &&
                 px < sheet.n10HookX1 + 0.5 * u)
                 over = std::max(over, x1 + 0.5 * u - sheet.n10HookX0);
+            double left = 0;
+            while (sheet.n10Mark.run > 0 && left < 20 * u &&
+                   TextsMeet({px - left, py, run, h, -45}, sheet.n10Mark, 0.5 * u))
+                left += 0.25 * u;
+            over = std::max(over, left);
         }
         X0 -= over;
     }

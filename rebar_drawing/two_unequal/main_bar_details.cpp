@@ -352,9 +352,9 @@ void CRebarDrawing::DrawBarDetail2U_N4(const BarRow& bar) {
     {
         const std::string length = StrFormat("L=%.0lf", bar.length);
         const TurnedText rightValue{(P[10] + P[13]) / 2 - 4 * u, Y + ht / 2 - u, run, h, 45};
+        const double lengthRun = std::max(TextRunTrueType(length, h), RenderedRun(length, h));
         const auto meets = [&](double x) {
-            return TextsMeet({x + 18 * u, Y + 1.5 * u, std::max(TextRunTrueType(length, h), RenderedRun(length, h)), h, 0},
-                             rightValue, 0.5 * u);
+            return TextsMeet({x + 18 * u, Y + 1.5 * u, lengthRun, h, 0}, rightValue, 0.5 * u);
         };
         const double least = P[8] + Py[8] - Y - 1.5 * u + 0.71 * u;
         double x = xMark;
