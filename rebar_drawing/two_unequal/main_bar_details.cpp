@@ -308,9 +308,10 @@ void CRebarDrawing::DrawBarDetail2U_N4(const BarRow& bar) {
     pen.Number(P[17], Y - 4 * u, bend);
     pen.Number((P[2] + P[5]) / 2 - 4 * u, Y + ht / 2 - u, d3, 45);
     pen.Number((P[10] + P[13]) / 2 - 4 * u, Y + ht / 2 - u, d3, 45);
-    // The values down the cranks after each raised run start a unit under
-    // the value of the bend above them or, where the cranks rise so little
-    // (1:125 or less) that they would reach it, further down the crank.
+    // The values down the cranks after each raised run, over the cranks'
+    // middles; where the cranks rise so little (1:125 or less) that a value
+    // would come within half a unit of the value of the bend above it, it
+    // stands further down its crank.
     const double h = m_textHeight, run = std::max(TextRunTrueType(Num(d3), h), RenderedRun(Num(d3), h));
     const std::string arc = Num(bend);
     TurnedText leftDown{0, 0, 0, 0, 0};
