@@ -888,6 +888,17 @@ public:
         // The box of N10's left hook value, which the lower ends' values of
         // the bottom corner bars N12 to x14 left of it keep clear of.
         double n10HookX0 = 0, n10HookX1 = 0, n10HookY0 = 0, n10HookY1 = 0;
+        // A text as drawn: its start, run, height and angle in degrees.
+        struct TurnedText {
+            double x, y, run, height, degrees;
+        };
+        // The texts of the bottom corner bars N12 to x14, which the top
+        // haunch bars N15 and x15 under them keep clear of, and N10's value
+        // beside its left slope triangle, which x15's lower hook value keeps
+        // clear of; and N10's mark, which the lower ends' values of N12 to
+        // x14 keep clear of.
+        std::vector<TurnedText> n12Texts;
+        TurnedText n10SlopeValue{0, 0, 0, 0, 0}, n10Mark{0, 0, 0, 0, 0};
     };
     BarSheetLayout2U m_barSheet2U;
     double m_n10DrawingX = 0, m_n11RightX = 0, m_n15AnchorY = 0;

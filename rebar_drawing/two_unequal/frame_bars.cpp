@@ -244,6 +244,8 @@ void CRebarDrawing::LayoutFrameBars2U() {
     const double T = stack.T;
     const double g = (m_sheetHeight - T - (100 * u + H) - W) / (n + 8);
     sheet.gap = g;
+    sheet.n12Texts.clear();
+    sheet.n10SlopeValue = sheet.n10Mark = {0, 0, 0, 0, 0};
     auto& Y = sheet.rowY;
     Y[0] = m_sheetHeight - 60 * u;
     Y[1] = Y[0] - h[1] - g;

@@ -7,9 +7,12 @@
 // under the short corner bars, N16 to N19 keep clear of N11; N9, drawn
 // first, makes room for N16 to N19 from the schedule.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
@@ -19,6 +22,7 @@
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/text_run.h"
+#include "rebar_drawing/two_unequal/turned_text_2u.h"
 
 using zum::core::Bend45Arc;
 using zum::rebar_drawing::BarRow;
@@ -40,6 +44,9 @@ using platform::StrFormat;
 
 // The run of a text at height h, as wide as a reader may show it.
 double Run(const std::string& text, double h) { return std::max(TextRunTrueType(text, h), RenderedRun(text, h)); }
+
+using zum::rebar_drawing::TextsMeet;
+using TurnedText = CRebarDrawing::BarSheetLayout2U::TurnedText;
 
 // Offset of a drawing in its group, per mark.
 double Offset(const std::map<std::string, double>& offsets, const std::string& mark) {
@@ -303,6 +310,7 @@ void CRebarDrawing::DrawBarDetail2U_N10(const BarRow& bar) {
             xMark -= end - x0;
     }
     pen.Text(xMark - 16 * u, yMark, bar.mark, 0);
+    m_barSheet2U.n10Mark = {xMark - 16 * u, yMark, Run(bar.mark, h), h, 0};
     pen.Text(xMark - 8 * u, yMark, StrFormat("Ф%.0lf", d));
     pen.Text(xMark + 2 * u, yMark, StrFormat("L=%.0lf", bar.length));
     // The slope triangles under the bend, each leg's beside it.
@@ -313,6 +321,7 @@ void CRebarDrawing::DrawBarDetail2U_N10(const BarRow& bar) {
                {vx - H - 10 * u, vy - 4 * u},
                {vx - 10 * u, vy - 4 * u}});
     pen.Number(vx - H - 11.5 * u, vy + 0.5 * W - 9 * u, W, 90);
+    m_barSheet2U.n10SlopeValue = {vx - H - 11.5 * u, vy + 0.5 * W - 9 * u, Run(Num(W), h), h, 90};
     pen.Number(vx - 0.5 * H - 18 * u, vy - 8 * u, H, 0);
     const double Hr = Truncated(d10 * cosB), Wr = Truncated(d10 * sinB);
     const double wx = x3, wy = y3;
@@ -370,8 +379,8 @@ void CRebarDrawing::DrawBarDetail2U_N12to14x12to14(const BarRow& bar) {
                                                    {"x12", 16 * u}, {"x13", w + 22 * u}, {"x14", 2 * w + 30 * u}};
     // Where the value at a bar's lower end (turned down at 45 degrees) would
     // come within half a unit of N10's left hook value, which a small
-    // drawing (1:75 or less) brings up to the group, the group moves left
-    // until they keep that half unit.
+    // drawing (1:75 or less) brings up to the group, or of N10's mark (1:125
+    // or less), the group moves left until they keep that half unit.
     {
         const double h = m_textHeight;
         double over = 0;
@@ -384,6 +393,11 @@ void CRebarDrawing::DrawBarDetail2U_N12to14x12to14(const BarRow& bar) {
             if (sheet.n10HookX1 > sheet.n10HookX0 && y0 < sheet.n10HookY1 + 0.5 * u && y1 > sheet.n10HookY0 - 0.5 * u &&
                 px < sheet.n10HookX1 + 0.5 * u)
                 over = std::max(over, x1 + 0.5 * u - sheet.n10HookX0);
+            double left = 0;
+            while (sheet.n10Mark.run > 0 && left < 20 * u &&
+                   TextsMeet({px - left, py, run, h, -45}, sheet.n10Mark, 0.5 * u))
+                left += 0.25 * u;
+            over = std::max(over, left);
         }
         X0 -= over;
     }
@@ -391,12 +405,17 @@ void CRebarDrawing::DrawBarDetail2U_N12to14x12to14(const BarRow& bar) {
     const double x2 = x1 + 0.707 * d2, y2 = y - 0.707 * d2;
     m_textAngle = 0;
     pen.Bar({{x1 + u, y + u}, {x1, y}, {x2, y2}, {x2 + u, y2 + u}});
-    pen.Number(x2 + 1.5 * u, y2 - u, d1, -45);
-    pen.Number(x1 - 4 * u, y + 4 * u, d1, -45);
-    const double m = x1 + 0.3535 * d2, n = y - 0.3535 * d2;
-    pen.Text(m - 8 * u, n + 2.5 * u, bar.mark, -45);
-    pen.Text(m - 3 * u, n - 2.5 * u, StrFormat("Ф%.0lf", bar.diameter), -45);
-    pen.Number(m - 2.2 * u, n + 4.5 * u, d2, -45);
+    const double m = x1 + 0.3535 * d2, n = y - 0.3535 * d2, h = m_textHeight;
+    const std::pair<std::pair<double, double>, std::string> texts[] = {
+        {{x2 + 1.5 * u, y2 - u}, Num(d1)},
+        {{x1 - 4 * u, y + 4 * u}, Num(d1)},
+        {{m - 8 * u, n + 2.5 * u}, bar.mark},
+        {{m - 3 * u, n - 2.5 * u}, StrFormat("Ф%.0lf", bar.diameter)},
+        {{m - 2.2 * u, n + 4.5 * u}, Num(d2)}};
+    for (const auto& [at, text] : texts) {
+        pen.Text(at.first, at.second, text, -45);
+        m_barSheet2U.n12Texts.push_back({at.first, at.second, Run(text, h), h, -45});
+    }
     m_n15AnchorY = y - 0.707 * d2 - m_D2 / 3;
 }
 
@@ -420,6 +439,23 @@ HaunchSlope HaunchSlopeOf(const CRebarDrawing& w, double d2, double y0) {
     return s;
 }
 
+// How far along its bar, towards the lower end, the label of N15 or x15
+// moves from its place (its mark 16 units before the leg's middle (m, n))
+// so that the mark keeps half a unit clear of the upper hook's value
+// beside the bar's upper end (x0, y0): none unless the leg is short (1:125
+// or less), at most 20 units.
+double LabelShift(const CRebarDrawing& w, const std::string& mark, double d1, double x0, double y0, double m,
+                  double n, const HaunchSlope& s) {
+    const double u = w.m_scale, h = w.m_textHeight, cosT = std::cos(s.theta), sinT = std::sin(s.theta);
+    const TurnedText hook{x0 - 2 * u, y0 + 2 * u, Run(Num(d1), h), h, 0};
+    double along = 0;
+    while (along < 20 * u && TextsMeet({m + (along - 16 * u) * cosT, n + 1.5 * u / cosT - (along - 16 * u) * sinT,
+                                        Run(mark, h), h, s.angle},
+                                       hook, 0.5 * u))
+        along += 0.25 * u;
+    return along;
+}
+
 // A schedule row's length by its mark, written with or without the
 // leading space.
 bool RowLength(const CRebarDrawing& w, const std::string& mark, double& value) {
@@ -435,14 +471,58 @@ bool RowLeg(const CRebarDrawing& w, const std::string& mark, double& value) {
     return RowDim(w, mark, 2, value) || RowDim(w, " " + mark, 2, value);
 }
 
+// Where the top haunch bar N15 or x15 starts across.
+double HaunchBarX0(const CRebarDrawing& w, const std::string& mark) {
+    const double u = w.m_scale, x0 = w.m_barLeftX + 0.06 * w.m_L - 6 * u;
+    return mark == "x15" ? x0 + 23 * u : x0;
+}
+
+// The texts over the top haunch bar N15 or x15 drawn from y0, as
+// DrawBarDetail2U_N15x15 writes them: its upper hook value and its label
+// (none without the bar's row).
+std::vector<TurnedText> HaunchBarTexts(const CRebarDrawing& w, const std::string& mark, double y0) {
+    for (int i = 0; i < w.m_rowCount; ++i) {
+        if (w.m_schedule[i].mark != mark) continue;
+        const BarRow bar = zum::rebar_drawing::BarRowOf(w.m_schedule[i]);
+        const double u = w.m_scale, h = w.m_textHeight, d1 = bar.dims[0], d2 = bar.dims[1];
+        const HaunchSlope slope = HaunchSlopeOf(w, d2, y0);
+        const double cosT = std::cos(slope.theta), sinT = std::sin(slope.theta), x0 = HaunchBarX0(w, mark);
+        const double m = x0 + 0.5 * d2 * cosT, n = y0 - 0.5 * d2 * sinT;
+        const double a = LabelShift(w, bar.mark, d1, x0, y0, m, n, slope), nl = n + 1.5 * u / cosT;
+        const std::string diameter = StrFormat("Ф%.0lf", bar.diameter), length = StrFormat("L=%.0lf", bar.length);
+        return {{x0 - 2 * u, y0 + 2 * u, Run(Num(d1), h), h, 0},
+                {m + (a - 16 * u) * cosT, nl - (a - 16 * u) * sinT, Run(bar.mark, h), h, slope.angle},
+                {m + (a - 8 * u) * cosT, nl - (a - 8 * u) * sinT, Run(diameter, h), h, slope.angle},
+                {m + (a + 3 * u) * cosT, nl - (a + 3 * u) * sinT, Run(length, h), h, slope.angle}};
+    }
+    return {};
+}
+
+// Where N15 and x15 start down: under the bottom corner bars N12 to x14
+// (m_n15AnchorY), or lower where their labels or upper hook values would
+// come within half a unit of those bars' texts, as a small drawing (1:100 or
+// less) brings them, down to 40 units lower.
+double HaunchBarsY0(const CRebarDrawing& w) {
+    const double u = w.m_scale;
+    for (int step = 0; step <= 160; ++step) {
+        const double y0 = w.m_n15AnchorY - 0.25 * u * step;
+        bool clear = true;
+        for (const char* mark : {"N15", "x15"})
+            for (const TurnedText& t : HaunchBarTexts(w, mark, y0))
+                for (const TurnedText& g : w.m_barSheet2U.n12Texts) clear = clear && !TextsMeet(t, g, 0.5 * u);
+        if (clear) return y0;
+    }
+    return w.m_n15AnchorY;
+}
+
 }  // namespace
 
 void CRebarDrawing::DrawBarDetail2U_N15x15(const BarRow& bar) {
     BarPen pen(*this);
-    const double u = m_scale, L = m_L, h = m_textHeight;
+    const double u = m_scale, h = m_textHeight;
     const double d1 = bar.dims[0], d2 = bar.dims[1];
-    const double n15X0 = m_barLeftX + 0.06 * L - 6 * u;
-    const double x0 = bar.mark == "x15" ? n15X0 + 23 * u : n15X0, y0 = m_n15AnchorY;
+    const double n15X0 = HaunchBarX0(*this, "N15");
+    const double x0 = HaunchBarX0(*this, bar.mark), y0 = HaunchBarsY0(*this);
     const HaunchSlope slope = HaunchSlopeOf(*this, d2, y0);
     const double theta = slope.theta, angle = slope.angle;
     const double cosT = std::cos(theta), sinT = std::sin(theta);
@@ -456,19 +536,25 @@ void CRebarDrawing::DrawBarDetail2U_N15x15(const BarRow& bar) {
     pen.Number(x0 - 2 * u, y0 + 2 * u, d1, 0);
     const double m = x0 + 0.5 * d2 * cosT, n = y0 - 0.5 * d2 * sinT;
     const std::string length = StrFormat("L=%.0lf", bar.length);
-    pen.Text(m - 16 * u * cosT, n + 1.5 * u / cosT + 16 * u * sinT, bar.mark, angle);
-    pen.Text(m - 8 * u * cosT, n + 1.5 * u / cosT + 8 * u * sinT, StrFormat("Ф%.0lf", bar.diameter), angle);
-    pen.Text(m + 3 * u * cosT, n + 1.5 * u / cosT - 3 * u * sinT, length, angle);
+    // The label over the leg, moved along it where its mark would reach
+    // the upper hook's value.
+    const double a = LabelShift(*this, bar.mark, d1, x0, y0, m, n, slope);
+    pen.Text(m + (a - 16 * u) * cosT, n + 1.5 * u / cosT - (a - 16 * u) * sinT, bar.mark, angle);
+    pen.Text(m + (a - 8 * u) * cosT, n + 1.5 * u / cosT - (a - 8 * u) * sinT, StrFormat("Ф%.0lf", bar.diameter),
+             angle);
+    pen.Text(m + (a + 3 * u) * cosT, n + 1.5 * u / cosT - (a + 3 * u) * sinT, length, angle);
     // The leg's value stands under its middle; x15's goes over the leg past
     // its length text where N15, drawn flatter, brings its label up to it.
     double along = -6 * u, across = -4 * u / cosT;
-    double n15Leg = 0, n15Length = 0;
-    if (bar.mark == "x15" && RowLeg(*this, "N15", n15Leg) && RowLength(*this, "N15", n15Length) && n15Leg > 0) {
+    double n15Leg = 0, n15Length = 0, n15Hook = 0;
+    if (bar.mark == "x15" && RowLeg(*this, "N15", n15Leg) && RowLength(*this, "N15", n15Length) &&
+        RowDim(*this, "N15", 1, n15Hook) && n15Leg > 0) {
         const HaunchSlope n15 = HaunchSlopeOf(*this, n15Leg, y0);
         const double cosN = std::cos(n15.theta), tanN = std::tan(n15.theta), tanT = sinT / cosT;
         const double mN = n15X0 + 0.5 * n15Leg * cosN, nN = y0 - 0.5 * n15Leg * std::sin(n15.theta);
-        const double labelLeft = mN - 16 * u * cosN;
-        const double labelRight = mN + (3 * u + Run(StrFormat("L=%.0lf", n15Length), h)) * cosN;
+        const double aN = LabelShift(*this, "N15", n15Hook, n15X0, y0, mN, nN, n15);
+        const double labelLeft = mN + (aN - 16 * u) * cosN;
+        const double labelRight = mN + (aN + 3 * u + Run(StrFormat("L=%.0lf", n15Length), h)) * cosN;
         const double valueLeft = m + along * cosT;
         const double valueRight = m + (along + Run(Num(d2), h)) * cosT;
         const double from = std::max(labelLeft, valueLeft), to = std::min(labelRight, valueRight);
@@ -477,7 +563,7 @@ void CRebarDrawing::DrawBarDetail2U_N15x15(const BarRow& bar) {
             const double labelTop = nN + (1.5 * u + h) / cosN - (x - mN) * tanN;
             const double valueBottom = n - 4 * u / cosT - (x - m) * tanT;
             if (valueBottom - labelTop < 0.5 * u) {
-                along = 3 * u + Run(length, h) + 3 * u;
+                along = a + 3 * u + Run(length, h) + 3 * u;
                 across = 1.5 * u / cosT;
                 break;
             }

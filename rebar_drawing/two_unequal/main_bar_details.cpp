@@ -6,6 +6,7 @@
 // the label group of mark, diameter and single length.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/text_run.h"
+#include "rebar_drawing/two_unequal/turned_text_2u.h"
 
 using zum::core::Bend45Arc;
 using zum::rebar_drawing::BarRow;
@@ -32,6 +34,8 @@ using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
+using zum::rebar_drawing::TextsMeet;
+using TurnedText = CRebarDrawing::BarSheetLayout2U::TurnedText;
 
 namespace {
 
@@ -140,8 +144,15 @@ void DrawTopBentDetail(CRebarDrawing& w, const BarRow& bar, double Y, bool secon
 
     pen.Number(xL - 2 * u, Y - 5.3 * u, d1, 90);
     pen.Number(xR + 4.48 * u, Y - 5.3 * u, d1, 90);
-    pen.Number(xL + d2 / 2 - 5.35 * u, Y + 1.5 * u, d2, 0);
-    pen.Number(xR - d8 / 2 - 5.3 * u, Y + 1.5 * u, d8, 0);
+    // The end runs' values over their middles, or half a unit clear of the
+    // values of the bends beside them where the runs are short (1:125 or
+    // less).
+    {
+        const double h = w.m_textHeight, arcRun = TextRunTrueType(Num(Bend45Arc(d)), h);
+        pen.Number(std::min(xL + d2 / 2 - 5.35 * u, P[2] - 0.5 * u - TextRunTrueType(Num(d2), h)), Y + 1.5 * u, d2,
+                   0);
+        pen.Number(std::max(xR - d8 / 2 - 5.3 * u, P[17] - 1.8 * u + arcRun + 0.5 * u), Y + 1.5 * u, d8, 0);
+    }
     // Each crank's length down its slope, a unit further along it than the
     // bend's arc above it reaches.
     pen.Number(P[2] + 3.7 * u, Y - 0.8 * u, d3, -45);
@@ -233,9 +244,12 @@ void DrawCornerBarDetail(CRebarDrawing& w, const BarRow& bar, double Y, bool bot
         pen.Number(xL - u, Y + R + d2 + 1.5 * u, d1);
         pen.Number(xR - 3 * u, Y + R + d2 + 1.5 * u, d1);
     } else {
-        // Both legs are drawn alike; the right one is labelled with its own length.
-        pen.Number(xL - 1.5 * u, Y - d2 / 2 - 8 * u, d2, 90);
-        pen.Number(xR + 4 * u, Y - d2 / 2 - 8 * u, d8, 90);
+        // Both legs are drawn alike; the right one is labelled with its own
+        // length. Each leg's value keeps half a unit over the hook's value
+        // under the leg, which a short leg (1:125 or less) brings up to it.
+        const double legY = std::max(Y - d2 / 2 - 8 * u, Y - R - d2 - 4 * u + w.m_textHeight + 0.5 * u);
+        pen.Number(xL - 1.5 * u, legY, d2, 90);
+        pen.Number(xR + 4 * u, legY, d8, 90);
         pen.Number(xL - 4 * u, Y - 4 * u, arc, 45);
         pen.Number(xR - 4 * u, Y + 4 * u, arc, -45);
         pen.Number(xL - 2 * u, Y - R - d2 - 4 * u, d1, 0);
@@ -294,8 +308,23 @@ void CRebarDrawing::DrawBarDetail2U_N4(const BarRow& bar) {
     pen.Number(P[17], Y - 4 * u, bend);
     pen.Number((P[2] + P[5]) / 2 - 4 * u, Y + ht / 2 - u, d3, 45);
     pen.Number((P[10] + P[13]) / 2 - 4 * u, Y + ht / 2 - u, d3, 45);
-    pen.Number((P[6] + P[9]) / 2 - u, Y + ht / 2 + 4 * u, d3, 315);
-    pen.Number((P[14] + P[17]) / 2 - u, Y + ht / 2 + 4 * u, d3, 315);
+    // The values down the cranks after each raised run, over the cranks'
+    // middles; where the cranks rise so little (1:125 or less) that a value
+    // would come within half a unit of the value of the bend above it, it
+    // stands further down its crank.
+    const double h = m_textHeight, run = std::max(TextRunTrueType(Num(d3), h), RenderedRun(Num(d3), h));
+    const std::string arc = Num(bend);
+    TurnedText leftDown{0, 0, 0, 0, 0};
+    for (const int top : {6, 14}) {
+        const TurnedText bendValue{P[top], Y + ht + 1.5 * u, std::max(TextRunTrueType(arc, h), RenderedRun(arc, h)),
+                                   h, 0};
+        double down = 0;
+        while (down < ht && TextsMeet({(P[top] + P[top + 3]) / 2 - u + down, Y + ht / 2 + 4 * u - down, run, h, -45},
+                                      bendValue, 0.5 * u))
+            down += 0.25 * u;
+        pen.Number((P[top] + P[top + 3]) / 2 - u + down, Y + ht / 2 + 4 * u - down, d3, 315);
+        if (top == 6) leftDown = {(P[top] + P[top + 3]) / 2 - u + down, Y + ht / 2 + 4 * u - down, run, h, -45};
+    }
     pen.Number((P[2] + P[9]) / 2, Y + ht + 11.5 * u, d9, 0);
     // The right span's run value under its raised run, or over it, a row
     // above its bends' values, where it would meet the radius text there.
@@ -309,16 +338,41 @@ void CRebarDrawing::DrawBarDetail2U_N4(const BarRow& bar) {
     // The run over the middle wall is written 14.5 units under the cranked
     // runs; where the cranks rise so little that the value would reach the
     // run itself or the label over it, it stands under the middle of the run.
-    const double h = m_textHeight;
     const double yRun = Y + ht - 14.5 * u;
     if (yRun + h > Y - 0.5 * u && yRun < Y + 1.5 * u + h + 0.5 * u)
         pen.Number((P[9] + P[10]) / 2 - TextRunTrueType(Num(d5), h) / 2, Y - 4 * u, d5);
     else
         pen.Number((P[6] + P[12]) / 2, yRun, d5);
-    const double xMark = xM - 0.75 * d11 + 0.25 * d12 - 0.53025 * R;
-    pen.Text(xMark, Y + 1.5 * u, bar.mark);
-    pen.Text(xMark + 8 * u, Y + 1.5 * u, StrFormat("Ф%.0lf", d));
-    pen.Text(xMark + 18 * u, Y + 1.5 * u, StrFormat("L=%.0lf", bar.length));
+    // The label over the run across the middle wall; where its length
+    // reaches the value up the right span's crank (1:125 or less), it moves
+    // left until half a unit clear of it, as far as its mark keeps half a
+    // unit clear of the left crank (the line x + y = P[8] + Py[8]) and of
+    // that crank's value; where it cannot, it stands half a unit over the
+    // highest point of both cranks' values.
+    double xMark = xM - 0.75 * d11 + 0.25 * d12 - 0.53025 * R, yMark = Y + 1.5 * u;
+    {
+        const std::string length = StrFormat("L=%.0lf", bar.length);
+        const TurnedText rightValue{(P[10] + P[13]) / 2 - 4 * u, Y + ht / 2 - u, run, h, 45};
+        const double lengthRun = std::max(TextRunTrueType(length, h), RenderedRun(length, h));
+        const auto meets = [&](double x) {
+            return TextsMeet({x + 18 * u, Y + 1.5 * u, lengthRun, h, 0}, rightValue, 0.5 * u);
+        };
+        const double least = P[8] + Py[8] - Y - 1.5 * u + 0.71 * u;
+        double x = xMark;
+        while (meets(x) && x > least) x -= 0.25 * u;
+        const TurnedText mark{x, Y + 1.5 * u, std::max(TextRunTrueType(bar.mark, h), RenderedRun(bar.mark, h)), h, 0};
+        if (!meets(x) && x >= least && !TextsMeet(mark, leftDown, 0.5 * u)) {
+            xMark = x;
+        } else if (meets(xMark)) {
+            double top = -1e300;
+            for (const TurnedText& t : {leftDown, rightValue})
+                for (const auto& corner : zum::rebar_drawing::Corners(t)) top = std::max(top, corner.second);
+            yMark = top + 0.5 * u;
+        }
+    }
+    pen.Text(xMark, yMark, bar.mark);
+    pen.Text(xMark + 8 * u, yMark, StrFormat("Ф%.0lf", d));
+    pen.Text(xMark + 18 * u, yMark, StrFormat("L=%.0lf", bar.length));
     pen.Lines({{P[5], Py[5]}, {P[5], Py[5] - R}, {P[4], Py[7]}});
     pen.Text(P[5] + 2 * u, Py[5] - 4 * u, radius);
     pen.Lines({{P[14], Py[14]}, {P[14], Py[14] - R}, {P[15], Py[7]}});
@@ -372,7 +426,29 @@ void CRebarDrawing::DrawBarDetail2U_N6(const BarRow& bar) {
         const double x0 = P[9] - 6.98 * u, y0 = Y + 7.12 * u, foot = y0 - 0.7071 * run;
         const double labelTop = labelY + h;
         const double up = labelX < x0 + 0.7071 * (run + h) ? std::max(0.0, labelTop + 0.5 * u - foot) : 0;
-        pen.Number(x0 - up, y0 + up, d3, -45);
+        // Where the crank is so short (1:100 or less) that the value, moved
+        // up, reaches the value of the bend above it or of the raised run
+        // (drawn below as they are here), it stands under the crank instead,
+        // along its middle, a unit clear of it.
+        const TurnedText moved{x0 - up, y0 + up, run, h, -45};
+        const std::string arc = Num(Bend45Arc(d));
+        const double arcRun = TextRunTrueType(arc, h), runX = (P[2] + P[9]) / 2 - 5.3 * u;
+        const double runEnd = runX + TextRunTrueType(Num(d9), h);
+        const bool runOnArc = (runX < P[5] - 2 * u + arcRun && runEnd > P[5] - 2 * u) ||
+                              (runX < P[6] - 2.86 * u + arcRun && runEnd > P[6] - 2.86 * u);
+        const TurnedText above[] = {
+            {P[6] - 2.86 * u, Y + ht + 2.4 * u, std::max(arcRun, RenderedRun(arc, h)), h, 0},
+            {runX, runOnArc ? Y + ht + 2.4 * u + h + u : Y + ht + 1.5 * u,
+             std::max(TextRunTrueType(Num(d9), h), RenderedRun(Num(d9), h)), h, 0}};
+        const bool reaches = up > 0 && std::any_of(std::begin(above), std::end(above), [&](const TurnedText& t) {
+                                 return TextsMeet(moved, t, 0.5 * u);
+                             });
+        if (reaches) {
+            const double mx = (P[7] + P[8]) / 2, my = (Py[7] + Py[8]) / 2;
+            pen.Number(mx - 0.7071 * (run / 2 + h + u), my + 0.7071 * (run / 2 - h - u), d3, -45);
+        } else {
+            pen.Number(x0 - up, y0 + up, d3, -45);
+        }
     }
     pen.Number(P[17] - 6.98 * u, Y + 7.12 * u, d3, -45);
     const double bend = Bend45Arc(d);

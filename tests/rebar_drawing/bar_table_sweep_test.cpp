@@ -3476,8 +3476,19 @@ std::vector<std::string> LinesCrossingInBand(const std::string& readBackName, do
 // - the bottom corner bars N12 to x14, 18 units apart, put x13's length
 //   on N14's mark, and N14's lower hook value on N10's ("68" over "68"):
 //   they stand at least 20 units apart, left of N10's hook value.
+// At 1:100 (7 label faults, 5 of them in the single-bar drawings):
+// - the top haunch bars N15 and x15 hung from under the bottom corner bars
+//   N12 to x14 by a third of the bottom slab, their labels on those bars'
+//   texts ("N15" on "Ф16", "x15" on "68"): they stand lower, half a unit
+//   clear of them, and x15's lower hook value with them clear of N10's
+//   slope triangle value ("988" over "68");
+// - N6's value along the left crank down to the middle wall, moved up its
+//   crank over the label, stood on the bend's value ("853" over "236"):
+//   it stands under the crank.
 // The sheets are kept for the drawing checker, which reads every label
-// clear; 1:20 to 1:50 read clear before and are kept as they were.
+// clear (at 1:100 those of the single-bar drawings over the frame
+// section); 1:20 to 1:50 read clear before and are kept as they were, and
+// the mends at 1:100 keep 1:60 and 1:75 as they were.
 TEST(BarTableSweep, TwoUnequalDrawingScalesReadClear) {
     BindWriterOnce();
     const Kind& unequal = kKinds[4];
@@ -3490,6 +3501,27 @@ TEST(BarTableSweep, TwoUnequalDrawingScalesReadClear) {
             SCOPED_TRACE(name);
             Sheets sheets;
             ASSERT_TRUE(DrawAndKeepClear(unequal, r, name, sheets, RebarDesign(), scale));
+        }
+    }
+    // At 1:100 the single-bar drawings read clear over the frame section
+    // (whose labels in the right cell still stand on one another): the
+    // checker reads every label clear from four text heights under N8's
+    // label, the lowest row's, up.
+    for (const double scale : {100.0}) {
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = SampleFrame(unequal.type);
+            r.AF = angle;
+            r.arrangementCode = layout;
+            const std::string name = StrFormat("unequal_scale_%.0f_%.0f", scale, angle);
+            SCOPED_TRACE(name);
+            Sheets sheets;
+            ASSERT_TRUE(DrawAndKeepClear(unequal, r, name, sheets, RebarDesign(), scale));
+            const std::string kept = std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt";
+            double n8x = 1e300, n8 = 0, h = 0;
+            for (const SheetMarks::Text& t : ReadSheetMarks(kept + ".dxf").texts)
+                if (t.text == "N8" && t.x < n8x) n8x = t.x, n8 = t.y, h = t.height;
+            ASSERT_GT(h, 0);
+            platform::WriteBinaryFile(kept + ".json", StrFormat("{\"labels_clear_above\": %.1f}", n8 - 4 * h));
         }
     }
 }
