@@ -43,6 +43,13 @@ constexpr double kHeldLineClearance = 0.1;
 // edge: a line at the foot of a text, as under a text on its leader, leaves
 // it readable.
 constexpr double kViewLineInset = 0.3;
+// A value moved off its place, along its piece or beside it, takes a line of
+// the views reaching this far into its box as running through it: a little
+// less than kViewLineInset, so that a line along its edge or past its corner
+// at about that depth (a parapet's top under the value, the crossing angle's
+// arc), which the read-back may find just past it from coordinates rounded
+// to three decimals, sends it further on too.
+constexpr double kMovedValueLineInset = 0.29;
 // How far over its line a lifted value's box starts: past the ends of the
 // extension lines (2 * kDimTickReach) by a little more than the check
 // allows a line into a text.
@@ -154,8 +161,12 @@ bool GeneralDrawing::ClearOfPlannedMarks(const LabelBox& box, const LabelBox& ow
 }
 
 bool GeneralDrawing::StruckByViews(const LabelBox& box, bool shaded) const {
+    return StruckByViews(box, shaded, kViewLineInset);
+}
+
+bool GeneralDrawing::StruckByViews(const LabelBox& box, bool shaded, double inset) const {
     for (const auto& [a, e] : m_plannedLines)
-        if (SegmentMeetsLabel(a, e, box, -kViewLineInset)) return true;
+        if (SegmentMeetsLabel(a, e, box, -inset)) return true;
     if (shaded)
         for (const Points& area : m_plannedShaded)
             if (LabelInArea(box, area, kViewLineInset)) return true;
@@ -242,7 +253,7 @@ std::optional<double> GeneralDrawing::ClearPlaceAlong(Point start, double angleD
     const bool inShade = StruckByViews(box(u), true);
     auto clear = [&](double along) {
         const LabelBox b = box(along);
-        if (StruckByViews(b, !inShade)) return false;
+        if (StruckByViews(b, !inShade, kMovedValueLineInset)) return false;
         for (const LabelBox& label : m_labels)
             if (LabelsMeet(b, label, kHeldLabelClearance)) return false;
         for (const auto& [a, e] : m_dimensionLines)
@@ -297,7 +308,7 @@ void GeneralDrawing::DimensionValueAt(Point start, double angleDeg, double lengt
 }
 
 void GeneralDrawing::DimensionBeside(Point start, double angleDeg, double length, double value, int side,
-                                     double out) {
+                                     double out, bool across) {
     if (std::fabs(value) < 0.5) return;
     const double r = angleDeg * zum::core::kRadPerDegree;
     const double c = std::cos(r), sn = std::sin(r);
@@ -312,7 +323,10 @@ void GeneralDrawing::DimensionBeside(Point start, double angleDeg, double length
     m_dxf.LINE(a.x, a.y, b.x, b.y, "Dim", 0);
     const bool turned = DxfDimTextTurned(angleDeg);
     const double u = side > 0 ? length + kDimBesideGap + out + width / 2 : -(kDimBesideGap + out + width / 2);
-    const Point p = at(u, turned ? -kDimTextOffset : kDimTextOffset);
+    // Across its line the text's baseline lies the text's height further
+    // from the line, its letters' tops towards it.
+    const double v = across ? -(kDimTextOffset + kDimTextHeight) : kDimTextOffset;
+    const Point p = at(u, turned ? -v : v);
     m_dxf.MyTEXT(p.x, p.y, kDimTextHeight, turned ? angleDeg + 180.0 : angleDeg, kDimWidthFactor,
                  DimValueText(value).c_str(), 1, "Dim", 0);
     KeepLabel(p, turned ? angleDeg + 180.0 : angleDeg, width, kDimTextHeight, 1);
@@ -500,23 +514,26 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
         const double w = DimValueWidth(piece.value);
         // The box of the value beside the piece on a side, as DimensionBeside
         // writes it.
-        auto besideBox = [&](int dir, double out) {
+        // across: on the other side of the dimension line.
+        auto besideBox = [&](int dir, double out, bool across = false) {
             const double along = dir > 0 ? piece.length + kDimBesideGap + out : -(kDimBesideGap + out + w);
-            const double v = turned ? -kDimTextOffset - kDimTextHeight : kDimTextOffset;
+            const double v = turned != across ? -kDimTextOffset - kDimTextHeight : kDimTextOffset;
             return LabelBox{{from.x + along * std::cos(r) - v * std::sin(r),
                              from.y + along * std::sin(r) + v * std::cos(r)},
                             angleDeg, w, kDimTextHeight};
         };
-        auto struck = [&](int dir, double out) { return StruckByViews(besideBox(dir, out), false); };
+        auto struck = [&](int dir, double out, bool across = false) {
+            return StruckByViews(besideBox(dir, out, across), false, kMovedValueLineInset);
+        };
         // viewLines false: whatever the lines of the views.
-        auto besideClear = [&](int dir, double out = 0, bool viewLines = true) {
+        auto besideClear = [&](int dir, double out = 0, bool viewLines = true, bool across = false) {
             // The dimension line drawn on under the value must not run
             // through a label of the view either: a box of no height.
             const double tail = dir > 0 ? piece.length : -(kDimBesideGap + out + w + kDimValueShift);
             const double reach = kDimBesideGap + out + w + kDimValueShift;
-            const Point corner = besideBox(dir, out).corner;
+            const Point corner = besideBox(dir, out, across).corner;
             // No line of the views may run through the value.
-            if (viewLines && struck(dir, out)) return false;
+            if (viewLines && struck(dir, out, across)) return false;
             if (!clear) return true;
             // Nor may the extension lines of the dimensions written so far
             // run through the value.
@@ -548,10 +565,30 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
                         break;
                     }
         }
+        // Still struck there (an outline standing up beside the line, such
+        // as the parapet beside a cantilever's thickness), the value stands
+        // beside its piece on the other side of its dimension line, on its
+        // side and then on the other, and further out a unit at a time. A
+        // run whose view keeps its values clear of labels and lines of its
+        // own (the half plan's chain across the box, read with the
+        // dimensions across the tracks) keeps them on their reading side.
+        bool across = false;
+        if (side != 0 && out == 0 && !clear && struck(side, 0)) {
+            const int first = side;
+            for (int k = 0; k < kBesideSteps && !across; ++k)
+                for (const int dir : {first, -first})
+                    if (space(i, w, dir, k) && besideClear(dir, k, true, true) &&
+                        ClearOfPlannedMarks(besideBox(dir, k, true), besideBox(first, 0))) {
+                        side = dir;
+                        out = k;
+                        across = true;
+                        break;
+                    }
+        }
         // Clear on neither side, the value is placed with the values held
         // back; one that only a line of the views runs through keeps its
         // side, on its line.
-        if (side != 0 && !besideClear(side, out, false) && m_viewDepth > 0) side = 0;
+        if (side != 0 && !besideClear(side, out, false, across) && m_viewDepth > 0) side = 0;
         if (side == 0) {
             // No room beside the piece within the run: the value is placed
             // once the views are drawn, beyond the run's ends only where the
@@ -563,7 +600,7 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
             else
                 Dimension(from, angleDeg, piece.length, piece.value);
         } else
-            DimensionBeside(from, angleDeg, piece.length, piece.value, side, out);
+            DimensionBeside(from, angleDeg, piece.length, piece.value, side, out, across);
     }
 }
 

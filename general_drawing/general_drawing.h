@@ -116,8 +116,10 @@ private:
     // beyond its end (side 1) or before its start (side -1), on the
     // dimension line drawn on under it, as a value that does not fit
     // between the ticks is written; out units further from the piece than
-    // usual where given.
-    void DimensionBeside(Point start, double angleDeg, double length, double value, int side, double out = 0);
+    // usual where given; with across, on the other side of the dimension
+    // line, the text the same way up.
+    void DimensionBeside(Point start, double angleDeg, double length, double value, int side, double out = 0,
+                         bool across = false);
     // The same dimension with its value over the piece centred at along
     // from its start instead of where the writer centres it.
     void DimensionValueAt(Point start, double angleDeg, double length, double value, double along);
@@ -133,9 +135,10 @@ private:
     // out.
     bool ClearOfPlannedMarks(const LabelBox& box, const LabelBox& own) const;
     // Whether a line of the views the dry run drew runs into a label's box
-    // (further than along an edge of it), or, with shaded, the box reaches
-    // into a shaded member.
+    // (further than along an edge of it: inset), or, with shaded, the box
+    // reaches into a shaded member.
     bool StruckByViews(const LabelBox& box, bool shaded) const;
+    bool StruckByViews(const LabelBox& box, bool shaded, double inset) const;
     // Keeps the lines of a dimension written (m_dimensionLines): the
     // extension lines at both ends and its line from `from` to `to` along it.
     void KeepDimensionLines(Point start, double angleDeg, double length, double from, double to);

@@ -298,7 +298,8 @@ GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, doub
         auto world = [&](double du, double dv) { return Point{a.x + du * c - dv * sn, a.y + du * sn + dv * c}; };
         // Where a line of a retaining wall's dimensions runs through the
         // value, the value moves along its line, half a unit at a time, to
-        // the nearest place between the ticks clear of them.
+        // the nearest place between the ticks clear of them and of the lines
+        // of the views.
         auto clearOfExtensionLines = [&](double u) {
             for (const auto* lines : {&g.m_dimensionLines, &laterWallLines})
                 for (const auto& [p, q] : *lines)
@@ -307,12 +308,15 @@ GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, doub
                         return false;
             return true;
         };
+        auto clearOfViews = [&](double u) {
+            return !g.StruckByViews({world(u - half, v0), across, 2 * half, kDimTextHeight}, false);
+        };
         double u = home;
         if (!clearOfExtensionLines(home)) {
             for (int k = 1; k <= 2 * static_cast<int>(length * s); ++k) {
                 const double next = home + (k % 2 == 1 ? 0.5 : -0.5) * ((k + 1) / 2);
                 if (next - half >= kDimTickReach && next + half <= length * s - kDimTickReach &&
-                    clearOfExtensionLines(next)) {
+                    clearOfExtensionLines(next) && clearOfViews(next)) {
                     u = next;
                     acrossValueMoved.push_back({u0, u});
                     break;

@@ -24,8 +24,13 @@ an expectation does not hold:
               centre line) runs through: sheet_check.struck_labels (optional)
   centre_lines_clear
               true: no value of layer "Dim" has a centre line through it, a dash or dot
-              (colour 1) of section 1-1's, the entrance elevation's or the half
-              cross-section's centre lines: sheet_check.struck_labels (optional)
+              (colour 1) of section 1-1's, the entrance elevation's, the half plan's
+              or the half cross-section's centre lines, nor the half plan's crossing
+              angle arc (colour 1 too): sheet_check.struck_labels (optional)
+  outlines_clear
+              [view layers]: no value of layer "Dim" has a line of these views through
+              it other than their centre lines (outlines, a parapet, the rails):
+              sheet_check.struck_labels (optional)
 
 Usage: /usr/bin/python3 check_general_drawings.py FOLDER
 Exits 77 (skipped) when this Python has no ezdxf.
@@ -45,8 +50,9 @@ except ImportError:
     sys.exit(77)
 
 
-# The layers whose lines of colour 1 are the dashes and dots of a centre line.
-CENTRE_LINE_LAYERS = ("1-1 截面", "出入口立面", "半箱身斜横截面")
+# The layers whose lines of colour 1 are the dashes and dots of a centre line
+# (on the half plan, also the crossing angle's arc).
+CENTRE_LINE_LAYERS = ("1-1 截面", "出入口立面", "半平面", "半箱身斜横截面")
 
 
 def check(path, expected):
@@ -71,6 +77,12 @@ def check(path, expected):
         centre = [e for e in entities if (e.dxftype() == "TEXT" and e.dxf.layer == "Dim") or
                   (e.dxftype() != "TEXT" and e.dxf.layer in CENTRE_LINE_LAYERS and e.dxf.get("color") == 1)]
         problems += sheet_check.struck_labels(centre, ["Dim"])
+    views = expected.get("outlines_clear", [])
+    if views:
+        outlines = [e for e in entities if (e.dxftype() == "TEXT" and e.dxf.layer == "Dim") or
+                    (e.dxftype() != "TEXT" and e.dxf.layer in views and
+                     not (e.dxf.layer in CENTRE_LINE_LAYERS and e.dxf.get("color") == 1))]
+        problems += sheet_check.struck_labels(outlines, ["Dim"])
 
     layers = sorted({e.dxf.layer for e in entities})
     if layers != sorted(expected["layers"]):

@@ -478,7 +478,16 @@ TEST(WriteGeneralDrawing, ALiftedValueStandsBesideTheCentreLine) {
 // wide for it ("60" beyond the wall's face). Every span kind, the skew two
 // spans of the example (16 m wide, walls of 0.7 and 0.6 m) among them, at
 // both ends of the angle range and between, with the cutting edge at either
-// end: the read-back finds no value with a centre line through it.
+// end: the read-back finds no value with a centre line through it. At
+// 87.7 degrees with the cutting edge on the right, the cantilever slab's
+// "100" across the tracks of the skew two spans and of two unequal spans,
+// moved along its line off a retaining wall's dimension, stood on the
+// crossing angle's arc; it now moves to a place the arc does not cross.
+// Nor does an outline of section 1-1 or of the entrance elevation run
+// through a value: a cantilever's thickness too short for its value had it
+// beside its piece on the parapet ("20", "25"); it now stands a unit further
+// out, or across its dimension line where the parapet's post runs up beside
+// it.
 TEST(WriteGeneralDrawing, NoValueStandsOnACentreLine) {
     struct Kind {
         const char* name;
@@ -486,15 +495,16 @@ TEST(WriteGeneralDrawing, NoValueStandsOnACentreLine) {
         bool unequal, skewTwo;
     };
     struct Case {
-        int angle, end;
+        double angle;
+        int end;
     };
     for (const Kind k : {Kind{"one_span", 1, false, false}, Kind{"two_spans", 2, false, false},
                          Kind{"skew_two_spans", 2, false, true}, Kind{"three_spans", 3, false, false},
                          Kind{"four_spans", 4, false, false}, Kind{"unequal_spans", 2, true, false}})
-        for (const Case c : {Case{30, 1}, Case{61, 0}, Case{90, 0}, Case{119, 1}, Case{150, 0}}) {
-            const std::string name = platform::StrFormat("%s_%d_end_%d_centre_lines", k.name, c.angle, c.end);
+        for (const Case c : {Case{30, 1}, Case{61, 0}, Case{87.7, 1}, Case{90, 0}, Case{119, 1}, Case{150, 0}}) {
+            const std::string name = platform::StrFormat("%s_%.1f_end_%d_centre_lines", k.name, c.angle, c.end);
             SCOPED_TRACE(name);
-            const std::string skew = platform::StrFormat("%06.2f", static_cast<double>(c.angle));
+            const std::string skew = platform::StrFormat("%06.2f", c.angle);
             const std::string structure =
                 k.skewTwo ? platform::StrFormat("75,%s,12000,16000,6400\n700,800,700,600,0,0,0\n"
                                                 "600,300,0,0,400,150\n100,100,40,Y,MI,Z0\n",
@@ -507,7 +517,8 @@ TEST(WriteGeneralDrawing, NoValueStandsOnACentreLine) {
             Generate("message " + ScriptText(kOpenDrawingQuestion) + " no\n");
             ASSERT_TRUE(std::filesystem::exists(p.Drawing()));
             std::string json = Expectations(p.data, {"出入口立面"}, "[]", p.right);
-            json.insert(json.rfind('}'), ",\n \"centre_lines_clear\": true");
+            json.insert(json.rfind('}'),
+                        ",\n \"centre_lines_clear\": true,\n \"outlines_clear\": [\"1-1 截面\", \"出入口立面\"]");
             KeepForReadBack(p.Drawing(), name, json);
         }
 }
