@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -461,9 +463,17 @@ OutlineMarks2U OutlineMarksOf2U(CRebarDrawing& dwg) {
 double ClearOfOutlineMarks2U(const OutlineMarks2U& marks, double u, double h, double x, double y, double run,
                              double dir) {
     if (BoxClearOfMarks2U(marks, x, y, x + run, y + h, -h / 7, -0.1 * h)) return 0;
-    for (int k = 1; k <= 80; ++k) {
-        const double dx = dir * 0.5 * k * u;
-        if (BoxClearOfMarks2U(marks, x + dx, y, x + dx + run, y + h, 0.5 * u, 0.5 * u)) return dx;
-    }
-    return 0;
+    return NearestClearShift2U(marks, u, h, x, y, run, {dir}).value_or(0);
+}
+
+std::optional<double> NearestClearShift2U(const OutlineMarks2U& marks, double u, double h, double x, double y,
+                                          double run, std::initializer_list<double> dirs, int first,
+                                          const std::function<bool(double)>& also) {
+    for (int k = first; k <= 80; ++k)
+        for (const double dir : dirs) {
+            const double dx = dir * 0.5 * k * u;
+            if (BoxClearOfMarks2U(marks, x + dx, y, x + dx + run, y + h, 0.5 * u, 0.5 * u) && (!also || also(dx)))
+                return dx;
+        }
+    return std::nullopt;
 }
