@@ -259,7 +259,16 @@ private:
     double xStartB = 0, xStartBR = 0, xEndBotL = 0, xEndBotR = 0;
     // Where the label of the left cell's top inner bars stands.
     double yLeftInnerLabel = S.yTi - B1 - 14 * u;
+    // The boxes of the right cell's labels by the middle wall's haunch: of
+    // the top inner bars and of the ties at the haunch, where drawn.
+    std::optional<HeardMarks::Box> rightInnerLabel, rightHaunchTieLabel;
 };
+
+// Whether the boxes a and b come within margin of one another (a negative
+// margin lets them run into one another by as much).
+bool BoxesMeet(const HeardMarks::Box& a, const HeardMarks::Box& b, double margin) {
+    return a.x0 < b.x1 + margin && a.x1 > b.x0 - margin && a.y0 < b.y1 + margin && a.y1 > b.y0 - margin;
+}
 
 double DotsAndTies2U::HaunchChainY() const {
     // As the outline mitres the haunch's lower corner by the face's gap.
@@ -376,9 +385,12 @@ void DotsAndTies2U::TopInnerDots() {
         const double x = xGridR - j * s;
         mk.Dot(x, yi);
         if (x > S.xN10R) xLastInnerR = x;
-        if (j == label25)
-            mk.Label(x, yi, x - 6 * u, S.yTi - B2 - 15 * u, -20 * u, x - 26 * u, S.yTi - B2 - 14 * u,
-                     Spacing("N25", s));
+        if (j == label25) {
+            const std::string text = Spacing("N25", s);
+            const double tx = x - 26 * u, ty = S.yTi - B2 - 14 * u;
+            mk.Label(x, yi, x - 6 * u, S.yTi - B2 - 15 * u, -20 * u, tx, ty, text);
+            rightInnerLabel = HeardMarks::Box{tx, ty, tx + WidestRun(text, dwg.m_textHeight), ty + dwg.m_textHeight};
+        }
     }
     // Along the haunches of the left cell, at twice the end pitch.
     const double kN = hb.n15Rise / hb.n15Run;
@@ -511,9 +523,20 @@ void DotsAndTies2U::TopTiesInCells() {
     for (int i = 0; i <= n - 1; ++i) {
         const double x = S.xNearMidR + 2 * s * i;
         mk.Tie(x, S.yT, x, std::min(yG2 + i * k2 * 2 * s, S.yTi));
-        if (i == CountOf(A2 / (2 * s)) - 1)
-            mk.Label(x, S.yTi + D1 / 2, S.xMr + A2 + 7 * u, S.yTi - B2 - 17 * u, 20 * u, S.xMr + A2 + 8 * u,
-                     S.yTi - B2 - 16 * u, Spacing("N20", 2 * s));
+        if (i == CountOf(A2 / (2 * s)) - 1) {
+            // Under the label of the cell's top inner bars where a small
+            // drawing brings it onto that label's row.
+            const std::string text = Spacing("N20", 2 * s);
+            const double h = dwg.m_textHeight, tx = S.xMr + A2 + 8 * u;
+            HeardMarks::Box b{tx, S.yTi - B2 - 16 * u, tx + WidestRun(text, h), S.yTi - B2 - 16 * u + h};
+            double ey = S.yTi - B2 - 17 * u;
+            if (rightInnerLabel && BoxesMeet(b, *rightInnerLabel, 0)) {
+                b.y0 = rightInnerLabel->y0 - h - 0.5 * u, b.y1 = b.y0 + h;
+                ey = b.y0 - u;
+            }
+            mk.Label(x, S.yTi + D1 / 2, S.xMr + A2 + 7 * u, ey, 20 * u, tx, b.y0, text);
+            rightHaunchTieLabel = b;
+        }
     }
 }
 
@@ -710,12 +733,32 @@ void DotsAndTies2U::MiddleWall() {
             WallFaceLabel(S.xMr + off, y, S.xMr + 8 * u, 1, Spacing("N26", w));
     }
     n = CountOf((S.yN10L - S.yN9T) / (2 * w));
-    const int label23 = TieLabelUnderHaunchChains(S.yN9T + off, 2 * w, 1 + n / 2);
+    int label23 = TieLabelUnderHaunchChains(S.yN9T + off, 2 * w, 1 + n / 2);
+    // Where a small drawing brings the label onto the right cell's labels
+    // by the haunch or the right face's label, it stands at the highest tie
+    // under them that keeps half a unit clear of them, where there is one.
+    const std::string text23 = Spacing("N23", 2 * w);
+    const double h = dwg.m_textHeight, run23 = WidestRun(text23, h);
+    double dx = 0;
+    const double yFace = MiddleWallDotY(CountOf(0.35 * MiddleWallDotCount()));
+    const std::optional<HeardMarks::Box> face = WallFaceLabelBox(yFace, S.xMr + 8 * u, 1, Spacing("N26", w), dx);
+    auto meets = [&](int j, double margin) {
+        const double y = S.yN9T + off + 2 * w * j + 8 * u;
+        const HeardMarks::Box b{S.xMr + 10 * u, y, S.xMr + 10 * u + run23, y + h};
+        for (const std::optional<HeardMarks::Box>& other : {rightInnerLabel, rightHaunchTieLabel, face})
+            if (other && BoxesMeet(b, *other, margin)) return true;
+        return false;
+    };
+    if (meets(label23, 0)) {
+        int k = label23;
+        while (k > 1 && meets(k, 0.5 * u)) --k;
+        if (!meets(k, 0.5 * u)) label23 = k;
+    }
     for (int j = 1; j <= n; ++j) {
         const double y = S.yN9T + off + 2 * w * j;
         mk.Tie(S.xMl, y, S.xMr, y);
         if (j == label23)
-            mk.Label(S.xM, y, S.xMr + 10 * u, y + 7 * u, 20 * u, S.xMr + 10 * u, y + 8 * u, Spacing("N23", 2 * w));
+            mk.Label(S.xM, y, S.xMr + 10 * u, y + 7 * u, 20 * u, S.xMr + 10 * u, y + 8 * u, text23);
     }
 }
 
