@@ -408,8 +408,10 @@ void CRebarDrawing::DrawSectionOutline2U() {
     across(S.xN10R + mA2, S.xMr + g, yh2 - 7 * u, m_A2, 4);
     // The middle wall's haunch of the left cell, where the cell has room.
     if (m_H - m_D1 - m_D2 >= 70 * u && m_leftClearSpan - 2 * m_A1 >= 45 * u) {
+        // A short one's value stands beside its left end: beside its right
+        // end it would stand on the middle wall's bar line.
         const double xa = S.xN10L - mA;
-        across(S.xMl - g, xa, yh - 7 * u, m_A1);
+        across(S.xMl - g, xa, yh - 7 * u, m_A1, 3, -1);
         dims.Line(xa, yh - 7 * u - t, xa, S.yTi - g - t);
         const double xb = xa - 7 * u;
         upright(xb, S.yTi - g, yh, m_B1, m_B1 >= 9 * u, 1, -8);
