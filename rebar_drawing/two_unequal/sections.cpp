@@ -408,10 +408,14 @@ void CRebarDrawing::DrawSectionOutline2U() {
     across(S.xN10R + mA2, S.xMr + g, yh2 - 7 * u, m_A2, 4);
     // The middle wall's haunch of the left cell, where the cell has room.
     if (m_H - m_D1 - m_D2 >= 70 * u && m_leftClearSpan - 2 * m_A1 >= 45 * u) {
-        // A short one's value stands beside its left end: beside its right
-        // end it would stand on the middle wall's bar line.
-        const double xa = S.xN10L - mA;
-        across(S.xMl - g, xa, yh - 7 * u, m_A1, 3, -1);
+        // A short one's value stands over the run where it fits in it,
+        // else beside the run's left end: beside its right end it would
+        // stand on the middle wall's bar line.
+        const double xa = S.xN10L - mA, xg = S.xMl - g, wide = WidestRun(Num(m_A1), m_textHeight);
+        if (xg - xa < 10 * u && xg - xa >= wide + 2 * u)
+            dims.Horizontal(xg, xa, yh - 7 * u, Num(m_A1), (xa + xg - wide) / 2, yh - 7 * u + u);
+        else
+            across(xg, xa, yh - 7 * u, m_A1, 3, -1);
         dims.Line(xa, yh - 7 * u - t, xa, S.yTi - g - t);
         const double xb = xa - 7 * u;
         upright(xb, S.yTi - g, yh, m_B1, m_B1 >= 9 * u, 1, -8);

@@ -3653,8 +3653,9 @@ TEST(BarTableSweep, TwoUnequalRangeEndSectionLabelsReadClear) {
 // drawing brings them onto the bars or onto one another, square ("Z0") and
 // at 60 degrees ("ZH"):
 // - A1 at its least (100): the middle wall haunch's short length "100"
-//   stood beside the run's right end, on the middle wall's bar line; it
-//   stands beside the left end;
+//   stood beside the run's right end, on the middle wall's bar line (so did
+//   the bundled example's "500"); it stands over the run where it fits
+//   there, else beside the run's left end;
 // - the sample frame at 1:100: in the right cell the label of the ties at
 //   the middle wall's haunch ("N20 @400") stood over the top inner bars'
 //   label ("N25 @200") and under the middle wall ties' label ("N23 @300").
