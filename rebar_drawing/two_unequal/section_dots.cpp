@@ -736,7 +736,9 @@ void DotsAndTies2U::MiddleWall() {
     int label23 = TieLabelUnderHaunchChains(S.yN9T + off, 2 * w, 1 + n / 2);
     // Where a small drawing brings the label onto the right cell's labels
     // by the haunch or the right face's label, it stands at the highest tie
-    // under them that keeps half a unit clear of them, where there is one.
+    // under them that keeps half a unit clear of them and over the row of
+    // the bottom ties' labels (17 units over the bottom slab), where there
+    // is one.
     const std::string text23 = Spacing("N23", 2 * w);
     const double h = dwg.m_textHeight, run23 = WidestRun(text23, h);
     double dx = 0;
@@ -752,7 +754,7 @@ void DotsAndTies2U::MiddleWall() {
     if (meets(label23, 0)) {
         int k = label23;
         while (k > 1 && meets(k, 0.5 * u)) --k;
-        if (!meets(k, 0.5 * u)) label23 = k;
+        if (!meets(k, 0.5 * u) && S.yN9T + off + 2 * w * k + 8 * u >= S.yBi + 17.5 * u + h) label23 = k;
     }
     for (int j = 1; j <= n; ++j) {
         const double y = S.yN9T + off + 2 * w * j;
