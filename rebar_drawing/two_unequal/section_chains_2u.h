@@ -1,6 +1,9 @@
 #pragma once
 // What the labels over the two-cell section's top slab need to know of the
 // dimension chains above it, which are drawn after them.
+#include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,3 +55,12 @@ bool BoxClearOfMarks2U(const OutlineMarks2U& marks, double x0, double y0, double
 // else the nearest shift that keeps it half a unit clear of both.
 double ClearOfOutlineMarks2U(const OutlineMarks2U& marks, double u, double h, double x, double y, double run,
                              double dir);
+
+// The nearest shift along its row, in half units from first half units up
+// to 40 units, at which a label starting at (x, y), run long and h high,
+// keeps half a unit clear of the marks' lines and values and for which
+// also (where given) holds; at each distance the directions are tried in
+// their order (+1 rightward, -1 leftward). None where no shift does.
+std::optional<double> NearestClearShift2U(const OutlineMarks2U& marks, double u, double h, double x, double y,
+                                          double run, std::initializer_list<double> dirs, int first = 1,
+                                          const std::function<bool(double)>& also = nullptr);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/dxf_entry_points.h"
@@ -25,7 +26,6 @@ using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::PolylineFlag;
-using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
@@ -211,8 +211,12 @@ private:
     // The box of the label of the middle wall's left face dots, which the
     // middle wall step draws later.
     HeardMarks::Box MiddleWallLeftLabelBox();
-    // The height of the middle wall's left face dot that carries its label.
-    double MiddleWallLeftLabelDotY() const;
+    // The middle wall's face dots between the fillet and haunch bars:
+    // their count, and the height of the i-th.
+    int MiddleWallDotCount() const { return CountOf((S.yN10L - S.yN9T) / w); }
+    double MiddleWallDotY(int i) const { return S.yN9T + off + i * w; }
+    // The middle wall's left face dot that carries its label.
+    int MiddleWallLeftLabelDot() const { return CountOf(0.4 * MiddleWallDotCount()); }
     // The dot of the right outer face (the first at y0, n over it) whose
     // label, upright 9 units right of the wall's bar line and 5.5 units
     // over the dot, reads clear of the chains right of the section: the
@@ -255,7 +259,16 @@ private:
     double xStartB = 0, xStartBR = 0, xEndBotL = 0, xEndBotR = 0;
     // Where the label of the left cell's top inner bars stands.
     double yLeftInnerLabel = S.yTi - B1 - 14 * u;
+    // The boxes of the right cell's labels by the middle wall's haunch: of
+    // the top inner bars and of the ties at the haunch, where drawn.
+    std::optional<HeardMarks::Box> rightInnerLabel, rightHaunchTieLabel;
 };
+
+// Whether the boxes a and b come within margin of one another (a negative
+// margin lets them run into one another by as much).
+bool BoxesMeet(const HeardMarks::Box& a, const HeardMarks::Box& b, double margin) {
+    return a.x0 < b.x1 + margin && a.x1 > b.x0 - margin && a.y0 < b.y1 + margin && a.y1 > b.y0 - margin;
+}
 
 double DotsAndTies2U::HaunchChainY() const {
     // As the outline mitres the haunch's lower corner by the face's gap.
@@ -278,7 +291,7 @@ double DotsAndTies2U::LeftInnerLabelY(double x, const std::string& text) const {
 HeardMarks::Box DotsAndTies2U::WallFaceLabelBox(double y, double kx, double dir, const std::string& text,
                                                 double& dx) {
     const double h = dwg.m_textHeight;
-    const double run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
+    const double run = WidestRun(text, h);
     const double tx = dir > 0 ? kx : kx - 19 * u;
     dx = ClearOfOutlineMarks2U(Outline(), u, h, tx, y + 6 * u, run, dir);
     return {tx + dx, y + 6 * u, tx + dx + run, y + 6 * u + h};
@@ -290,21 +303,16 @@ void DotsAndTies2U::WallFaceLabel(double x, double y, double kx, double dir, con
     mk.Label(x, y, kx + dx, y + 5 * u, dir * 19 * u, b.x0, b.y0, text);
 }
 
-double DotsAndTies2U::MiddleWallLeftLabelDotY() const {
-    const int n = CountOf((S.yN10L - S.yN9T) / w);
-    return S.yN9T + off + CountOf(0.4 * n) * w;
-}
-
 HeardMarks::Box DotsAndTies2U::MiddleWallLeftLabelBox() {
     double dx = 0;
-    return WallFaceLabelBox(MiddleWallLeftLabelDotY(), S.xMl - 8 * u, -1, Spacing("N26", w), dx);
+    return WallFaceLabelBox(MiddleWallDotY(MiddleWallLeftLabelDot()), S.xMl - 8 * u, -1, Spacing("N26", w), dx);
 }
 
 int DotsAndTies2U::RightOuterLabelDot(double y0, int n, const std::string& text) {
     const int preferred = CountOf((10 * u + hb.n11Leg) / w);
     const OutlineMarks2U marks = RightChainMarksOf2U(dwg);
     const double h = dwg.m_textHeight;
-    const double run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
+    const double run = WidestRun(text, h);
     const double x1 = S.xR + 9 * u, x0 = x1 - h;
     auto clear = [&](int k, double margin, double valueMargin) {
         const double y = y0 + k * w + 5.5 * u;
@@ -354,19 +362,13 @@ void DotsAndTies2U::TopInnerDots() {
             // height into it, and capitals and "@" run wider than figures)
             // moves to the nearest place clear of them to the left, or where
             // there is none, to the right.
-            const double h = dwg.m_textHeight, run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
+            const double h = dwg.m_textHeight, run = WidestRun(text, h);
             const double tx = x - 26 * u;
             double dx = ClearOfOutlineMarks2U(Outline(), u, h, tx, ty, run, -1);
             if (dx == 0 && !BoxClearOfMarks2U(Outline(), tx, ty, tx + run, ty + h, 0, 0)) {
-                auto along = [&](double dir) {
-                    for (int k = 1; k <= 80; ++k) {
-                        const double d = dir * 0.5 * k * u;
-                        if (BoxClearOfMarks2U(Outline(), tx + d, ty, tx + d + run, ty + h, 0.5 * u, 0.5 * u)) return d;
-                    }
-                    return 0.0;
-                };
-                dx = along(-1);
-                if (dx == 0) dx = along(1);
+                std::optional<double> along = NearestClearShift2U(Outline(), u, h, tx, ty, run, {-1});
+                if (!along) along = NearestClearShift2U(Outline(), u, h, tx, ty, run, {1});
+                dx = along.value_or(0);
             }
             // Where the dot stands near the wall (a short haunch, a wide
             // spacing), the text reached across the wall's inner bar line:
@@ -374,13 +376,7 @@ void DotsAndTies2U::TopInnerDots() {
             // right where that is clear of the dimensions.
             if (tx + dx < S.xLi && tx + dx + run > S.xLi) {
                 const double d0 = S.xLi + 3 * u - tx;
-                dx = d0;
-                for (int k = 0; k <= 80; ++k)
-                    if (BoxClearOfMarks2U(Outline(), tx + d0 + 0.5 * k * u, ty, tx + d0 + 0.5 * k * u + run, ty + h,
-                                          0.5 * u, 0.5 * u)) {
-                        dx = d0 + 0.5 * k * u;
-                        break;
-                    }
+                dx = d0 + NearestClearShift2U(Outline(), u, h, tx + d0, ty, run, {1}, 0).value_or(0);
             }
             mk.Label(x, yi, x - 6 * u + dx, ty - u, -20 * u, x - 26 * u + dx, ty, text);
         }
@@ -389,9 +385,12 @@ void DotsAndTies2U::TopInnerDots() {
         const double x = xGridR - j * s;
         mk.Dot(x, yi);
         if (x > S.xN10R) xLastInnerR = x;
-        if (j == label25)
-            mk.Label(x, yi, x - 6 * u, S.yTi - B2 - 15 * u, -20 * u, x - 26 * u, S.yTi - B2 - 14 * u,
-                     Spacing("N25", s));
+        if (j == label25) {
+            const std::string text = Spacing("N25", s);
+            const double tx = x - 26 * u, ty = S.yTi - B2 - 14 * u;
+            mk.Label(x, yi, x - 6 * u, S.yTi - B2 - 15 * u, -20 * u, tx, ty, text);
+            rightInnerLabel = HeardMarks::Box{tx, ty, tx + WidestRun(text, dwg.m_textHeight), ty + dwg.m_textHeight};
+        }
     }
     // Along the haunches of the left cell, at twice the end pitch.
     const double kN = hb.n15Rise / hb.n15Run;
@@ -474,11 +473,9 @@ void DotsAndTies2U::TopTiesInCells() {
             };
             double dx = 0;
             if (meetsWall(tx, -0.1 * h))
-                for (int k = 1; k <= 80 && dx == 0; ++k)
-                    for (const double d : {-0.5 * k * u, 0.5 * k * u})
-                        if (dx == 0 && !meetsWall(tx + d, 0.5 * u) &&
-                            BoxClearOfMarks2U(Outline(), tx + d, ty, tx + d + run, ty + h, 0.5 * u, 0.5 * u))
-                            dx = d;
+                dx = NearestClearShift2U(Outline(), u, h, tx, ty, run, {-1, 1}, 1, [&](double d) {
+                         return !meetsWall(tx + d, 0.5 * u);
+                     }).value_or(0);
             mk.Label(x, S.yTi + D1 / 2, x - 5 * u + dx, S.yTi - 11 * u, 21 * u, tx + dx, ty, text);
             xCellLabelL = tx + dx, xCellRunL = x - 5 * u + dx, cellLabelL = true;
         }
@@ -494,14 +491,11 @@ void DotsAndTies2U::TopTiesInCells() {
             // dimensions, it moves along its row to the nearest place clear
             // of them.
             const std::string text = Spacing("N20", 3 * s);
-            const double h = dwg.m_textHeight, run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
+            const double h = dwg.m_textHeight, run = WidestRun(text, h);
             const double tx = x - 3 * u, ty = S.yTi - 10 * u;
             double dx = 0;
             if (!BoxClearOfMarks2U(Outline(), tx, ty, tx + run, ty + h, -h / 7, -0.1 * h))
-                for (int k = 1; k <= 80 && dx == 0; ++k)
-                    for (const double d : {0.5 * k * u, -0.5 * k * u})
-                        if (dx == 0 && BoxClearOfMarks2U(Outline(), tx + d, ty, tx + d + run, ty + h, 0.5 * u, 0.5 * u))
-                            dx = d;
+                dx = NearestClearShift2U(Outline(), u, h, tx, ty, run, {1, -1}).value_or(0);
             mk.Label(x, S.yTi + D1 / 2, x - 5 * u + dx, S.yTi - 11 * u, 21 * u, tx + dx, ty, text);
         }
     }
@@ -529,9 +523,20 @@ void DotsAndTies2U::TopTiesInCells() {
     for (int i = 0; i <= n - 1; ++i) {
         const double x = S.xNearMidR + 2 * s * i;
         mk.Tie(x, S.yT, x, std::min(yG2 + i * k2 * 2 * s, S.yTi));
-        if (i == CountOf(A2 / (2 * s)) - 1)
-            mk.Label(x, S.yTi + D1 / 2, S.xMr + A2 + 7 * u, S.yTi - B2 - 17 * u, 20 * u, S.xMr + A2 + 8 * u,
-                     S.yTi - B2 - 16 * u, Spacing("N20", 2 * s));
+        if (i == CountOf(A2 / (2 * s)) - 1) {
+            // Under the label of the cell's top inner bars where a small
+            // drawing brings it onto that label's row.
+            const std::string text = Spacing("N20", 2 * s);
+            const double h = dwg.m_textHeight, tx = S.xMr + A2 + 8 * u;
+            HeardMarks::Box b{tx, S.yTi - B2 - 16 * u, tx + WidestRun(text, h), S.yTi - B2 - 16 * u + h};
+            double ey = S.yTi - B2 - 17 * u;
+            if (rightInnerLabel && BoxesMeet(b, *rightInnerLabel, 0)) {
+                b.y0 = rightInnerLabel->y0 - h - 0.5 * u, b.y1 = b.y0 + h;
+                ey = b.y0 - u;
+            }
+            mk.Label(x, S.yTi + D1 / 2, S.xMr + A2 + 7 * u, ey, 20 * u, tx, b.y0, text);
+            rightHaunchTieLabel = b;
+        }
     }
 }
 
@@ -716,23 +721,46 @@ void DotsAndTies2U::OuterWallOuterFaces() {
 void DotsAndTies2U::MiddleWall() {
     // Middle wall: dots on both faces between the fillet and haunch bars,
     // ties N23 every second wall bar.
-    int n = CountOf((S.yN10L - S.yN9T) / w);
+    int n = MiddleWallDotCount();
+    const int labelLeft = MiddleWallLeftLabelDot();
     for (int i = 0; i <= n - 1; ++i) {
-        const double y = S.yN9T + off + i * w;
+        const double y = MiddleWallDotY(i);
         mk.Dot(S.xMl - off, y);
-        if (i == CountOf(0.4 * n))
+        if (i == labelLeft)
             WallFaceLabel(S.xMl - off, y, S.xMl - 8 * u, -1, Spacing("N26", w));
         mk.Dot(S.xMr + off, y);
         if (i == CountOf(0.35 * n))
             WallFaceLabel(S.xMr + off, y, S.xMr + 8 * u, 1, Spacing("N26", w));
     }
     n = CountOf((S.yN10L - S.yN9T) / (2 * w));
-    const int label23 = TieLabelUnderHaunchChains(S.yN9T + off, 2 * w, 1 + n / 2);
+    int label23 = TieLabelUnderHaunchChains(S.yN9T + off, 2 * w, 1 + n / 2);
+    // Where a small drawing brings the label onto the right cell's labels
+    // by the haunch or the right face's label, it stands at the highest tie
+    // under them that keeps half a unit clear of them and over the row of
+    // the bottom ties' labels (17 units over the bottom slab), where there
+    // is one.
+    const std::string text23 = Spacing("N23", 2 * w);
+    const double h = dwg.m_textHeight, run23 = WidestRun(text23, h);
+    double dx = 0;
+    const double yFace = MiddleWallDotY(CountOf(0.35 * MiddleWallDotCount()));
+    const std::optional<HeardMarks::Box> face = WallFaceLabelBox(yFace, S.xMr + 8 * u, 1, Spacing("N26", w), dx);
+    auto meets = [&](int j, double margin) {
+        const double y = S.yN9T + off + 2 * w * j + 8 * u;
+        const HeardMarks::Box b{S.xMr + 10 * u, y, S.xMr + 10 * u + run23, y + h};
+        for (const std::optional<HeardMarks::Box>& other : {rightInnerLabel, rightHaunchTieLabel, face})
+            if (other && BoxesMeet(b, *other, margin)) return true;
+        return false;
+    };
+    if (meets(label23, 0)) {
+        int k = label23;
+        while (k > 1 && meets(k, 0.5 * u)) --k;
+        if (!meets(k, 0.5 * u) && S.yN9T + off + 2 * w * k + 8 * u >= S.yBi + 17.5 * u + h) label23 = k;
+    }
     for (int j = 1; j <= n; ++j) {
         const double y = S.yN9T + off + 2 * w * j;
         mk.Tie(S.xMl, y, S.xMr, y);
         if (j == label23)
-            mk.Label(S.xM, y, S.xMr + 10 * u, y + 7 * u, 20 * u, S.xMr + 10 * u, y + 8 * u, Spacing("N23", 2 * w));
+            mk.Label(S.xM, y, S.xMr + 10 * u, y + 7 * u, 20 * u, S.xMr + 10 * u, y + 8 * u, text23);
     }
 }
 

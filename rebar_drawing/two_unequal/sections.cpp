@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -406,8 +408,14 @@ void CRebarDrawing::DrawSectionOutline2U() {
     across(S.xN10R + mA2, S.xMr + g, yh2 - 7 * u, m_A2, 4);
     // The middle wall's haunch of the left cell, where the cell has room.
     if (m_H - m_D1 - m_D2 >= 70 * u && m_leftClearSpan - 2 * m_A1 >= 45 * u) {
-        const double xa = S.xN10L - mA;
-        across(S.xMl - g, xa, yh - 7 * u, m_A1);
+        // A short one's value stands over the run where it fits in it,
+        // else beside the run's left end: beside its right end it would
+        // stand on the middle wall's bar line.
+        const double xa = S.xN10L - mA, xg = S.xMl - g, wide = WidestRun(Num(m_A1), m_textHeight);
+        if (xg - xa < 10 * u && xg - xa >= wide + 2 * u)
+            dims.Horizontal(xg, xa, yh - 7 * u, Num(m_A1), (xa + xg - wide) / 2, yh - 7 * u + u);
+        else
+            across(xg, xa, yh - 7 * u, m_A1, 3, -1);
         dims.Line(xa, yh - 7 * u - t, xa, S.yTi - g - t);
         const double xb = xa - 7 * u;
         upright(xb, S.yTi - g, yh, m_B1, m_B1 >= 9 * u, 1, -8);
@@ -461,9 +469,17 @@ OutlineMarks2U OutlineMarksOf2U(CRebarDrawing& dwg) {
 double ClearOfOutlineMarks2U(const OutlineMarks2U& marks, double u, double h, double x, double y, double run,
                              double dir) {
     if (BoxClearOfMarks2U(marks, x, y, x + run, y + h, -h / 7, -0.1 * h)) return 0;
-    for (int k = 1; k <= 80; ++k) {
-        const double dx = dir * 0.5 * k * u;
-        if (BoxClearOfMarks2U(marks, x + dx, y, x + dx + run, y + h, 0.5 * u, 0.5 * u)) return dx;
-    }
-    return 0;
+    return NearestClearShift2U(marks, u, h, x, y, run, {dir}).value_or(0);
+}
+
+std::optional<double> NearestClearShift2U(const OutlineMarks2U& marks, double u, double h, double x, double y,
+                                          double run, std::initializer_list<double> dirs, int first,
+                                          const std::function<bool(double)>& also) {
+    for (int k = first; k <= 80; ++k)
+        for (const double dir : dirs) {
+            const double dx = dir * 0.5 * k * u;
+            if (BoxClearOfMarks2U(marks, x + dx, y, x + dx + run, y + h, 0.5 * u, 0.5 * u) && (!also || also(dx)))
+                return dx;
+        }
+    return std::nullopt;
 }

@@ -3856,3 +3856,54 @@ TEST(BarTableSweep, TwoSpanSmallDrawingMainBarValuesStandApart) {
         EXPECT_GE(radii, 8);
     }
 }
+
+// Two unequal spans, the section's labels where a short haunch or a small
+// drawing brings them onto the bars or onto one another, square ("Z0") and
+// at 60 degrees ("ZH"):
+// - A1 at its least (100): the middle wall haunch's short length "100"
+//   stood beside the run's right end, on the middle wall's bar line (so did
+//   the bundled example's "500"); it stands over the run where it fits
+//   there, else beside the run's left end;
+// - the sample frame at 1:100: in the right cell the label of the ties at
+//   the middle wall's haunch ("N20 @400") stood over the top inner bars'
+//   label ("N25 @200") and under the middle wall ties' label ("N23 @300").
+//   It stands under the first, and the second at the highest tie that keeps
+//   it clear of both and of the right face's label.
+// The sheets are kept for the drawing checker, which reads every label of
+// the A1 sheets clear, and at 1:100 every label up to the steps' value over
+// the top slab (the single-bar drawings above are not asked); no text
+// stands on a bar line of the section.
+TEST(BarTableSweep, TwoUnequalSectionLabelsStandOffTheBarsAndApart) {
+    BindWriterOnce();
+    const Kind& unequal = kKinds[4];
+    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+        R r = SampleFrame(unequal.type);
+        ASSERT_TRUE(ToRangeEnd(r, unequal.type, &R::A1, false));
+        r.AF = angle;
+        r.arrangementCode = layout;
+        const std::string name = StrFormat("unequal_off_bars_A1_lo_%.0f", angle);
+        SCOPED_TRACE(name);
+        Sheets sheets;
+        ASSERT_TRUE(DrawAndKeepClear(unequal, r, name, sheets, RebarDesign(), 50, kLabelsAndBarsClear));
+    }
+    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+        R r = SampleFrame(unequal.type);
+        r.AF = angle;
+        r.arrangementCode = layout;
+        const std::string name = StrFormat("unequal_section_apart_100_%.0f", angle);
+        SCOPED_TRACE(name);
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = name;
+        DrawAndRead(unequal, r, name, sweep, &sheets, true, RebarDesign(), 100);
+        Report(sweep);
+        ASSERT_EQ(sweep.drawn, 1);
+        const std::string kept = std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt";
+        double top = 0;
+        for (const SheetMarks::Text& t : ReadSheetMarks(kept + ".dxf").texts)
+            if (t.text.rfind("3@", 0) == 0) top = std::max(top, t.y + 4 * t.height);
+        ASSERT_GT(top, 0);
+        platform::WriteBinaryFile(kept + ".json",
+                                  StrFormat("{\"labels_clear_below\": %.1f, \"bars_clear\": true}", top));
+    }
+}
