@@ -3484,15 +3484,17 @@ std::vector<std::string> LinesCrossingInBand(const std::string& readBackName, do
 //   slope triangle value ("988" over "68");
 // - N6's value along the left crank down to the middle wall, moved up its
 //   crank over the label, stood on the bend's value ("853" over "236"):
-//   it stands under the crank.
+//   it stands under the crank;
+// - in the section's right cell the haunch ties' label "N20 @400" stood on
+//   the top inner bars' "N25 @200" and under the wall ties' "N23 @300": it
+//   stands under the first, and the second at the highest tie clear of both.
 // The sheets are kept for the drawing checker, which reads every label
-// clear (at 1:100 those of the single-bar drawings over the frame
-// section); 1:20 to 1:50 read clear before and are kept as they were, and
-// the mends at 1:100 keep 1:60 and 1:75 as they were.
+// clear; 1:20 to 1:50 read clear before and are kept as they were, and the
+// mends at 1:100 keep 1:60 and 1:75 as they were.
 TEST(BarTableSweep, TwoUnequalDrawingScalesReadClear) {
     BindWriterOnce();
     const Kind& unequal = kKinds[4];
-    for (const double scale : {20.0, 25.0, 30.0, 40.0, 50.0, 60.0, 75.0}) {
+    for (const double scale : {20.0, 25.0, 30.0, 40.0, 50.0, 60.0, 75.0, 100.0}) {
         for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
             R r = SampleFrame(unequal.type);
             r.AF = angle;
@@ -3501,27 +3503,6 @@ TEST(BarTableSweep, TwoUnequalDrawingScalesReadClear) {
             SCOPED_TRACE(name);
             Sheets sheets;
             ASSERT_TRUE(DrawAndKeepClear(unequal, r, name, sheets, RebarDesign(), scale));
-        }
-    }
-    // At 1:100 the single-bar drawings read clear over the frame section
-    // (whose labels in the right cell still stand on one another): the
-    // checker reads every label clear from four text heights under N8's
-    // label, the lowest row's, up.
-    for (const double scale : {100.0}) {
-        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
-            R r = SampleFrame(unequal.type);
-            r.AF = angle;
-            r.arrangementCode = layout;
-            const std::string name = StrFormat("unequal_scale_%.0f_%.0f", scale, angle);
-            SCOPED_TRACE(name);
-            Sheets sheets;
-            ASSERT_TRUE(DrawAndKeepClear(unequal, r, name, sheets, RebarDesign(), scale));
-            const std::string kept = std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt";
-            double n8x = 1e300, n8 = 0, h = 0;
-            for (const SheetMarks::Text& t : ReadSheetMarks(kept + ".dxf").texts)
-                if (t.text == "N8" && t.x < n8x) n8x = t.x, n8 = t.y, h = t.height;
-            ASSERT_GT(h, 0);
-            platform::WriteBinaryFile(kept + ".json", StrFormat("{\"labels_clear_above\": %.1f}", n8 - 4 * h));
         }
     }
 }
@@ -3533,8 +3514,7 @@ TEST(BarTableSweep, TwoUnequalDrawingScalesReadClear) {
 // bar across N9's leg). The row now runs on past the frame's right end on a
 // wider sheet: no bar of the row crosses another, and at 1:100 the sheet,
 // kept for the drawing checker, reads every label over N3's clear (the
-// values of N15, N6 and the section's labels in the right cell still
-// stand on one another at 1:100).
+// whole sheet at 1:100 is read by TwoUnequalDrawingScalesReadClear).
 TEST(BarTableSweep, TwoUnequalSmallDrawingsKeepTheRowUnderN1Apart) {
     BindWriterOnce();
     const Kind& unequal = kKinds[4];
