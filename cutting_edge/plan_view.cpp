@@ -233,6 +233,26 @@ bool ValueClearOfTexts(const PlanClearance& clearance, const TextBox& own, const
     return true;
 }
 
+// The plan's own lines (those of the trial that are not a dimension's) that
+// come into the box, or within -inset of it.
+std::vector<std::pair<Pt, Pt>> PlanLinesNear(const SheetTrial& trial, const TextBox& box, double inset) {
+    std::vector<std::pair<Pt, Pt>> plan;
+    for (const auto& line : trial.lines) {
+        if (!box.StruckBy(line.first, line.second, inset)) continue;
+        bool dimension = false;
+        for (const auto& d : trial.dimensionLines) dimension = dimension || SameLine(line, d);
+        if (!dimension) plan.push_back(line);
+    }
+    return plan;
+}
+
+// Whether one of the lines runs into the box deeper than inset.
+bool StruckByAny(const std::vector<std::pair<Pt, Pt>>& lines, const TextBox& b, double inset) {
+    for (const auto& [p, q] : lines)
+        if (b.StruckBy(p, q, inset)) return true;
+    return false;
+}
+
 }  // namespace
 
 Pt ClearPlace(PlanClearance& clearance, Pt at, double height, double rotation, const std::string& text,
@@ -314,19 +334,9 @@ double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value
     const SheetTrial& trial = clearance.trial;
     const double h = SheetWriter::kDimTextHeight;
     const TextBox box = PlanValueBox(value);
-    // The plan's own lines: those of the trial that are not a dimension's.
-    std::vector<std::pair<Pt, Pt>> plan;
-    for (const auto& line : trial.lines) {
-        if (!box.StruckBy(line.first, line.second, -12)) continue;   // beyond the furthest place tried
-        bool dimension = false;
-        for (const auto& d : trial.dimensionLines) dimension = dimension || SameLine(line, d);
-        if (!dimension) plan.push_back(line);
-    }
-    auto struck = [&](const TextBox& b, double inset) {
-        for (const auto& [p, q] : plan)
-            if (b.StruckBy(p, q, inset)) return true;
-        return false;
-    };
+    // The plan's own lines, as far out as the furthest place tried.
+    const std::vector<std::pair<Pt, Pt>> plan = PlanLinesNear(trial, box, -12);
+    auto struck = [&](const TextBox& b, double inset) { return StruckByAny(plan, b, inset); };
     if (!struck(box, 0.15 * h)) return 0;
     // Out is away from the piece's middle.
     const Pt off = value.Where() - value.middle;
@@ -355,18 +365,8 @@ bool PlaceValueNearItsPiece(const PlanClearance& clearance, RunValue& value) {
     band.width = 2 * (reach + box.width);
     band.height = 2 * (kDimValueUp + h) + 2 * kDimRowStep + 2;
     band.origin = value.middle - (reach + box.width) * u - (kDimValueUp + h + 1) * band.Up();
-    std::vector<std::pair<Pt, Pt>> plan;
-    for (const auto& line : trial.lines) {
-        if (!band.StruckBy(line.first, line.second, -1)) continue;
-        bool dimension = false;
-        for (const auto& d : trial.dimensionLines) dimension = dimension || SameLine(line, d);
-        if (!dimension) plan.push_back(line);
-    }
-    auto struck = [&](const TextBox& b, double inset) {
-        for (const auto& [p, q] : plan)
-            if (b.StruckBy(p, q, inset)) return true;
-        return false;
-    };
+    const std::vector<std::pair<Pt, Pt>> plan = PlanLinesNear(trial, band, -1);
+    auto struck = [&](const TextBox& b, double inset) { return StruckByAny(plan, b, inset); };
     if (!struck(box, 0.15 * h)) return false;
     // Every place a quarter unit apart along the line, over it, across it
     // and in the two rows above it, by how far the value moves. It keeps

@@ -126,37 +126,29 @@ void BarSketch4::NumberClear(Placed value, Point4 step, const std::vector<Placed
 }
 
 double BarSketch4::LeftSlopeClear(Point4 a, const Bend45& b, const std::vector<Placed>& others) const {
-    const std::string slope = Num(b.v * 1.4142);
-    const Placed at{{a.x - 0.5 * b.m - 1.5 * u, a.y + 0.5 * b.m + 3.2 * u}, slope, -45};
-    const double apart = -kTextOverlap4 * w.m_textHeight;
-    if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(at, o, apart); })) return 0;
-    // The nearest place, down or up the incline, half a unit clear, else
-    // where they are read apart.
-    for (const double gap : {0.5 * u, apart})
-        for (double step = 0; step <= b.m; step += 0.25 * u)
-            for (const double slide : {step, -step}) {
-                // Where LeftTriangle sets the incline's value after sliding.
-                const double along = 0.707 * slide;
-                const Placed value{{at.at.x + along, at.at.y - along}, slope, -45};
-                if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(value, o, gap); }))
-                    return slide;
-            }
-    return 0;
+    // Down the incline the value moves right and down.
+    return SlopeClear({{a.x - 0.5 * b.m - 1.5 * u, a.y + 0.5 * b.m + 3.2 * u}, Num(b.v * 1.4142), -45}, -1, b,
+                      others);
 }
 
 double BarSketch4::RightSlopeClear(Point4 a, const Bend45& b, const std::vector<Placed>& others) const {
-    const std::string slope = Num(b.v * 1.4142);
-    const Placed at{{a.x + 0.5 * b.m - 3.3 * u, a.y + 0.5 * b.m - 1.4 * u}, slope, 45};
+    // Up the incline the value moves right and up.
+    return SlopeClear({{a.x + 0.5 * b.m - 3.3 * u, a.y + 0.5 * b.m - 1.4 * u}, Num(b.v * 1.4142), 45}, 1, b,
+                      others);
+}
+
+double BarSketch4::SlopeClear(const Placed& at, int rise, const Bend45& b, const std::vector<Placed>& others) const {
     const double apart = -kTextOverlap4 * w.m_textHeight;
     if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(at, o, apart); })) return 0;
-    // The nearest place, down or up the incline, half a unit clear, else
-    // where they are read apart.
+    // The nearest place, either way along the incline, half a unit clear,
+    // else where they are read apart.
     for (const double gap : {0.5 * u, apart})
         for (double step = 0; step <= b.m; step += 0.25 * u)
             for (const double slide : {step, -step}) {
-                // Where RightTriangle sets the incline's value after sliding.
+                // Where LeftTriangle or RightTriangle sets the incline's
+                // value after sliding.
                 const double along = 0.707 * slide;
-                const Placed value{{at.at.x + along, at.at.y + along}, slope, 45};
+                const Placed value{{at.at.x + along, at.at.y + rise * along}, at.text, at.angle};
                 if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(value, o, gap); }))
                     return slide;
             }

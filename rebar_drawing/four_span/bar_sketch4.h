@@ -97,6 +97,10 @@ public:
     double LeftSlopeClear(Point4 a, const Bend45& b, const std::vector<Placed>& others) const;
     // The same for the right triangle's value, up (or down) its incline.
     double RightSlopeClear(Point4 a, const Bend45& b, const std::vector<Placed>& others) const;
+    // The slide of an incline's value placed at `at` (rise: +1 where the
+    // value rises as it slides right, -1 where it falls) that keeps it clear
+    // of others, within the triangle's leg b.m either way.
+    double SlopeClear(const Placed& at, int rise, const Bend45& b, const std::vector<Placed>& others) const;
     // How far the left triangle at A must slide its incline's value down
     // along the incline so that it stands clear of a level text over the
     // bend that starts at (x, y) with the given run.
