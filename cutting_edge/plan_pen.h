@@ -477,4 +477,15 @@ inline Pt MeetLine(Pt p, Pt dir, double lineY) {
     return p + ((lineY - p.y) / dir.y) * dir;
 }
 
+// Where the line from p along dir meets y = lineY, but no further from p
+// than len: near a square end the line runs almost along lineY and would
+// meet it far beyond the bar's own length, across the sheet's other views.
+inline Pt MeetLineWithin(Pt p, Pt dir, double lineY, double len) {
+    const Pt meet = MeetLine(p, dir, lineY);
+    const Pt d = meet - p;
+    const double reach = std::hypot(d.x, d.y);
+    if (reach <= len) return meet;
+    return p + (len / reach) * d;
+}
+
 }  // namespace zum::cutting_edge

@@ -1156,9 +1156,12 @@ void CuttingEdgeSheet::DrawCuttingEndMainBars(const FirstPlan& g, const CuttingE
         positioned.push_back(S);
         if (g.square && !g.mirror) continue;
         if (g.square && g.mirror && (j == 0 || j == c)) continue;
-        p.Poly({S, turn, MeetLine(turn, g.n, g.upperLine)}, 5);
+        // Each runs to the wall's bar line, at most as far as a square
+        // end's bar runs along its wall.
+        const double reach = (d.edgeAnchorLen + d.w9 - 60) * s;
+        p.Poly({S, turn, MeetLineWithin(turn, g.n, g.upperLine, reach)}, 5);
         const Pt companion = turn + 30 * s * g.e;
-        bar(companion, MeetLine(companion, g.n, g.upperLine));
+        bar(companion, MeetLineWithin(companion, g.n, g.upperLine, reach));
     }
     if (g.square && !g.mirror) {
         // A square end: one bar from the obtuse corner, its companion beside it.
