@@ -1,5 +1,6 @@
 #include "core/angle_factors.h"
 #include "rebar_drawing/four_span/bar_sketch4.h"
+#include "rebar_drawing/common/heard_marks.h"
 
 #include <algorithm>
 #include <array>
@@ -157,7 +158,7 @@ double BarSketch4::SlopeClear(const Placed& at, int rise, const Bend45& b, const
 
 double BarSketch4::RunOf(const std::string& text) const {
     const double h = w.m_textHeight;
-    return std::max(zum::rebar_drawing::TextRunTrueType(text, h), zum::rebar_drawing::RenderedRun(text, h));
+    return ::WidestRun(text, h);
 }
 
 bool BarSketch4::Meet(const Placed& a, const Placed& b, double gap) const {

@@ -9,6 +9,7 @@
 #include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/heard_marks.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/text_run.h"
 
@@ -62,8 +63,7 @@ public:
     // The run of a text at the current height as a reader may show it: the
     // longer of the SHX and the TrueType run.
     double Run(const std::string& text) const {
-        return std::max(zum::rebar_drawing::TextRunTrueType(text, w.m_textHeight),
-                        zum::rebar_drawing::RenderedRun(text, w.m_textHeight));
+        return ::WidestRun(text, w.m_textHeight);
     }
     // Whether a level text at (x, y) runs into the slope triangle that
     // SlopeRight draws from (px, py) with legs of leg, or into the box of the
