@@ -488,4 +488,14 @@ inline Pt MeetLineWithin(Pt p, Pt dir, double lineY, double len) {
     return p + (len / reach) * d;
 }
 
+// Where the line from p along dir meets y = lineY, but no further than the
+// plan's edge x = edgeX: near a square end a bar at the acute corner runs
+// almost along lineY and would meet it past the plan, across the sheet's
+// other views; drawn, it stops where the plan does.
+inline Pt MeetLineInPlan(Pt p, Pt dir, double lineY, double edgeX) {
+    const Pt meet = MeetLine(p, dir, lineY);
+    if ((meet.x - edgeX) * (p.x - edgeX) >= 0 || std::fabs(dir.x) < 1e-12) return meet;
+    return p + ((edgeX - p.x) / dir.x) * dir;
+}
+
 }  // namespace zum::cutting_edge

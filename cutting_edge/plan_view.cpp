@@ -1401,7 +1401,8 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const B
         if (count[11] > 0) label(E + p.V(-400 * s, -100 * s), BarLabel("210", dia[11], "2N", " D"), j);
     }
 
-    // 25. The pairs 2N 211 / 2N 212 between them: the first five and the last two.
+    // 25. The pairs 2N 211 / 2N 212 between them: the first five and the last
+    // two, each to the lower wall-bar line or where the plan ends before it.
     if (!g.square) {
         const Pt base = S0 + (g.mirror ? d.w9 : d.w9 - 60) * s * g.n;
         Pt first{}, E{};
@@ -1409,9 +1410,9 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const B
         for (int i = 0; i < g.np; ++i) {
             if (i > 4 && i < g.np - 2) continue;
             const Pt U = base + (i + 1) * d.s1 * s * g.e;
-            bar(U, MeetLine(U, -g.n, g.lowerLine));
+            bar(U, MeetLineInPlan(U, -g.n, g.lowerLine, g.X));
             const Pt Uc = U + 30 * s * g.e;
-            bar(Uc, MeetLine(Uc, -g.n, g.lowerLine));
+            bar(Uc, MeetLineInPlan(Uc, -g.n, g.lowerLine, g.X));
             const Pt at = U - 600 * s * g.n;
             if (!any) first = at;
             any = true;

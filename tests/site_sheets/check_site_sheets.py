@@ -17,6 +17,9 @@ ezdxf (encoding GBK), as an engineer on site reads them:
     (sheet_check.struck_labels);
   - no line or polyline of the cutting-edge plan runs through a dimension's value (a TEXT of
     the dimension layer), as check_cutting_edge_drawings.py's plan_values_unstruck reads it;
+  - no bar of the cutting-edge plan (colour 5 on its layer "平面图") runs past the plan: every
+    segment longer than 15 ends within 8 of the box of the plan's outlines (its colour-1
+    polylines of 8 or more vertices);
   - the crossing angle is printed;
   - every entity lies on the sheet with finite numbers (sheet_check.sheet_problems).
 
@@ -27,6 +30,7 @@ sheet has a fault, 77 (skipped) when this Python has no ezdxf.
 import argparse
 import collections
 import json
+import math
 import multiprocessing
 import pathlib
 import sys
@@ -51,6 +55,40 @@ UNSTRUCK_LAYERS = {"general": [], "cutting_edge": ["平面图", "1-1截面", "2-
 UNSTRUCK_VALUES_OF = {"general": None, "cutting_edge": "平面图", "pit": None}
 # How far apart two parallel runs are compared (paper units).
 NEAR = 30
+# The layer of the cutting-edge plan, whose bars stay within its outlines.
+PLAN_LAYER = {"general": None, "cutting_edge": "平面图", "pit": None}
+
+
+def vertices(e):
+    """The points of a line or polyline, in order."""
+    if e.dxftype() == "LINE":
+        return [(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)]
+    if e.dxftype() == "LWPOLYLINE":
+        return [(p[0], p[1]) for p in e.get_points()]
+    if e.dxftype() == "POLYLINE":
+        return [(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
+    return []
+
+
+def bars_past_plan(entities, layer):
+    """The bars of the plan (colour 5) with a segment longer than 15 that ends more than 8 outside
+    the box of the plan's outlines (colour 1, 8 vertices or more)."""
+    plan = [e for e in entities if e.dxf.layer == layer]
+    outlines = [vertices(e) for e in plan if e.dxf.color == 1 and len(vertices(e)) >= 8]
+    if not outlines:
+        return ["the plan has no outline"]
+    xs = [x for o in outlines for x, _ in o]
+    ys = [y for o in outlines for _, y in o]
+    x0, x1, y0, y1 = min(xs) - 8, max(xs) + 8, min(ys) - 8, max(ys) + 8
+    faults = []
+    for e in plan:
+        if e.dxf.color != 5:
+            continue
+        points = vertices(e)
+        for a, b in zip(points, points[1:]):
+            if math.dist(a, b) > 15 and any(not (x0 <= x <= x1 and y0 <= y <= y1) for x, y in (a, b)):
+                faults.append("bar (%.1f, %.1f)-(%.1f, %.1f) runs past the plan" % (a + b))
+    return faults
 
 
 def check(path, extension_lines):
@@ -74,6 +112,8 @@ def check(path, extension_lines):
         chosen = [e for e in entities if (e.dxftype() == "TEXT" and e.dxf.layer in layers)
                   or (e.dxftype() != "TEXT" and e.dxf.layer == view)]
         faults += [("struck value", p) for p in sheet_check.struck_labels(chosen, layers)]
+    if PLAN_LAYER[expected["sheet"]]:
+        faults += [("plan bar", p) for p in bars_past_plan(entities, PLAN_LAYER[expected["sheet"]])]
     texts = [e.dxf.text for e in entities if e.dxftype() == "TEXT"]
     if not any(angle in text for text in texts for angle in expected["angles"]):
         faults.append(("angle", "no text prints %s" % " or ".join(expected["angles"])))

@@ -8,7 +8,8 @@
 // no dimension prints 0 or less, no label stands on another label or on a
 // dimension line (on the cutting edge, nor on an extension line), no line
 // runs through a label of the cutting edge's plan or sections, no line of
-// that plan through a dimension's value, and the crossing angle is printed.
+// that plan through a dimension's value, no bar of that plan runs past
+// its outlines, and the crossing angle is printed.
 //
 // The suite writes the cases of kSuiteCases. With ZUM_SITE_SHEET_SWEEP=full
 // in the environment the test writes every whole angle from 30 to 150
@@ -75,10 +76,15 @@ struct Case {
 // names (three spans at 31) and on its rail level "轨底 4.500", the track
 // names on the plan's dimension lines (four spans at 35), the stroke's
 // dimension "顶程" over the walls' section mark (two unequal spans at 32).
+// A degree or less from where the plan is drawn square (one span at 87,
+// two unequal spans at 92.6 with the cutting edge on the right), the
+// acute corner's first bars 2N 211/2N 212 ran on to the wall's bar line
+// almost along it, some 300 units past the plan's far end across the
+// sheet: they end where the plan does.
 const Case kSuiteCases[] = {
     {2, 37, 1}, {2, 41, 1}, {2, 59, 1}, {2, 88.3, 1}, {2, 91.7, 0}, {2, 140, 1}, {1, 41, 0}, {1, 45, 1},
-    {1, 86, 0}, {1, 109, 1}, {3, 31, 0}, {3, 38, 0}, {3, 66, 0}, {4, 35, 0}, {4, 40, 0}, {4, 67, 0},
-    {4, 120, 1}, {4, 137, 0}, {5, 32, 0}, {5, 88.5, 0}, {5, 132, 1},
+    {1, 86, 0}, {1, 87, 0}, {1, 109, 1}, {3, 31, 0}, {3, 38, 0}, {3, 66, 0}, {4, 35, 0}, {4, 40, 0},
+    {4, 67, 0}, {4, 120, 1}, {4, 137, 0}, {5, 32, 0}, {5, 88.5, 0}, {5, 92.6, 1}, {5, 132, 1},
 };
 
 std::vector<Case> Cases() {
