@@ -425,7 +425,14 @@ void SectionDims1::ChainsLeft() {
         yRun = over + u;
         if (yRun + runLength > s.yL - 6.5 * u) topInside = topInside || topFits;
     }
-    c.Text(x - u, topInside ? (s.yL + yT - topRun) / 2 : s.yL - 6 * u, top, 90);
+    // In a small drawing the run and the values at both its ends may be
+    // longer than the chain: where the run would reach more than a unit
+    // over the top value under yL's line, that value stands over the
+    // chain's end, a unit over the extension line across the top of the
+    // outline.
+    double yTop = topInside ? (s.yL + yT - topRun) / 2 : s.yL - 6 * u;
+    if (!topInside && yRun + runLength > yTop + u) yTop = yT + o + u;
+    c.Text(x - u, yTop, top, 90);
     c.Text(x - u, yRun, run, 90);
     c.Text(x - 1.5 * u, yB + 1.7 * u, Num(s.y0 - yB), 90);
     c.Line(x - g, s.y0, x - g + 3.5 * u, s.y0);

@@ -157,6 +157,8 @@ private:
     // What the labels keep clear of: the section's chains (SectionChainBoxes1),
     // then each label drawn.
     std::vector<CRebarDrawing::DrawnBox> taken;
+    // The texts of the labels drawn, as far as each runs in the widest font.
+    std::vector<HeardMarks::Box> labelTexts;
 };
 
 Sections1::Sections1(CRebarDrawing& drawing) : w(drawing), bars(drawing, PenStyle()) {
@@ -405,6 +407,8 @@ void Sections1::Label(double ax, double ay, double kx, double ky, double run, do
     const double y0 = std::min(ky, ty) + lift, y1 = std::max(ky, ty + h) + lift;
     bars.SpacingLabel(ax, ay + lift, kx + at.dx, ky + lift + at.dy, run, tx + at.dx, ty + lift + at.dy, text);
     taken.push_back({x0 + at.dx, y0 + at.dy, x1 + at.dx, y1 + at.dy});
+    const double textX = tx + at.dx, textY = ty + lift + at.dy;
+    labelTexts.push_back({textX, textY, textX + WidestRun(text, h), textY + h});
 }
 
 Sections1::LabelShift Sections1::PlaceLabel(double ax, double ay, double kx, double ky, double run, double tx,
@@ -426,9 +430,10 @@ Sections1::LabelShift Sections1::PlaceLabel(double ax, double ay, double kx, dou
                                            : HeardMarks::Box{tx + dx, ty + dy + inset, tx + dx + textRun, ty + dy + h - inset};
         return std::any_of(lines.begin(), lines.end(), [&](const HeardMarks::Segment& l) { return RunsInto(l, box); });
     };
-    auto clear = [&](double dx, double dy) {
+    auto clear = [&](double dx, double dy, double margin) {
         for (const CRebarDrawing::DrawnBox& b : taken)
-            if (b.x0 < x1 + dx + gap && x0 + dx - gap < b.x1 && b.y0 < y1 + dy + gap && y0 + dy - gap < b.y1)
+            if (b.x0 < x1 + dx + margin && x0 + dx - margin < b.x1 && b.y0 < y1 + dy + margin &&
+                y0 + dy - margin < b.y1)
                 return false;
         return true;
     };
@@ -462,16 +467,17 @@ Sections1::LabelShift Sections1::PlaceLabel(double ax, double ay, double kx, dou
     };
     // The nearest shift, by whole units along the row up to reach units
     // (right before left), in the rows of steps from the label's own, that
-    // keeps over the section and clear (and open where asked).
-    auto find = [&](const std::vector<double>& steps, int reach,
-                    bool onlyOpen) -> std::optional<std::pair<double, double>> {
+    // keeps over the section and margin clear of the labels and chains (and
+    // open where asked).
+    auto find = [&](const std::vector<double>& steps, int reach, bool onlyOpen,
+                    double margin) -> std::optional<std::pair<double, double>> {
         for (const double dy : steps)
             for (int k = 0; k <= reach; ++k)
                 for (const double dx : {k * s.u, -k * s.u}) {
                     // A label moved keeps over the section, off the chains beside it.
                     const bool moved = dx != 0 || dy != 0;
                     if (moved && (x0 + dx < s.x0 || x1 + dx > s.xR)) continue;
-                    if (clear(dx, dy) && (!onlyOpen || open(dx, dy))) return std::pair{dx, dy};
+                    if (clear(dx, dy, margin) && (!onlyOpen || open(dx, dy))) return std::pair{dx, dy};
                 }
         return std::nullopt;
     };
@@ -481,18 +487,39 @@ Sections1::LabelShift Sections1::PlaceLabel(double ax, double ay, double kx, dou
     std::vector<double> further, either;
     for (int j = 0; j <= 16; ++j) further.push_back(j * away);
     for (int j = 0; j <= 40; ++j) either.insert(either.end(), {j * away, -j * away});
-    std::pair<double, double> at = find(further, 40, false).value_or(std::pair{0.0, 0.0});
+    const std::optional<std::pair<double, double>> inRow = find(further, 40, false, gap);
+    std::pair<double, double> at = inRow.value_or(std::pair{0.0, 0.0});
+    // Where those rows are taken throughout and the label's text, where it
+    // was asked for, keeps off the bars but stands over the text of a label
+    // before it or a value of the chains by more than a reader forgives (a
+    // small drawing crowds the labels in the cell), it goes to the nearest
+    // place in a row up to 20 units either side of its own and up to 80
+    // units along it that keeps clear of the others by the gap and by as
+    // much as its text may run further in the widest font than the boxes
+    // reckon. (One on the bars goes to an open place, below.)
+    if (!inRow && offBars(0, 0, true)) {
+        const HeardMarks::Box own{tx, ty, tx + WidestRun(text, h), ty + h};
+        const double forgiven = 0.1 * h;
+        auto over = [&](const HeardMarks::Box& b) {
+            return b.x0 + forgiven < own.x1 && own.x0 + forgiven < b.x1 && b.y0 + forgiven < own.y1 &&
+                   own.y0 + forgiven < b.y1;
+        };
+        if (!chains) chains = AllChainMarks1(w, s);
+        if (std::any_of(labelTexts.begin(), labelTexts.end(), over) ||
+            std::any_of(chains->values.begin(), chains->values.end(), over))
+            at = find(either, 80, false, gap + WidestRun(text, h) - width).value_or(at);
+    }
     // A label on a bar line goes to the nearest open place, in a row up to
     // 20 units either side of its own and up to 80 units along it; where
     // there is none, it stays.
     if (!offBars(at.first, at.second, true)) {
         if (!nearest) {
-            at = find(either, 80, true).value_or(at);
+            at = find(either, 80, true, gap).value_or(at);
         } else {
             // The open place nearest the label's own, over every row.
             std::optional<std::pair<double, double>> best;
             for (const double dy : either)
-                if (const auto there = find({dy}, 80, true);
+                if (const auto there = find({dy}, 80, true, gap);
                     there && (!best || std::hypot(there->first, there->second) < std::hypot(best->first, best->second)))
                     best = there;
             at = best.value_or(at);

@@ -3332,10 +3332,16 @@ TEST(BarTableSweep, FourSpanSectionTextsStandOffTheBars) {
 //   values on its arc's value, the bottom corner bars N13 to N15 on N5's
 //   hooks' values, and N4's right leg value on its crank's length; the
 //   group stands a row over the radii, the values clear, the row of corner
-//   bars over N5's hooks' values, the leg value right of the leg. The
-//   section under them, its labels in paper units in a cell of true size,
-//   is too small for them at that scale: the single-bar drawings alone are
-//   read, no two of their texts over one another.
+//   bars over N5's hooks' values, the leg value right of the leg.
+// - 1:135 to 1:150: the section's labels, in paper units in a cell of true
+//   size, found no clear place along their rows and stood on others where
+//   they were asked for ("N18 @300" over "N16 @600", "N21 @150" over
+//   "N17 @400" and the haunch's "400"); each goes to the nearest clear
+//   place within 20 units of its row, its leader to its own bar. At 1:150
+//   the run of the wall's distribution bars left of the section
+//   ("N21 @150X44=6600") reached over the top piece's value ("188"), which
+//   stands over the chain's end. No two texts of the bar sheet stand over
+//   one another at 1:140 and 1:150.
 // - 1:130 and 1:150: under the section the right haunch stirrup's short
 //   leg value ("547"), drawn left of its leg, stood on the extension line
 //   of the stirrup's long leg, and at 1:150 the left long leg's value
@@ -3348,7 +3354,7 @@ TEST(BarTableSweep, FourSpanSectionTextsStandOffTheBars) {
 TEST(BarTableSweep, OneSpanSampleSheetsReadClearAtOtherScales) {
     BindWriterOnce();
     const Kind& one = kKinds[0];
-    for (const double scale : {20.0, 25.0, 30.0, 40.0, 75.0, 100.0, 125.0, 130.0}) {
+    for (const double scale : {20.0, 25.0, 30.0, 40.0, 75.0, 100.0, 125.0, 130.0, 140.0, 150.0}) {
         for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
             R r = SampleFrame(one.type);
             r.AF = angle;
@@ -3358,34 +3364,17 @@ TEST(BarTableSweep, OneSpanSampleSheetsReadClearAtOtherScales) {
             Sheets sheets;
             ASSERT_TRUE(DrawAndKeepClear(one, r, name, sheets, RebarDesign(), scale));
             for (const std::string& met : BarRunsOverOneAnother(name)) ADD_FAILURE() << met;
+            if (scale < 140) continue;
+            // The single-bar drawings and the section, left of the quantity
+            // table (whose units' exponents stand over their texts' ends).
+            std::vector<SheetText> texts =
+                TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf");
+            texts.erase(std::remove_if(texts.begin(), texts.end(),
+                                       [&](const SheetText& t) { return t.x > r.L + 360 * scale; }),
+                        texts.end());
+            ASSERT_GT(texts.size(), 200u);
+            ExpectNoTextOverAnother(texts);
         }
-    }
-    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
-        R r = SampleFrame(one.type);
-        r.AF = angle;
-        r.arrangementCode = layout;
-        const std::string name = StrFormat("one_scale_150_%.0f", angle);
-        SCOPED_TRACE(name);
-        Sweep sweep;
-        Sheets sheets;
-        sheets.readBackName = name;
-        DrawAndRead(one, r, name, sweep, &sheets, true, RebarDesign(), 150);
-        Report(sweep);
-        ASSERT_EQ(sweep.drawn, 1);
-        // The single-bar drawings: over the values under N5's bottom run
-        // (12 units under its label, which stands left of the bar racks)
-        // and left of the quantity table.
-        std::vector<SheetText> texts =
-            TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf");
-        const auto n5 = std::find_if(texts.begin(), texts.end(),
-                                     [&](const SheetText& t) { return t.text == " N5" && t.x < r.L + 105 * 150; });
-        ASSERT_NE(n5, texts.end());
-        const double level = n5->y - 12 * 150;
-        texts.erase(std::remove_if(texts.begin(), texts.end(),
-                                   [&](const SheetText& t) { return t.y < level || t.x > r.L + 360 * 150; }),
-                    texts.end());
-        ASSERT_GT(texts.size(), 100u);
-        ExpectNoTextOverAnother(texts);
     }
 }
 
