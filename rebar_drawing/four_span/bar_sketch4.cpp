@@ -161,6 +161,25 @@ double BarSketch4::RunOf(const std::string& text) const {
     return ::WidestRun(text, h);
 }
 
+double BarSketch4::LabelClear(double x, double y, double gap1, double gap2,
+                              const std::vector<Placed>& others) const {
+    const double h = w.m_textHeight, apart = kTextOverlap4 * h;
+    const double length =
+        (gap1 + gap2) * u + RunOf(platform::StrFormat("%.0lf   L=%.0lf", m_bar.diameter, m_bar.length));
+    // Each move takes the label further right; it stops where it meets none.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Placed& o : others) {
+            const double end = o.at.x + RunOf(o.text);
+            if (x + length - apart > o.at.x && end - apart > x && y + h - apart > o.at.y && o.at.y + h - apart > y) {
+                x = end + 0.5 * u;
+                moved = true;
+            }
+        }
+    }
+    return x;
+}
+
 bool BarSketch4::Meet(const Placed& a, const Placed& b, double gap) const {
     const double h = w.m_textHeight;
     auto corners = [&](const Placed& t) {

@@ -108,6 +108,11 @@ public:
     // The run of a text at the drawing's text height, as wide as a reader
     // may show it.
     double RunOf(const std::string& text) const;
+    // Where the label of the bar being drawn (gap1 and gap2 as Label takes
+    // them) that would start at x on the row at y starts: there, or where it
+    // runs into one of the level texts others further than a reader tells
+    // apart, half a unit past the last of them it runs into.
+    double LabelClear(double x, double y, double gap1, double gap2, const std::vector<Placed>& others) const;
 
 protected:
     // The schedule row of the bar being drawn.

@@ -188,7 +188,14 @@ void FrameBars4::BentN3() {
     Number(xL1 - G3 - h / 2 - 3.3 * u, Y3 - v / 2 - 1.5 * u, D2, 45);
     Number(xC - G6 - h / 2 - 3.3 * u, Y3 - v / 2 - 1.5 * u, D2, 45);
     Number(x0 + D1 + h + D3 / 2 - 4 * u, Y3 - v - 3.7 * u, D3);
-    Label(xM2 - (G6 - G2) / 2 - 18 * u, Y3 - v - 3.7 * u, m_mark, 7.5, 2.7);
+    // The label under the lowered piece starts past the run value of the
+    // triangle under the raised piece before it, which a small drawing
+    // brings onto it.
+    const Point4 left{xL1 + G2 + 2 * u, Y3 - v - 1 * u};
+    const double labelY = Y3 - v - 3.7 * u;
+    Label(LabelClear(xM2 - (G6 - G2) / 2 - 18 * u, labelY, 7.5, 2.7,
+                     {{{left.x - 0.5 * b.m - 3.4 * u, left.y - 3.7 * u}, Num(v), 0}}),
+          labelY, m_mark, 7.5, 2.7);
     Number(xM2 - (G6 - G2) / 2 - 4 * u, Y3 - v + 1.2 * u, D5);
     Number(xL1 + (G2 - G3) / 2 - 4 * u, Y3 + 1.2 * u, D4);
     Number(xC - 4 * u, Y3 + 1.2 * u, D6);
@@ -201,7 +208,6 @@ void FrameBars4::BentN3() {
     // over the bend. The two triangles face one another under the raised
     // piece; where it is short for their rises' values (a large scale), the
     // left triangle's, read up its leg, moves down under the other's.
-    const Point4 left{xL1 + G2 + 2 * u, Y3 - v - 1 * u};
     const double h2 = w.m_textHeight, riseRun = RunOf(Num(v));
     const double facing = right.x + b.m + 1.2 * u, facingY = right.y + 0.5 * b.m - 1.3 * u;
     const double reading = left.x - b.m - 1.2 * u, readingY = left.y + 0.5 * b.m - 3.4 * u;
@@ -289,7 +295,10 @@ void FrameBars4::BentN4() {
     RadiusMark({x0 + D1 + h, Y5 + v}, b.r, true, false);
     RadiusMark({xC - G9, Y5}, b.r, false, false);
     RadiusMark({xL1 - G8, Y5}, b.r, false, false);
-    LeftTriangle({xL1 - G8 - h + 2 * u, Y5}, b);
+    // The incline's value slides along its incline clear of the bend's
+    // incline value beside it, which a small drawing brings onto it.
+    const Point4 down{xL1 - G8 - h + 2 * u, Y5};
+    LeftTriangle(down, b, LeftSlopeClear(down, b, {{{xL1 - G8 - h / 2 - 1.5 * u, Y5 + v / 2 + 3.3 * u}, Num(D2), -45}}));
     // The incline's value slides along its incline clear of the arcs' values
     // under and over the bend, which a small drawing brings onto it.
     const Point4 right{xL1 + G8 + h - 2 * u, Y5 - 1 * u};
@@ -327,7 +336,13 @@ void FrameBars4::BentN5() {
     Number(x0 + D1 + h / 2 - 3.3 * u, Y2 + v / 2 - 1.5 * u, D2, 45);
     Number(xC - G6 - h / 2 - 3.3 * u, Y2 + v / 2 - 1.5 * u, D2, 45);
     Number(xL1 + G2 + h / 2 - 1.5 * u, Y2 + v / 2 + 3.3 * u, D2, -45);
-    Label(xM2 + t1 / 2 - 18 * u, Y2 - 3.7 * u, m_mark, 7.5, 2.7);
+    // The label under the lowered piece starts past the run value of the
+    // triangle under the raised piece before it, which a small drawing
+    // brings onto it.
+    const Point4 left{xL1 + G2 + 2 * u, Y2};
+    Label(LabelClear(xM2 + t1 / 2 - 18 * u, Y2 - 3.7 * u, 7.5, 2.7,
+                     {{{left.x - 0.5 * b.m - 3.4 * u, left.y - 3.7 * u}, Num(v), 0}}),
+          Y2 - 3.7 * u, m_mark, 7.5, 2.7);
     Number(xM2 + t1 / 2 - 4 * u, Y2 + 1.2 * u, D4);
     Number(xL1 + (G2 - G1) / 2 - 2 * u, Y2 + v + 1.2 * u, D3);
     // The raised piece's value starts half a unit past the arc's value
@@ -337,7 +352,6 @@ void FrameBars4::BentN5() {
     RadiusMark({xC - G6, Y2 + v}, b.r, true, false);
     // The incline's value slides down its incline clear of the bend's
     // incline value over it, which a small drawing brings onto it.
-    const Point4 left{xL1 + G2 + 2 * u, Y2};
     LeftTriangle(left, b, LeftSlopeClear(left, b, {{{xL1 + G2 + h / 2 - 1.5 * u, Y2 + v / 2 + 3.3 * u}, Num(D2), -45},
                                                    {{xL1 + (G2 - G1) / 2 - 2 * u, Y2 + v + 1.2 * u}, Num(D3), 0}}));
 }
