@@ -335,11 +335,17 @@ void FrameBars4::BentN5() {
     Number(xC - G6 - 2 * u, Y2 + v + 1.2 * u, a45);
     Number(x0 + D1 + h / 2 - 3.3 * u, Y2 + v / 2 - 1.5 * u, D2, 45);
     Number(xC - G6 - h / 2 - 3.3 * u, Y2 + v / 2 - 1.5 * u, D2, 45);
-    Number(xL1 + G2 + h / 2 - 1.5 * u, Y2 + v / 2 + 3.3 * u, D2, -45);
+    // The incline's value of the triangle under the bend down slides along
+    // its incline clear of the bend's incline value over it, which a small
+    // drawing brings onto it; where it finds no such place, the bend's value
+    // moves down its incline clear of it.
+    const Point4 left{xL1 + G2 + 2 * u, Y2};
+    const Placed incline{{xL1 + G2 + h / 2 - 1.5 * u, Y2 + v / 2 + 3.3 * u}, Num(D2), -45};
+    const double slide = LeftSlopeClear(left, b, {incline, {{xL1 + (G2 - G1) / 2 - 2 * u, Y2 + v + 1.2 * u}, Num(D3), 0}});
+    NumberClear(incline, {0.25 * 0.707 * u, -0.25 * 0.707 * u}, {LeftSlopeValue(left, b, slide)});
     // The label under the lowered piece starts past the run value of the
     // triangle under the raised piece before it, which a small drawing
     // brings onto it.
-    const Point4 left{xL1 + G2 + 2 * u, Y2};
     Label(LabelClear(xM2 + t1 / 2 - 18 * u, Y2 - 3.7 * u, 7.5, 2.7,
                      {{{left.x - 0.5 * b.m - 3.4 * u, left.y - 3.7 * u}, Num(v), 0}}),
           Y2 - 3.7 * u, m_mark, 7.5, 2.7);
@@ -350,10 +356,7 @@ void FrameBars4::BentN5() {
     Number(xC - 4 * u < arcEnd ? arcEnd + 0.5 * u : xC - 4 * u, Y2 + v + 1.2 * u, D5);
     RadiusMark({x0 + D1, Y2}, b.r, false, true);
     RadiusMark({xC - G6, Y2 + v}, b.r, true, false);
-    // The incline's value slides down its incline clear of the bend's
-    // incline value over it, which a small drawing brings onto it.
-    LeftTriangle(left, b, LeftSlopeClear(left, b, {{{xL1 + G2 + h / 2 - 1.5 * u, Y2 + v / 2 + 3.3 * u}, Num(D2), -45},
-                                                   {{xL1 + (G2 - G1) / 2 - 2 * u, Y2 + v + 1.2 * u}, Num(D3), 0}}));
+    LeftTriangle(left, b, slide);
 }
 
 // N6: the bottom slab's bar up between the first middle wall's bend and
@@ -420,18 +423,22 @@ void FrameBars4::BentN7() {
     Number(xL1 + G4 - 3 * u, Y1 + 1.2 * u, a45);
     Number(xC - G5 - 3 * u, Y1 + 1.2 * u, a45);
     Number(xL1 + G4 + h - 3 * u, Y1 - v - 3.7 * u, a45);
+    // The triangle's incline value under the bend slides down its incline
+    // clear of the arc's value over the bend.
+    const Point4 left{xL1 + G4 + 2 * u, Y1 - v - 1 * u};
+    const double slide = LeftSlopeSlide(left, b, xL1 + G4 - 3 * u, Y1 + 1.2 * u, RunOf(Num(a45)));
     // The incline's value slides down it clear of the arc's value over the
-    // bend, which a small drawing brings onto it.
-    NumberClear({{xL1 + G4 + h / 2 - 1.5 * u, Y1 - v / 2 + 3.3 * u}, Num(D2), -45},
-                {0.25 * 0.707 * u, -0.25 * 0.707 * u}, {{{xL1 + G4 - 3 * u, Y1 + 1.2 * u}, Num(a45), 0}});
+    // bend and of the triangle's value beside it, which a small drawing
+    // brings onto it.
+    const Point4 down{0.25 * 0.707 * u, -0.25 * 0.707 * u};
+    const Placed arc{{xL1 + G4 - 3 * u, Y1 + 1.2 * u}, Num(a45), 0};
+    NumberClear(PlaceClear({{xL1 + G4 + h / 2 - 1.5 * u, Y1 - v / 2 + 3.3 * u}, Num(D2), -45}, down, {arc}),
+                {2 * down.x, 2 * down.y}, {arc, LeftSlopeValue(left, b, slide)});
     Number(xC - G5 - h / 2 - 3.3 * u, Y1 - v / 2 - 1.5 * u, D2, 45);
     Number(xM2 - (G5 - G4) / 2 - 4 * u, Y1 - v - 3.7 * u, D3);
     Number(xC - 2 * u, Y1 + 1.2 * u, D4);
     RadiusMark({xC - G5, Y1}, b.r, true, false);
-    // The incline's value slides down its incline clear of the arc's value
-    // over the bend.
-    const Point4 left{xL1 + G4 + 2 * u, Y1 - v - 1 * u};
-    LeftTriangle(left, b, LeftSlopeSlide(left, b, xL1 + G4 - 3 * u, Y1 + 1.2 * u, RunOf(Num(a45))));
+    LeftTriangle(left, b, slide);
 }
 
 // N8: the mirror image of N1 about its run, at the bottom slab.

@@ -1900,9 +1900,10 @@ TEST(BarTableSweep, ThreeSpanSkewSketchEndGapsStandOverTheirPieces) {
 // (it moves along its row), and the side wall's dot label "N28 @150" found
 // no place off the bars in the rows within 6 units of its elbow (it takes
 // the nearest within 12).
-// The sample is read at 1:50 to 1:180. Every bar sheet is kept for the
-// drawing checker, which reads every label clear, and no text of the section
-// with a bar line through it (FourSpanSectionTextsStandOffTheBars).
+// The sample is read at 1:50 to 1:180 (1:200 still has 27 faults a sheet).
+// Every bar sheet is kept for the drawing checker, which reads every label
+// clear, and no text of the section with a bar line through it
+// (FourSpanSectionTextsStandOffTheBars).
 TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
     BindWriterOnce();
     const Kind& four = kKinds[3];
