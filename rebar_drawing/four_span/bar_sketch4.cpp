@@ -110,6 +110,11 @@ double BarSketch4::LeftSlopeSlide(Point4 a, const Bend45& b, double x, double y,
 }
 
 void BarSketch4::NumberClear(Placed value, Point4 step, const std::vector<Placed>& others) const {
+    value = PlaceClear(value, step, others);
+    Text(value.at.x, value.at.y, value.text, value.angle);
+}
+
+BarSketch4::Placed BarSketch4::PlaceClear(Placed value, Point4 step, const std::vector<Placed>& others) const {
     auto meets = [&](const Placed& v, double gap) {
         return std::any_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(v, o, gap); });
     };
@@ -123,7 +128,12 @@ void BarSketch4::NumberClear(Placed value, Point4 step, const std::vector<Placed
             }
         }
     }
-    Text(value.at.x, value.at.y, value.text, value.angle);
+    return value;
+}
+
+BarSketch4::Placed BarSketch4::LeftSlopeValue(Point4 a, const Bend45& b, double slide) const {
+    const double along = 0.707 * slide;
+    return {{a.x - 0.5 * b.m - 1.5 * u + along, a.y + 0.5 * b.m + 3.2 * u - along}, Num(b.v * 1.4142), -45};
 }
 
 double BarSketch4::LeftSlopeClear(Point4 a, const Bend45& b, const std::vector<Placed>& others) const {
@@ -159,6 +169,26 @@ double BarSketch4::SlopeClear(const Placed& at, int rise, const Bend45& b, const
 double BarSketch4::RunOf(const std::string& text) const {
     const double h = w.m_textHeight;
     return ::WidestRun(text, h);
+}
+
+double BarSketch4::LabelClear(double x, double y, double gap1, double gap2,
+                              const std::vector<Placed>& others) const {
+    // The label's three texts as Label writes them from x.
+    auto meets = [&](double at, double gap) {
+        const Placed parts[] = {{{at, y}, m_bar.mark, 0},
+                                {{at + gap1 * u, y}, "Ф", 0},
+                                {{at + (gap1 + gap2) * u, y},
+                                 platform::StrFormat("%.0lf   L=%.0lf", m_bar.diameter, m_bar.length), 0}};
+        for (const Placed& part : parts)
+            for (const Placed& o : others)
+                if (Meet(part, o, gap)) return true;
+        return false;
+    };
+    if (!meets(x, -kTextOverlap4 * w.m_textHeight)) return x;
+    // Right along the row in quarter units, to the first place half a unit clear.
+    for (int k = 1; k <= 160; ++k)
+        if (!meets(x + 0.25 * k * u, 0.5 * u)) return x + 0.25 * k * u;
+    return x;
 }
 
 bool BarSketch4::Meet(const Placed& a, const Placed& b, double gap) const {

@@ -82,6 +82,8 @@ public:
     // (or several) along from it that keeps half a unit clear of them (at
     // most 16 steps).
     void NumberClear(Placed value, Point4 step, const std::vector<Placed>& others) const;
+    // Where NumberClear writes the value.
+    Placed PlaceClear(Placed value, Point4 step, const std::vector<Placed>& others) const;
     // The triangle of a bend's rise v, run v and incline v x 1.4142 at A,
     // opening to the left or to the right. slide moves the incline's value
     // that far down along the incline (the left triangle's value falls to
@@ -90,6 +92,8 @@ public:
     // slide moves the right triangle's incline value that far up along the
     // incline (it rises to the right).
     void RightTriangle(Point4 a, const Bend45& b, double slide = 0);
+    // Where LeftTriangle at A sets the incline's value after sliding it.
+    Placed LeftSlopeValue(Point4 a, const Bend45& b, double slide) const;
     // How far the left triangle at A must slide its incline's value down
     // (or up, below zero) along the incline so that it keeps half a unit
     // clear of the texts others, or else is read apart from them (at most
@@ -108,6 +112,12 @@ public:
     // The run of a text at the drawing's text height, as wide as a reader
     // may show it.
     double RunOf(const std::string& text) const;
+    // Where the label of the bar being drawn (gap1 and gap2 as Label takes
+    // them) that would start at x on the row at y starts: there, or where it
+    // runs into one of the texts others further than a reader tells apart,
+    // the nearest place right along its row half a unit clear of them (at
+    // most 40 units on).
+    double LabelClear(double x, double y, double gap1, double gap2, const std::vector<Placed>& others) const;
 
 protected:
     // The schedule row of the bar being drawn.

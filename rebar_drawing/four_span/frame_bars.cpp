@@ -188,7 +188,14 @@ void FrameBars4::BentN3() {
     Number(xL1 - G3 - h / 2 - 3.3 * u, Y3 - v / 2 - 1.5 * u, D2, 45);
     Number(xC - G6 - h / 2 - 3.3 * u, Y3 - v / 2 - 1.5 * u, D2, 45);
     Number(x0 + D1 + h + D3 / 2 - 4 * u, Y3 - v - 3.7 * u, D3);
-    Label(xM2 - (G6 - G2) / 2 - 18 * u, Y3 - v - 3.7 * u, m_mark, 7.5, 2.7);
+    // The label under the lowered piece starts past the run value of the
+    // triangle under the raised piece before it, which a small drawing
+    // brings onto it.
+    const Point4 left{xL1 + G2 + 2 * u, Y3 - v - 1 * u};
+    const double labelY = Y3 - v - 3.7 * u;
+    Label(LabelClear(xM2 - (G6 - G2) / 2 - 18 * u, labelY, 7.5, 2.7,
+                     {{{left.x - 0.5 * b.m - 3.4 * u, left.y - 3.7 * u}, Num(v), 0}}),
+          labelY, m_mark, 7.5, 2.7);
     Number(xM2 - (G6 - G2) / 2 - 4 * u, Y3 - v + 1.2 * u, D5);
     Number(xL1 + (G2 - G3) / 2 - 4 * u, Y3 + 1.2 * u, D4);
     Number(xC - 4 * u, Y3 + 1.2 * u, D6);
@@ -201,7 +208,6 @@ void FrameBars4::BentN3() {
     // over the bend. The two triangles face one another under the raised
     // piece; where it is short for their rises' values (a large scale), the
     // left triangle's, read up its leg, moves down under the other's.
-    const Point4 left{xL1 + G2 + 2 * u, Y3 - v - 1 * u};
     const double h2 = w.m_textHeight, riseRun = RunOf(Num(v));
     const double facing = right.x + b.m + 1.2 * u, facingY = right.y + 0.5 * b.m - 1.3 * u;
     const double reading = left.x - b.m - 1.2 * u, readingY = left.y + 0.5 * b.m - 3.4 * u;
@@ -289,7 +295,10 @@ void FrameBars4::BentN4() {
     RadiusMark({x0 + D1 + h, Y5 + v}, b.r, true, false);
     RadiusMark({xC - G9, Y5}, b.r, false, false);
     RadiusMark({xL1 - G8, Y5}, b.r, false, false);
-    LeftTriangle({xL1 - G8 - h + 2 * u, Y5}, b);
+    // The incline's value slides along its incline clear of the bend's
+    // incline value beside it, which a small drawing brings onto it.
+    const Point4 down{xL1 - G8 - h + 2 * u, Y5};
+    LeftTriangle(down, b, LeftSlopeClear(down, b, {{{xL1 - G8 - h / 2 - 1.5 * u, Y5 + v / 2 + 3.3 * u}, Num(D2), -45}}));
     // The incline's value slides along its incline clear of the arcs' values
     // under and over the bend, which a small drawing brings onto it.
     const Point4 right{xL1 + G8 + h - 2 * u, Y5 - 1 * u};
@@ -326,8 +335,20 @@ void FrameBars4::BentN5() {
     Number(xC - G6 - 2 * u, Y2 + v + 1.2 * u, a45);
     Number(x0 + D1 + h / 2 - 3.3 * u, Y2 + v / 2 - 1.5 * u, D2, 45);
     Number(xC - G6 - h / 2 - 3.3 * u, Y2 + v / 2 - 1.5 * u, D2, 45);
-    Number(xL1 + G2 + h / 2 - 1.5 * u, Y2 + v / 2 + 3.3 * u, D2, -45);
-    Label(xM2 + t1 / 2 - 18 * u, Y2 - 3.7 * u, m_mark, 7.5, 2.7);
+    // The incline's value of the triangle under the bend down slides along
+    // its incline clear of the bend's incline value over it, which a small
+    // drawing brings onto it; where it finds no such place, the bend's value
+    // moves down its incline clear of it.
+    const Point4 left{xL1 + G2 + 2 * u, Y2};
+    const Placed incline{{xL1 + G2 + h / 2 - 1.5 * u, Y2 + v / 2 + 3.3 * u}, Num(D2), -45};
+    const double slide = LeftSlopeClear(left, b, {incline, {{xL1 + (G2 - G1) / 2 - 2 * u, Y2 + v + 1.2 * u}, Num(D3), 0}});
+    NumberClear(incline, {0.25 * 0.707 * u, -0.25 * 0.707 * u}, {LeftSlopeValue(left, b, slide)});
+    // The label under the lowered piece starts past the run value of the
+    // triangle under the raised piece before it, which a small drawing
+    // brings onto it.
+    Label(LabelClear(xM2 + t1 / 2 - 18 * u, Y2 - 3.7 * u, 7.5, 2.7,
+                     {{{left.x - 0.5 * b.m - 3.4 * u, left.y - 3.7 * u}, Num(v), 0}}),
+          Y2 - 3.7 * u, m_mark, 7.5, 2.7);
     Number(xM2 + t1 / 2 - 4 * u, Y2 + 1.2 * u, D4);
     Number(xL1 + (G2 - G1) / 2 - 2 * u, Y2 + v + 1.2 * u, D3);
     // The raised piece's value starts half a unit past the arc's value
@@ -335,11 +356,7 @@ void FrameBars4::BentN5() {
     Number(xC - 4 * u < arcEnd ? arcEnd + 0.5 * u : xC - 4 * u, Y2 + v + 1.2 * u, D5);
     RadiusMark({x0 + D1, Y2}, b.r, false, true);
     RadiusMark({xC - G6, Y2 + v}, b.r, true, false);
-    // The incline's value slides down its incline clear of the bend's
-    // incline value over it, which a small drawing brings onto it.
-    const Point4 left{xL1 + G2 + 2 * u, Y2};
-    LeftTriangle(left, b, LeftSlopeClear(left, b, {{{xL1 + G2 + h / 2 - 1.5 * u, Y2 + v / 2 + 3.3 * u}, Num(D2), -45},
-                                                   {{xL1 + (G2 - G1) / 2 - 2 * u, Y2 + v + 1.2 * u}, Num(D3), 0}}));
+    LeftTriangle(left, b, slide);
 }
 
 // N6: the bottom slab's bar up between the first middle wall's bend and
@@ -406,18 +423,22 @@ void FrameBars4::BentN7() {
     Number(xL1 + G4 - 3 * u, Y1 + 1.2 * u, a45);
     Number(xC - G5 - 3 * u, Y1 + 1.2 * u, a45);
     Number(xL1 + G4 + h - 3 * u, Y1 - v - 3.7 * u, a45);
+    // The triangle's incline value under the bend slides down its incline
+    // clear of the arc's value over the bend.
+    const Point4 left{xL1 + G4 + 2 * u, Y1 - v - 1 * u};
+    const double slide = LeftSlopeSlide(left, b, xL1 + G4 - 3 * u, Y1 + 1.2 * u, RunOf(Num(a45)));
     // The incline's value slides down it clear of the arc's value over the
-    // bend, which a small drawing brings onto it.
-    NumberClear({{xL1 + G4 + h / 2 - 1.5 * u, Y1 - v / 2 + 3.3 * u}, Num(D2), -45},
-                {0.25 * 0.707 * u, -0.25 * 0.707 * u}, {{{xL1 + G4 - 3 * u, Y1 + 1.2 * u}, Num(a45), 0}});
+    // bend and of the triangle's value beside it, which a small drawing
+    // brings onto it.
+    const Point4 down{0.25 * 0.707 * u, -0.25 * 0.707 * u};
+    const Placed arc{{xL1 + G4 - 3 * u, Y1 + 1.2 * u}, Num(a45), 0};
+    NumberClear(PlaceClear({{xL1 + G4 + h / 2 - 1.5 * u, Y1 - v / 2 + 3.3 * u}, Num(D2), -45}, down, {arc}),
+                {2 * down.x, 2 * down.y}, {arc, LeftSlopeValue(left, b, slide)});
     Number(xC - G5 - h / 2 - 3.3 * u, Y1 - v / 2 - 1.5 * u, D2, 45);
     Number(xM2 - (G5 - G4) / 2 - 4 * u, Y1 - v - 3.7 * u, D3);
     Number(xC - 2 * u, Y1 + 1.2 * u, D4);
     RadiusMark({xC - G5, Y1}, b.r, true, false);
-    // The incline's value slides down its incline clear of the arc's value
-    // over the bend.
-    const Point4 left{xL1 + G4 + 2 * u, Y1 - v - 1 * u};
-    LeftTriangle(left, b, LeftSlopeSlide(left, b, xL1 + G4 - 3 * u, Y1 + 1.2 * u, RunOf(Num(a45))));
+    LeftTriangle(left, b, slide);
 }
 
 // N8: the mirror image of N1 about its run, at the bottom slab.

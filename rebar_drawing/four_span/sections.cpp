@@ -39,6 +39,16 @@ namespace {
 
 using platform::StrFormat;
 
+// The run of a spacing label ("N21 @400") at height h as wide as a reader
+// may show it: the widest rule's run, or the TrueType font's own letters,
+// whose "N" and "@" run wider than a figure and a blank narrower, at the
+// width factor 0.8.
+double SpacingLabelRun(const std::string& text, double h) {
+    double letters = 0;
+    for (const char c : text) letters += c == 'N' ? 1.021 : c == '@' ? 1.213 : c == ' ' ? 0.364 : 0.772;
+    return std::max(WidestRun(text, h), letters * h * 0.8);
+}
+
 // The section drawn one group of rows at a step. The members are the
 // places every later step measures from: the bar lines, the crossing
 // points, the last member of each row (e) and the dots beside the walls.
@@ -96,7 +106,7 @@ private:
     // that no bar runs into either (touching its base or top is not) and that
     // keeps half a unit clear of the places the labels after it take: along
     // its row, or where its row has none, with its elbow in the nearest row
-    // up to 6 units above or below that has one, between the outer bar lines
+    // up to 12 units above or below that has one, between the outer bar lines
     // of the walls. Where none is found it stays.
     void Label(double ax, double ay, double kx, double ky, double run, double tx, double ty,
                const std::string& text);
@@ -104,6 +114,9 @@ private:
     // section's lines and `valueMargin` of its values and of the labels
     // placed before (a negative margin lets a mark reach that far in).
     bool ClearOfMarks(double x, double y, double run, double margin, double valueMargin) const;
+    // Whether a text of width `run` at (x, y) keeps `margin` clear of the
+    // section's lines.
+    bool OffLines(double x, double y, double run, double margin) const;
     // Whether a bar line runs into the text of width `run` at (x, y) deeper
     // than inset at its base and top and endInset at its ends.
     bool OnBar(double x, double y, double run, double inset, double endInset) const;
@@ -184,6 +197,11 @@ bool Sections4::ClearOfMarks(double x, double y, double run, double margin, doub
             if (b.x0 < x + run + valueMargin && b.x1 > x - valueMargin && b.y0 < y + h + valueMargin &&
                 b.y1 > y - valueMargin)
                 return false;
+    return OffLines(x, y, run, margin);
+}
+
+bool Sections4::OffLines(double x, double y, double run, double margin) const {
+    const double h = w.m_textHeight;
     const double x0 = x - margin, x1 = x + run + margin, y0 = y - margin, y1 = y + h + margin;
     for (const SectionMarks4::Segment& s : marks.lines) {
         // The segment clipped to the box (Liang and Barsky): some piece of it inside.
@@ -215,8 +233,10 @@ void Sections4::Label(double ax, double ay, double kx, double ky, double run, do
     const double width = WidestRun(text, w.m_textHeight), h = w.m_textHeight;
     double dx = 0, dy = 0;
     // Clear as a reader measures it: a line may run into the text's box by
-    // a seventh of its height, two texts may touch.
-    bool clear = ClearOfMarks(tx, ty, width, -0.15 * h, -0.1 * h);
+    // a seventh of its height, two texts may touch. The lines are judged
+    // over the run a reader's own letters take.
+    bool clear = ClearOfMarks(tx, ty, width, -0.15 * h, -0.1 * h) &&
+                 OffLines(tx, ty, SpacingLabelRun(text, h), -0.15 * h);
     if (!clear) {
         for (int k = 1; k <= 80 && !clear; ++k) {
             for (const double rx : {0.5 * k * u, -0.5 * k * u})
@@ -244,7 +264,7 @@ void Sections4::Label(double ax, double ay, double kx, double ky, double run, do
                    !OnBar(x, y, width, 0.1 * h, -0.1 * h) && !later(x, y);
         };
         bool found = false;
-        for (int j = 0; j <= 12 && !found; ++j)
+        for (int j = 0; j <= 24 && !found; ++j)
             for (const double ry : {0.5 * j * u, -0.5 * j * u}) {
                 for (int k = 0; k <= 80 && !found; ++k)
                     for (const double rx : {0.5 * k * u, -0.5 * k * u})

@@ -1891,9 +1891,18 @@ TEST(BarTableSweep, ThreeSpanSkewSketchEndGapsStandOverTheirPieces) {
 //   of N3 and N7 off the arcs' values, N10's radius off the arm value, N11's
 //   label over the trough off the radius, N14's label down the bar off the
 //   hook value.
-// The sample is read at 1:50 to 1:175 (1:180 still has 6 label faults a
-// sheet). Every bar sheet is kept for the drawing checker, which reads every
-// label clear, and no text of the section with a bar line through it
+// At 1:180 (5 faults a sheet) N4's triangle under the bend down at the first
+// middle wall had its incline value on the bend's incline value (it slides
+// along its incline), and the labels of N3 and N5 under their lowered pieces
+// stood on the run value of the triangle before them (they start past it);
+// in the section the top ties' label "N21 @400", whose "N" and "@" a reader
+// sets wider than figures, ran over an extension line of the chain above
+// (it moves along its row), and the side wall's dot label "N28 @150" found
+// no place off the bars in the rows within 6 units of its elbow (it takes
+// the nearest within 12).
+// The sample is read at 1:50 to 1:180 (1:200 still has 27 faults a sheet).
+// Every bar sheet is kept for the drawing checker, which reads every label
+// clear, and no text of the section with a bar line through it
 // (FourSpanSectionTextsStandOffTheBars).
 TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
     BindWriterOnce();
@@ -1918,7 +1927,7 @@ TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
             ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets, RebarDesign(), 50, kLabelsAndBarsClear));
         }
     }
-    for (const double scale : {50.0, 75.0, 100.0, 125.0, 150.0, 160.0, 175.0}) {
+    for (const double scale : {50.0, 75.0, 100.0, 125.0, 150.0, 160.0, 175.0, 180.0}) {
         for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
             R r = SampleFrame(four.type);
             r.AF = angle;
