@@ -157,9 +157,10 @@ void CRebarDrawing::DrawBarDetail3_N4(const BarRow& bar) {
     p.Draw(o);
     const double c4 = 0.5 * (2 * Db + r35e + r35m) - r35e;
 
-    // The cranks' values beside their inclines; at a small scale the first
-    // crank's reaches the left run's value, the last rising one the arc's
-    // value over it.
+    // The values of the first crank and of the one that drops before the
+    // middle wall, beside their inclines; at a small scale the first reaches
+    // the left run's value, the other the right arc's value over the raised
+    // run.
     const DetailBar3::Placed crank1 = p.At(xA + dm[2] + 0.5 * W - 3.5 * u, Y + 0.5 * H - 1.4 * u, p.t[3], 45);
     const DetailBar3::Placed crank2 =
         p.At(xW - r35e - 0.5 * W - 1.3 * u - (H < 9 * u ? u : 0), Y + 0.5 * H + 4.4 * u, p.t[3], -45);
