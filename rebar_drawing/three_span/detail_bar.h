@@ -4,8 +4,12 @@
 // they draw it with and the forms of its texts on that sheet: the bend
 // groups' texts, the mark line and the slope triangles' places.
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
+#include <utility>
 
+#include "core/angle_factors.h"
 #include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
@@ -65,6 +69,48 @@ public:
     double Run(const std::string& text) const {
         return ::WidestRun(text, w.m_textHeight);
     }
+    // A text as drawn: its start, its run, its turn in degrees and its
+    // height (0: the sheet's text height).
+    struct Placed {
+        double x, y, run, degrees;
+        double height = 0;
+    };
+    Placed At(double x, double y, const std::string& text, double degrees = 0) const {
+        return {x, y, Run(text), degrees};
+    }
+    // Whether two texts, their boxes turned as drawn, come closer than
+    // margin: no axis of either box keeps them that far apart.
+    bool Meet(const Placed& a, const Placed& b, double margin = 0) const {
+        auto corners = [this](const Placed& t) {
+            const double h = t.height > 0 ? t.height : w.m_textHeight;
+            const double r = t.degrees * zum::core::kRadPerDegree, c = std::cos(r), s = std::sin(r);
+            return std::array<std::pair<double, double>, 4>{{{t.x, t.y},
+                                                             {t.x + t.run * c, t.y + t.run * s},
+                                                             {t.x + t.run * c - h * s, t.y + t.run * s + h * c},
+                                                             {t.x - h * s, t.y + h * c}}};
+        };
+        const auto ca = corners(a), cb = corners(b);
+        for (const Placed* t : {&a, &b})
+            for (const double turn : {0.0, 90.0}) {
+                const double r = (t->degrees + turn) * zum::core::kRadPerDegree, ex = std::cos(r), ey = std::sin(r);
+                double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
+                for (const auto& [x, y] : ca) a0 = std::min(a0, x * ex + y * ey), a1 = std::max(a1, x * ex + y * ey);
+                for (const auto& [x, y] : cb) b0 = std::min(b0, x * ex + y * ey), b1 = std::max(b1, x * ex + y * ey);
+                if (a1 + margin <= b0 || b1 + margin <= a0) return false;
+            }
+        return true;
+    }
+    // Whether two texts run into one another by more than a twentieth of
+    // the height at each box's edge: texts that only touch read apart.
+    bool RunInto(const Placed& a, const Placed& b) const { return Meet(a, b, -0.1 * w.m_textHeight); }
+    // Where a level text at (x, y) stands clear of another it runs into:
+    // moved along its row by step at a time, up to limit, until half a unit
+    // lies between them; x where they do not meet.
+    double Slide(double x, double y, const std::string& text, const Placed& other, double step, double limit) const {
+        if (!RunInto(At(x, y, text), other)) return x;
+        while ((step < 0 ? x + step >= limit : x + step <= limit) && Meet(At(x, y, text), other, 0.5 * u)) x += step;
+        return x;
+    }
     // Whether a level text at (x, y) runs into the slope triangle that
     // SlopeRight draws from (px, py) with legs of leg, or into the box of the
     // slope length's text turned up beside its incline.
@@ -84,6 +130,11 @@ public:
     // length texts; tsLift is where the slope text of a left-pointing one sits.
     void SlopeLeft(double px, double py, double a, double tsLift = 3.6) const {
         SlopeTriangle(px, py, a, -1, tH, tS, {-1.5, -4, 90, -4, -4, -1.5, tsLift});
+    }
+    // The rise, run and slope length texts of the triangle SlopeLeft draws.
+    std::array<Placed, 3> SlopeLeftTexts(double px, double py, double a, double tsLift = 3.6) const {
+        return {{At(px - a - 1.5 * u, py + 0.5 * a - 4 * u, tH, 90), At(px - 0.5 * a - 4 * u, py - 4 * u, tH),
+                 At(px - 0.5 * a - 1.5 * u, py + 0.5 * a + tsLift * u, tS, -45)}};
     }
     void SlopeRight(double px, double py, double a) const { SlopeTriangle(px, py, a, 1, tH, tS, {1.5, -1.5, 0, -4, -4, -4, -2}); }
     // Side of a slope triangle: e, at least 5 paper units.

@@ -116,7 +116,21 @@ void CRebarDrawing::DrawBarDetail3_N3(const BarRow& bar) {
     p.Lines({{x2, Y - H}, {x2, Y - H + R}, {x2 - 0.707 * R, Y - H + R - 0.707 * R}});
     p.Text(x2 + 1.5 * u, Y - H + 1.5 * u, "R=" + p.tR);
 
-    p.SlopeLeft(xW + r30m + W - 11 * u, Y - H - 2 * u, p.SlopeSide(), 3.5);
+    // The triangle hangs lower, a unit at a time, where a short crank at a
+    // small scale brings its values onto the middle run's value.
+    {
+        const DetailBar3::Placed middle = p.At(xW + c3 - 4 * u, Y - 4 * u, p.t[5]);
+        const double px = xW + r30m + W - 11 * u, a = p.SlopeSide();
+        double py = Y - H - 2 * u;
+        auto meets = [&](double margin) {
+            for (const DetailBar3::Placed& t : p.SlopeLeftTexts(px, py, a, 3.5))
+                if (p.Meet(t, middle, margin)) return true;
+            return false;
+        };
+        if (meets(-0.1 * m_textHeight))
+            while (meets(0.5 * u) && py > Y - H - 12 * u) py -= u;
+        p.SlopeLeft(px, py, a, 3.5);
+    }
 }
 
 // N4: a bottom-slab bar that rises over the fillet at the outer wall, drops
@@ -143,23 +157,50 @@ void CRebarDrawing::DrawBarDetail3_N4(const BarRow& bar) {
     p.Draw(o);
     const double c4 = 0.5 * (2 * Db + r35e + r35m) - r35e;
 
+    // The values of the first crank and of the one that drops before the
+    // middle wall, beside their inclines; at a small scale the first reaches
+    // the left run's value, the other the right arc's value over the raised
+    // run.
+    const DetailBar3::Placed crank1 = p.At(xA + dm[2] + 0.5 * W - 3.5 * u, Y + 0.5 * H - 1.4 * u, p.t[3], 45);
+    const DetailBar3::Placed crank2 =
+        p.At(xW - r35e - 0.5 * W - 1.3 * u - (H < 9 * u ? u : 0), Y + 0.5 * H + 4.4 * u, p.t[3], -45);
     p.Text(xA - 1.5 * u, Y - 2 * u, p.t[1], 90);
-    p.Text(std::max(xA + 0.5 * dm[2] - 4 * u, xA + 3 * u), Y + 1.5 * u, p.t[2]);
+    // The left run's value ends half a unit before the first crank's value
+    // where it would run into it.
+    p.Text(p.Slide(std::max(xA + 0.5 * dm[2] - 4 * u, xA + 3 * u), Y + 1.5 * u, p.t[2], crank1, -0.5 * u, xA + 0.5 * u),
+           Y + 1.5 * u, p.t[2]);
     p.Text(xA + dm[2] - 2 * u, Y - 4 * u, p.tB);
-    p.Text(xA + dm[2] + W - 3 * u, Y + H + 1.5 * u, p.tB);
-    p.Text(xW - r35e - W - 2 * u, Y + H + 1.5 * u, p.tB);
-    p.Text(xW - r35e - 3 * u, Y - 4 * u, p.tB);
+    const double arcL = xA + dm[2] + W - 3 * u;
+    p.Text(arcL, Y + H + 1.5 * u, p.tB);
+    // The right arc's value over the raised run moves left clear of the
+    // crank's value after it, as far as the left arc's value leaves room.
+    const double arcR =
+        p.Slide(xW - r35e - W - 2 * u, Y + H + 1.5 * u, p.tB, crank2, -0.5 * u, arcL + p.Run(p.tB) + 0.5 * u);
+    p.Text(arcR, Y + H + 1.5 * u, p.tB);
+    const double arcUnder = xW - r35e - 3 * u;
+    p.Text(arcUnder, Y - 4 * u, p.tB);
     p.Text(xW + 2 * Db + r35m - 2 * u, Y - 4 * u, p.tB);
     p.Text(xW + 2 * Db + r35m + W - 2 * u, Y + H + 1.5 * u, p.tB);
-    p.Text(xA + dm[2] + 0.5 * W - 3.5 * u, Y + 0.5 * H - 1.4 * u, p.t[3], 45);
+    p.Text(crank1.x, crank1.y, p.t[3], 45);
     p.Text(xW + 2 * Db + r35m + 0.5 * W - 3.5 * u, Y + 0.5 * H - 1.4 * u, p.t[3], 45);
-    p.Text(xW - r35e - 0.5 * W - 1.3 * u - (H < 9 * u ? u : 0), Y + 0.5 * H + 4.4 * u, p.t[3], -45);
+    p.Text(crank2.x, crank2.y, p.t[3], -45);
     // The raised run's value starts at its middle, or ends half a unit
-    // before the next arc's value where the run is short for it.
-    p.Text(std::min(xA + dm[2] + W + 0.5 * dm[4], xW - r35e - W - 2 * u - 0.5 * u - p.Run(p.t[4])), Y + H + 1.5 * u,
-           p.t[4]);
+    // before the next arc's value where the run is short for it; where the
+    // two arcs' values leave it no room between them, it stands a row
+    // higher over the run's middle.
+    {
+        double x = std::min(xA + dm[2] + W + 0.5 * dm[4], arcR - 0.5 * u - p.Run(p.t[4])), y = Y + H + 1.5 * u;
+        if (p.RunInto(p.At(x, y, p.t[4]), p.At(arcL, y, p.tB))) {
+            x = xA + dm[2] + W + 0.5 * dm[4] - 0.5 * p.Run(p.t[4]);
+            y = Y + H + 5 * u;
+        }
+        p.Text(x, y, p.t[4]);
+    }
     p.Text(xW + c4 - 5 * u, Y + 1.5 * u, p.t[5]);
-    p.MarkLine(xW + c4 - 20 * u, Y - 4 * u, bar.mark);
+    // The mark line starts half a unit after the value of the arc under the
+    // raised run where a short run brings that value onto it.
+    p.MarkLine(p.Slide(xW + c4 - 20 * u, Y - 4 * u, bar.mark, p.At(arcUnder, Y - 4 * u, p.tB), 0.5 * u, xW + c4),
+               Y - 4 * u, bar.mark);
     // The half run to the centre line stands over it, or under it where the
     // run is too short to keep it clear of the last bend's arc.
     // Where under it the slope triangle stands (a large scale), it stands a
@@ -224,26 +265,47 @@ void CRebarDrawing::DrawBarDetail3_N5(const BarRow& bar) {
     p.Text(xW + r30m + 0.5 * W - 1.3 * u, Y + 0.5 * H + 3.4 * u, p.t[3], -45);
     // The label stands over the raised run between the bends' arcs, or a row
     // higher where it would run into them.
+    const double arc1 = xW - r31e - Dt - 2 * u, arc2 = xW + r30m - 3 * u - (H < 9 * u ? u : 0);
+    bool onArc = false;
     {
         const double h = m_textHeight, x = xW + c3 - 18 * u;
         const double end = x + 10 * u + TextRunTrueType(p.DiameterAndLength(), h);
-        const double arc1 = xW - r31e - Dt - 2 * u, arc2 = xW + r30m - 3 * u - (H < 9 * u ? u : 0);
         const double arcRun = TextRunTrueType(p.tB, h);
-        const bool onArc = (x < arc1 + arcRun + 0.5 * u && end > arc1) || (x < arc2 + arcRun + 0.5 * u && end > arc2);
+        onArc = (x < arc1 + arcRun + 0.5 * u && end > arc1) || (x < arc2 + arcRun + 0.5 * u && end > arc2);
         p.MarkLine(x, Y + H + (onArc ? 5 : 1.5) * u, bar.mark);
     }
-    p.Text(xW + c3 - 3 * u, Y + H - 4 * u, p.t[4]);
-    p.Text(xC - 0.25 * dm[5] - 8 * u, Y + 1.5 * u, p.t[5] + "/2");
+    const double x6 = xW - r31e - Dt;
+    // A triangle wider than the crank (a short crank's 5 units) hangs lower
+    // by the difference, so that its slope length stays under the raised run.
+    const double px = xW + r30m + W - 11 * u, py = Y - u - (p.SlopeSide() - e);
+    // The raised run's value stands under the run; where a short run at a
+    // small scale brings the radius or the triangle's values onto it, and
+    // the label stands a row higher, it stands over the run between the
+    // arcs' values.
+    {
+        double y = Y + H - 4 * u;
+        const double x = xW + c3 - 3 * u;
+        bool met = p.RunInto(p.At(x, y, p.t[4]), p.At(x6 + 1.5 * u, y, "R=" + p.tR));
+        for (const DetailBar3::Placed& t : p.SlopeLeftTexts(px, py, p.SlopeSide()))
+            met = met || p.RunInto(p.At(x, y, p.t[4]), t);
+        const double over = Y + H + 1.5 * u;
+        if (met && onArc && !p.Meet(p.At(x, over, p.t[4]), p.At(arc1, over, p.tB), 0.5 * u) &&
+            !p.Meet(p.At(x, over, p.t[4]), p.At(arc2, over, p.tB), 0.5 * u))
+            y = over;
+        p.Text(x, y, p.t[4]);
+    }
+    // The half run to the centre line starts half a unit after the crank's
+    // value where a short crank at a small scale brings them together.
+    p.Text(p.Slide(xC - 0.25 * dm[5] - 8 * u, Y + 1.5 * u, p.t[5] + "/2",
+                   p.At(xW + r30m + 0.5 * W - 1.3 * u, Y + 0.5 * H + 3.4 * u, p.t[3], -45), 0.5 * u, xC),
+           Y + 1.5 * u, p.t[5] + "/2");
 
     p.Lines({{xA + dm[2], Y}, {xA + dm[2], Y + R}, {xA + dm[2] + 0.707 * R, Y + R - 0.707 * R}});
     p.Text(xA + dm[2] - 13 * u, Y + 1.5 * u, "R=" + p.tR);
-    const double x6 = xW - r31e - Dt;
     p.Lines({{x6, Y + H}, {x6, Y + H - R}, {x6 - 0.707 * R, Y + H - R + 0.707 * R}});
     p.Text(x6 + 1.5 * u, Y + H - 4 * u, "R=" + p.tR);
 
-    // A triangle wider than the crank (a short crank's 5 units) hangs lower
-    // by the difference, so that its slope length stays under the raised run.
-    p.SlopeLeft(xW + r30m + W - 11 * u, Y - u - (p.SlopeSide() - e), p.SlopeSide());
+    p.SlopeLeft(px, py, p.SlopeSide());
 }
 
 // N6: a bottom-slab bar hooked up into the outer wall that rises over the
@@ -311,7 +373,11 @@ void CRebarDrawing::DrawBarDetail3_N7(const BarRow& bar) {
 
     const bool low = H < 9 * u;
     p.Text(xA - 1.5 * u, Y - dm[1] - 2 * u, p.t[1], 90);
-    p.Text(m_detailX5 + 20 * u, Y - 4 * u, p.t[2]);
+    // The run's value ends half a unit before the triangle's slope length
+    // where a short crank at a small scale brings the triangle to it.
+    p.Text(p.Slide(m_detailX5 + 20 * u, Y - 4 * u, p.t[2], p.SlopeLeftTexts(x7 + W - 8 * u, Y - H - 5 * u, p.SlopeSide())[2],
+                   -0.5 * u, xA + 0.5 * u),
+           Y - 4 * u, p.t[2]);
     p.Text(xA + 0.5 * dm[2] - 12 * u, Y + 1.5 * u, bar.mark);
     p.Text(xA + 0.5 * dm[2] - 12 * u + p.AfterMark(bar.mark, 2.7), Y + 1.5 * u, "  " + p.DiameterAndLength());
     p.Text(x7 - 3 * u - (low ? 2 * u : 0), Y + 1.5 * u, p.tB);

@@ -354,8 +354,27 @@ void CRebarDrawing::DrawBarDetail3_N18to20(const BarRow& bar) {
     const double e2 = 0.707 * dm[2], h = 0.707 * dm[1];
     const double step = std::max(0.05 * m_L, 17 * u);
     const int k = bar.mark == "N19" ? 1 : bar.mark == "N20" ? 2 : 0;
-    const double x = m_detailX13 + 0.5 * step + 4 * u + k * step;
+    double x = m_detailX13 + 0.5 * step + 4 * u + k * step;
     const double y = p.Layout(4) - 16 * u - 0.5 * p.Layout(3);
+    // The first bar rack right of these drawings writes the mark of the
+    // wall's bar, "N9", 3 units high, 9 units left of and 30 under its
+    // insertion point (150 units right of the half frame, 50 under the top
+    // of the A1 sheet). Where a small scale brings N20's values onto it,
+    // N20 stands left by what it lacks of half a unit clear.
+    if (k == 2) {
+        const double run = ::WidestRun("N9", 3 * u);
+        const DetailBar3::Placed rack{150 * u + 0.5 * m_L - 9 * u, (594 - 50 - 30) * u, run, 0, 3 * u};
+        auto meets = [&](double at, double margin) {
+            for (const DetailBar3::Placed& t :
+                 {p.At(at + e2 + 1.4 * u, y - e2 - 1.4 * u, p.t[1], -45), p.At(at - 4.5 * u, y + 4.5 * u, p.t[1], -45),
+                  p.At(at + 0.5 * e2 - 7.5 * u, y - 0.5 * e2 + 1.5 * u, StrFormat("%sФ%.0lf", bar.mark.c_str(), p.d), -45),
+                  p.At(at + 0.5 * e2 - 1.8 * u, y - 0.5 * e2 + 4 * u, p.t[2], -45)})
+                if (p.Meet(t, rack, margin)) return true;
+            return false;
+        };
+        if (meets(x, -0.1 * m_textHeight))
+            for (const double left = x - 5 * u; x > left && meets(x, 0.5 * u);) x -= 0.5 * u;
+    }
     p.Bar({{x + h, y + h}, {x, y}, {x + e2, y - e2}, {x + e2 + h, y - e2 + h}});
     p.Text(x + e2 + 1.4 * u, y - e2 - 1.4 * u, p.t[1], -45);
     p.Text(x - 4.5 * u, y + 4.5 * u, p.t[1], -45);

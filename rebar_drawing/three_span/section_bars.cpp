@@ -839,8 +839,34 @@ void SectionBars3::EdgeSpanBottom() {
                 // Where it still meets a chain or the haunch stirrups' label
                 // at the middle wall, it moves on to the left.
                 dx += AlongRow(x - 28 * c.u + dx, c.yBi + 17 * c.u, "N22 @" + ties2, -1);
-                pen.SpacingLabel(x, c.yB + c.D2 / 2, x - 8 * c.u + dx, c.yBi + 16 * c.u, -20 * c.u,
-                                 x - 28 * c.u + dx, c.yBi + 17 * c.u, "N22 @" + ties2);
+                // Where that takes it over the outer wall's bars (a small
+                // scale's narrow cell leaves the row no other place), it
+                // takes the nearest place up or down the cell, on either
+                // side, that is clear of the lines drawn before it and of
+                // the top ties' label.
+                double dy = 0;
+                const std::string text = "N22 @" + ties2;
+                const LabelBox box = BoxOf(x - 28 * c.u + dx, c.yBi + 17 * c.u, text);
+                if (box.x0 < std::max(c.xO, c.xWi) && box.x1 > std::min(c.xO, c.xWi) && !Clear(box, true, true)) {
+                    std::vector<std::pair<int, int>> steps;
+                    for (int j = -15; j <= 15; ++j)
+                        for (int k = -40; k <= 40; ++k) steps.emplace_back(k, j);
+                    std::stable_sort(steps.begin(), steps.end(),
+                                     [](const std::pair<int, int>& a, const std::pair<int, int>& b) {
+                                         return a.first * a.first + a.second * a.second <
+                                                b.first * b.first + b.second * b.second;
+                                     });
+                    for (const auto& [k, j] : steps) {
+                        const double tx = x - 28 * c.u + dx + k * c.u, ty = c.yBi + 17 * c.u + j * c.u;
+                        if (Clear(BoxOf(tx, ty, text), true, true) && ClearOfLabel(tx, ty, text, boxV) == 0) {
+                            dx += k * c.u;
+                            dy = j * c.u;
+                            break;
+                        }
+                    }
+                }
+                pen.SpacingLabel(x, c.yB + c.D2 / 2, x - 8 * c.u + dx, c.yBi + 16 * c.u + dy, -20 * c.u,
+                                 x - 28 * c.u + dx, c.yBi + 17 * c.u + dy, text);
             }
         }
     }

@@ -3572,12 +3572,25 @@ TEST(BarTableSweep, TwoUnequalSmallDrawingsKeepTheRowUnderN1Apart) {
 //   that value at 1:30. The loop stands further right, half a unit clear of
 //   N27's value, and the columns of the single-bar drawings right of it
 //   move right with it.
+// - 1:125 (10 label faults a sheet): N4's left run value ("1191") ran into
+//   its first crank's value ("712"), its raised run's value ("1216") into
+//   both arcs' values over it, the right one ("236") into the next crank's
+//   value, and its mark line into the arc's value under the run; under
+//   N5's raised run its value ("2500") stood on the radius and the slope
+//   length ("819"), and N5's half run ("3545/2") on the crank's value; N3's
+//   slope triangle reached up into the middle run's value ("2500"), N7's
+//   slope length into the run's value ("7920"), and N20's value ("704")
+//   into the first bar rack's mark "N9". The run values end before the
+//   cranks' values, N4's raised run value stands a row higher, N5's over
+//   its run, N3's triangle hangs lower, N4's mark line and N5's half run
+//   start past the values before them, and N20 stands left of the rack's
+//   mark.
 // The sheets are kept for the drawing checker, which reads every label
 // clear, and no bar's level run lies on another bar's.
 TEST(BarTableSweep, ThreeSpanSheetsReadClearAtTheDrawingScales) {
     BindWriterOnce();
     const Kind& three = kKinds[2];
-    for (const double scale : {20.0, 25.0, 30.0, 40.0, 75.0, 100.0}) {
+    for (const double scale : {20.0, 25.0, 30.0, 40.0, 75.0, 100.0, 125.0}) {
         for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
             R r = SampleFrame(three.type);
             r.AF = angle;
@@ -3703,11 +3716,12 @@ TEST(BarTableSweep, TwoUnequalRangeEndSectionLabelsReadClear) {
 // - the section: the middle haunch, 2.4 units high, brought its ticks into
 //   its height value ("300"), which starts half a unit past them now, as
 //   the edge haunch's value at the outer wall does.
+// - the section: the label of the edge span's bottom ties toward the
+//   fillet ("N22 @400"), moved left along its row clear of the labels and
+//   chains in the small cell, stood over the outer wall's bars; it takes
+//   the nearest place clear of the lines drawn before it, past the wall.
 // Each now stands clear of the others. The sheets are kept for read-back:
-// every label of the section and of the views under the single-bar rows
-// (below 160 units) reads clear; the single-bar rows do not yet read clear
-// as a whole, and the section's outer wall tie label stands on the wall's
-// inner bars.
+// every label reads clear, and no text of the section stands on a bar line.
 TEST(BarTableSweep, ThreeSpanSmallDrawingValuesStandClear) {
     BindWriterOnce();
     const Kind& three = kKinds[2];
@@ -3719,7 +3733,7 @@ TEST(BarTableSweep, ThreeSpanSmallDrawingValuesStandClear) {
         const std::string name = StrFormat("three_small_values_125_%.0f", angle);
         SCOPED_TRACE(name);
         Sheets sheets;
-        ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets, RebarDesign(), 125, R"({"labels_clear_below": 20000})"));
+        ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets, RebarDesign(), 125, kLabelsAndBarsClear));
         const SheetMarks marks = ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf");
         auto run = [](const SheetMarks::Text& t) {
             return std::max(zum::rebar_drawing::TextRunTrueType(t.text, t.height),
