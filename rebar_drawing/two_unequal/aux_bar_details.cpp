@@ -11,10 +11,12 @@
 #include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/heard_marks.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/text_run.h"
+#include "rebar_drawing/two_unequal/turned_text_2u.h"
 
 using zum::rebar_drawing::BarRow;
 
@@ -29,6 +31,8 @@ using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
+using zum::rebar_drawing::TextsMeet;
+using TurnedText = CRebarDrawing::BarSheetLayout2U::TurnedText;
 
 namespace {
 
@@ -131,7 +135,17 @@ void CRebarDrawing::DrawBarDetail2U_G27(const BarRow& bar) {
     else
         pen.Number(xL - 1.5 * u, Y - d2 / 2 - 8 * u, d2, 90);
     pen.Number(xL - 4 * u, Y - 4 * u, kRightAnglePi4 * R, 45);
-    pen.Text(xL - 2 * u, Y - R - d2 - 4 * u, " " + Num(d1), 0);
+    // The lower hook's length under the leg's foot, further right where the
+    // leg's two lengths, down the leg past its foot (a short leg, 1:100 or
+    // less), come to it, until half a unit clear of them.
+    {
+        const double h = m_textHeight, run = ::WidestRun(" " + Num(d1), h);
+        const TurnedText leg{xL - 1.5 * u, Y - d2 / 2 - 13.5 * u, ::WidestRun(Pair(d2, d10), h), h, 90};
+        double x = xL - 2 * u;
+        while (m_B1 != m_B2 && x < xL + 5 * u && TextsMeet({x, Y - R - d2 - 4 * u, run, h, 0}, leg, 0.5 * u))
+            x += 0.25 * u;
+        pen.Text(x, Y - R - d2 - 4 * u, " " + Num(d1), 0);
+    }
     pen.Text(xL + d3 / 2, Y + 1.5 * u, m_A1 != m_A2 || m_H1 != m_H3 ? Pair(d3, d9) : Num(d3));
     pen.Text(xL + R + d3 + 1.5 * u, Y - 2 * u, " " + Num(d1));
     LabelGroup(pen, *this, bar, xL + R, Y - 14 * u, 8 * u, 19 * u);
@@ -151,7 +165,17 @@ void CRebarDrawing::DrawBarDetail2U_G32(const BarRow& bar) {
         pen.Text(xL - 1.5 * u, Y + d2 / 2 - 6.5 * u, Pair(d2, d10), 90);
     else
         pen.Number(xL - 1.5 * u, Y + d2 / 2 - u, d2, 90);
-    pen.Number(xL - 7 * u, Y - 2 * u, kRightAnglePi4 * R, 0);
+    // The bend's length left of it, lower where the leg's two lengths, up
+    // the leg from its middle, come down to it (a short leg, 1:100 or less),
+    // until half a unit under them.
+    {
+        const double h = m_textHeight, arc = kRightAnglePi4 * R;
+        const TurnedText leg{xL - 1.5 * u, Y + d2 / 2 - 6.5 * u, ::WidestRun(Pair(d2, d10), h), h, 90};
+        const double run = ::WidestRun(Num(arc), h);
+        double y = Y - 2 * u;
+        while (m_B3 != m_B4 && y > Y - 12 * u && TextsMeet({xL - 7 * u, y, run, h, 0}, leg, 0.5 * u)) y -= 0.25 * u;
+        pen.Number(xL - 7 * u, y, arc, 0);
+    }
     pen.Number(xL - 2 * u, Y + R + d2 + 1.5 * u, d1);
     const bool differ = m_H1 != m_H3 || m_A3 + m_B3 != m_A4 + m_B4;
     pen.Text(xL + d3 / 2 - 2 * u, Y - 4 * u, differ ? Pair(d3, d9) : Num(d3));
@@ -190,9 +214,16 @@ void CRebarDrawing::DrawBarDetail2U_G29G30(const BarRow& bar) {
     const double under = std::max(TextRunTrueType(Num(d4), th), RenderedRun(Num(d4), th));
     const bool narrow = !g30 && d4 < 16 * u && P[4] + 10 * u + under + u > P[6] + 0.3535 * d3 - u &&
                         ht > 8.5 * u;
+    // A hat too low for the radius text under its radius lines (1:100 or
+    // less) keeps the radius where it is and has only the run's value over
+    // the run, where under it the value would run into the right slope's.
+    const bool ontoSlope =
+        !narrow && d4 < 16 * u &&
+        TextsMeet({std::max(xF - 4 * u, P[4] + 10 * u), T - 4 * u, under, th, 0},
+                  {P[6] + 0.3535 * d3 - u, Y + ht / 2 + 3 * u, ::WidestRun(Num(d3), th), th, -45}, 0);
     if (d4 >= 16 * u)
         pen.Number(xF - 4 * u, T + 1.5 * u, d4, 0);
-    else if (narrow)
+    else if (narrow || ontoSlope)
         pen.Number(P[4] - 3 * u + std::max(TextRunTrueType(Num(bend), th), RenderedRun(Num(bend), th)) + 1.5 * u,
                    T + 1.5 * u, d4, 0);
     else

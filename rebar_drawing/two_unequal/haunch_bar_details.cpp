@@ -239,8 +239,25 @@ void CRebarDrawing::DrawBarDetail2U_N9(const BarRow& bar) {
     if (shortRun) {
         pen.Number(c + d3 / 2 - u, y3 + 1.5 * u, d3);
     } else {
-        pen.Number(c + d3, y3 + 1.5 * u, bend);
-        pen.Number(c + d3 / 2 - 3 * u, y3 + 1.5 * u, d3);
+        // Where N9 stands under N1's right leg and the value up that leg,
+        // which a short leg (1:100 or less) brings down, stands on the run's
+        // value, the run's value starts half a unit right of it, and the
+        // right bend's value half a unit past the run's.
+        double runX = c + d3 / 2 - 3 * u, bendX = c + d3;
+        double hook = 0, leg = 0, d8 = 0, n1 = 0;
+        for (int i = 0; i < m_rowCount; ++i)
+            if (m_schedule[i].mark == " N1") n1 = zum::rebar_drawing::BarRowOf(m_schedule[i]).diameter;
+        if (RowDim(*this, " N1", 1, hook) && RowDim(*this, " N1", 2, leg) && RowDim(*this, " N1", 8, d8)) {
+            const double h = m_textHeight, y0 = sheet.rowY[0], xLeg = m_barRightX + 4 * u;
+            const double legY = std::max(y0 - leg / 2 - 8 * u, y0 - 12 * n1 - leg - 4 * u + h + 0.5 * u);
+            const TurnedText legValue{xLeg, legY, Run(Num(d8), h), h, 90};
+            if (TextsMeet({runX, y3 + 1.5 * u, Run(Num(d3), h), h, 0}, legValue, 0)) {
+                runX = xLeg + 0.5 * u;
+                bendX = std::max(bendX, runX + Run(Num(d3), h) + 0.5 * u);
+            }
+        }
+        pen.Number(bendX, y3 + 1.5 * u, bend);
+        pen.Number(runX, y3 + 1.5 * u, d3);
     }
     pen.Text(c + d3 / 2 - 16 * u, y1 - 10 * u, bar.mark);
     pen.Text(c + d3 / 2 - 8 * u, y1 - 10 * u, StrFormat("Ф%.0lf", d));
@@ -289,10 +306,13 @@ void CRebarDrawing::DrawBarDetail2U_N10(const BarRow& bar) {
     // Each leg's length over the middle of the leg, inside the bend, read
     // from left to right: (ex, ey) the reading direction, the text's up
     // (-ey, ex) into the bend.
+    std::vector<TurnedText> legValues;
     auto legValue = [&](double xm, double ym, double ex, double ey, double value) {
         const double half = TextRunTrueType(Num(value), h) / 2;
-        pen.Number(xm - half * ex - 1.5 * u * ey, ym - half * ey + 1.5 * u * ex, value,
-                   kDegreePerRadPi4Short * std::atan2(ey, ex));
+        const double tx = xm - half * ex - 1.5 * u * ey, ty = ym - half * ey + 1.5 * u * ex;
+        const double degrees = kDegreePerRadPi4Short * std::atan2(ey, ex);
+        pen.Number(tx, ty, value, degrees);
+        legValues.push_back({tx, ty, Run(Num(value), h), h, degrees});
     };
     legValue((x1 + x2) / 2, (y1 + y2) / 2, cosA, -sinA, d2);
     legValue((x3 + x4) / 2, (y3 + y4) / 2, cosB, sinB, d10);
@@ -334,8 +354,15 @@ void CRebarDrawing::DrawBarDetail2U_N10(const BarRow& bar) {
     // Radius lines from the bend's ends to its centre, the radius over the
     // centre and the bend's length under the bend.
     pen.Lines({{x2, y2}, {xC, yC}, {x3, y3}});
+    // The radius stands over the centre; where the legs rise so steeply
+    // (a frame without haunches) that their values inside the bend come
+    // within half a unit of it, it stands a row under the bend's length.
     const std::string radius = "R=" + m_bendRadiusText;
-    pen.Text(xC - TextRunTrueType(radius, h) / 2, yC + 1.5 * u, radius);
+    const double xRadius = xC - TextRunTrueType(radius, h) / 2;
+    const TurnedText overCentre{xRadius, yC + 1.5 * u, Run(radius, h), h, 0};
+    const bool onLegs = std::any_of(legValues.begin(), legValues.end(),
+                                    [&](const TurnedText& t) { return TextsMeet(overCentre, t, 0.5 * u); });
+    pen.Text(xRadius, onLegs ? yC - R - 5 * u - h : yC + 1.5 * u, radius);
     const double arc = Truncated(R * (a + b));
     pen.Number(xC - TextRunTrueType(Num(arc), h) / 2, yC - R - 4 * u, arc);
 }
@@ -530,15 +557,26 @@ void CRebarDrawing::DrawBarDetail2U_N15x15(const BarRow& bar) {
     const double x2 = x1 + d1 * sinT, y2 = y1 + d1 * cosT;
     m_textAngle = 0;
     pen.Bar({{x0, y0}, {x1, y1}, {x2, y2}});
-    // The lower end's value stands beside its hook, a row over N8's label
-    // where the end comes down to it.
-    pen.Number(x2 + 1.5 * u, std::max(y2 - 2 * u, m_barSheet2U.rowY[6] + 5.5 * u), d1, 0);
-    pen.Number(x0 - 2 * u, y0 + 2 * u, d1, 0);
     const double m = x0 + 0.5 * d2 * cosT, n = y0 - 0.5 * d2 * sinT;
     const std::string length = StrFormat("L=%.0lf", bar.length);
     // The label over the leg, moved along it where its mark would reach
     // the upper hook's value.
     const double a = LabelShift(*this, bar.mark, d1, x0, y0, m, n, slope);
+    // The lower end's value stands beside its hook, a row over N8's label
+    // where the end comes down to it. Where the leg is so short (1:100 or
+    // less, a frame without haunches) that the label's length runs over the
+    // hook, the value stands lower, half a unit under it, or, where N8's
+    // label leaves no room for that, further right.
+    {
+        const double floor = m_barSheet2U.rowY[6] + 5.5 * u, run = Run(Num(d1), h);
+        const TurnedText label{m + (a + 3 * u) * cosT, n + 1.5 * u / cosT - (a + 3 * u) * sinT, Run(length, h), h,
+                               angle};
+        double vx = x2 + 1.5 * u, vy = std::max(y2 - 2 * u, floor);
+        while (TextsMeet({vx, vy, run, h, 0}, label, 0.5 * u) && vy - 0.25 * u >= floor) vy -= 0.25 * u;
+        while (TextsMeet({vx, vy, run, h, 0}, label, 0.5 * u)) vx += 0.25 * u;
+        pen.Number(vx, vy, d1, 0);
+    }
+    pen.Number(x0 - 2 * u, y0 + 2 * u, d1, 0);
     pen.Text(m + (a - 16 * u) * cosT, n + 1.5 * u / cosT - (a - 16 * u) * sinT, bar.mark, angle);
     pen.Text(m + (a - 8 * u) * cosT, n + 1.5 * u / cosT - (a - 8 * u) * sinT, StrFormat("Ф%.0lf", bar.diameter),
              angle);

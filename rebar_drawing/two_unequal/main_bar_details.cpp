@@ -14,6 +14,7 @@
 #include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/heard_marks.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/number_text.h"
@@ -162,10 +163,12 @@ void DrawTopBentDetail(CRebarDrawing& w, const BarRow& bar, double Y, bool secon
     pen.Number((P[2] + P[9]) / 2 - 5.3 * u, Y - e + 1.5 * u, d9, 0);
     pen.Number((P[10] + P[17]) / 2, Y - e + 1.5 * u, d10, 0);
     const double xMid = xM + (d12 - d11) / 2;
-    pen.Number(xMid - 4.6 * u, Y - 3.7 * u, d5);
     const double bend = Bend45Arc(d);
     // The label over the run across the middle wall, or a row higher where
     // that run is too short to keep it clear of the bends' arcs at its ends.
+    // The run's value stands under the run; where the run is so short (a
+    // frame without haunches, 1:100 or less) that it would meet the radius
+    // under the crank's upper bend, it stands a row over the label.
     {
         const std::string label =
             StrFormat(second ? "%sФ%.0lf    L=%.0lf" : "%sФ%.0lf   L= %.0lf", bar.mark.c_str(), d, bar.length);
@@ -173,7 +176,12 @@ void DrawTopBentDetail(CRebarDrawing& w, const BarRow& bar, double Y, bool secon
         const double arcRun = TextRunTrueType(Num(bend), h);
         const bool onArc = (x < P[9] - 1.8 * u + arcRun + 0.5 * u && end > P[9] - 1.8 * u) ||
                            (x < P[10] + arcRun + 0.5 * u && end > P[10]);
-        pen.Text(x, onArc ? Y + 5 * u : Y + 1.5 * u, label);
+        const double labelY = onArc ? Y + 5 * u : Y + 1.5 * u;
+        const std::string radius = "R=" + w.m_bendRadiusText;
+        const bool onRadius = TextsMeet({xMid - 4.6 * u, Y - 3.7 * u, ::WidestRun(Num(d5), h), h, 0},
+                                        {P[9], Y - 5.63 * u, ::WidestRun(radius, h), h, 0}, 0);
+        pen.Number(xMid - 4.6 * u, onRadius ? labelY + h + u : Y - 3.7 * u, d5);
+        pen.Text(x, labelY, label);
     }
     // The bends' values under the ends of each span's lowered run; a run too
     // short to hold both side by side has them moved apart, each under its
@@ -416,7 +424,24 @@ void CRebarDrawing::DrawBarDetail2U_N6(const BarRow& bar) {
     // down to the wall (at 45 degrees up from P[8]) runs into its start, it
     // rises until its lower left corner keeps half a unit right of it.
     const double labelX = xMid - 18 * u;
-    const double labelY = std::max(Y + 1.5 * u, Py[8] + P[8] - labelX + 0.5 * u);
+    double labelY = std::max(Y + 1.5 * u, Py[8] + P[8] - labelX + 0.5 * u);
+    const std::string label = StrFormat("%sФ%.0lf    L=%.0lf", bar.mark.c_str(), d, bar.length);
+    {
+        // Where the crank rises so little (a frame without haunches, 1:100
+        // or less) that the risen label comes up to the values of the bends
+        // over the cranks' upper ends, it rises on until half a unit clear
+        // of them.
+        const double h = m_textHeight, arcRun = ::WidestRun(Num(Bend45Arc(d)), h);
+        const TurnedText bends[] = {{P[6] - 2.86 * u, Y + ht + 2.4 * u, arcRun, h, 0},
+                                    {P[13] - 2 * u, Y + ht + 2.4 * u, arcRun, h, 0}};
+        const double run = ::WidestRun(label, h);
+        auto meets = [&](double y) {
+            return std::any_of(std::begin(bends), std::end(bends),
+                               [&](const TurnedText& t) { return TextsMeet({labelX, y, run, h, 0}, t, 0.5 * u); });
+        };
+        if (labelY > Y + 1.5 * u)
+            while (meets(labelY)) labelY += 0.25 * u;
+    }
     {
         // The left span's crank down to the middle wall has its value over
         // it, running down to the label over the run across the wall; where
@@ -464,8 +489,17 @@ void CRebarDrawing::DrawBarDetail2U_N6(const BarRow& bar) {
         runValue((P[2] + P[9]) / 2 - 5.3 * u, d9, P[5] - 2 * u, P[6] - 2.86 * u);
         runValue((P[10] + P[17]) / 2, d10, P[13] - 2 * u, P[14] - 2.86 * u);
     }
-    pen.Number(xMid - 4.6 * u, Y - 3.7 * u, d5);
-    pen.Text(labelX, labelY, StrFormat("%sФ%.0lf    L=%.0lf", bar.mark.c_str(), d, bar.length));
+    // The run across the middle wall has its value under it, between the
+    // values of its bends; a row lower where the run is too short to keep
+    // it clear of them (a frame without haunches, 1:100 or less).
+    {
+        const double h = m_textHeight, arcRun = ::WidestRun(Num(bend), h);
+        const TurnedText value{xMid - 4.6 * u, Y - 3.7 * u, ::WidestRun(Num(d5), h), h, 0};
+        const bool onArc = TextsMeet(value, {P[9] - 1.23 * u, Y - 5.6 * u, arcRun, h, 0}, 0) ||
+                           TextsMeet(value, {P[10] - 1.23 * u, Y - 5.6 * u, arcRun, h, 0}, 0);
+        pen.Number(xMid - 4.6 * u, onArc ? Y - 6.6 * u - h : Y - 3.7 * u, d5);
+    }
+    pen.Text(labelX, labelY, label);
     pen.Number(P[6] - 2.86 * u, Y + ht + 2.4 * u, bend);
     pen.Number(P[13] - 2 * u, Y + ht + 2.4 * u, bend);
     pen.Number(P[14] - 2.86 * u, Y + ht + 2.4 * u, bend);

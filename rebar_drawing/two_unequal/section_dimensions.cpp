@@ -48,6 +48,53 @@ constexpr double kStepRow = 9.5, kReachRow = 16.5, kExtensionFoot = 3.5, kAxisTo
 // The value of the haunch bar steps ("3@150.0").
 std::string StepsText(double step) { return StrFormat("3@%.1lf", step); }
 
+// Where the value of N10's right reach starts, right of the middle wall's
+// axis at xM: at the piece's middle, or, where the extension line at the
+// piece's end would run through it (a short reach, 1:100 or less), half a
+// unit before that line.
+double RightReachValueX(double xM, double reach, double h, double u) {
+    const double x = xM + reach / 2, end = xM + reach, run = ::WidestRun(Num(reach), h);
+    return x + run > end ? std::max(xM + 0.5 * u, end - 0.5 * u - run) : x;
+}
+
+// The number the sheet shows an auxiliary bar of the design under ("N28"
+// for the second chosen), or an empty text where it is not chosen.
+std::string ShownAuxMark(const CRebarDrawing& dwg, const std::string& tag) {
+    std::vector<std::string> tokens;
+    if (!dwg.AuxBarWords(tokens)) return {};
+    for (size_t t = 0; t < tokens.size(); ++t) {
+        if (tokens[t].substr(0, 3) == tag) return StrFormat("N%d", 27 + static_cast<int>(t));
+        if (tokens[t].substr(0, 3) == "G35") break;
+    }
+    return {};
+}
+
+// Where the number a bent auxiliary bar is shown under starts on the row of
+// its chain over or under the middle wall (reach either side of the axis
+// xM, its values at leftX and rightX): beside the axis, clear of it, of the
+// chain's ends and values and of the upright lines through the row.
+double AuxMarkX(const std::string& text, double xM, double reach, double leftX, double rightX,
+                const std::string& value, const std::vector<double>& through, double h, double u) {
+    std::vector<double> lines{xM - reach, xM, xM + reach};
+    const double preferred = MarkOnRow(text, xM + u, xM - reach, xM + reach, {{leftX, value}, {rightX, value}}, lines,
+                                       h, u);
+    const double run = TextRunTrueType(text, h);
+    auto clear = [&](double x) {
+        for (const double line : lines)
+            if (line > x - 0.5 * u && line < x + run + 0.5 * u) return false;
+        return true;
+    };
+    // Where the place clear of the chain's own lines has such a line within
+    // half a unit of it, the mark stands right of the chain's end, clear of
+    // every line.
+    if (through.empty() || !clear(preferred)) return preferred;
+    lines.insert(lines.end(), through.begin(), through.end());
+    if (clear(preferred)) return preferred;
+    for (int k = 0; k <= 60; ++k)
+        if (clear(xM + reach + 1.5 * u + 0.5 * u * k)) return xM + reach + 1.5 * u + 0.5 * u * k;
+    return preferred;
+}
+
 // Room a cover text takes beside its short dimension.
 double Width(const std::string& text, double u) { return (2.5 * platform::GbkByteLength(text) + 1) * u; }
 
@@ -83,11 +130,10 @@ private:
     // chain's ends (reach each side) and of its values (the same text at
     // leftX and rightX).
     void markText(double reach, double leftX, double rightX, const std::string& value, double y,
-                  const std::string& mark) {
+                  const std::string& mark, const std::vector<double>& through = {}) {
         if (mark.empty()) return;
-        ch.Text(MarkOnRow("(" + mark + ")", xM + u, xM - reach, xM + reach, {{leftX, value}, {rightX, value}},
-                          {xM - reach, xM, xM + reach}, dwg.m_textHeight, u),
-                y + u, "(" + mark + ")");
+        ch.Text(AuxMarkX("(" + mark + ")", xM, reach, leftX, rightX, value, through, dwg.m_textHeight, u), y + u,
+                "(" + mark + ")");
     }
 
     CRebarDrawing& dwg;
@@ -181,7 +227,10 @@ void SectionDims2U::ChainsBelow() {
         ch.Line(xM + S.NL, y0, xM + S.NL, yr - t);
         value(xM - S.NL / 2 - 6 * u, xM - S.NL, xM, yr, Num(S.NL));
         value(xM + S.NL / 2 - 2 * u, xM, xM + S.NL, yr, Num(S.NL));
-        markText(S.NL, xM - S.NL / 2 - 6 * u, xM + S.NL / 2 - 2 * u, Num(S.NL), yr - 0.5 * u, mark35);
+        // G34's extension lines run down through this row to its own.
+        std::vector<double> g34Ends;
+        if (g34) g34Ends = {xM - S.NL - S.lB, xM + S.NL + S.lB};
+        markText(S.NL, xM - S.NL / 2 - 6 * u, xM + S.NL / 2 - 2 * u, Num(S.NL), yr - 0.5 * u, mark35, g34Ends);
     };
     if (g34 && g35) reachNL(y -= r);
     y -= r;
@@ -357,7 +406,7 @@ void SectionDims2U::ChainsAbove() {
     ch.Line(xM - hb.n10LeftReach, yT + kExtensionFoot * u, xM - hb.n10LeftReach, y10 + t);
     ch.Line(xM + hb.n10RightReach, yT + kExtensionFoot * u, xM + hb.n10RightReach, y10 + t);
     ch.Text(xM - hb.n10LeftReach / 2 - 5 * u, y10 + u, Num(hb.n10LeftReach));
-    ch.Text(xM + hb.n10RightReach / 2, y10 + u, Num(hb.n10RightReach));
+    ch.Text(RightReachValueX(xM, hb.n10RightReach, dwg.m_textHeight, u), y10 + u, Num(hb.n10RightReach));
     if (g30) {
         ch.Across(yS, {xM - S.MR, xM, xM + S.MR});
         ch.Text(xM - S.MR / 2 - 6 * u, yS + u, Num(S.MR));
@@ -400,11 +449,17 @@ double ClearOfChainsAbove2U(const CRebarDrawing& dwg, double x, double y, const 
     std::vector<Value> values = {{S.xL + 1.5 * hb.n16Step - 5 * u, yS + u, StepsText(hb.n16Step)},
                                  {S.xR - 1.5 * hb.x16Step - 5 * u, yS + u, StepsText(hb.x16Step)},
                                  {xM - hb.n10LeftReach / 2 - 5 * u, y10 + u, Num(hb.n10LeftReach)},
-                                 {xM + hb.n10RightReach / 2, y10 + u, Num(hb.n10RightReach)}};
+                                 {RightReachValueX(xM, hb.n10RightReach, h, u), y10 + u, Num(hb.n10RightReach)}};
     if (dwg.AuxBarPresent(30)) {
         levels.push_back({yS, xM - S.MR, xM + S.MR});
         values.push_back({xM - S.MR / 2 - 6 * u, yS + u, Num(S.MR)});
         values.push_back({xM + S.MR / 2 - 2 * u, yS + u, Num(S.MR)});
+        // The number G30 is shown under, beside the axis on its chain's row.
+        const std::string mark = ShownAuxMark(dwg, "G30");
+        if (!mark.empty())
+            values.push_back({AuxMarkX("(" + mark + ")", xM, S.MR, xM - S.MR / 2 - 6 * u, xM + S.MR / 2 - 2 * u,
+                                       Num(S.MR), {}, h, u),
+                              yS + 0.5 * u, "(" + mark + ")"});
     }
     const double width = TextRunTrueType(text, h);
     auto clear = [&](double dx) {

@@ -644,10 +644,20 @@ void DotsAndTies2U::BottomTies() {
         const double x = xEndBotR + 2 * s * i;
         mk.Tie(x, S.yB, x, S.yBi);
         if (i == 2) {
-            // Clear of the label of the three-spacing run beside it.
+            // Clear of the label of the three-spacing run beside it, and
+            // right of the middle wall's right face label where a low wall
+            // (a frame without haunches, 1:100 or less) brings that label
+            // down to it, half a unit clear.
             const bool raise = x + 29 * u > xLabel21;
-            const double ex = raise ? x + 9 * u : x + 7 * u, ey = raise ? S.yBi + 23 * u : S.yBi + 16 * u;
-            mk.Label(x, S.yBi - D2 / 2, ex, ey, 19 * u, ex, ey + u, Spacing("N21", 2 * s));
+            const std::string text = Spacing("N21", 2 * s);
+            double ex = raise ? x + 9 * u : x + 7 * u;
+            const double ey = raise ? S.yBi + 23 * u : S.yBi + 16 * u, h = dwg.m_textHeight;
+            double dx = 0;
+            const HeardMarks::Box face = WallFaceLabelBox(MiddleWallDotY(CountOf(0.35 * MiddleWallDotCount())),
+                                                          S.xMr + 8 * u, 1, Spacing("N26", w), dx);
+            const HeardMarks::Box label{ex, ey + u, ex + WidestRun(text, h), ey + u + h};
+            if (BoxesMeet(label, face, 0)) ex = face.x1 + 0.5 * u;
+            mk.Label(x, S.yBi - D2 / 2, ex, ey, 19 * u, ex, ey + u, text);
         }
     }
 }

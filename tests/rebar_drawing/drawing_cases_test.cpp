@@ -76,11 +76,13 @@ double Draw(double scale) {
     return weight;
 }
 
-// Keeps the drawings the project folder holds under the case's name.
-void Keep(const std::string& name) {
+// Keeps the drawings the project folder holds under the case's name, the
+// structure sheet with its expectations.
+void Keep(const std::string& name, const char* expected = "{}") {
     for (const char* kind : {"zjt", "pjt"}) {
         const std::string file = StrFormat("%d%s.dxf", g_spanCount, kind);
-        if (std::filesystem::exists(file)) KeepForReadBack(file, name + "_" + kind, "{}");
+        if (std::filesystem::exists(file))
+            KeepForReadBack(file, name + "_" + kind, std::string(kind) == "pjt" ? expected : "{}");
     }
 }
 
@@ -97,9 +99,13 @@ RebarDesign Design(std::vector<std::string> bars = {}) {
     return design;
 }
 
+const char* const kLabelsAndBarsClear = R"({"labels_clear": true, "bars_clear": true})";
+
 struct Case {
     const char* name;
     double scale;
+    // What the read-back holds of the structure sheet.
+    const char* expected = "{}";
 };
 
 // Runs every case in a project of its own.
@@ -111,7 +117,7 @@ void RunCases(const std::vector<std::pair<Case, std::pair<Frame, RebarDesign>>>&
         Project project(data.first, data.second);
         Draw(c.scale);
         ASSERT_TRUE(std::filesystem::exists(StrFormat("%dpjt.dxf", g_spanCount)));
-        Keep(c.name);
+        Keep(c.name, c.expected);
     }
 }
 
@@ -184,8 +190,21 @@ TEST(DrawingCases, TwoUnequalSpans) {
     RunCases<TwoUnequalProject, TwoUnequalFrame>({
         {{"two_unequal_square_all_aux", 50}, With(plain, Design(AllAuxBars(27, 41, 1)))},
         {{"two_unequal_short_right_zh", 50}, With(shortRight)},
-        {{"two_unequal_no_haunch_100", 100}, With(noHaunch)},
-        {{"two_unequal_skew_100", 100}, With(Skew(plain, 70, "XE"), Design(AllAuxBars(27, 41, 1)))},
+        // At 1:100 the short pieces brought values together. Without
+        // haunches: the lower hook values of N15 and x15 under their
+        // lengths, N6's risen label on a bend's value and its value across
+        // the middle wall on the bends' values, N5's value across the wall
+        // on the radius, N10's radius on its legs' values; in the section
+        // N10's right reach value on its extension line and the right
+        // cell's tie label by the middle wall on the wall's face label.
+        // Skewed (XE) with all auxiliary bars: the leg values of G27 and G32
+        // on their hook and bend values, G29's run value on its slope's,
+        // N9's run value on the value up N1's right leg; in the section
+        // N24's label on G30's number, G35's number on an upright line
+        // through its row. Each now stands clear.
+        {{"two_unequal_no_haunch_100", 100, kLabelsAndBarsClear}, With(noHaunch)},
+        {{"two_unequal_skew_100", 100, kLabelsAndBarsClear},
+         With(Skew(plain, 70, "XE"), Design(AllAuxBars(27, 41, 1)))},
     });
 }
 
