@@ -5,10 +5,12 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/heard_marks.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/text_run.h"
@@ -613,58 +615,134 @@ void CRebarDrawing::DrawBarDetail2_N12to14(const BarRow& bar) {
     p.Number(x + pp / 2 - u, y - pp / 2 + 4.5 * u, a2, -45);
 }
 
+namespace {
+// The texts of N10's left slope triangle and the triangle itself, as
+// DrawBarDetail2_N10 sets them under the left leg of its V: the upright
+// rise left of the triangle, the run under it. None where N10 is not drawn.
+std::vector<TurnedText2> N10LeftSlopeMarks(const CRebarDrawing& w) {
+    const CRebarDrawing::FrameBarRows2& rows = w.m_frameBars2;
+    if (w.m_rowCount <= 10 || !(rows.x10Apex > rows.x10)) return {};
+    const double u = w.m_scale, h = 2.5 * u, a4 = w.m_schedule[10].dims[3], th = w.m_haunchAngle;
+    const double X = DetailBar2::Whole(a4 * std::cos(th)), Y = DetailBar2::Whole(a4 * std::sin(th));
+    const double Tx = rows.x10Apex - 10 * u, Ty = rows.y10Apex - 4 * u;
+    return {{Tx - X - 1.5 * u, Ty + Y / 2 - 5 * u, ::WidestRun(Num(Y), h), h, 90},
+            {Tx - X / 2 - 8 * u, Ty - 4 * u, ::WidestRun(Num(X), h), h, 0},
+            {Tx - X, Ty, X, Y, 0}};
+}
+}  // namespace
+
 // The haunch bar of the side walls, inclined below the corner bars; it
 // leans less when it would reach into the row below, or, running far on a
 // flat haunch, across the left leg of N10 under it, and starts lower when
-// its label would stand among the texts of N12 to N14 over it.
+// its label would stand among the texts of N12 to N14 over it. A small
+// drawing can leave the bar shorter than its label, which then reaches
+// N10's left slope triangle right of it: where it meets the triangle or its
+// texts, the bar moves left, by half units, until the label keeps a unit
+// clear of them, as far as the value over its start keeps 5 units right of
+// the distribution bars' texts (90 units from the sheet's left edge).
 void CRebarDrawing::DrawBarDetail2_N15(const BarRow& bar) {
     const DetailBar2 p(*this, bar);
-    const double u = p.u, a1 = p.a(1), a2 = p.a(2);
+    const double u = p.u, a1 = p.a(1), a2 = p.a(2), h = 2.5 * u;
     const FrameBarRows2& rows = m_frameBars2;
-    const double x15 = 0.06 * m_L + m_sheetWidth;
-    double y15 = rows.y15;
-    // The left leg of N10, from its end down to the bottom of its V; the
-    // bar's end and the number under it keep 8 units above it.
-    auto crossesN10 = [&](double d) {
-        const double f = d * kRadPerDegreePi4;
-        const double xe = std::min(x15 + a2 * std::cos(f), rows.x10Apex);
-        if (xe <= rows.x10 || rows.x10Apex <= rows.x10) return false;
-        const double leg = rows.y10 + (rows.y10Apex - rows.y10) * (xe - rows.x10) / (rows.x10Apex - rows.x10);
-        return y15 - (xe - x15) * std::tan(f) < leg + 8 * u;
+    const std::string diameter = platform::StrFormat("Ф%.0lf", p.d());
+    struct Place {
+        double x15, y15, deg, lx, ly;
+        // The diameter stands 8 units after the mark, the length 11 after it.
+        double diameterAt, lengthAfter;
+        TurnedText2 label;
     };
-    auto lean = [&] {
-        double d = 24;
-        const double v = std::sin(24 * kRadPerDegreePi4) * a2 - (y15 - rows.y[6] - 8 * u);
-        if (v > 0) d = 24 - DetailBar2::Whole(std::atan(v / a2) * kToDegrees);
-        while (d > 0 && crossesN10(d)) --d;
-        return d;
-    };
-    double deg = lean();
-    // A long bar on a thick slab, leaning little, can bring its label
-    // (mark, diameter and length, from 16 units before its middle some 31
-    // along the bar, 2.5 high) into the texts of N12 to N14, which stand
-    // from 4 units under-left to 5 over-right of their bars: it then
-    // starts lower, 2 units at a time, until it is clear of them.
-    auto labelAmongN12 = [&](double d) {
-        const double f = d * kRadPerDegreePi4, c = std::cos(f), sf = std::sin(f);
-        const double lx = x15 + a2 * c / 2 - 16 * u * c;
-        const double ly = y15 - a2 * sf / 2 + 16 * u * sf + 1.5 * u / c;
-        for (double along = 0; along <= 31 * u; along += u)
-            for (const double up : {0.0, 2.5 * u}) {
-                const double X = lx + along * c + up * sf, Y = ly - along * sf + up * c;
-                for (int k = 0; k < 3; ++k) {
-                    if (!(rows.run12[k] > 0) || X < rows.x12[k] - 6 * u || X > rows.x12[k] + rows.run12[k] + 6 * u)
-                        continue;
-                    const double across = ((X - rows.x12[k]) + (Y - rows.y12)) * 0.7071;
-                    if (across > -5 * u && across < 6 * u) return true;
+    auto placed = [&](double x15) {
+        Place q{x15, rows.y15, 0, 0, 0, 8 * u, 11 * u, {}};
+        double& y15 = q.y15;
+        // The left leg of N10, from its end down to the bottom of its V; the
+        // bar's end and the number under it keep 8 units above it.
+        auto crossesN10 = [&](double d) {
+            const double f = d * kRadPerDegreePi4;
+            const double xe = std::min(x15 + a2 * std::cos(f), rows.x10Apex);
+            if (xe <= rows.x10 || rows.x10Apex <= rows.x10) return false;
+            const double leg = rows.y10 + (rows.y10Apex - rows.y10) * (xe - rows.x10) / (rows.x10Apex - rows.x10);
+            return y15 - (xe - x15) * std::tan(f) < leg + 8 * u;
+        };
+        auto lean = [&] {
+            double d = 24;
+            const double v = std::sin(24 * kRadPerDegreePi4) * a2 - (y15 - rows.y[6] - 8 * u);
+            if (v > 0) d = 24 - DetailBar2::Whole(std::atan(v / a2) * kToDegrees);
+            while (d > 0 && crossesN10(d)) --d;
+            return d;
+        };
+        double deg = lean();
+        // A long bar on a thick slab, leaning little, can bring its label
+        // (mark, diameter and length, from 16 units before its middle some 31
+        // along the bar, 2.5 high) into the texts of N12 to N14, which stand
+        // from 4 units under-left to 5 over-right of their bars: it then
+        // starts lower, 2 units at a time, until it is clear of them.
+        auto labelAmongN12 = [&](double d) {
+            const double f = d * kRadPerDegreePi4, c = std::cos(f), sf = std::sin(f);
+            const double lx = x15 + a2 * c / 2 - 16 * u * c;
+            const double ly = y15 - a2 * sf / 2 + 16 * u * sf + 1.5 * u / c;
+            for (double along = 0; along <= 31 * u; along += u)
+                for (const double up : {0.0, 2.5 * u}) {
+                    const double X = lx + along * c + up * sf, Y = ly - along * sf + up * c;
+                    for (int k = 0; k < 3; ++k) {
+                        if (!(rows.run12[k] > 0) || X < rows.x12[k] - 6 * u ||
+                            X > rows.x12[k] + rows.run12[k] + 6 * u)
+                            continue;
+                        const double across = ((X - rows.x12[k]) + (Y - rows.y12)) * 0.7071;
+                        if (across > -5 * u && across < 6 * u) return true;
+                    }
                 }
+            return false;
+        };
+        for (int step = 0; step < 40 && labelAmongN12(deg); ++step) {
+            y15 -= 2 * u;
+            deg = lean();
+        }
+        q.deg = deg;
+        const double phi = deg * kRadPerDegreePi4;
+        const double sn = std::sin(phi), cs = std::cos(phi);
+        const double x3 = x15 + a2 * cs + a1 * sn, y3 = y15 - a2 * sn + a1 * cs;
+        double lx = x15 + a2 * cs / 2 - 16 * u * cs, ly = y15 - a2 * sn / 2 + 16 * u * sn + 1.5 * u / cs;
+        // A small drawing brings the label's start to the hook's value over
+        // the bar's start: the label slides down the bar until it keeps half
+        // a unit clear of it. Where it then runs past the bar onto the
+        // value of the hook at its end, its parts stand closer, 2 units
+        // apart, and it slides from its place again.
+        const TurnedText2 hook{x15 - 2 * u, y15 + 2 * u, TextRunTrueType(Num(a1), h) + 0.5 * u, h, 0};
+        const TurnedText2 endHook{x3 + u, y3 - 2.5 * u, ::WidestRun(Num(a1), h) + u, h + u, 0};
+        auto slid = [&](double lengthAt, double& x, double& y) {
+            const double run = lengthAt + TextRunTrueType(p.Length(), h);
+            for (int step = 0; step < 40 && TurnedText2{x, y, run, h, -deg}.Overlaps(hook); ++step) {
+                x += 0.5 * u * cs;
+                y -= 0.5 * u * sn;
             }
-        return false;
+            return TurnedText2{x, y, lengthAt + ::WidestRun(p.Length(), h), h, -deg};
+        };
+        const double x0 = lx, y0 = ly;
+        q.label = slid(q.diameterAt + q.lengthAfter, lx, ly);
+        if (q.label.Overlaps(endHook)) {
+            q.diameterAt = ::WidestRun(p.Mark(), h) + 2 * u;
+            q.lengthAfter = ::WidestRun(diameter, h) + 2 * u;
+            lx = x0, ly = y0;
+            q.label = slid(q.diameterAt + q.lengthAfter, lx, ly);
+        }
+        q.lx = lx;
+        q.ly = ly;
+        return q;
     };
-    for (int step = 0; step < 40 && labelAmongN12(deg); ++step) {
-        y15 -= 2 * u;
-        deg = lean();
-    }
+    const std::vector<TurnedText2> slope = N10LeftSlopeMarks(*this);
+    auto meetsSlope = [&](const Place& q, double margin) {
+        // The label larger by the margin all round.
+        const double t = -q.deg / kToDegrees;
+        const TurnedText2 wide{q.label.x - margin * (std::cos(t) - std::sin(t)),
+                               q.label.y - margin * (std::sin(t) + std::cos(t)), q.label.run + 2 * margin,
+                               h + 2 * margin, -q.deg};
+        return std::any_of(slope.begin(), slope.end(), [&](const TurnedText2& m) { return wide.Overlaps(m); });
+    };
+    Place q = placed(0.06 * m_L + m_sheetWidth);
+    if (meetsSlope(q, 0))
+        while (meetsSlope(q, u) && q.x15 - 0.5 * u - 2 * u >= 90 * u) q = placed(q.x15 - 0.5 * u);
+
+    const double x15 = q.x15, y15 = q.y15, deg = q.deg;
     const double phi = deg * kRadPerDegreePi4;
     const double sn = std::sin(phi), cs = std::cos(phi);
     const double x2 = x15 + a2 * cs, y2 = y15 - a2 * sn;
@@ -672,23 +750,10 @@ void CRebarDrawing::DrawBarDetail2_N15(const BarRow& bar) {
     p.Bar({{x15 + a1 * sn, y15 + a1 * cs}, {x15, y15}, {x2, y2}, {x3, y3}});
     p.Number(x3 + 1.5 * u, y3 - 2 * u, a1);
     p.Number(x15 - 2 * u, y15 + 2 * u, a1);
-    double lx = x15 + a2 * cs / 2 - 16 * u * cs, ly = y15 - a2 * sn / 2 + 16 * u * sn + 1.5 * u / cs;
-    {
-        // A small drawing brings the label's start to the hook's value over
-        // the bar's start: the label slides down the bar until it keeps half
-        // a unit clear of it.
-        const double h = 2.5 * u;
-        const TurnedText2 hook{x15 - 2 * u, y15 + 2 * u, TextRunTrueType(Num(a1), h) + 0.5 * u, h, 0};
-        const double run = 19 * u + TextRunTrueType(p.Length(), h);
-        for (int step = 0; step < 40 && TurnedText2{lx, ly, run, h, -deg}.Overlaps(hook); ++step) {
-            lx += 0.5 * u * cs;
-            ly -= 0.5 * u * sn;
-        }
-    }
-    p.Text(lx, ly, p.Mark(), -deg);
-    const double fx = lx + 8 * u * cs, fy = ly - 8 * u * sn;
-    p.Text(fx, fy, platform::StrFormat("Ф%.0lf", p.d()), -deg);
-    p.Text(fx + 11 * u * cs, fy - 11 * u * sn, p.Length(), -deg);
+    p.Text(q.lx, q.ly, p.Mark(), -deg);
+    const double fx = q.lx + q.diameterAt * cs, fy = q.ly - q.diameterAt * sn;
+    p.Text(fx, fy, diameter, -deg);
+    p.Text(fx + q.lengthAfter * cs, fy - q.lengthAfter * sn, p.Length(), -deg);
     p.Number(x15 + a2 * cs / 2 - 6 * u * cs, y15 - a2 * sn / 2 + 6 * u * sn - 4 * u / cs, a2, -deg);
 }
 

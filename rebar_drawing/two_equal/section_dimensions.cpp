@@ -78,6 +78,14 @@ private:
     // long one; likewise the boss heights beside the drawn chamfer.
     void HaunchHeight(double x, double m, bool leftOfLine);
     void BossHeight(double x, bool leftOfLine);
+    // Whether the left cell's two boss heights, beside short lines (the
+    // side wall's right of its line, the middle wall's left of its), stand
+    // on one another or on the other's line: a narrow cell on the sheet (a
+    // small drawing) brings the lines together. Each then stands on the
+    // outer side of its line, and the middle wall's line stands as far from
+    // its chamfer as the side wall's, 7 units, leaving the value room
+    // before the chamfer's extension line.
+    bool LeftCellBossHeightsMeet() const;
     // Where a haunch or boss value set at x on the row from y stands: there,
     // unless a bar line of the section runs through it (a low cell, a flat
     // haunch); then at the nearest place along the row between lo and hi,
@@ -202,6 +210,15 @@ void SectionDims2::BossHeight(double x, bool leftOfLine) {
         pen.Text(leftOfLine ? x - e : x - u, m - 3.5 * u, B3, 90);
 }
 
+bool SectionDims2::LeftCellBossHeightsMeet() const {
+    if (!chamfer || c2 >= 10 * u) return false;
+    const double bossRun = boss ? a : 0, run = WidestRun(B3, dwg.m_textHeight);
+    const double xSide = xLi + g + bossRun + c2 + 7 * u, xMiddle = xMl - g - bossRun - c2 - 5 * u;
+    const double sideValue = xSide + e, middleValue = xMiddle - 8.5 * u;
+    const bool onOneAnother = sideValue < middleValue + run && middleValue < sideValue + run;
+    return onOneAnother || middleValue < xSide || sideValue + run > xMiddle;
+}
+
 void SectionDims2::LeftCellHaunches() {
     // Side-wall haunch of the left cell.
     {
@@ -250,7 +267,10 @@ void SectionDims2::LeftCellHaunches() {
         const double x = xd + c2 + 7 * u;
         pen.TickV(x, Y3);
         pen.Line(x, Y3, x, yBot);
-        BossHeight(x, false);
+        if (LeftCellBossHeightsMeet())
+            pen.Text(x - e - WidestRun(B3, dwg.m_textHeight), yBot + c2 / 2 - 1.3 * u, B3);
+        else
+            BossHeight(x, false);
         pen.TickV(x, yBot);
     }
 }
@@ -302,11 +322,12 @@ void SectionDims2::RightCellHaunches() {
         const double y = Y3 + 5 * u;
         pen.Horizontal(xe, xe - c2, y, B3, c2 < 10 * u ? xe - 8.5 * u : xe - c2 / 2 - 3.5 * u, y + e);
         pen.Line(xe - c2, y + u, xe - c2, yBot + e);
-        pen.Line(xe - e, Y3, xe - c2 - 6.5 * u, Y3);
-        const double x = xe - c2 - 5 * u;
+        const bool outer = xEdge == xMl - g && LeftCellBossHeightsMeet();
+        pen.Line(xe - e, Y3, outer ? xe - c2 - 8.5 * u : xe - c2 - 6.5 * u, Y3);
+        const double x = outer ? xe - c2 - 7 * u : xe - c2 - 5 * u;
         pen.TickV(x, Y3);
         pen.Line(x, Y3, x, yBot);
-        BossHeight(x, true);
+        BossHeight(x, !outer);
         pen.TickV(x, yBot);
     }
 }

@@ -3400,13 +3400,21 @@ TEST(BarTableSweep, OneSpanSampleSheetsReadClearAtOtherScales) {
 //   ("R=300" on "960"): it drops clear of it;
 // - N15's label started on the hook value over its start ("68N15"), and
 //   N7''s top run value on the top hook's ("1386" on "94").
-// The sheets at 1:75 and 1:100, and at the large drawings 1:20 to 1:40, are
+// At 1:110 and 1:125 (1 and 4 label faults a sheet before):
+// - the left cell's boss heights ("150"), right of the side wall's line and
+//   left of the middle wall's, met between the lines or stood on the other
+//   line: each stands on the outer side of its line;
+// - N15, shorter than its label, ran its length onto the hook value at its
+//   end ("68") and N10's left slope triangle ("2626"): the label's parts
+//   stand closer, and the bar moves left until the label keeps clear of the
+//   triangle.
+// The sheets at 1:75 to 1:125, and at the large drawings 1:20 to 1:40, are
 // kept for the drawing checker, which reads every label clear; no two texts
 // of the bar sheet stand over one another.
 TEST(BarTableSweep, TwoSpanSingleBarValuesReadClearAtOtherScales) {
     BindWriterOnce();
     const Kind& two = kKinds[1];
-    for (const double scale : {20.0, 30.0, 40.0, 75.0, 100.0}) {
+    for (const double scale : {20.0, 30.0, 40.0, 75.0, 100.0, 110.0, 125.0}) {
         for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
             R r = SampleFrame(two.type);
             r.AF = angle;
@@ -3812,10 +3820,8 @@ TEST(BarTableSweep, SkewRangeEndValuesStandClearOfTheChains) {
 //   piece's left bend and stands right of it, as the left piece's does;
 // - the radius under N5's short run over the middle wall stood on the
 //   slope triangle's rise value ("578"): the triangle drops clear of it.
-// None of these values stands over another text of the sheet. Left: N15's
-// length runs past its bar onto its hook's value and N10's slope triangle,
-// and the bosses' chamfer heights ("150") beside the middle wall stand on
-// their dimension lines.
+// None of these values stands over another text of the sheet (the sheet's
+// other labels are read at 1:125 by TwoSpanSingleBarValuesReadClearAtOtherScales).
 TEST(BarTableSweep, TwoSpanSmallDrawingMainBarValuesStandApart) {
     BindWriterOnce();
     const Kind& two = kKinds[1];
