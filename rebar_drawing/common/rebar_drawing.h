@@ -39,6 +39,7 @@
 #include "platform/text_file.h"
 #include "rebar_drawing/common/bar_axes.h"
 #include "rebar_drawing/common/bar_schedule.h"
+#include "rebar_drawing/common/heard_marks.h"
 
 struct OneSpanSection;
 struct BarWork1;
@@ -843,6 +844,7 @@ public:
     void DrawBarDetail2U_G38to41(const zum::rebar_drawing::BarRow& bar);
     void DrawBarTable2U();
     void DrawSections2U();
+    void DrawSectionBody2U();
     void DrawSectionTopDots2U();
     void DrawSectionDotsAndTies2U();
     void DrawSectionOutline2U();
@@ -971,6 +973,11 @@ public:
         double xTopEndR = 0;        // last outer dot of the top slab, right end
         double leftWallFirstDotY = 0, leftWallTopDotY = 0;   // lowest and highest dot, left wall's outer face
         std::string wallDotCountText, wallDotSpanText;       // its spacings: count, and their length
+        // The lines (bars, ties, leaders) and texts of the section drawn so
+        // far, heard as they are written, and apart the pieces of its bar
+        // lines (the polylines of layer "C").
+        HeardMarks drawn;
+        std::vector<HeardMarks::Segment> bars;
     };
     Section2U m_section2U;
     // "2SK.NST": top-slab ties standing in the left and right outer haunch.

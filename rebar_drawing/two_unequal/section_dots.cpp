@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
@@ -223,6 +224,17 @@ private:
     // one over the corner bar's leg where it does, else the nearest that
     // does (the higher first), else that one.
     int RightOuterLabelDot(double y0, int n, const std::string& text);
+    // The label of a wall's ties at the tie at y (of those at y0 + k *
+    // pitch, k from 0 to n), its leader from xA in the wall to an elbow 10
+    // units into the cell from the wall's inner bar line xWall (dir +1
+    // rightward into the cell, -1 leftward) and 7 units over the tie, its
+    // shelf 20 units on under the text. Where a bar line of the section
+    // runs into the text there (a low cell sets it up in the slab), it
+    // stands at the nearest place in the cell that every line and text
+    // drawn so far and the outline's dimensions keep half a unit clear of,
+    // its leader from the nearest tie whose leader and shelf meet no text.
+    void WallTieLabel(double xA, double xWall, double dir, double y, double y0, double pitch, int n,
+                      const std::string& text);
     // The level line of the haunch chains of the section outline (B1, B2).
     double HaunchChainY() const;
     // Where the label of the left cell's top inner bars, starting at x,
@@ -338,6 +350,52 @@ int DotsAndTies2U::TieLabelUnderHaunchChains(double y0, double pitch, int prefer
     int k = preferred;
     while (k > 0 && y0 + k * pitch > top) --k;
     return y0 + k * pitch >= bottom ? k : preferred;
+}
+
+void DotsAndTies2U::WallTieLabel(double xA, double xWall, double dir, double y, double y0, double pitch, int n,
+                                 const std::string& text) {
+    const double h = dwg.m_textHeight, run = WidestRun(text, h), inset = 0.15 * h;
+    // The text starts at the elbow rightward, at the shelf's far end leftward.
+    const double ex = xWall + dir * 10 * u, tx = dir > 0 ? ex : ex - 20 * u, ty = y + 8 * u;
+    const HeardMarks::Box core{tx + inset, ty + inset, tx + run - inset, ty + h - inset};
+    if (std::none_of(S.bars.begin(), S.bars.end(), [&](const HeardMarks::Segment& l) { return RunsInto(l, core); })) {
+        mk.Label(xA, y, ex, y + 7 * u, dir * 20 * u, tx, ty, text);
+        return;
+    }
+    HeardMarks marks = S.drawn;
+    marks.lines.insert(marks.lines.end(), Outline().lines.begin(), Outline().lines.end());
+    marks.values.insert(marks.values.end(), Outline().values.begin(), Outline().values.end());
+    // A leader or shelf that meets no text.
+    auto meetsNoText = [&](const HeardMarks::Segment& l) {
+        return std::none_of(marks.values.begin(), marks.values.end(),
+                            [&](const HeardMarks::Box& b) { return RunsInto(l, b); });
+    };
+    // The places in the cell up to 60 units from the wall, nearest the
+    // usual one first.
+    struct Place {
+        double x, y, far;
+    };
+    std::vector<Place> places;
+    for (double d = 2 * u; d <= 60 * u; d += 0.5 * u)
+        for (double yt = S.yBi + 1.5 * u; yt + h <= S.yTi - u; yt += 0.5 * u) {
+            const double x = dir > 0 ? xWall + d : xWall - d - run;
+            places.push_back({x, yt, std::fabs(x - tx) + std::fabs(yt - ty)});
+        }
+    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.far < b.far; });
+    const int preferred = static_cast<int>(std::lround((y - y0) / pitch));
+    for (const Place& at : places) {
+        if (!BoxClearOfMarks2U(marks, at.x, at.y, at.x + run, at.y + h, 0.5 * u, 0.5 * u)) continue;
+        const double elbowX = dir > 0 ? at.x : at.x + 20 * u, elbowY = at.y - u;
+        if (!meetsNoText({elbowX, elbowY, elbowX + dir * 20 * u, elbowY})) continue;
+        for (int d = 0; d <= n; ++d)
+            for (const int k : {preferred - d, preferred + d}) {
+                const double yk = y0 + k * pitch;
+                if (k < 0 || k > n || !meetsNoText({xA, yk, elbowX, elbowY})) continue;
+                mk.Label(xA, yk, elbowX, elbowY, dir * 20 * u, at.x, at.y, text);
+                return;
+            }
+    }
+    mk.Label(xA, y, ex, y + 7 * u, dir * 20 * u, tx, ty, text);
 }
 
 void DotsAndTies2U::TopInnerDots() {
@@ -685,8 +743,7 @@ void DotsAndTies2U::OuterWallInnerFaces() {
         const double y = S.yX11W + off / 2 + 2 * w * i;
         mk.Tie(S.xRi, y, S.xR, y);
         if (i == 1 + n / 2)
-            mk.Label(S.xRi + dwg.m_H3 / 2, y, S.xRi - 10 * u, y + 7 * u, -20 * u, S.xRi - 30 * u, y + 8 * u,
-                     Spacing("N22", 2 * w));
+            WallTieLabel(S.xRi + dwg.m_H3 / 2, S.xRi, -1, y, S.yX11W + off / 2, 2 * w, n, Spacing("N22", 2 * w));
     }
     n = CountOf((S.yN15W - S.yN11W) / (2 * w));
     const int label22 = TieLabelUnderHaunchChains(S.yN11W + off / 2, 2 * w, 1 + n / 2);
@@ -694,8 +751,7 @@ void DotsAndTies2U::OuterWallInnerFaces() {
         const double y = S.yN11W + off / 2 + 2 * w * i;
         mk.Tie(S.xLi, y, S.xL, y);
         if (i == label22)
-            mk.Label(S.xLi - dwg.m_H1 / 2, y, S.xLi + 10 * u, y + 7 * u, 20 * u, S.xLi + 10 * u, y + 8 * u,
-                     Spacing("N22", 2 * w));
+            WallTieLabel(S.xLi - dwg.m_H1 / 2, S.xLi, 1, y, S.yN11W + off / 2, 2 * w, n, Spacing("N22", 2 * w));
     }
 }
 

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -44,7 +46,43 @@ using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
 
 
+namespace {
+
+// The bar lines the section under way notes, and the writer it passes its
+// polylines on to.
+std::vector<HeardMarks::Segment>* g_bars2U = nullptr;
+DxfPlineFn g_barWriting2U = nullptr;
+
+void NoteBar2U(const double* xs, const double* ys, int n, int flag, double width, const char* layer, int colour) {
+    if (std::strcmp(layer, "C") == 0)
+        for (int i = 0; i + 1 < n; ++i) g_bars2U->push_back({xs[i], ys[i], xs[i + 1], ys[i + 1]});
+    g_barWriting2U(xs, ys, n, flag, width, layer, colour);
+}
+
+}  // namespace
+
 void CRebarDrawing::DrawSections2U() {
+    // The section's lines and texts are heard as they are written, its bar
+    // lines noted apart: a label or value that a low cell sets on a bar
+    // moves off it, clear of what was drawn before it.
+    Section2U& S = m_section2U;
+    S.drawn = {};
+    S.bars.clear();
+    TapStep(S.drawn, [this, &S] {
+        g_bars2U = &S.bars;
+        g_barWriting2U = g_dxfEntryPoints.PLINE;
+        g_dxfEntryPoints.PLINE = NoteBar2U;
+        struct PutBack {
+            ~PutBack() {
+                g_dxfEntryPoints.PLINE = g_barWriting2U;
+                g_bars2U = nullptr;
+            }
+        } putBack;
+        DrawSectionBody2U();
+    });
+}
+
+void CRebarDrawing::DrawSectionBody2U() {
     Section2U& S = m_section2U;
     const double u = m_scale;
     const double L = m_L, H = m_H, H1 = m_H1, H2 = m_H2, H3 = m_H3, L1 = m_L1;
@@ -239,6 +277,41 @@ void CRebarDrawing::DrawSections2U() {
     DrawSectionDims2U();
 }
 
+namespace {
+
+// Where a value of the outline's dimensions stands, its box from (x, y),
+// run long and h high, where a bar line of the section runs into it deeper
+// than 0.15 of its height (a low cell): the nearest place along its row,
+// in half units up to 10 units either way, that every line and text drawn
+// so far and the outline's marks but its own value (own, where the
+// outline's dry run sets it) keep half a unit, else only just, clear of;
+// where the row has none, the same along the row under its line (yUnder,
+// where given). Where it stands where no bar runs into it or no place
+// clears it.
+std::pair<double, double> PlaceOffBars2U(const CRebarDrawing::Section2U& S, const OutlineMarks2U& outline,
+                                         const HeardMarks::Box& own, double u, double h, double x, double y,
+                                         double run, std::optional<double> yUnder = std::nullopt) {
+    const HeardMarks& drawn = S.drawn;
+    const double inset = 0.15 * h;
+    const HeardMarks::Box core{x + inset, y + inset, x + run - inset, y + h - inset};
+    if (std::none_of(S.bars.begin(), S.bars.end(), [&](const HeardMarks::Segment& l) { return RunsInto(l, core); }))
+        return {x, y};
+    OutlineMarks2U marks{drawn.lines, drawn.values};
+    marks.lines.insert(marks.lines.end(), outline.lines.begin(), outline.lines.end());
+    for (const OutlineMarks2U::Box& b : outline.values)
+        if (std::fabs(b.x0 - own.x0) > 1e-6 || std::fabs(b.y0 - own.y0) > 1e-6) marks.values.push_back(b);
+    std::vector<double> rows = {y};
+    if (yUnder) rows.push_back(*yUnder);
+    for (const double row : rows)
+        for (int k = row == y ? 1 : 0; k <= 20; ++k)
+            for (const double margin : {0.5 * u, 0.0})
+                for (const double d : {-0.5 * k * u, 0.5 * k * u})
+                    if (BoxClearOfMarks2U(marks, x + d, row, x + d + run, row + h, margin, margin)) return {x + d, row};
+    return {x, y};
+}
+
+}  // namespace
+
 void CRebarDrawing::DrawSectionOutline2U() {
     const Section2U& S = m_section2U;
     const double u = S.u, g = 2 * u, t = 1.5 * u;
@@ -308,12 +381,21 @@ void CRebarDrawing::DrawSectionOutline2U() {
     // From x1 to x2 at y, its value u above the middle less shift; a run
     // shorter than 10 units has it beside its right end (with outward -1,
     // ending u left of x2: a fillet's run reaching left from the wall).
-    auto across = [&](double x1, double x2, double y, double value, double shift = 3, double outward = 1) {
+    // Where offBars is set, a bar line that runs into the value moves it
+    // along its row, or under its line (PlaceOffBars2U).
+    auto across = [&](double x1, double x2, double y, double value, double shift = 3, double outward = 1,
+                      bool offBars = false) {
         const std::string text = Num(value);
         double tx = (x1 + x2) / 2 - shift * u;
         if (std::fabs(x2 - x1) < 10 * u)
             tx = outward < 0 ? x2 - u - TextRunTrueType(text, m_textHeight) : std::max(x1, x2) + u;
-        dims.Horizontal(x1, x2, y, text, tx, y + u);
+        double ty = y + u;
+        if (offBars && !HearingStep()) {
+            const double h = m_textHeight;
+            std::tie(tx, ty) = PlaceOffBars2U(S, OutlineMarksOf2U(*this), {tx, ty, tx, ty}, u, h, tx, ty,
+                                              WidestRun(text, h), y - u - h);
+        }
+        dims.Horizontal(x1, x2, y, text, tx, ty);
     };
     // From y1 to y2 at x; the value along the line (`along` units left of
     // it) or, when short, beside it (starting `beside` units right of it;
@@ -363,6 +445,8 @@ void CRebarDrawing::DrawSectionOutline2U() {
                     }
                 }
             }
+            // Where that sets it on the wall's bars, it moves on off them.
+            tx = PlaceOffBars2U(S, others, {-1e300, -1e300, -1e300, -1e300}, u, h, tx, y + u, run).first;
         }
         dims.Horizontal(x1, x2, y, text, tx, y + u);
     }
@@ -372,7 +456,7 @@ void CRebarDrawing::DrawSectionOutline2U() {
     auto fillet = [&](double x0, double yTop, double run, double height, double A, double B, double dir) {
         double xs = x0;
         if (A != 0) {
-            across(x0, x0 + dir * run, yTop + 10 * u, A, 3, dir);
+            across(x0, x0 + dir * run, yTop + 10 * u, A, 3, dir, true);
             dims.Line(x0 + dir * run, yTop + 10 * u + t, x0 + dir * run, yTop + t);
             xs = x0 + dir * run;
         }

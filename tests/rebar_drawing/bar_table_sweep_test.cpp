@@ -357,7 +357,8 @@ TEST(BarTableSweep, StructureRangeEnds) {
 // reads them back as a CAD user does: a clean audit, finite numbers, every
 // block inserted defined, every entity on its sheet, the notes and the
 // single-bar caption clear, and every label clear of the others and of the
-// dimension lines; on two spans also of the section's bar lines.
+// dimension lines; on two spans, equal and unequal, also of the section's
+// bar lines.
 TEST(BarTableSweep, RangeEndSheetsReadBack) {
     BindWriterOnce();
     const auto start = std::chrono::steady_clock::now();
@@ -367,7 +368,7 @@ TEST(BarTableSweep, RangeEndSheetsReadBack) {
             Sheets sheets;
             sheets.readBackName = StrFormat("range_%s_%s_%s_%.0f", kind.name, end.field.symbol,
                                             end.high ? "hi" : "lo", end.frame.AF);
-            sheets.readBackExpected = kind.spans == 2 && !kind.unequal ? kLabelsAndBarsClear : kLabelsClear;
+            sheets.readBackExpected = kind.spans == 2 ? kLabelsAndBarsClear : kLabelsClear;
             DrawAndRead(kind, end.frame, sheets.readBackName, sweep, &sheets);
         });
     }
@@ -3681,11 +3682,17 @@ TEST(BarTableSweep, ThreeSpanRangeEndSheetsReadClearOfTheBars) {
 //   the left cell's top inner bars ("N25 @1000"), at a dot near the wall,
 //   reached across the wall's inner bar line. It starts past the wall's
 //   face.
+// - H at its least, in every arrangement: the low cells set the walls' tie
+//   labels ("N22 @300") up in the top slab, on the haunch bars N15 and x15;
+//   the left haunch's length ("600"), moved off the fillet's dimensions,
+//   stood on the wall's inner bar line; along the skew ("XE") the right
+//   fillet's run ("400") stood on x15. A tie label stands at the nearest
+//   place in the cell clear of the bars, the texts and the dimensions, its
+//   leader from a tie; the length stands between the wall's bar lines
+//   beside its run; the run's value under its line.
 // The sheets are kept for the drawing checker, which reads every label
-// clear of the others and of the dimension lines, and on the ZB sheets also
-// of the section's bar lines (the low cells' sheets keep two texts on a bar
-// line: the left haunch's "600" on the wall's inner bar line, a "400" on
-// the right cell's haunch bar).
+// clear of the others, of the dimension lines and of the section's bar
+// lines.
 TEST(BarTableSweep, TwoUnequalRangeEndSectionLabelsReadClear) {
     BindWriterOnce();
     const Kind& unequal = kKinds[4];
@@ -3696,8 +3703,8 @@ TEST(BarTableSweep, TwoUnequalRangeEndSectionLabelsReadClear) {
         double angle;
         const char* layout;
         const char* expected;
-    } cases[] = {{&R::H, "H", false, 30, "XE", kLabelsClear},
-                 {&R::H, "H", false, 150, "XE", kLabelsClear},
+    } cases[] = {{&R::H, "H", false, 30, "XE", kLabelsAndBarsClear},
+                 {&R::H, "H", false, 150, "XE", kLabelsAndBarsClear},
                  {&R::ZB, "ZB", true, 90, "Z0", kLabelsAndBarsClear},
                  {&R::ZB, "ZB", true, 60, "ZH", kLabelsAndBarsClear}};
     for (const auto& c : cases) {
