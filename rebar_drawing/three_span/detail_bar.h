@@ -16,6 +16,7 @@
 #include "rebar_drawing/common/heard_marks.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/text_run.h"
+#include "rebar_drawing/common/turned_boxes.h"
 
 class DetailBar3 : public zum::rebar_drawing::BarPen {
 public:
@@ -81,24 +82,11 @@ public:
     // Whether two texts, their boxes turned as drawn, come closer than
     // margin: no axis of either box keeps them that far apart.
     bool Meet(const Placed& a, const Placed& b, double margin = 0) const {
-        auto corners = [this](const Placed& t) {
+        auto box = [this](const Placed& t) {
             const double h = t.height > 0 ? t.height : w.m_textHeight;
-            const double r = t.degrees * zum::core::kRadPerDegree, c = std::cos(r), s = std::sin(r);
-            return std::array<std::pair<double, double>, 4>{{{t.x, t.y},
-                                                             {t.x + t.run * c, t.y + t.run * s},
-                                                             {t.x + t.run * c - h * s, t.y + t.run * s + h * c},
-                                                             {t.x - h * s, t.y + h * c}}};
+            return zum::rebar_drawing::TurnedBox{t.x, t.y, t.run, h, t.degrees};
         };
-        const auto ca = corners(a), cb = corners(b);
-        for (const Placed* t : {&a, &b})
-            for (const double turn : {0.0, 90.0}) {
-                const double r = (t->degrees + turn) * zum::core::kRadPerDegree, ex = std::cos(r), ey = std::sin(r);
-                double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
-                for (const auto& [x, y] : ca) a0 = std::min(a0, x * ex + y * ey), a1 = std::max(a1, x * ex + y * ey);
-                for (const auto& [x, y] : cb) b0 = std::min(b0, x * ex + y * ey), b1 = std::max(b1, x * ex + y * ey);
-                if (a1 + margin <= b0 || b1 + margin <= a0) return false;
-            }
-        return true;
+        return zum::rebar_drawing::TurnedBoxesMeet(box(a), box(b), margin, zum::core::kRadPerDegree);
     }
     // Whether two texts run into one another by more than a twentieth of
     // the height at each box's edge: texts that only touch read apart.
