@@ -1,9 +1,7 @@
 #include "app/dialog_controls.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
-#include <set>
 
 #include "core/field_labels.h"
 #include "core/field_ranges.h"
