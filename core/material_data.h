@@ -35,6 +35,33 @@ int FirstMaterialOutOfRange(const MaterialValues& dialogValues);
 int MaterialLine(int index);
 int MaterialPosition(int index);
 
+// Positions of the three allowable principal tensions: without stirrups or
+// bent bars, carried by the concrete alone, with stirrups or bent bars.
+constexpr int kTensionNoStirrups = 9;
+constexpr int kTensionConcrete = 10;
+constexpr int kTensionWithStirrups = 11;
+
+// Values that each keep their range but not their bounds against each
+// other, or against the structure: the principal tensions out of their
+// order (carried by the concrete <= without stirrups <= with stirrups), or
+// the rail bottom less than half the top slab above the slab's axis, which
+// puts the rail inside the slab. index: the value refused (its position);
+// other: the value it is held to, -1 for the slab; bound: the other value,
+// or half the slab in metres. index -1 when all hold.
+struct MaterialOrderFault {
+    int index = -1;
+    int other = -1;
+    double bound = 0;
+};
+// dialogValues in the dialog's units; topSlab_m the thickest top slab of
+// the structure data, 0 where they are not known.
+MaterialOrderFault FirstMaterialOutOfOrder(const MaterialValues& dialogValues, double topSlab_m);
+// The message naming both values: the labels are the dialog's.
+std::string MaterialOrderMessage(const MaterialValues& dialogValues, const MaterialOrderFault& fault,
+                                 const std::string& label, const std::string& otherLabel);
+extern const char* const kTensionsOutOfOrder;
+extern const char* const kRailInsideTopSlab;
+
 // The number kinds of the three lines, as ParseNumberLine takes them.
 extern const char* const kMaterialLineKinds[3];
 
