@@ -117,6 +117,7 @@ CalculixModel::CalculixModel(CFemModel& model, int r) {
                 const int freedom = static_cast<int>(ds1[at + i]);
                 const int node = (freedom + 5) / 6;
                 m_supports.push_back({m_analysisNode.at(node), (freedom - 1) % 6 + 1});
+                m_supportFreedoms.push_back({node, (freedom - 1) % 6 + 1});
             }
         }
     }
@@ -224,6 +225,10 @@ bool CalculixModel::Solve(const std::string& name) {
     }
     inp << "*BOUNDARY\n";
     for (const auto& [node, dof] : m_supports) inp << node << ", " << dof << ", " << dof << "\n";
+    if (!m_supports.empty()) {
+        inp << "*NSET, NSET=NSUP\n";
+        for (const auto& support : m_supports) inp << support.first << "\n";
+    }
     if (!m_freeStrain.empty()) inp << "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL, 0\n";
 
     inp << "*STEP\n*STATIC\n";
@@ -237,6 +242,7 @@ bool CalculixModel::Solve(const std::string& name) {
         for (const auto& [at, value] : m_nodalLoads) inp << at.first << ", " << at.second << ", " << value << "\n";
     }
     if (!m_freeStrain.empty()) inp << "*TEMPERATURE\nNALL, -1\n";
+    if (!m_supports.empty()) inp << "*NODE PRINT, NSET=NSUP, TOTALS=NO\nRF\n";
     inp << "*EL PRINT, ELSET=EALL\nS\n*END STEP\n";
     inp.close();
     m_pressure.clear();
@@ -270,9 +276,19 @@ bool CalculixModel::Solve(const std::string& name) {
     // sqrt(3) t^2 / 12.
     std::ifstream dat(name + ".dat");
     std::map<int, std::array<double, 8>> sums;   // front and back means of s11, s22, s33, s12
+    std::map<int, std::array<double, 3>> forces;   // shell node -> reaction fx, fy, fz
+    bool reactions = false;                        // within the block of the supports' forces
     std::string line;
     while (std::getline(dat, line)) {
+        if (line.find("forces (fx,fy,fz)") != std::string::npos) reactions = true;
+        if (line.find("stresses") != std::string::npos) reactions = false;
         std::istringstream in(line);
+        if (reactions) {
+            int node = 0;
+            std::array<double, 3> f{};
+            if (in >> node >> f[0] >> f[1] >> f[2]) forces[node] = f;
+            continue;
+        }
         int shell = 0, point = 0;
         double s[6] = {};
         if (!(in >> shell >> point >> s[0] >> s[1] >> s[2] >> s[3] >> s[4] >> s[5])) continue;
@@ -284,6 +300,15 @@ bool CalculixModel::Solve(const std::string& name) {
     if (sums.size() + 1 != m_shells.size()) {
         m_error = "ccx gave no stresses for " + name + " (see " + log + ")";
         return false;
+    }
+    m_reactions.clear();
+    for (const auto& [node, dof] : m_supports) {
+        const auto found = forces.find(node);
+        if (found == forces.end()) {
+            m_error = "ccx gave no reaction at node " + std::to_string(node) + " for " + name;
+            return false;
+        }
+        m_reactions.push_back(found->second.at(dof - 1));
     }
     m_my.clear();
     m_mx.clear();

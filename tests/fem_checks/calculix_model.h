@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CFemModel;
@@ -58,6 +59,12 @@ public:
     // Mx nx^2 + My ny^2 + 2 Mxy nx ny.
     double Mxy(int element) const { return m_mxy.at(element); }
 
+    // The supports of "DS1" as (node of the analysis, freedom 1 .. 3), and
+    // the force each took in the last solution (its reaction, along the
+    // freedom).
+    const std::vector<std::pair<int, int>>& Supports() const { return m_supportFreedoms; }
+    double Reaction(size_t support) const { return m_reactions.at(support); }
+
 private:
     int ShellNode(const std::array<double, 3>& p);
     void AddTributary(int element, int dof, double perArea);
@@ -70,6 +77,8 @@ private:
     std::vector<int> m_shellOwner;                     // analysis element of each shell
     std::vector<Element> m_elements;                   // 1-based
     std::vector<std::pair<int, int>> m_supports;       // shell node, dof
+    std::vector<std::pair<int, int>> m_supportFreedoms;   // node of the analysis, dof
+    std::vector<double> m_reactions;                   // one per support
     std::map<int, double> m_springs;                   // shell node, stiffness
 
     std::map<int, double> m_pressure;                  // shell, pressure

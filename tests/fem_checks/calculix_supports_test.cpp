@@ -1,0 +1,76 @@
+// The frame is held in its plane by as many supports as it has rigid-body
+// motions there, so that a load that is in equilibrium by itself takes no
+// force from them. CalculiX solves zum's own mesh with the supports of
+// "DS1" under the shrinkage, which the frame's members carry among
+// themselves: every support's reaction is nil (today 1e-11 t). Once a
+// fourth support, x at the bottom slab's middle node besides x at two
+// opposite corners and y at the middle, took up to 9 t of it wherever the
+// middle node was off the line between the corners: two unequal spans, or
+// an odd number of strips along the slab.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/fem_checks/analysed_project.h"
+#include "tests/fem_checks/calculix_loads.h"
+#include "tests/fem_checks/calculix_model.h"
+
+namespace {
+
+struct Frame {
+    const char* name;
+    int spans;
+    bool unequal;
+    std::string structure;
+};
+
+void PrintTo(const Frame& frame, std::ostream* out) { *out << frame.name; }
+
+// A two-unequal-span frame of 6 m + 10 m, slabs and walls of each span
+// their own.
+const char kUnequal[] =
+    "ZUMJG V5.0\n75,090.00,12000,16000,7000\n700,800,650,750,700,600,800,6000,10000,0,0\n"
+    "600,200,500,180,400,150,350,140\n100,150,35,Y,MI,Z0\n";
+
+}  // namespace
+
+class CalculixSupports : public testing::TestWithParam<Frame> {};
+
+TEST_P(CalculixSupports, ShrinkageTakesNoForceFromTheSupports) {
+    const Frame& frame = GetParam();
+    SampleProject sample;
+    sample.structure = frame.structure;
+    AnalysedProject p(frame.spans, sample, "", frame.unequal);
+    ASSERT_TRUE(p.completed) << p.host.Error();
+    CalculixModel ccx(p.model, 1);
+
+    // Three supports against the three motions in the plane: x at two
+    // nodes of different y, y at a third.
+    const auto& supports = ccx.Supports();
+    ASSERT_EQ(supports.size(), 3u);
+    int alongX = 0, alongY = 0;
+    for (const auto& [node, dof] : supports) {
+        alongX += dof == 1;
+        alongY += dof == 2;
+    }
+    EXPECT_EQ(alongX, 2);
+    EXPECT_EQ(alongY, 1);
+
+    ApplyLoadCase(4, p, ccx);
+    ASSERT_TRUE(ccx.Solve("shrinkage")) << ccx.Error();
+    for (size_t i = 0; i < supports.size(); ++i)
+        EXPECT_NEAR(ccx.Reaction(i), 0.0, 1e-3)
+            << "node " << supports[i].first << ", freedom " << supports[i].second;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, CalculixSupports,
+    testing::Values(Frame{"OneSpan", 1, false, PlainStructure(1)}, Frame{"ThreeSpans", 3, false, PlainStructure(3)},
+                    Frame{"SkewTwoSpans", 2, false, PlainStructure(2, "120.00")},
+                    Frame{"UnequalSpans", 2, true, kUnequal}),
+    [](const testing::TestParamInfo<Frame>& info) { return std::string(info.param.name); });
+
