@@ -2,11 +2,13 @@
 // motions there, so that a load that is in equilibrium by itself takes no
 // force from them. CalculiX solves zum's own mesh with the supports of
 // "DS1" under the shrinkage, which the frame's members carry among
-// themselves: every support's reaction is nil (today 1e-11 t). Once a
-// fourth support, x at the bottom slab's middle node besides x at two
-// opposite corners and y at the middle, took up to 9 t of it wherever the
-// middle node was off the line between the corners: two unequal spans, or
-// an odd number of strips along the slab.
+// themselves, and under the road beneath one span, which the soil takes:
+// every support's reaction is nil (today 1e-11 t). Once a fourth support,
+// x at the bottom slab's middle node besides x at two opposite corners and
+// y at the middle, took up to 9 t of the shrinkage wherever the middle node
+// was off the line between the corners (two unequal spans, an odd number
+// of strips along the slab), and a share of the road under one span of a
+// skew frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,7 +42,7 @@ const char kUnequal[] =
 
 class CalculixSupports : public testing::TestWithParam<Frame> {};
 
-TEST_P(CalculixSupports, ShrinkageTakesNoForceFromTheSupports) {
+TEST_P(CalculixSupports, LoadsInEquilibriumTakeNoForceFromTheSupports) {
     const Frame& frame = GetParam();
     SampleProject sample;
     sample.structure = frame.structure;
@@ -63,8 +65,21 @@ TEST_P(CalculixSupports, ShrinkageTakesNoForceFromTheSupports) {
     ApplyLoadCase(4, p, ccx);
     ASSERT_TRUE(ccx.Solve("shrinkage")) << ccx.Error();
     for (size_t i = 0; i < supports.size(); ++i)
-        EXPECT_NEAR(ccx.Reaction(i), 0.0, 1e-3)
-            << "node " << supports[i].first << ", freedom " << supports[i].second;
+        EXPECT_NEAR(ccx.Reaction(i), 0.0, 1e-6)
+            << "shrinkage: node " << supports[i].first << ", freedom " << supports[i].second;
+
+    // The road under the first span of "DS6" alone: the soil takes it all,
+    // the supports in the plane nothing, also where the frame spreads
+    // unevenly in its plane under it (a skew frame, one span loaded).
+    const std::vector<double> ds6 = WorkFileNumbers("DS6");
+    ASSERT_GE(ds6.size(), 4u);
+    const int middle = static_cast<int>(ds6[0]);
+    ASSERT_GT(middle, 0);
+    for (int i = 0; i < middle; ++i) ccx.AddPressure(static_cast<int>(ds6[4 + i]), -ds6[1]);
+    ASSERT_TRUE(ccx.Solve("road")) << ccx.Error();
+    for (size_t i = 0; i < supports.size(); ++i)
+        EXPECT_NEAR(ccx.Reaction(i), 0.0, 1e-6)
+            << "road: node " << supports[i].first << ", freedom " << supports[i].second;
 }
 
 INSTANTIATE_TEST_SUITE_P(
