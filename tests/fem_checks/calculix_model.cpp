@@ -311,21 +311,24 @@ bool CalculixModel::Solve(const std::string& name) {
         m_reactions.push_back(found->second.at(dof - 1));
     }
     m_my.clear();
+    m_ny.clear();
     m_mx.clear();
     m_mxy.clear();
     for (size_t e = 1; e < m_elements.size(); ++e) {
         const Element& element = m_elements[e];
         const double factor = std::sqrt(3.0) * element.thickness * element.thickness / 12;
-        double my = 0.0, mx = 0.0, mxy = 0.0;
+        double my = 0.0, mx = 0.0, mxy = 0.0, ny = 0.0;
         // ccx gives a shell's stresses in its own axes: the first across
         // the row (x), the second along it, the third along the normal.
         for (int s : element.shells) {
             const auto& sum = sums[s];
             my += (sum[1] - sum[5]) * factor;
+            ny += (sum[1] + sum[5]) / 2 * element.thickness;
             mx += (sum[0] - sum[4]) * factor;
             mxy += (sum[3] - sum[7]) * factor;
         }
         m_my[static_cast<int>(e)] = my / element.shells.size();
+        m_ny[static_cast<int>(e)] = ny / element.shells.size();
         m_mx[static_cast<int>(e)] = mx / element.shells.size();
         m_mxy[static_cast<int>(e)] = mxy / element.shells.size();
     }

@@ -58,6 +58,9 @@ public:
     // tensor: the normal moment of a section with normal n is
     // Mx nx^2 + My ny^2 + 2 Mxy nx ny.
     double Mxy(int element) const { return m_mxy.at(element); }
+    // The mean membrane force of an element along its row, per metre (the
+    // analysis's "Ny"; tension positive).
+    double Ny(int element) const { return m_ny.at(element); }
 
     // The supports of "DS1" as (node of the analysis, freedom 1 .. 3), and
     // the force each took in the last solution (its reaction, along the
@@ -84,6 +87,6 @@ private:
     std::map<int, double> m_pressure;                  // shell, pressure
     std::map<std::pair<int, int>, double> m_nodalLoads;   // (shell node, dof), value
     std::map<int, double> m_freeStrain;                // type, strain
-    std::map<int, double> m_my, m_mx, m_mxy;
+    std::map<int, double> m_my, m_mx, m_mxy, m_ny;
     std::string m_error;
 };

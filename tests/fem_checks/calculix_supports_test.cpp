@@ -82,10 +82,43 @@ TEST_P(CalculixSupports, LoadsInEquilibriumTakeNoForceFromTheSupports) {
             << "road: node " << supports[i].first << ", freedom " << supports[i].second;
 }
 
+// The earth pressure with the surcharge on the left wall pushes the frame
+// along the spans; the middle node holds it. The slabs carry the push to it
+// as CalculiX's frame held there does: the width-averaged membrane force
+// along the spans of every slab strip agrees to 1 % of the largest.
+TEST_P(CalculixSupports, EarthPressureReachesTheMiddleNodeThroughTheSlabs) {
+    const Frame& frame = GetParam();
+    SampleProject sample;
+    sample.structure = frame.structure;
+    AnalysedProject p(frame.spans, sample, "", frame.unequal);
+    ASSERT_TRUE(p.completed) << p.host.Error();
+    CalculixModel ccx(p.model, 3);
+    ApplyLoadCase(3, p, ccx);
+    ASSERT_TRUE(ccx.Solve("earth")) << ccx.Error();
+    std::vector<double> zum, independent;
+    double largest = 0.0;
+    for (int member : {0, 1})
+        for (size_t k = 0; k < p.model.members[member].strips.size(); ++k) {
+            const std::vector<int> strip = p.Strip(member, static_cast<int>(k));
+            double mean = 0.0, independentMean = 0.0;
+            for (int e : strip) {
+                mean += p.Membrane(3, e)[1] / strip.size();
+                independentMean += ccx.Ny(e) / strip.size();
+            }
+            zum.push_back(mean);
+            independent.push_back(independentMean);
+            largest = std::max(largest, std::fabs(independentMean));
+        }
+    ASSERT_GT(largest, 1.0);
+    for (size_t i = 0; i < zum.size(); ++i)
+        EXPECT_NEAR(zum[i], independent[i], 0.01 * largest) << "slab strip " << i;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Frames, CalculixSupports,
     testing::Values(Frame{"OneSpan", 1, false, PlainStructure(1)}, Frame{"ThreeSpans", 3, false, PlainStructure(3)},
                     Frame{"SkewTwoSpans", 2, false, PlainStructure(2, "120.00")},
                     Frame{"UnequalSpans", 2, true, kUnequal}),
     [](const testing::TestParamInfo<Frame>& info) { return std::string(info.param.name); });
+
 
