@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,14 +41,20 @@ const char kUnequal[] =
 
 }  // namespace
 
-class CalculixSupports : public testing::TestWithParam<Frame> {};
+// Each frame taken through the analysis first.
+class CalculixSupports : public testing::TestWithParam<Frame> {
+protected:
+    void SetUp() override {
+        SampleProject sample;
+        sample.structure = GetParam().structure;
+        analysed = std::make_unique<AnalysedProject>(GetParam().spans, sample, "", GetParam().unequal);
+        ASSERT_TRUE(analysed->completed) << analysed->host.Error();
+    }
+    std::unique_ptr<AnalysedProject> analysed;
+};
 
 TEST_P(CalculixSupports, LoadsInEquilibriumTakeNoForceFromTheSupports) {
-    const Frame& frame = GetParam();
-    SampleProject sample;
-    sample.structure = frame.structure;
-    AnalysedProject p(frame.spans, sample, "", frame.unequal);
-    ASSERT_TRUE(p.completed) << p.host.Error();
+    AnalysedProject& p = *analysed;
     CalculixModel ccx(p.model, 1);
 
     // Three supports against the three motions in the plane: x at two
@@ -62,11 +69,15 @@ TEST_P(CalculixSupports, LoadsInEquilibriumTakeNoForceFromTheSupports) {
     EXPECT_EQ(alongX, 2);
     EXPECT_EQ(alongY, 1);
 
+    auto expectNoReactions = [&](const char* load) {
+        for (size_t i = 0; i < supports.size(); ++i)
+            EXPECT_NEAR(ccx.Reaction(i), 0.0, 1e-6)
+                << load << ": node " << supports[i].first << ", freedom " << supports[i].second;
+    };
+
     ApplyLoadCase(4, p, ccx);
     ASSERT_TRUE(ccx.Solve("shrinkage")) << ccx.Error();
-    for (size_t i = 0; i < supports.size(); ++i)
-        EXPECT_NEAR(ccx.Reaction(i), 0.0, 1e-6)
-            << "shrinkage: node " << supports[i].first << ", freedom " << supports[i].second;
+    expectNoReactions("shrinkage");
 
     // The road under the first span of "DS6" alone: the soil takes it all,
     // the supports in the plane nothing, also where the frame spreads
@@ -77,9 +88,7 @@ TEST_P(CalculixSupports, LoadsInEquilibriumTakeNoForceFromTheSupports) {
     ASSERT_GT(middle, 0);
     for (int i = 0; i < middle; ++i) ccx.AddPressure(static_cast<int>(ds6[4 + i]), -ds6[1]);
     ASSERT_TRUE(ccx.Solve("road")) << ccx.Error();
-    for (size_t i = 0; i < supports.size(); ++i)
-        EXPECT_NEAR(ccx.Reaction(i), 0.0, 1e-6)
-            << "road: node " << supports[i].first << ", freedom " << supports[i].second;
+    expectNoReactions("road");
 }
 
 // The earth pressure with the surcharge on the left wall pushes the frame
@@ -87,11 +96,7 @@ TEST_P(CalculixSupports, LoadsInEquilibriumTakeNoForceFromTheSupports) {
 // as CalculiX's frame held there does: the width-averaged membrane force
 // along the spans of every slab strip agrees to 1 % of the largest.
 TEST_P(CalculixSupports, EarthPressureReachesTheMiddleNodeThroughTheSlabs) {
-    const Frame& frame = GetParam();
-    SampleProject sample;
-    sample.structure = frame.structure;
-    AnalysedProject p(frame.spans, sample, "", frame.unequal);
-    ASSERT_TRUE(p.completed) << p.host.Error();
+    AnalysedProject& p = *analysed;
     CalculixModel ccx(p.model, 3);
     ApplyLoadCase(3, p, ccx);
     ASSERT_TRUE(ccx.Solve("earth")) << ccx.Error();
