@@ -10,11 +10,11 @@
 // Case 2: self-weight (2.5 t/m3) with the line load on the top slab, the
 // walls' weight along -z; the loads along the top slab's long edges of
 // "DS33".
-void DeadLoad(const AnalysedProject& p, CalculixModel& ccx) {
+void DeadLoad(const CFemModel& model, CalculixModel& ccx) {
     for (size_t e = 1; e < ccx.Elements().size(); ++e) {
         const CalculixModel::Element& element = ccx.Elements()[e];
         double q = 2.5 * element.thickness;
-        if (element.type == 1) q += p.model.lineLoad;
+        if (element.type == 1) q += model.lineLoad;
         if (element.type == 3)
             ccx.AddAreaForce(static_cast<int>(e), 3, -q);
         else
@@ -26,7 +26,7 @@ void DeadLoad(const AnalysedProject& p, CalculixModel& ccx) {
     // The edge's direction from the node coordinates of its first and last
     // entries (the first edge's, at width position 0; the second edge runs
     // alongside it).
-    auto at = [&](size_t entry) { return p.model.nodes.at(static_cast<int>(edges[1 + 2 * entry] + 0.1) - 1); };
+    auto at = [&](size_t entry) { return model.nodes.at(static_cast<int>(edges[1 + 2 * entry] + 0.1) - 1); };
     const NodeCoord start = at(0), end = at(entries / 2 - 1);
     const double dx = end.x - start.x, dy = end.y - start.y, size = std::hypot(dx, dy);
     for (size_t i = 0; i < entries; ++i) {
@@ -70,7 +70,7 @@ void EarthPressure(CalculixModel& ccx) {
 }
 
 void ApplyLoadCase(int loadCase, const AnalysedProject& p, CalculixModel& ccx) {
-    if (loadCase == 2) DeadLoad(p, ccx);
+    if (loadCase == 2) DeadLoad(p.model, ccx);
     if (loadCase == 3) EarthPressure(ccx);
     if (loadCase == 4) {
         ccx.SetFreeStrain(1, -0.00015);

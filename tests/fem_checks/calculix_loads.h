@@ -8,7 +8,7 @@
 // Case 2: self-weight (2.5 t/m3) with the line load on the top slab, the
 // walls' weight along -z; the loads along the top slab's long edges of
 // "DS33".
-void DeadLoad(const AnalysedProject& p, CalculixModel& ccx);
+void DeadLoad(const CFemModel& model, CalculixModel& ccx);
 // Case 3: earth pressure on the side walls, row by row from the top, with
 // the surcharge of the live load on the left wall ("DS2", "DS222").
 void EarthPressure(CalculixModel& ccx);

@@ -179,7 +179,7 @@ void CalculixModel::AddNodalLoad(int node, int dof, double value) {
 
 void CalculixModel::SetFreeStrain(int type, double strain) { m_freeStrain[type] = strain; }
 
-bool CalculixModel::Solve(const std::string& name) {
+void CalculixModel::WriteInput(const std::string& name) const {
     std::ofstream inp(name + ".inp");
     inp.precision(12);
     inp << "*NODE, NSET=NALL\n";
@@ -244,7 +244,10 @@ bool CalculixModel::Solve(const std::string& name) {
     if (!m_freeStrain.empty()) inp << "*TEMPERATURE\nNALL, -1\n";
     if (!m_supports.empty()) inp << "*NODE PRINT, NSET=NSUP, TOTALS=NO\nRF\n";
     inp << "*EL PRINT, ELSET=EALL\nS\n*END STEP\n";
-    inp.close();
+}
+
+bool CalculixModel::Solve(const std::string& name) {
+    WriteInput(name);
     m_pressure.clear();
     m_nodalLoads.clear();
     m_freeStrain.clear();

@@ -47,6 +47,8 @@ public:
     // Writes name.inp, runs ccx and reads the moments back: false, with the
     // reason in Error(), when ccx cannot be run or gives no stresses.
     bool Solve(const std::string& name);
+    // Only writes name.inp, the loads kept.
+    void WriteInput(const std::string& name) const;
     const std::string& Error() const { return m_error; }
 
     // Mean bending moments of an element of the analysis after Solve: about

@@ -1,16 +1,20 @@
 // The whole ten-stage analysis, every work file and log written, of the
-// one-span example project and of the largest four-span mesh the
-// mesh-division dialog admits (the four-span example with 6 elements
-// across, 5 per wall, 8 per edge span and 10 per middle span: 658 nodes,
-// 582 elements). Each stage's share of the time is a counter, and the
-// process's peak resident memory in MB. Stage 10 of the largest mesh is
-// also timed alone, on the work files of one run of stages 1 to 9.
+// one-span example, of the four-span example and of the largest four-span
+// mesh the mesh-division dialog admits (the four-span example with 6
+// elements across, 5 per wall, 8 per edge span and 10 per middle span: 658
+// nodes, 582 elements), each with its example's own loads (a road under
+// every span). Each stage's processor time per run is a counter (ms), with
+// the process's peak resident memory in MB. Stage 10 of the four-span
+// example and of the largest mesh is also timed alone, on the work files of
+// one run of stages 1 to 9.
 //
 //   build/bin/analysis_benchmark
+//   scripts/analysis-speed       (the same, pinned, beside one CalculiX case)
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -22,6 +26,13 @@
 #include "platform/text_file.h"
 
 namespace {
+
+// Processor time of this process, in seconds.
+double ProcessSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + 1e-9 * t.tv_nsec;
+}
 
 using Stage = int (CFemModel::*)();
 const Stage kStages[] = {
@@ -44,15 +55,20 @@ struct ProjectData {
     const char* divisions;   // nullptr: none, the defaults
 };
 
-// The example projects' data as their dialogs store it.
+// The example projects' data as their dialogs store them (the examples'
+// scripts write the same files).
+const char* const kFourSpanStructure =
+    "75,090.00,10000,30000,6000\n700,800,700,600,600,8000,7000\n500,250,500,250,0,0\n100,100,40,Y,Q,Z0\n";
+// The four-span example's road: "公路1级荷载" under the side spans too.
+const char* const kFourSpanBottomLoads =
+    "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n0,10,0.00,0.00,0.00\n1.71,0.68\n0,0.00,0,0.00\n";
+const char* const kFourSpanTopLoads = "1,1,1,2,2,1.25,1,2,1,2,0.00,0.00,0.00\n";
 const ProjectData kOneSpan{1, "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,Q,Z0\n",
                            "1,1,1,2,2,1.22,1,2,1,2,0.00,0.00,0.00\n",
                            "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n1.52,0.00\n0,0.00,0,0.00\n",
                            nullptr};
-const ProjectData kFourSpanLargest{
-    4, "75,090.00,10000,30000,6000\n700,800,700,600,600,8000,7000\n500,250,500,250,0,0\n100,100,40,Y,Q,Z0\n",
-    "1,1,1,2,2,1.25,1,2,1,2,0.00,0.00,0.00\n",
-    "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n1.71,0.00\n0,0.00,0,0.00\n", "6,5,8,10"};
+const ProjectData kFourSpan{4, kFourSpanStructure, kFourSpanTopLoads, kFourSpanBottomLoads, nullptr};
+const ProjectData kFourSpanLargest{4, kFourSpanStructure, kFourSpanTopLoads, kFourSpanBottomLoads, "6,5,8,10"};
 
 // The project's data files in a temporary folder, made the current one
 // while the benchmark runs; removed afterwards.
@@ -94,19 +110,17 @@ void RunAnalysis(benchmark::State& state, const ProjectData& data) {
     double seconds[10] = {};
     for (auto _ : state) {
         for (int s = 0; s < 10; ++s) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ProcessSeconds();
             const int result = (model.*kStages[s])();
-            seconds[s] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            seconds[s] += ProcessSeconds() - start;
             if (result == 0) {
                 state.SkipWithError("a stage stopped the analysis");
                 break;
             }
         }
     }
-    double total = 0.0;
-    for (double s : seconds) total += s;
-    for (int s = 0; s < 10; ++s)
-        state.counters["stage" + std::to_string(s + 1)] = total > 0 ? seconds[s] / total : 0.0;
+    const double runs = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    for (int s = 0; s < 10; ++s) state.counters["stage" + std::to_string(s + 1) + "_ms"] = 1000.0 * seconds[s] / runs;
     state.counters["nodes"] = model.nodeCount;
     state.counters["elements"] = model.elementCount;
     rusage usage{};
@@ -129,12 +143,16 @@ void DesignStage(benchmark::State& state, const ProjectData& data) {
 }
 
 void OneSpanExample(benchmark::State& state) { RunAnalysis(state, kOneSpan); }
+void FourSpanExample(benchmark::State& state) { RunAnalysis(state, kFourSpan); }
+void FourSpanExampleStage10(benchmark::State& state) { DesignStage(state, kFourSpan); }
 void FourSpanLargestMesh(benchmark::State& state) { RunAnalysis(state, kFourSpanLargest); }
 void FourSpanLargestMeshStage10(benchmark::State& state) { DesignStage(state, kFourSpanLargest); }
 
-BENCHMARK(OneSpanExample)->Unit(benchmark::kMillisecond);
-BENCHMARK(FourSpanLargestMesh)->Unit(benchmark::kMillisecond);
-BENCHMARK(FourSpanLargestMeshStage10)->Unit(benchmark::kMillisecond);
+BENCHMARK(OneSpanExample)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(FourSpanExample)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(FourSpanExampleStage10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(FourSpanLargestMesh)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(FourSpanLargestMeshStage10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 
