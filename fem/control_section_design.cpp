@@ -11,7 +11,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -282,6 +284,37 @@ struct FaceDesign {
     std::vector<DiameterRow> rows;
 };
 
+// The forces of one layer as they are gathered, each demand once: forces
+// that differ only in a record of the same allowables need the same bars.
+// Of such forces the one with the larger shear is kept, for the principal
+// tension. Looked up by value, as a face gathers a few hundred.
+class ForceList {
+public:
+    void Add(const GoverningForces& f) {
+        const auto [at, added] = m_index.emplace(Key{Raised(f.record), f.moment, f.axial}, m_forces.size());
+        if (added)
+            m_forces.push_back(f);
+        else if (f.shear > m_forces[at->second].shear)
+            m_forces[at->second] = f;
+    }
+    std::vector<GoverningForces> Take() { return std::move(m_forces); }
+
+private:
+    struct Key {
+        bool raised;
+        double moment, axial;
+        bool operator==(const Key& o) const { return raised == o.raised && moment == o.moment && axial == o.axial; }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            const std::hash<double> h;
+            return h(k.moment) * 31 + h(k.axial) * 7 + (k.raised ? 1 : 0);
+        }
+    };
+    std::vector<GoverningForces> m_forces;
+    std::unordered_map<Key, size_t, KeyHash> m_index;
+};
+
 // The steel of one control-section element: what stays the same for both
 // faces and all calls.
 struct ElementSection {
@@ -308,14 +341,24 @@ public:
         return out;
     }
 
-    // Layer l (0 main, 1 distribution) of a face designed already, with the
-    // diameter of its row, at no fewer than count bars: the count that the
-    // face's steel across the section gives this element.
-    Column DesignLayerAt(const ElementSection& element, const FaceDesign& face, int l, size_t row, int count) const {
-        SectionDesignInput in = LayerInput(element, l, face.rows[row].diameter);
+    // The governing forces and the forces of every record and combination
+    // of a face, as its design gathered them (its first pass).
+    FaceDesign FaceForces(const ElementSection& element, int face) const {
+        FaceDesign out;
+        FirstPass(element, face, out);
+        return out;
+    }
+
+    // Layer l (0 main, 1 distribution) of a face designed already (its rows)
+    // with its forces, with the diameter of a row, at no fewer than count
+    // bars: the count that the face's steel across the section gives this
+    // element.
+    Column DesignLayerAt(const ElementSection& element, const FaceDesign& designed, const FaceDesign& forces, int l,
+                         size_t row, int count) const {
+        SectionDesignInput in = LayerInput(element, l, designed.rows[row].diameter);
         in.firstCount = count;
-        const Column& own = face.rows[row].Layer(l);
-        return DesignLayer(in, face.layer[l], face.forces[l], own.raised ? own.raisedIndex : 0);
+        const Column& own = designed.rows[row].Layer(l);
+        return DesignLayer(in, forces.layer[l], forces.forces[l], own.raised ? own.raisedIndex : 0);
     }
 
 private:
@@ -362,6 +405,7 @@ private:
         const double c = m_data.materials.cover_cm;
         const int firstCount = BarCount((AvailableWidth() - 2.2) * 0.1923076923076923 + 1.0);
         const int e = element.position;
+        ForceList lists[2];
         for (int k = 1; k <= kRecords; ++k) {
             auto own = [&](Component comp) { return m_records.Force(k, e, face, comp); };
             const double sign = face == 1 ? 1.0 : -1.0;
@@ -387,7 +431,7 @@ private:
                     const int count = BarCount(r.barCount);
                     const GoverningForces forces{count, k, in.moment_tm, axial, shear, g, kEnvelopes, 0};
                     if (count >= gov.count) gov = forces;
-                    AddForces(out.forces[l], forces);
+                    lists[l].Add(forces);
                 }
             }
             if (shear >= out.maxShear) {
@@ -395,7 +439,8 @@ private:
                 out.shearRecord = k;
             }
         }
-        AddCombinations(e, face, out);
+        AddCombinations(e, face, lists);
+        for (int l = 0; l < 2; ++l) out.forces[l] = lists[l].Take();
     }
 
     // The envelopes pair the largest moment with the axial force of either
@@ -408,7 +453,7 @@ private:
     // axial force of either group of the same combination, as the
     // envelopes pair them (a frame and its mirror image, whose walls swap
     // faces and groups, so get the same bars).
-    void AddCombinations(int e, int face, FaceDesign& out) const {
+    void AddCombinations(int e, int face, ForceList (&lists)[2]) const {
         const double sign = face == 1 ? 1.0 : -1.0;
         for (int k = 1; k <= kRecords; ++k) {
             for (int p : {kWithTrain, kNoTrain}) {
@@ -422,25 +467,16 @@ private:
                     for (int g = 1; g <= 2; ++g) {
                         auto any = [&](Component comp) { return force(g, comp); };
                         const double mainAxial = any(FY) + std::fabs(m_rebarMode == 1 ? any(FXY) : any(FYX));
-                        AddForces(out.forces[0], {0, k, mainMoment, mainAxial, shear, g, p, t});
-                        AddForces(out.forces[1], {0, k, distMoment, any(FX) + std::fabs(any(FXY)), shear, g, p, t});
+                        lists[0].Add({0, k, mainMoment, mainAxial, shear, g, p, t});
+                        lists[1].Add({0, k, distMoment, any(FX) + std::fabs(any(FXY)), shear, g, p, t});
                     }
                 }
             }
         }
     }
 
-    // Forces that differ from those listed only in a record of the same
-    // allowables need the same bars; of such forces the one with the
-    // larger shear is kept, for the principal tension.
-    static void AddForces(std::vector<GoverningForces>& forces, const GoverningForces& f) {
-        for (GoverningForces& g : forces) {
-            if (!SameDemand(f, g)) continue;
-            if (f.shear > g.shear) g = f;
-            return;
-        }
-        forces.push_back(f);
-    }
+    // Forces that differ only in a record of the same allowables need the
+    // same bars.
     static bool SameDemand(const GoverningForces& a, const GoverningForces& b) {
         return Raised(a.record) == Raised(b.record) && a.moment == b.moment && a.axial == b.axial;
     }
@@ -1084,7 +1120,7 @@ struct SectionResults {
     std::vector<std::array<double, 2>> principalTension;
     std::vector<double> firstArea, firstStress;
     std::vector<ElementSection> element;                    // of element 1; position (s - 1) w + j for element j
-    std::vector<std::vector<std::array<FaceDesign, 2>>> faces;   // [section][element - 1][face - 1]
+    std::vector<std::vector<std::array<FaceDesign, 2>>> faces;   // [section][element - 1][face - 1], rows only
 };
 
 // Designs both faces of every element of every section into the report.
@@ -1157,6 +1193,10 @@ bool DesignElements(const CFemModel& model, const DesignData& data, const Contro
                         areas.distribution[face - 1] =
                             std::min(areas.distribution[face - 1], row.distribution.design.area_mm2);
                 }
+                // The rows are kept for the steel of the faces; the forces
+                // are gathered again for the few elements checked at it.
+                for (std::vector<GoverningForces>& forces : faces[face - 1].forces)
+                    std::vector<GoverningForces>().swap(forces);
             }
 
             // No diameter served this element: stop the analysis here.
@@ -1242,10 +1282,16 @@ struct DrawnSteel {
     double area = 0.0;
 };
 
+// The forces of the element faces checked at the steel drawn, gathered
+// again where they are needed (the designs keep their rows only), by
+// section, element and face.
+using FaceForcesCache = std::map<std::tuple<int, size_t, int>, FaceDesign>;
+
 // tension[s][f - 1] takes the largest principal tension of the main bars
 // of each face drawn, at the steel drawn.
 DrawnSteel ChooseDrawnSteel(const ControlSectionDesigner& designer, const std::vector<std::pair<int, int>>& faces,
-                            int l, const SectionResults& results, std::vector<std::array<double, 2>>& tension) {
+                            int l, const SectionResults& results, FaceForcesCache& cache,
+                            std::vector<std::array<double, 2>>& tension) {
     DrawnSteel steel;
     const std::vector<DiameterRow>& rows0 = results.faces[faces.front().first].front()[faces.front().second - 1].rows;
     const size_t rows = rows0.size();
@@ -1276,7 +1322,10 @@ DrawnSteel ChooseDrawnSteel(const ControlSectionDesigner& designer, const std::v
                 if (c.Count() < need[best]) {
                     ElementSection element = results.element[s];
                     element.position += static_cast<int>(j);
-                    c = designer.DesignLayerAt(element, face, l, best, need[best]);
+                    auto found = cache.find({s, j, f});
+                    if (found == cache.end())
+                        found = cache.emplace(std::make_tuple(s, j, f), designer.FaceForces(element, f)).first;
+                    c = designer.DesignLayerAt(element, face, found->second, l, best, need[best]);
                 }
                 if (!c.Valid())
                     usable[best] = false;
@@ -1419,9 +1468,10 @@ int CFemModel::DesignControlSections() {
     for (int c = 1; c <= controls; ++c) {
         for (int F = 1; F <= 2; ++F) {
             const std::vector<std::pair<int, int>> faces = DrawnFaces(c, F, extras, numbers);
+            FaceForcesCache cache;
             for (int l = 0; l < 2; ++l) {
                 std::vector<std::array<double, 2>> tension(count + 1, {-1.0, -1.0});
-                const DrawnSteel steel = ChooseDrawnSteel(designer, faces, l, designed, tension);
+                const DrawnSteel steel = ChooseDrawnSteel(designer, faces, l, designed, cache, tension);
                 EnvelopeLine& line = l == 0 ? sections[control[c]].main : sections[control[c]].distribution;
                 double& area = F == 1 ? line.face1Area : line.face2Area;
                 if (steel.common) area = steel.area;
