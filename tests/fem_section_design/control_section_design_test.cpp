@@ -59,7 +59,7 @@ CFemModel StageModel(int spans, double fillHeight = 0.95) {
 
 // A frame of the given span count with 80 cm sections, 1 m apart on the
 // slabs.
-DesignDataFile UniformFrame(int spans, int across) {
+DesignDataFile UniformFrame(int spans, int across, double thickness_cm = 80.0) {
     static const int kTop[] = {4, 7, 9, 12};
     static const int kBottom[] = {3, 5, 6, 8};
     DesignDataFile data;
@@ -67,8 +67,29 @@ DesignDataFile UniformFrame(int spans, int across) {
     data.across = across;
     data.topDistances.assign(kTop[spans - 1], 100.0);
     data.bottomDistances.assign(kBottom[spans - 1], 100.0);
-    data.thicknesses.assign(kTop[spans - 1] + kBottom[spans - 1] + 3 * ((spans + 2) / 2), 80.0);
+    data.thicknesses.assign(kTop[spans - 1] + kBottom[spans - 1] + 3 * ((spans + 2) / 2), thickness_cm);
     return data;
+}
+
+// The bar diameters of "DS15" that the design data try, 2 to 12.
+const double kDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+
+// The one-span frame of one thickness, across elements wide, with the
+// bar diameters and the envelope records a test set: stage 10 run on it.
+void DesignUniformFrame(int across, double thickness_cm, const EnvelopeRecordsFile& records, CFemModel& model) {
+    UniformFrame(1, across, thickness_cm).Write();
+    WriteBarDiameters();
+    records.Write();
+    platform::HeadlessHost host;
+    ASSERT_EQ(model.DesignControlSections(), 1);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+}
+
+// Depth of the neutral axis of a cracked rectangle 100 cm wide in bending
+// with steel as (cm2) at depth h0 (cm), n = 15.
+double NeutralAxis(double as, double h0) {
+    const double b = 100.0, n = 15.0;
+    return n * as / b * (std::sqrt(1 + 2 * b * h0 / (n * as)) - 1);
 }
 
 // One span, two elements across. Every section has a hogging moment M1 on
@@ -562,7 +583,7 @@ TEST(ControlSectionDesign, EveryRecordAtTheChosenCount) {
 // without the train (and no road): the box under the road's traffic alone,
 // whose top slab carries no live load, is checked too.
 TEST(ControlSectionDesign, EveryCombinationAtTheChosenCount) {
-    const double diameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+    const double* diameters = kDiameters;
     const SectionMaterials m = SampleMaterials();
     // Whether count bars of diameter d carry M and N at the allowables of
     // record 1.
@@ -592,10 +613,6 @@ TEST(ControlSectionDesign, EveryCombinationAtTheChosenCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempProject project(1);
-        DesignDataFile data = UniformFrame(1, 1);
-        data.thicknesses.assign(data.thicknesses.size(), 50.0);
-        data.Write();
-        WriteBarDiameters();
         EnvelopeRecordsFile records;
         for (int k = 1; k <= 4; ++k) {
             records.Set(k, 1, 1, kMY, 2.0);
@@ -607,11 +624,8 @@ TEST(ControlSectionDesign, EveryCombinationAtTheChosenCount) {
             records.SetCombination(1, 1, 2, c.subset, kMY, -17.0, c.placement);
             records.SetCombination(1, 1, 2, c.subset, kFY, 81.5, c.placement);
         }
-        records.Write();
-        platform::HeadlessHost host;
         CFemModel model = StageModel(1);
-        ASSERT_EQ(model.DesignControlSections(), 1);
-        EXPECT_TRUE(host.Finished()) << host.Error();
+        DesignUniformFrame(1, 50.0, records, model);
         // Section 1, element 1, lower face: its diameter lines.
         const std::vector<std::string> report = ReportLines();
         size_t at = 0;
@@ -707,20 +721,13 @@ TEST(ControlSectionDesign, PrincipalTensionListedWhereItPassesAsPrinted) {
 // shear bars follow the largest tension, and the report names its forces.
 TEST(ControlSectionDesign, PrincipalTensionOfEveryRecordWithItsOwnForces) {
     TempProject project(1);
-    DesignDataFile data = UniformFrame(1, 1);
-    data.thicknesses.assign(data.thicknesses.size(), 50.0);
-    data.Write();
-    WriteBarDiameters();
     EnvelopeRecordsFile records;
     records.Set(4, 1, 2, kMY, -25.0);
     records.Set(4, 1, 2, kQX, 20.0);
     records.Set(1, 1, 2, kFY, 30.0);
     records.Set(1, 1, 2, kQX, 20.0);
-    records.Write();
-    platform::HeadlessHost host;
     CFemModel model = StageModel(1);
-    ASSERT_EQ(model.DesignControlSections(), 1);
-    EXPECT_TRUE(host.Finished()) << host.Error();
+    DesignUniformFrame(1, 50.0, records, model);
 
     const double pi = 3.14159265358979323846, b = 100.0, n = 15.0, h = 50.0, c = 3.5;
     // Record 1 (V = 20 t, N = 30 t) and record 4 (V = 20 / 1.3 t, pure
@@ -732,8 +739,7 @@ TEST(ControlSectionDesign, PrincipalTensionOfEveryRecordWithItsOwnForces) {
         const double sb = std::max(b * y0 * y0 / 2, n * as * (y0 - a) + b * (h - y0) * (h - y0) / 2);
         const double sm = 30000.0 / (2 * a0), t0 = 20000.0 * sb / (i0 * b);
         const double record1 = sm + std::sqrt(sm * sm + t0 * t0);
-        const double x = n * as / b * (std::sqrt(1 + 2 * b * h0 / (n * as)) - 1);
-        const double record4 = 20000.0 / 1.3 / (b * (h0 - x / 3));
+        const double record4 = 20000.0 / 1.3 / (b * (h0 - NeutralAxis(as, h0) / 3));
         return std::make_pair(record1, record4);
     };
     const std::vector<std::string> report = ReportLines();
@@ -741,7 +747,6 @@ TEST(ControlSectionDesign, PrincipalTensionOfEveryRecordWithItsOwnForces) {
                                     [](const std::string& l) { return l.rfind("下缘/墙内侧,", 0) == 0; });
     ASSERT_LT(lower + 2, report.end());
     EXPECT_EQ(*(lower + 2), "              剪力AQ= 200.00(kN), M1=4, M2=4, M3=1, M4=0, M5=0");
-    const double diameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
     int row = 0, traced = 0;
     double smallestArea = 1e300, listed = 0.0;
     for (auto it = lower + 5; it < report.end() && row <= 11; ++it) {
@@ -758,7 +763,7 @@ TEST(ControlSectionDesign, PrincipalTensionOfEveryRecordWithItsOwnForces) {
                               "%lf,%lf,%lf,%lf,%lf,%lf,%lf", &steel, &concrete, &shear, &count, &byMain, &byStirrup,
                               &area),
                   7);
-        const double d = diameters[row++];
+        const double d = kDiameters[row++];
         const auto [record1, record4] = tension(d, static_cast<int>(count));
         EXPECT_GT(record1, 8.3);
         EXPECT_LT(record4, 8.3);
@@ -792,18 +797,11 @@ TEST(ControlSectionDesign, PrincipalTensionOfEveryRecordWithItsOwnForces) {
 // indicator over every diameter and count.
 TEST(ControlSectionDesign, EveryElementCarriesTheSteelTheFaceIsDrawnWith) {
     TempProject project(1);
-    DesignDataFile data = UniformFrame(1, 2);
-    data.thicknesses.assign(data.thicknesses.size(), 30.0);
-    data.Write();
-    WriteBarDiameters();
     EnvelopeRecordsFile records;
     records.Set(1, 1, 2, kMY, -10.0);
     records.Set(1, 2, 2, kFY, 45.0);
-    records.Write();
-    platform::HeadlessHost host;
     CFemModel model = StageModel(1);
-    ASSERT_EQ(model.DesignControlSections(), 1);
-    EXPECT_TRUE(host.Finished()) << host.Error();
+    DesignUniformFrame(2, 30.0, records, model);
 
     const double pi = 3.14159265358979323846, b = 100.0, n = 15.0, h = 30.0, c = 3.5;
     // Whether count bars of diameter d carry the element's forces: the
@@ -814,7 +812,7 @@ TEST(ControlSectionDesign, EveryElementCarriesTheSteelTheFaceIsDrawnWith) {
         const double as = count * pi * d * d / 400, h0 = h - c - 0.05 * d, a = c + 0.05 * d;
         double steel = 0, concrete = 0;
         if (element == 1) {
-            const double x = n * as / b * (std::sqrt(1 + 2 * b * h0 / (n * as)) - 1);
+            const double x = NeutralAxis(as, h0);
             steel = 1e6 / ((h0 - x / 3) * as);
             concrete = steel * x / (n * (h0 - x));
         } else {
@@ -825,11 +823,10 @@ TEST(ControlSectionDesign, EveryElementCarriesTheSteelTheFaceIsDrawnWith) {
         const double crack = 1.1428571428571429e-5 * steel * std::sqrt(0.1 * d / (effective / (200 * a)));
         return count <= fit && steel <= 1800 && concrete <= 118 && crack <= 0.25;
     };
-    const double diameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
     double common = 1e300, ownLargest = 0;
     for (int element : {1, 2}) {
         double own = 1e300;
-        for (double d : diameters) {
+        for (double d : kDiameters) {
             const int least = static_cast<int>(0.0015 * b * h / (pi * d * d / 400) + 0.5);
             for (int count = 1; count < 100; ++count)
                 if (carries(element, d, count)) {
@@ -839,7 +836,7 @@ TEST(ControlSectionDesign, EveryElementCarriesTheSteelTheFaceIsDrawnWith) {
         }
         ownLargest = std::max(ownLargest, own);
     }
-    for (double d : diameters) {
+    for (double d : kDiameters) {
         const int least = static_cast<int>(0.0015 * b * h / (pi * d * d / 400) + 0.5);
         for (int count = std::max(least, 1); count < 100; ++count)
             if (carries(1, d, count) && carries(2, d, count)) {
