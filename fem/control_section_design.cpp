@@ -406,6 +406,10 @@ private:
         const int firstCount = BarCount((AvailableWidth() - 2.2) * 0.1923076923076923 + 1.0);
         const int e = element.position;
         ForceList lists[2];
+        // A 22 mm bar of each layer.
+        const LayerSection sections[2] = {
+            LayerSection(Input(element, h - c - 1.1, 22.0, firstCount, false), m_data.materials),
+            LayerSection(Input(element, h - c - 3.3, 22.0, firstCount, false), m_data.materials)};
         for (int k = 1; k <= kRecords; ++k) {
             auto own = [&](Component comp) { return m_records.Force(k, e, face, comp); };
             const double sign = face == 1 ? 1.0 : -1.0;
@@ -421,15 +425,11 @@ private:
                         axial = any(FY) + std::fabs(m_rebarMode == 1 ? any(FXY) : any(FYX));
                     else
                         axial = any(FX) + std::fabs(any(FXY));
-                    SectionDesignInput in = Input(element, l == 0 ? h - c - 1.1 : h - c - 3.3, 22.0, firstCount, false);
-                    in.moment_tm = l == 0 ? mainMoment : distMoment;
-                    in.axialForce_t = axial;
-                    in.shearForce_t = shear;
-                    in.record = k;
-                    const SectionDesignResult r = CFemModel::DesignSection(in, m_data.materials);
+                    const double moment = l == 0 ? mainMoment : distMoment;
+                    const SectionDesignResult r = sections[l].Design(moment, axial, shear, k, 1);
                     GoverningForces& gov = out.layer[l];
                     const int count = BarCount(r.barCount);
-                    const GoverningForces forces{count, k, in.moment_tm, axial, shear, g, kEnvelopes, 0};
+                    const GoverningForces forces{count, k, moment, axial, shear, g, kEnvelopes, 0};
                     if (count >= gov.count) gov = forces;
                     lists[l].Add(forces);
                 }
@@ -483,6 +483,14 @@ private:
 
     // Every diameter of the design data with the governing forces.
     void SecondPass(const ElementSection& element, FaceDesign& out) const {
+        if (std::getenv("ZUM_DUMP_FORCES")) {
+            static FILE* dump = std::fopen(std::getenv("ZUM_DUMP_FORCES"), "w");
+            for (int l = 0; l < 2; ++l)
+                for (const GoverningForces& f : out.forces[l])
+                    std::fprintf(dump, "%d %d %d %.17g %.17g %.17g %d %d %d %d %g %d\n", element.position, l, f.record,
+                                 f.moment, f.axial, f.shear, f.group, f.placement, f.subset, element.midSpan ? 1 : 0,
+                                 element.thickness, out.layer[l].record == f.record && out.layer[l].moment == f.moment && out.layer[l].axial == f.axial);
+        }
         size_t hint[2] = {0, 0};
         for (int index = m_data.firstDiameter; index <= m_data.lastDiameter; ++index) {
             DiameterRow row;
@@ -519,8 +527,9 @@ private:
         in.axialForce_t = own.axial;
         in.shearForce_t = own.shear;
         in.record = own.record;
+        const LayerSection section(in, m);
         Column column;
-        column.design = CFemModel::DesignSection(in, m);
+        column.design = section.Design(own.moment, own.axial, own.shear, own.record, in.firstCount);
         const int designed = std::min(BarCount(column.design.barCount), std::max(in.maxCount, 1));
         int count = designed;
         // The records that fall short at the largest count, with their stresses.
@@ -541,15 +550,8 @@ private:
                 const size_t i = n == 0 ? first : n <= first ? n - 1 : n;
                 const GoverningForces& f = forces[i];
                 if (SameDemand(f, gov)) continue;
-                if (checked[i].first != count) {
-                    SectionDesignInput check = in;
-                    check.moment_tm = f.moment;
-                    check.axialForce_t = f.axial;
-                    check.shearForce_t = f.shear;
-                    check.record = f.record;
-                    check.firstCount = count;
-                    checked[i] = {count, CFemModel::DesignSection(check, m)};
-                }
+                if (checked[i].first != count)
+                    checked[i] = {count, section.Design(f.moment, f.axial, f.shear, f.record, count)};
                 const SectionDesignResult& r = checked[i].second;
                 if (r.analysedCount > count) {
                     count = r.analysedCount;
@@ -562,7 +564,7 @@ private:
         }
         if (count != designed) {
             in.firstCount = count;
-            column.design = CFemModel::DesignSection(in, m);
+            column.design = section.Design(own.moment, own.axial, own.shear, own.record, count);
             if (raisedBy >= 0) {
                 column.raised = true;
                 column.raisedIndex = static_cast<size_t>(raisedBy);

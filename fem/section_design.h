@@ -8,6 +8,7 @@
 //
 // Units are those of the analysis: forces in t, moments in t*m, lengths in
 // cm, stresses in kg/cm2, bar diameters in mm.
+#include <vector>
 
 // Material values of the design data file "DS16".
 struct SectionMaterials {
@@ -64,6 +65,40 @@ struct SectionDesignResult {
     int analysedCount = 0;          // the count whose stresses these are
     bool accepted = false;          // that count passes the stresses and w
     double area_mm2 = 0.0;          // barCount bars of the diameter, per metre width
+};
+
+// One reinforcement layer of one diameter in one element, designed for
+// one set of forces after another: the values of the section that do not
+// depend on the forces (the least steel, and for each bar count the whole
+// transformed section, the lever arm of pure bending and the bond of the
+// crack indicator) are worked once, when a count is first analysed.
+class LayerSection {
+public:
+    // The section of in (its forces, record and first count are not used).
+    LayerSection(const SectionDesignInput& in, const SectionMaterials& mat);
+    // The design of these forces, as CFemModel::DesignSection gives it.
+    SectionDesignResult Design(double moment_tm, double axialForce_t, double shearForce_t, int record,
+                               int firstCount) const;
+
+private:
+    class Analysis;
+    struct CountValues {
+        double as = 0.0;                        // area of the bars, cm2; 0 until worked
+        double a0 = 0.0, y0 = 0.0, i0 = 0.0, sb = 0.0;   // the whole transformed section
+        double gross = 0.0;                     // b h + n As
+        double x = 0.0, z = 0.0;                // pure bending: neutral axis, lever arm
+        double crack = 0.0;                     // the crack indicator per unit of steel stress, over its constant
+    };
+    const CountValues& AtCount(int nb) const;
+
+    SectionDesignInput m_in;
+    SectionMaterials m_mat;
+    double m_b, m_h, m_h0, m_n, m_a;
+    int m_maxCount;
+    double m_barArea = 0.0;
+    double m_minCount = 0.0;
+    double m_inertia = 0.0;
+    mutable std::vector<CountValues> m_counts;
 };
 
 // Shear bars where the principal tension tau exceeds what the concrete
