@@ -169,13 +169,15 @@ struct ForceFiles {
 // pieces; what is gathered when the stage stops goes to the file too.
 class LogText {
 public:
-    explicit LogText(std::FILE* file) : m_file(file) {}
+    // A log without a file keeps its whole text.
+    explicit LogText(std::FILE* file = nullptr) : m_file(file) {}
     ~LogText() { Flush(); }
     LogText(const LogText&) = delete;
     LogText& operator=(const LogText&) = delete;
 
     std::string& Text() { return m_text; }
     void Flush() {
+        if (!m_file) return;
         if (!m_text.empty()) std::fwrite(m_text.data(), 1, m_text.size(), m_file);
         m_text.clear();
     }
@@ -678,6 +680,12 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
     RecordFile lines(kForceLineRecordWords);
     // The combinations of every pair, both passes, for "dgrw7".
     std::vector<double> combinations;
+    // The passes differ in the earth pressure only: the live load stands on
+    // the same lines with the same braking in both, so it is loaded, and
+    // its log formatted, once.
+    Accumulators acc(0);
+    OutputPairs output;
+    LogText loadingLog;
 
     for (int pass = 1; pass <= 2; ++pass) {
         out += "\nli=" + std::to_string(pass) + "\n";
@@ -692,13 +700,19 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
             if (!lines.OpenRead("dgrw5")) return StopOverWorkFile(kWorkFileNotRead, "dgrw5");
         }
 
-        Accumulators acc(pairs);
-        OutputPairs output{std::vector<int>(pairs + 1), std::vector<int>(pairs + 1)};
-        std::string stop;
-        const Loaded loaded =
-            LoadInfluenceLines(in, loadingCase, fixed.mirrored, lines, forces, acc, output, logText, stop);
-        if (loaded == Loaded::LineUnread) return StopOverUnreadRecords(lines, "dgrw5");
-        if (loaded == Loaded::Stopped) return Stop(stop.c_str());
+        if (pass == 1) {
+            acc = Accumulators(pairs);
+            output = OutputPairs{std::vector<int>(pairs + 1), std::vector<int>(pairs + 1)};
+            std::string stop;
+            const Loaded loaded =
+                LoadInfluenceLines(in, loadingCase, fixed.mirrored, lines, forces, acc, output, loadingLog, stop);
+            // A stop keeps the log of what was loaded.
+            if (loaded != Loaded::Done) out += loadingLog.Text();
+            if (loaded == Loaded::LineUnread) return StopOverUnreadRecords(lines, "dgrw5");
+            if (loaded == Loaded::Stopped) return Stop(stop.c_str());
+        }
+        out += loadingLog.Text();
+        logText.FlushIfLarge();
 
         fixed.pass = pass;
         fixed.horizontalCase = in.frame.horizontalCase;
