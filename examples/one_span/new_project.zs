@@ -75,9 +75,10 @@ expect-file bridgewg.dxf
 # 有限元计算: the ten stages under the progress window; stage 10 designs
 # the control sections and writes the report and the required areas.
 command ID_FEM_RUN
-# No section's principal tension passes an allowable: the closing message
-# says only that the areas are computed.
-message "截面面积计算已经完成!"
+# The upper face of section 1 (the top slab at the wall) has a principal
+# tension beyond what the concrete carries alone: the closing message names
+# it after saying that the areas are computed.
+message "截面面积计算已经完成!\n\n以下控制截面的主拉应力超过容许应力*"
 expect-file bridge.abs
 expect-file bridge.bbs
 expect-file bridge/wdg10

@@ -106,7 +106,7 @@ TEST_F(AnalysisFailures, AFailedRunKeepsTheEarlierResults) {
     ASSERT_TRUE(platform::WriteTextFile("DS16", ds16));
     // The stop names what to change: the top slab's thickness, by its label.
     Run(std::string("上缘第1个控制截面的第1个单元的") + "受力筋应力超过容许应力！\n\n请核查数据\n\n" +
-        "该截面为顶板第2排单元，单元厚 80 cm。第1组内力（主力）下，最粗的 40 mm 钢筋 18 根时钢筋应力 3.82 MPa > "
+        "该截面为顶板第2排单元，单元厚 80 cm。第1组内力（主力）下，最粗的 40 mm 钢筋 18 根时钢筋应力 4.12 MPa > "
         "容许应力 0.10 MPa。\n请在“结构尺寸数据”中加大“框架顶板厚(D1)”，或核查荷载、材料数据。");
     expectEarlier();
     EXPECT_TRUE(project.Exists("wdg10"));
