@@ -174,6 +174,10 @@ bool CZumDoc::OnOpenDocument(const std::string& path) {
     return true;
 }
 
+std::string CZumDoc::SaveFailedMessage(const std::string& path) const {
+    return WithNotWrittenCause(Document::SaveFailedMessage(path), path);
+}
+
 void CZumDoc::OnNewProject() {
     const std::string openPath = GetPathName();
     if (!SaveModified() || !OnNewDocument()) return;
