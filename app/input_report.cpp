@@ -65,9 +65,10 @@ std::string WriteInputReport() {
         const bool stored = report.Close() && written;
         // A missing data file is the message to show; that report is not shown either way.
         if (message) return std::string(message);
-        if (!stored)
-            return WithNotWrittenCause(StrFormat(kReportNotWritten, platform::NativePath(InputReportFilePath()).c_str()),
-                                       InputReportFilePath());
+        if (!stored) {
+            const std::string path = InputReportFilePath();
+            return WithNotWrittenCause(StrFormat(kReportNotWritten, platform::NativePath(path).c_str()), path);
+        }
         return std::string();
     };
 

@@ -41,7 +41,8 @@ void CPathSetDlg::OnBrowse() {
 void CPathSetDlg::OnOK() {
     if (!UpdateData(true)) return;
     if (!platform::WritePrivateProfileString("CONFIG", "AutoCAD", m_autoCadPath, m_iniPath)) {
-        platform::AfxMessageBox(WithNotWrittenCause(platform::StrFormat(kCadIniNotSaved, m_iniPath.c_str()), m_iniPath));
+        platform::AfxMessageBox(
+            WithNotWrittenCause(platform::StrFormat(kCadIniNotSaved, m_iniPath.c_str()), m_iniPath));
         return;
     }
     EndDialog(platform::IDOK);

@@ -61,7 +61,8 @@ std::string ProjectPathProblem(const std::string& basePath) {
     if (nameBytes + added > longestName)
         return platform::StrFormat(kProjectNameTooLong, path.c_str(), static_cast<int>(nameBytes),
                                    static_cast<int>(added), kLongestBeside, kLongestPassingSuffix,
-                                   static_cast<int>(longestName), static_cast<int>(longestName - std::min(added, longestName)));
+                                   static_cast<int>(longestName),
+                                   static_cast<int>(longestName - std::min(added, longestName)));
     const char* longest = std::strlen(kLongestInside) > std::strlen(kLongestBeside) ? kLongestInside : kLongestBeside;
     const size_t deeper = std::strlen(longest) + passing;
     const size_t longestPath = platform::LongestPath();
