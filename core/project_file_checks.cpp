@@ -152,6 +152,12 @@ DataFileCheck CheckStructData(const std::string& basePath, bool unequalSpans, co
         check.message = StructTypeMismatchMessage(path, type, mismatch);
         return check;
     }
+    // The scale, first on its line, as the program writes it.
+    if (const StructRangeBreak broken = StructScaleBreak(r)) {
+        check.found = true;
+        check.message = StructRangeMessage(path, type, broken);
+        return check;
+    }
     // Every field within its range and the frame sound as a whole, for the
     // type the project is; a plain-layout file read for a project without a
     // type is held to the ranges every type shares.

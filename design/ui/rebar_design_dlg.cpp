@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "design/design_adequacy.h"
 #include "design/distribution_check.h"
@@ -263,7 +264,8 @@ void CRebarDesignDlg::OnOK() {
             platform::AfxMessageBox(kEnterStructureDataFirst, platform::MB_OK);
             return;
         case zum::design::RebarDesignFilesResult::kWriteFailed:
-            platform::AfxMessageBox(platform::StrFormat(kDesignFileNotWritten, result.failedFile.c_str()));
+            platform::AfxMessageBox(WithNotWrittenCause(
+                platform::StrFormat(kDesignFileNotWritten, result.failedFile.c_str()), result.failedFile));
             return;
         case zum::design::RebarDesignFilesResult::kWritten:
             break;
@@ -271,8 +273,9 @@ void CRebarDesignDlg::OnOK() {
     // The record of what was kept goes with the design: written for a kept
     // shortfall, removed for a sound design.
     if (!zum::design::WriteShortDesignKept(m_spanCount, shortfalls) && !shortfalls.empty())
-        platform::AfxMessageBox(platform::StrFormat(
-            kShortRecordNotWritten, zum::design::ShortDesignKeptFileName(m_spanCount).c_str()));
+        platform::AfxMessageBox(WithNotWrittenCause(
+            platform::StrFormat(kShortRecordNotWritten, zum::design::ShortDesignKeptFileName(m_spanCount).c_str()),
+            zum::design::ShortDesignKeptFileName(m_spanCount)));
     Dialog::OnOK();
 }
 

@@ -156,6 +156,8 @@ ABSURD_CASES = [
     ("diameter beyond int", "ddd", ("field", 1, 0, "99999999999"), "rebar drawing", None),
     ("16 distinct diameters", "dss", ("field", 0, 0, "16"), "rebar drawing", None),
     ("aux line count 99999", "fgs", ("field", 0, 0, "99999"), "rebar drawing", None),
+    ("scale 1e300, input report", "pjs", ("field", 0, 0, "1e300"), "input report", None),
+    ("scale -75, input report", "pjs", ("field", 0, 0, "-75"), "input report", None),
 ]
 ABSURD_EXPECT = "无法识别"
 TYPE_MISMATCH = "与项目的孔跨类型"

@@ -402,8 +402,9 @@ TEST_F(RebarDesignDlgTest, UnansweredShortfallGoesBack) {
     EXPECT_FALSE(project->Exists("1ddd.txt"));
 }
 
-// A kept shortfall whose record cannot be written is told: the design is
-// written, and the drawing and the check will refuse it as not kept.
+// A kept shortfall whose record cannot be written is told, with why: the
+// design is written, and the drawing and the check will refuse it as not
+// kept.
 TEST_F(RebarDesignDlgTest, KeptShortfallWithoutItsRecordIsTold) {
     zum::design::SectionValues required{};
     required[SectionIndex('A', 1)] = 2000;
@@ -412,7 +413,9 @@ TEST_F(RebarDesignDlgTest, KeptShortfallWithoutItsRecordIsTold) {
     Script("dialog 136\nset 1076 12\nok\nmessage " +
            platform::ScriptQuote(platform::StrFormat(zum::design::kDesignShortAsk, "A1-1 受力筋 少 643")) +
            " yes\nmessage " +
-           platform::ScriptQuote(platform::StrFormat(zum::design::kShortRecordNotWritten, "1short.txt")) + "\n");
+           platform::ScriptQuote(platform::StrFormat(zum::design::kShortRecordNotWritten, "1short.txt") + "\n" +
+                                 kDataFileIsFolder) +
+           "\n");
     CRebarDesignDlg dlg;
     EXPECT_EQ(dlg.DoModal(), platform::IDOK);
     EXPECT_TRUE(host.Finished()) << host.Error();
