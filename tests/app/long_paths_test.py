@@ -138,7 +138,7 @@ def examples_at_a_long_path(zum, source, work):
     before = written(folder, NAMES)
     steps = """open %(name)s.zum
 command ID_FEM_RUN
-message 截面面积计算已经完成!
+message "截面面积计算已经完成!\\n\\n以下控制截面的主拉应力超过容许应力*"
 command ID_MAIN_BAR_AREAS
 sheet
 ok
@@ -162,7 +162,7 @@ command ID_CONTROL_SECTIONS
 sheet
 ok
 command ID_FEM_RUN
-message 截面面积计算已经完成!
+message "截面面积计算已经完成!\\n\\n以下控制截面的主拉应力超过容许应力*"
 command ID_FILE_SAVE
 exit
 """ % {"name": name, "folder": folder}

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/data_file_lines.h"
+#include "fem/analysis_sizes.h"
 #include "fem/fem_model.h"
 #include "platform/dialog_template.h"
 #include "platform/format.h"
@@ -934,7 +935,8 @@ TEST(ControlSectionDesign, CutRecordFilesAreDamaged) {
     };
     // The frame's control sections take more than one combination record,
     // and one block of four envelope records.
-    const Case cases[] = {{"dgrw7", 1281, 0}, {"dgrw7", 1281, 0.5}, {"dgrw7", 1281, 1},
+    const Case cases[] = {{"dgrw7", kCombinationRecordWords, 0}, {"dgrw7", kCombinationRecordWords, 0.5},
+                          {"dgrw7", kCombinationRecordWords, 1},
                           {"dgrw6", 4221, 0}, {"dgrw6", 4221, 3.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.keptRecords));
@@ -995,7 +997,7 @@ TEST(ControlSectionDesign, DamagedCombinationRecords) {
         EnvelopeRecordsFile().Write();
         std::string bytes;
         ASSERT_TRUE(platform::ReadBinaryFile("dgrw7", bytes));
-        std::memcpy(&bytes[static_cast<size_t>(record - 1) * 2561 * sizeof(double)], &bad[record - 1], sizeof(double));
+        std::memcpy(&bytes[static_cast<size_t>(record - 1) * kCombinationRecordWords * sizeof(double)], &bad[record - 1], sizeof(double));
         ASSERT_TRUE(platform::WriteBinaryFile("dgrw7", bytes));
         platform::HeadlessHost host;
         host.Script("message " + platform::ScriptQuote(RefusedLine("dgrw7", record)) + "\n");
