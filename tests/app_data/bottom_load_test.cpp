@@ -293,7 +293,9 @@ TEST(BottomLoadDlg, FaultsKeepTheDialogOpen) {
         TempProject project(1);
         project.Put(".pjs", Crlf(kOneSpanStructure));
         project.Block(".dhz");
-        EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nok\nmessage " +
+        EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nmessage " +
+                                            platform::ScriptQuote(ReadFailedMessage(project.Base() + ".dhz")) +
+                                            "\nok\nmessage " +
                                             platform::ScriptQuote(WriteFailedMessage(project.Base() + ".dhz")) +
                                             "\ncancel\n"),
                   platform::IDCANCEL);
@@ -302,11 +304,13 @@ TEST(BottomLoadDlg, FaultsKeepTheDialogOpen) {
         TempProject project(1);
         project.Put(".pjs", Crlf(kOneSpanStructure));
         const std::string damaged =
-            Crlf("1.00,0.95,1.40\n1,6,0.00,0.00,3.50\n-1,-1,0.00,0.00\n1.67,0.00\n0,0.00,0,0.00\n");
+            Crlf("1.00,0.95,1.40\n1,6,0.00,0.00,3.50\n-1,-1,0.00,0.00\n1.67,0.00\n1,0.50,0,0.00\n");
         project.Put(".dhz", damaged);
+        // The line after the damaged one is read too: the soil of line 5.
         EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nmessage " +
-                                            platform::ScriptQuote(RefusedLine(project.Base() + ".dhz", 3)) +
-                                            "\nexpect-sel 1163 6\nexpect 1002 3.5\ncancel\n"),
+                                            platform::ScriptQuote(NotReadLine(project.Base() + ".dhz", 3)) +
+                                            "\nexpect-sel 1163 6\nexpect 1002 3.5\nexpect-check 1183 1\n"
+                                            "expect 1182 0.5\ncancel\n"),
                   platform::IDCANCEL);
         EXPECT_EQ(project.Bytes(".dhz"), damaged);
     }
