@@ -258,6 +258,23 @@ TEST(TopLoadDlg, ElevenFieldLineIsKept) {
 // OK is refused, with the dialog kept open and nothing written, when the
 // structure data are missing, a division would not be finite, or the file
 // cannot be written; a damaged line is reported and left alone.
+// A line too many after the load line (a file put together from two) is
+// named and passed over: the dialog shows the file's loading case and
+// design load, and OK writes them back with their factor. (They once fell
+// back to the defaults: OK wrote the first design load with 1.00 over
+// "提速活载" and its 1.14, and the analysis gave smaller areas.)
+TEST(TopLoadDlg, LineTooManyLosesNoValue) {
+    TempProject project;
+    project.Put(".pjs", OneSpanFile("Z0"));
+    const std::string line = "1,2,1,2,2,1.14,1,2,1,1,0.00,0.00,0.00\n";
+    project.Put(".hz", Crlf(line + "1,2,3\n"));
+    const std::string message = ShownFaultsMessage(project.Base() + ".hz", {{0, 0, 2, kLineExtraDetail}});
+    EXPECT_EQ(RunDialog<CTopLoadDlg>("dialog 197\nmessage " + platform::ScriptQuote(message) +
+                                     "\nexpect-sel 1024 1\nexpect-sel 1163 1\nok\n"),
+              platform::IDOK);
+    EXPECT_EQ(project.Bytes(".hz"), Crlf(line));
+}
+
 TEST(TopLoadDlg, FaultsKeepTheDialogOpen) {
     {
         TempProject project;

@@ -228,8 +228,16 @@ DIALOG_FILES = [
     ("KJ", "pit data", "bridge", set()),
     ("ddd", "rebar design", "bridge", set()),
     ("fjs", "rebar design", "bridge", set()),
-    ("fjg", "rebar design", "skew2", set()),
+    # Two unequal spans of a long frame: the bar file holds G31 besides the
+    # long-frame bars G29 and G35.
+    ("fjg", "rebar design", "unequal", set()),
 ]
+# Damages after which OK must write: every value was read (a line too
+# many), or the long-frame flag, which the frame length decides where it
+# cannot be read (a design that lost its bars to it would report a
+# shortfall the damage made).
+def ok_expected(key, damage):
+    return damage == "a line too many" or key == "fjg"
 DIALOG_DAMAGES = ("a line too many", "a word", "cut")
 # The dialogs of each command, as the transcript names them closing.
 DIALOG_CLOSED_OK = re.compile(r"^dialog \d+ closed with 1$", re.M)
@@ -455,8 +463,8 @@ def dialog_problems(case, base, stdout):
     if not DIALOG_CLOSED_OK.search(stdout):
         # OK refused a default shown for a value it could not read: the
         # file stays as it was; a file with every value whole is never refused.
-        if damage == "a line too many":
-            return ["OK refused a file whose every value was read"]
+        if ok_expected(case.key, damage):
+            return ["OK refused after the damage of %s, which costs no value it uses" % DATA_FILES[case.key]]
         return [] if after == case.content else ["%s changed although OK was refused" % DATA_FILES[case.key]]
     problems = []
     written = file_values(after or "")
@@ -515,7 +523,7 @@ def run_case(zum, work, number, case):
     # The results of the examples belong to their data; a mesh division file
     # added by the sweep would make them out of date, and the commands that
     # present results would refuse before they read the damaged value.
-    if (case.absurd or case.kept) and str(base_rel) in ADDED_DFS:
+    if (case.absurd or case.kept or case.dialog) and str(base_rel) in ADDED_DFS:
         pathlib.Path(str(base) + ".dfs").unlink()
     kept_before = {}
     if case.kept and case.kept[0] == "files":

@@ -567,6 +567,27 @@ TEST_F(RebarDesignDlgTest, CloseWritesWhatTheEditsShow) {
     EXPECT_FALSE(project->Exists(".fjg"));
 }
 
+// A diameter file that cannot be read whole costs only the diameters it
+// lost: the others are shown, the lost one shows its default with the
+// focus, and the auxiliary bars of the sound bar file are listed and
+// written back by OK. (A damaged diameter file once left the bar file
+// unread: OK then reported the shortfalls of the missing bars, and "是"
+// wrote the bar file empty.)
+TEST_F(RebarDesignDlgTest, DamagedDiameterFileKeepsTheAuxiliaryBars) {
+    Prepare(1, AllAreas(0));
+    platform::WriteTextFile("1ddd.txt", "8, 12, 12, 12, 10, 10\n18, 22, 18\nx, 14, 14, 14, 14, 14\n");
+    platform::WriteTextFile("1fjs.txt", "G231\nG271\nG301\n");
+    project->WriteBeside(".fjg", "1");
+    Script("dialog 136\nmessage \"数据文件第3行无法识别*1ddd.txt*第1个数“x”不是数*其余的数都已读入。\"\n"
+           "expect 1071 12\nexpect 1076 18\nexpect 1080 14\nexpect-focus 1080\n"
+           "expect-items 1133 \"G23  1\"\nexpect-items 1134 \"G27  1\"\nexpect-items 1136 \"G30  1\"\nok\n");
+    CRebarDesignDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), platform::IDOK);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(project->Bytes("1fjs.txt"), "G231\r\nG271\r\nG301\r\n");
+    EXPECT_EQ(project->Bytes("1ddd.txt"), "8, 12, 12, 12, 10, 10\r\n18, 22, 18\r\n14, 14, 14, 14, 14, 14\r\n");
+}
+
 // A damaged auxiliary-bar file or long-frame flag beside a sound diameter
 // file is named, and the dialog shows the diameters that file holds (the
 // 12 mm distribution bars of 1071, not the default 10): OK then writes back
