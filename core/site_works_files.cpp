@@ -1,10 +1,7 @@
 #include "core/site_works_files.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <iterator>
-#include <utility>
 #include <vector>
 
 #include "core/data_file_lines.h"
