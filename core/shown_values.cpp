@@ -191,8 +191,7 @@ void PlaceLine(const std::string& text, bool open, bool lastLineEnded, int line,
         // From the line's start up to the first value that is none of its
         // kind; then, on a line that ends as written, from its end.
         size_t from = 0;
-        while (from < texts.size() && from < expected && !done[from] && place(from, from)) ++from;
-        if (from < texts.size() && from < expected) done[from] = true;
+        while (from < texts.size() && from < expected && place(from, from)) ++from;
         if (!cut) {
             size_t at = texts.size(), k = expected;
             while (at > from + 1 && k > from + 1 && !done[k - 1] &&
