@@ -29,11 +29,20 @@ void CMaterialDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CMaterialDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    const std::string path = MaterialFilePath();
-    const DataFileStatus status = ReadMaterialFile(path, m_values);
-    if (status.found && status.faultyLine) platform::AfxMessageBox(FaultyLineMessage(path, status));
+    // Every value of the file is shown as far as it can be read, so that OK
+    // writes back the file's own values; one that cannot be read keeps its
+    // default and is named, and the first such that the dialog shows has
+    // the focus.
+    const ValuesShown shown = ShowMaterialFile(MaterialFilePath(), m_values);
+    if (!shown.message.empty()) platform::AfxMessageBox(shown.message);
     m_values = ToDialogUnits(m_values);
     UpdateData(false);
+    for (const ShownFault& fault : shown.faults) {
+        const int index = MaterialIndex(fault.line, fault.position);
+        if (index < 0 || !IsItemVisible(kMaterialFields[index].control)) continue;
+        SetFocusTo(kMaterialFields[index].control);
+        break;
+    }
     return true;
 }
 

@@ -150,6 +150,21 @@ std::string FormatMaterialFile(const MaterialValues& v) {
                                v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14], v[15]);
 }
 
+ValuesShown ShowMaterialFile(const std::string& path, MaterialValues& values) {
+    ShownLayout layout;
+    for (int i = 0; i < kMaterialCount; ++i) {
+        if (MaterialPosition(i) == 1) layout.lines.emplace_back();
+        layout.lines.back().emplace_back(values[i]);
+    }
+    return ShowFileValues(path, layout);
+}
+
+int MaterialIndex(int line, int position) {
+    for (int i = 0; i < kMaterialCount; ++i)
+        if (MaterialLine(i) == line && MaterialPosition(i) == position) return i;
+    return -1;
+}
+
 DataFileStatus ReadRailToSlabAxis(const std::string& path, double& value) {
     MaterialValues values = MaterialDefaults();
     DataFileStatus status = ReadMaterialFile(path, values);

@@ -7,6 +7,7 @@
 
 #include "core/data_file_lines.h"
 #include "core/field_ranges.h"
+#include "core/shown_values.h"
 
 // One value: its edit in dialog 195, the factors between the units and its
 // default in the file.
@@ -87,6 +88,11 @@ enum class MaterialReadMode {
 DataFileStatus ReadMaterialFile(const std::string& path, MaterialValues& values,
                                 MaterialReadMode mode = MaterialReadMode::kLineChecked);
 std::string FormatMaterialFile(const MaterialValues& file);
+// What the materials dialog shows of the file (core/shown_values.h): every
+// value that can be read, into values (file units).
+ValuesShown ShowMaterialFile(const std::string& path, MaterialValues& values);
+// The index of the value at line and position (from 1); -1 for none.
+int MaterialIndex(int line, int position);
 
 // The rail to slab axis distance as stored (line 1 field 4); the status is
 // usable when line 1 parsed.

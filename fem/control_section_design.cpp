@@ -20,6 +20,7 @@
 
 #include "core/bridge_type.h"
 #include "core/checked_number.h"
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "core/number_file.h"
 #include "core/project_paths.h"
@@ -53,6 +54,9 @@ const char* const kEnvelopesMissing = "缺少数据文件dgrw6,程序将中断�
 const char* const kCombinationsMissing = "缺少数据文件dgrw7,程序将中断！";
 const char* const kTooManyPositions = "控制截面单元数超过200,程序将中断！";
 const char* const kCannotWrite = "无法写入文件%s,程序将中断！";
+// A record file that ends before the records the stage needs (cut short,
+// or empty) is damaged: named at the first record it lacks.
+const char* const kRecordsMissingDetail = "文件只有%d条完整的记录，应有%d条";
 const char* const kMainOverstressed = "受力筋应力超过容许应力！\n\n请核查数据";
 const char* const kDistributionOverstressed = "构造筋筋应力超过容许应力！\n\n请核查数据";
 const char* const kFaceWords[2] = {"上缘", "下缘"};
@@ -148,13 +152,23 @@ enum Component { MX, MY, MXY, MYX, QX, QY, FX, FY, FXY, FYX };
 // as the analysis keeps its tables 1-based (real 0 unused); position e holds
 // its group 1 (largest values) in reals 21e + 1 .. 21e + 10 and group 2
 // (smallest) in 21e + 11 .. 21e + 20.
+std::string RecordsMissingMessage(const char* name, int records, int needed) {
+    return FaultyLineMessage(name, records + 1, platform::StrFormat(kRecordsMissingDetail, records, needed));
+}
+
 class EnvelopeRecords {
 public:
+    // False when the file is missing (Fault empty), or ends before one
+    // block of records, or a record is damaged (Fault names it).
     bool Read() {
         RecordFile file(kEnvelopeRecordReals);
         if (!file.OpenRead("dgrw6")) return false;
-        m_blocks = file.RecordCount() / kRecords;
-        if (m_blocks < 1) return false;
+        m_records = file.RecordCount();
+        m_blocks = m_records / kRecords;
+        if (m_blocks < 1) {
+            m_fault = RecordsMissingMessage("dgrw6", m_records, kRecords);
+            return false;
+        }
         m_reals.resize(static_cast<size_t>(m_blocks) * kRecords * kEnvelopeRecordReals);
         for (int r = 1; r <= m_blocks * kRecords; ++r) {
             // A force that is no finite number is damage: it would be
@@ -166,12 +180,15 @@ public:
         }
         return true;
     }
-    // The message naming the damaged record, empty when the file was missing
-    // or too short.
+    // The message naming the damaged record, empty when the file was missing.
     const std::string& Fault() const { return m_fault; }
     // Positions 1 .. 200 lie in records 1 to 4, each further 200 in four
     // records more.
     int Positions() const { return m_blocks * kEnvelopePositions; }
+    // The message of a file that ends before the records of positions.
+    std::string TooShortFault(int positions) const {
+        return RecordsMissingMessage("dgrw6", m_records, EnvelopeBlocks(positions) * kRecords);
+    }
     double Force(int record, int position, int group, Component c) const {
         const int block = (position - 1) / kEnvelopePositions;
         const int place = (position - 1) % kEnvelopePositions + 1;
@@ -182,6 +199,7 @@ public:
 private:
     std::vector<double> m_reals;
     std::string m_fault;
+    int m_records = 0;
     int m_blocks = 0;
 };
 
@@ -190,12 +208,15 @@ private:
 // every subset of the spans' bottom-slab traffic (fem/analysis_sizes.h).
 class CombinationRecords {
 public:
-    // False when the file is missing, holds fewer than positions records,
-    // or a record is damaged (Fault names it).
+    // False when the file is missing (Fault empty), holds fewer than
+    // positions records, or a record is damaged (Fault names it).
     bool Read(int positions) {
         RecordFile file(kCombinationRecordWords);
         if (!file.OpenRead("dgrw7")) return false;
-        if (file.RecordCount() < positions) return false;
+        if (file.RecordCount() < positions) {
+            m_fault = RecordsMissingMessage("dgrw7", file.RecordCount(), positions);
+            return false;
+        }
         m_words.resize(static_cast<size_t>(positions) * kCombinationRecordWords);
         for (int r = 1; r <= positions; ++r) {
             double* words = &m_words[static_cast<size_t>(r - 1) * kCombinationRecordWords];
@@ -1427,7 +1448,7 @@ int CFemModel::DesignControlSections() {
         return 0;
     }
     if (count * across > records.Positions()) {
-        platform::AfxMessageBox(kEnvelopesMissing, platform::MB_ICONINFORMATION);
+        platform::AfxMessageBox(records.TooShortFault(count * across), platform::MB_ICONINFORMATION);
         return 0;
     }
     CombinationRecords combinations;

@@ -96,7 +96,8 @@ TEST(MaterialDlg, FaultsAreReported) {
         TempProject project;
         project.Block(".cl");
         EXPECT_EQ(
-            RunDialog<CMaterialDlg>("dialog 195\nok\nmessage " +
+            RunDialog<CMaterialDlg>("dialog 195\nmessage " +
+                                    platform::ScriptQuote(ReadFailedMessage(project.Base() + ".cl")) + "\nok\nmessage " +
                                     platform::ScriptQuote(WriteFailedMessage(project.Base() + ".cl")) + "\ncancel\n"),
             platform::IDCANCEL);
     }
@@ -109,11 +110,15 @@ TEST(MaterialDlg, FaultsAreReported) {
     }
     {
         TempProject project;
-        const std::string damaged = Crlf("1000,3300000,0.2,0.95,0.267\n4.6,1.46,1800,118\n4.2,22.5,15,1.4,15,1\n");
+        // Line 2 lost its last value: every other value is shown (the steel
+        // stress of line 2, the temperature of line 3), the one lost shows
+        // its default and has the focus.
+        const std::string damaged = Crlf("1000,3300000,0.2,0.95,0.267\n4.6,1.46,2000,118\n4.2,22.5,20,1.4,15,1\n");
         project.Put(".cl", damaged);
         EXPECT_EQ(RunDialog<CMaterialDlg>("dialog 195\nmessage " +
-                                          platform::ScriptQuote(RefusedLine(project.Base() + ".cl", 2)) +
-                                          "\nexpect 1014 10000\nexpect 1005 180\ncancel\n"),
+                                          platform::ScriptQuote(NotReadLine(project.Base() + ".cl", 2)) +
+                                          "\nexpect 1014 10000\nexpect 1005 200\nexpect 1035 20\nexpect 1009 0.83\n"
+                                          "expect-focus 1009\ncancel\n"),
                   platform::IDCANCEL);
         EXPECT_EQ(project.Bytes(".cl"), damaged);
     }

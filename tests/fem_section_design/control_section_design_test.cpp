@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/data_file_lines.h"
+#include "fem/analysis_sizes.h"
 #include "fem/fem_model.h"
 #include "platform/dialog_template.h"
 #include "platform/format.h"
@@ -921,6 +922,46 @@ TEST(ControlSectionDesign, MissingInputs) {
     }
 }
 
+// A record file that stands but ends before the records the stage needs
+// (empty, cut within a record, or short of whole records) is damaged, not
+// missing: the stage stops naming the file at the first record it lacks,
+// with how many it holds and needs, before any result file exists. Once
+// each was reported as "缺少数据文件dgrw7" (a missing file).
+TEST(ControlSectionDesign, CutRecordFilesAreDamaged) {
+    struct Case {
+        const char* file;
+        int wordsPerRecord;
+        double keptRecords;   // whole records kept, .5 a half record more
+    };
+    // The frame's control sections take more than one combination record,
+    // and one block of four envelope records.
+    const Case cases[] = {{"dgrw7", kCombinationRecordWords, 0}, {"dgrw7", kCombinationRecordWords, 0.5},
+                          {"dgrw7", kCombinationRecordWords, 1},
+                          {"dgrw6", 4221, 0}, {"dgrw6", 4221, 3.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.keptRecords));
+        TempProject project(1);
+        UniformFrame(1, 1).Write();
+        WriteBarDiameters();
+        EnvelopeRecordsFile().Write();
+        std::string bytes;
+        ASSERT_TRUE(platform::ReadBinaryFile(c.file, bytes));
+        ASSERT_TRUE(platform::WriteBinaryFile(
+            c.file, bytes.substr(0, static_cast<size_t>(c.keptRecords * c.wordsPerRecord) * sizeof(double))));
+        const int whole = static_cast<int>(c.keptRecords);
+        platform::HeadlessHost host;
+        host.Script("message " + platform::ScriptQuote(RefusedLine(c.file, whole + 1)) + "\n");
+        CFemModel model = StageModel(1);
+        EXPECT_EQ(model.DesignControlSections(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_NE(host.Messages()[0].find(platform::StrFormat("文件只有%d条完整的记录，应有", whole)), std::string::npos)
+            << host.Messages()[0];
+        EXPECT_FALSE(project.Exists("dgaga.abs"));
+        EXPECT_FALSE(project.Exists(".abs"));
+    }
+}
+
 // An envelope force that is no finite number stops the stage with "dgrw6"
 // and its record (1 to 4) before any result file exists.
 TEST(ControlSectionDesign, DamagedEnvelopeRecords) {
@@ -956,7 +997,7 @@ TEST(ControlSectionDesign, DamagedCombinationRecords) {
         EnvelopeRecordsFile().Write();
         std::string bytes;
         ASSERT_TRUE(platform::ReadBinaryFile("dgrw7", bytes));
-        std::memcpy(&bytes[static_cast<size_t>(record - 1) * 2561 * sizeof(double)], &bad[record - 1], sizeof(double));
+        std::memcpy(&bytes[static_cast<size_t>(record - 1) * kCombinationRecordWords * sizeof(double)], &bad[record - 1], sizeof(double));
         ASSERT_TRUE(platform::WriteBinaryFile("dgrw7", bytes));
         platform::HeadlessHost host;
         host.Script("message " + platform::ScriptQuote(RefusedLine("dgrw7", record)) + "\n");

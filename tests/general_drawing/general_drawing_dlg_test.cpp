@@ -275,10 +275,10 @@ TEST(GeneralDrawingDlg, TakesTheBoxItDerived) {
 // writes back no value the engineer has not seen. A value outside its range
 // (a2 = 70, written before its range was ±60 degrees) is shown as it
 // stands with the focus on it, every other value of the file with it; OK
-// refuses it until mended, then keeps the widths w1 w2 w3. A line that is
-// no line of numbers keeps the lines before it and the defaults from it
-// on, as the message says, with the focus on the value that broke it. A
-// folder in the file's place is named and the dialog opens on its defaults.
+// refuses it until mended, then keeps the widths w1 w2 w3. A word in place
+// of a value costs only that value, which shows its default and has the
+// focus: every other value is shown, as the message says. A folder in the
+// file's place is named and the dialog opens on its defaults.
 TEST_F(GeneralDrawingDlgTest, ShowsWhatTheFileHoldsAndMarksTheRefusedValue) {
     GeneralDrawingData stored = zum::general_drawing::GeneralDrawingDefaults();
     stored.n1 = 3;
@@ -300,8 +300,8 @@ TEST_F(GeneralDrawingDlgTest, ShowsWhatTheFileHoldsAndMarksTheRefusedValue) {
         EXPECT_EQ(dlg.m_data.w9, 2600);
         EXPECT_EQ(dlg.m_data.a2, 15);
     }
-    // Line 4 holds a word for p: lines 1 to 3 are shown as read, line 4 on
-    // keeps the defaults (w9 3000).
+    // Line 4 holds a word for p: every other value is shown as read, the
+    // lines after it too (w9 2600 of line 6, not the default 3000).
     stored.a2 = 15;
     ASSERT_TRUE(WriteGeneralDrawingData(stored));
     std::string text = project.Bytes("zum.GT");
@@ -312,8 +312,8 @@ TEST_F(GeneralDrawingDlgTest, ShowsWhatTheFileHoldsAndMarksTheRefusedValue) {
     project.Put("zum.GT", text);
     {
         CGeneralDrawingDlg dlg;
-        EXPECT_EQ(RunDialog(dlg, "message \"数据文件第4行无法识别*第5个数*该行起的数据没有读入。\"\n"
-                                 "expect 1170 6000\nexpect 1015 5000\nexpect 1042 3000\nexpect-focus 1073\ncancel\n"),
+        EXPECT_EQ(RunDialog(dlg, "message \"数据文件第4行无法识别*第5个数*其余的数都已读入。\"\n"
+                                 "expect 1170 6000\nexpect 1015 5000\nexpect 1042 2600\nexpect-focus 1073\ncancel\n"),
                   platform::IDCANCEL);
     }
     std::filesystem::remove(platform::NativePath(SiteWorksFilePath("zum.GT")));
