@@ -308,32 +308,46 @@ struct FaceDesign {
 // The forces of one layer as they are gathered, each demand once: forces
 // that differ only in a record of the same allowables need the same bars.
 // Of such forces the one with the larger shear is kept, for the principal
-// tension. Looked up by value, as a face gathers a few hundred.
+// tension. Looked up by value in a table of open addressing, as a face
+// gathers a few hundred.
 class ForceList {
 public:
     void Add(const GoverningForces& f) {
-        const auto [at, added] = m_index.emplace(Key{Raised(f.record), f.moment, f.axial}, m_forces.size());
-        if (added)
+        if (2 * (m_forces.size() + 1) > m_slots.size()) Grow();
+        const size_t at = Find(f);
+        if (m_slots[at] < 0) {
+            m_slots[at] = static_cast<int>(m_forces.size());
             m_forces.push_back(f);
-        else if (f.shear > m_forces[at->second].shear)
-            m_forces[at->second] = f;
+        } else if (f.shear > m_forces[m_slots[at]].shear) {
+            m_forces[m_slots[at]] = f;
+        }
     }
-    std::vector<GoverningForces> Take() { return std::move(m_forces); }
+    std::vector<GoverningForces> Take() {
+        m_slots.clear();
+        return std::move(m_forces);
+    }
 
 private:
-    struct Key {
-        bool raised;
-        double moment, axial;
-        bool operator==(const Key& o) const { return raised == o.raised && moment == o.moment && axial == o.axial; }
-    };
-    struct KeyHash {
-        size_t operator()(const Key& k) const {
-            const std::hash<double> h;
-            return h(k.moment) * 31 + h(k.axial) * 7 + (k.raised ? 1 : 0);
-        }
-    };
+    static bool SameKey(const GoverningForces& a, const GoverningForces& b) {
+        return Raised(a.record) == Raised(b.record) && a.moment == b.moment && a.axial == b.axial;
+    }
+    // Equal forces hash alike: -0 is added to +0 first.
+    static size_t Hash(const GoverningForces& f) {
+        const std::hash<double> h;
+        return h(f.moment + 0.0) * 31 + h(f.axial + 0.0) * 7 + (Raised(f.record) ? 1 : 0);
+    }
+    // The slot of f's demand, or the empty slot where it goes.
+    size_t Find(const GoverningForces& f) const {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = Hash(f) & mask;; i = (i + 1) & mask)
+            if (m_slots[i] < 0 || SameKey(m_forces[m_slots[i]], f)) return i;
+    }
+    void Grow() {
+        m_slots.assign(std::max<size_t>(512, 2 * m_slots.size()), -1);
+        for (size_t n = 0; n < m_forces.size(); ++n) m_slots[Find(m_forces[n])] = static_cast<int>(n);
+    }
     std::vector<GoverningForces> m_forces;
-    std::unordered_map<Key, size_t, KeyHash> m_index;
+    std::vector<int> m_slots;   // index into m_forces, -1 empty; a power of two long
 };
 
 // The steel of one control-section element: what stays the same for both
@@ -504,14 +518,6 @@ private:
 
     // Every diameter of the design data with the governing forces.
     void SecondPass(const ElementSection& element, FaceDesign& out) const {
-        if (std::getenv("ZUM_DUMP_FORCES")) {
-            static FILE* dump = std::fopen(std::getenv("ZUM_DUMP_FORCES"), "w");
-            for (int l = 0; l < 2; ++l)
-                for (const GoverningForces& f : out.forces[l])
-                    std::fprintf(dump, "%d %d %d %.17g %.17g %.17g %d %d %d %d %g %d\n", element.position, l, f.record,
-                                 f.moment, f.axial, f.shear, f.group, f.placement, f.subset, element.midSpan ? 1 : 0,
-                                 element.thickness, out.layer[l].record == f.record && out.layer[l].moment == f.moment && out.layer[l].axial == f.axial);
-        }
         size_t hint[2] = {0, 0};
         for (int index = m_data.firstDiameter; index <= m_data.lastDiameter; ++index) {
             DiameterRow row;
