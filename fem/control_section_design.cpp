@@ -209,21 +209,30 @@ private:
 class CombinationRecords {
 public:
     // False when the file is missing (Fault empty), holds fewer than
-    // positions records, or a record is damaged (Fault names it).
+    // positions records, or a record is damaged (Fault names it). The first
+    // word gives the subsets of every record, and so its width: a file
+    // whose first word is none of 1, 2, 4, 8 or 16 is damaged at its first
+    // record, and so is a record that holds another count than the first.
     bool Read(int positions) {
-        RecordFile file(kCombinationRecordWords);
+        RecordFile file(1);
         if (!file.OpenRead("dgrw7")) return false;
+        double first = 0.0;
+        if (file.RecordCount() > 0 && !(file.Read(1, &first) && Known(first))) {
+            file.MarkDamaged(1);
+            m_fault = file.Fault();
+            return false;
+        }
+        m_subsets = file.RecordCount() > 0 ? static_cast<int>(first) : 1;
+        m_recordWords = CombinationRecordWords(m_subsets);
+        file.SetRecordWords(m_recordWords);
         if (file.RecordCount() < positions) {
             m_fault = RecordsMissingMessage("dgrw7", file.RecordCount(), positions);
             return false;
         }
-        m_words.resize(static_cast<size_t>(positions) * kCombinationRecordWords);
+        m_words.resize(static_cast<size_t>(positions) * m_recordWords);
         for (int r = 1; r <= positions; ++r) {
-            double* words = &m_words[static_cast<size_t>(r - 1) * kCombinationRecordWords];
-            const double subsets = file.Read(r, words) ? words[0] : 0.0;
-            bool known = false;
-            for (int n = 1; n <= kMaxTrafficSubsets; n *= 2) known = known || subsets == n;
-            if (!known) {
+            double* words = &m_words[static_cast<size_t>(r - 1) * m_recordWords];
+            if (!file.Read(r, words) || words[0] != m_subsets) {
                 file.MarkDamaged(r);
                 m_fault = file.Fault();
                 return false;
@@ -232,18 +241,22 @@ public:
         return true;
     }
     const std::string& Fault() const { return m_fault; }
-    int Subsets(int position) const {
-        return static_cast<int>(m_words[static_cast<size_t>(position - 1) * kCombinationRecordWords]);
-    }
+    int Subsets() const { return m_subsets; }
     // Component c (MX .. FYX) of record k, group g, placement p and subset t.
     double Force(int position, int k, int g, int p, int t, int c) const {
-        return m_words[static_cast<size_t>(position - 1) * kCombinationRecordWords +
-                       CombinationWord(k, g, p, t, c + 1)];
+        return m_words[static_cast<size_t>(position - 1) * m_recordWords + CombinationWord(m_subsets, k, g, p, t, c + 1)];
     }
 
 private:
+    static bool Known(double subsets) {
+        for (int n = 1; n <= kMaxTrafficSubsets; n *= 2)
+            if (subsets == n) return true;
+        return false;
+    }
     std::vector<double> m_words;
     std::string m_fault;
+    int m_subsets = 1;
+    int m_recordWords = CombinationRecordWords(1);
 };
 
 bool Raised(int record) { return record == 2 || record == 4; }
@@ -492,7 +505,7 @@ private:
         const double sign = face == 1 ? 1.0 : -1.0;
         for (int k = 1; k <= kRecords; ++k) {
             for (int p : {kWithTrain, kNoTrain}) {
-                for (int t = 0; t < m_combinations.Subsets(e); ++t) {
+                for (int t = 0; t < m_combinations.Subsets(); ++t) {
                     auto force = [&](int g, Component comp) { return m_combinations.Force(e, k, g, p, t, comp); };
                     auto own = [&](Component comp) { return force(face, comp); };
                     const double twist = m_rebarMode == 1 ? own(MYX) : own(MXY);

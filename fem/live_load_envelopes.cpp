@@ -637,8 +637,8 @@ void CombinePair(int r, int ip, int jp, const FixedCases& c, ForceFiles& forces,
                 }
                 AddAdditionalForces(group, g, braking, temperature, h);
                 for (int i = 1; i <= kComponents; ++i) {
-                    combinations[CombinationWord(2 * c.pass - 1, group, placement, t, i)] = g[i];
-                    combinations[CombinationWord(2 * c.pass, group, placement, t, i)] = h[i];
+                    combinations[CombinationWord(subsets, 2 * c.pass - 1, group, placement, t, i)] = g[i];
+                    combinations[CombinationWord(subsets, 2 * c.pass, group, placement, t, i)] = h[i];
                 }
             }
         }
@@ -678,8 +678,10 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
     // a record that could not be read in the first stops the stage there.
     ForceFiles forces;
     RecordFile lines(kForceLineRecordWords);
-    // The combinations of every pair, both passes, for "dgrw7".
+    // The combinations of every pair, both passes, for "dgrw7", each record
+    // as wide as the subsets of the frame's road.
     std::vector<double> combinations;
+    const int recordWords = CombinationRecordWords(1 << fixed.traffic.size());
     // The passes differ in the earth pressure only: the live load stands on
     // the same lines with the same braking in both, so it is loaded, and
     // its log formatted, once.
@@ -719,11 +721,11 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
         fixed.slabPairs = in.frame.slabPairs;
         const int blocks = EnvelopeBlocks(pairs);
         std::vector<double> mainForces(blocks * kEnvelopeRecordReals, 0.0), additional(mainForces.size(), 0.0);
-        combinations.resize(static_cast<size_t>(pairs) * kCombinationRecordWords, 0.0);
+        combinations.resize(static_cast<size_t>(pairs) * recordWords, 0.0);
         for (int r = 1; r <= pairs; ++r) {
             CombinePair(r, output.ip[r], output.jp[r], fixed, forces, acc, &mainForces[EnvelopeAt(r)],
                         &mainForces[EnvelopeAt(r) + 10], &additional[EnvelopeAt(r)], &additional[EnvelopeAt(r) + 10],
-                        &combinations[static_cast<size_t>(r - 1) * kCombinationRecordWords], out);
+                        &combinations[static_cast<size_t>(r - 1) * recordWords], out);
             logText.FlushIfLarge();
         }
         LogEnvelopes(out, "nn=,fk=\n", mainForces, pairs);
@@ -744,12 +746,12 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
         }
     }
     if (!envelopes.Close()) return StopOverWorkFile(kWorkFileNotWritten, "dgrw6");
-    RecordFile combined(kCombinationRecordWords);
+    RecordFile combined(recordWords);
     if (!combined.Create("dgrw7")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw7");
-    const int pairs = static_cast<int>(combinations.size() / kCombinationRecordWords);
+    const int pairs = static_cast<int>(combinations.size() / recordWords);
     combined.Reserve(pairs);
     for (int r = 1; r <= pairs; ++r)
-        if (!combined.Write(r, &combinations[static_cast<size_t>(r - 1) * kCombinationRecordWords]))
+        if (!combined.Write(r, &combinations[static_cast<size_t>(r - 1) * recordWords]))
             return StopOverWorkFile(kWorkFileNotWritten, "dgrw7");
     if (!combined.Close()) return StopOverWorkFile(kWorkFileNotWritten, "dgrw7");
     logText.Flush();

@@ -28,6 +28,11 @@ bool RecordFile::Create(const std::string& name) {
     return true;
 }
 
+void RecordFile::SetRecordWords(int words) {
+    m_words = words;
+    if (m_mode == Mode::Reading) m_records = static_cast<int>(m_size / RecordBytes());
+}
+
 bool RecordFile::OpenRead(const std::string& name) {
     Close();
     m_name = name;

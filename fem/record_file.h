@@ -37,6 +37,10 @@ public:
     bool Close();
 
     int RecordWords() const { return m_words; }
+    // Takes the records of a file opened for reading as words words each
+    // from now on: for a file whose first word tells the width of its
+    // records.
+    void SetRecordWords(int words);
     // Whole records in the file.
     int RecordCount() const { return m_records; }
     // Reads record r into words[0 .. RecordWords() - 1]; false (and all zero)

@@ -120,8 +120,9 @@ TEST(BottomTraffic, EnvelopesAddEachSpanWhereItAdds) {
             pairs = static_cast<int>(ds12[4]);
             ASSERT_LE(pairs, 200);
             fixed.assign(pairs + 1, std::vector<double>(11, 0.0));
-            combinations.assign(pairs + 1, std::vector<double>(2561, 0.0));
-            RecordFile combined(2561);
+            // Two spans: records as wide as their four subsets.
+            combinations.assign(pairs + 1, std::vector<double>(641, 0.0));
+            RecordFile combined(641);
             EXPECT_TRUE(combined.OpenRead("dgrw7"));
             for (int r = 1; r <= pairs; ++r) {
                 EXPECT_TRUE(combined.Read(r, combinations[r].data()));
@@ -208,7 +209,7 @@ TEST(BottomTraffic, EnvelopesAddEachSpanWhereItAdds) {
                         const double base = without[1][21 * r + 10 * group + i];
                         const double expected =
                             twist ? base + (group == 0 ? 1 : -1) * (std::fabs(F + sum) - std::fabs(F)) : base + sum;
-                        const double actual = combinations[r][1 + (group * 2 * 16 + t) * 10 + i - 1];
+                        const double actual = combinations[r][1 + (group * 2 * 4 + t) * 10 + i - 1];
                         EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::fabs(expected)))
                             << "pair " << r << ", group " << group + 1 << ", subset " << t << ", component " << i;
                     }

@@ -935,8 +935,9 @@ TEST(ControlSectionDesign, CutRecordFilesAreDamaged) {
     };
     // The frame's control sections take more than one combination record,
     // and one block of four envelope records.
-    const Case cases[] = {{"dgrw7", kCombinationRecordWords, 0}, {"dgrw7", kCombinationRecordWords, 0.5},
-                          {"dgrw7", kCombinationRecordWords, 1},
+    const int combinationWords = EnvelopeRecordsFile().CombinationWords();
+    const Case cases[] = {{"dgrw7", combinationWords, 0}, {"dgrw7", combinationWords, 0.5},
+                          {"dgrw7", combinationWords, 1},
                           {"dgrw6", 4221, 0}, {"dgrw6", 4221, 3.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.keptRecords));
@@ -985,11 +986,12 @@ TEST(ControlSectionDesign, DamagedEnvelopeRecords) {
 }
 
 // A combinations record whose count of subsets is no count of the spans'
-// road (1, 2, 4, 8 or 16), or holds a word that is no finite number, stops
+// road (1, 2, 4, 8 or 16) or another than the first record's (which gives
+// every record's width), or holds a word that is no finite number, stops
 // the stage with "dgrw7" and its record before any result file exists.
 TEST(ControlSectionDesign, DamagedCombinationRecords) {
-    const double bad[] = {3.0, 0.0, 32.0, std::nan("")};
-    for (int record = 1; record <= 4; ++record) {
+    const double bad[] = {3.0, 0.0, 32.0, std::nan(""), 2.0};
+    for (int record = 1; record <= 5; ++record) {
         SCOPED_TRACE(record);
         TempProject project(1);
         UniformFrame(1, 1).Write();
@@ -997,7 +999,8 @@ TEST(ControlSectionDesign, DamagedCombinationRecords) {
         EnvelopeRecordsFile().Write();
         std::string bytes;
         ASSERT_TRUE(platform::ReadBinaryFile("dgrw7", bytes));
-        std::memcpy(&bytes[static_cast<size_t>(record - 1) * kCombinationRecordWords * sizeof(double)], &bad[record - 1], sizeof(double));
+        const size_t recordBytes = EnvelopeRecordsFile().CombinationWords() * sizeof(double);
+        std::memcpy(&bytes[(record - 1) * recordBytes], &bad[record - 1], sizeof(double));
         ASSERT_TRUE(platform::WriteBinaryFile("dgrw7", bytes));
         platform::HeadlessHost host;
         host.Script("message " + platform::ScriptQuote(RefusedLine("dgrw7", record)) + "\n");

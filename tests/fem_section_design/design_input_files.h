@@ -110,6 +110,10 @@ public:
         while (m_subsets <= subset) m_subsets *= 2;
     }
 
+    // The words of a "dgrw7" record as Write writes them: as wide as the
+    // subsets the combinations set reach.
+    int CombinationWords() const { return 1 + 4 * 2 * 2 * m_subsets * 10; }
+
     // Little-endian IEEE doubles whatever the host. Beside the envelopes,
     // the combinations "dgrw7": a frame whose envelopes are its only
     // combinations unless the test set more (subset 0, none of the road
@@ -117,8 +121,8 @@ public:
     // envelope gives it).
     void Write() const {
         platform::WriteBinaryFile("dgrw6", Bytes(m_reals));
-        constexpr int kWords = 2561, kSubsets = 16;
-        auto word = [](int k, int g, int p, int t, int c) {
+        const int kWords = CombinationWords(), kSubsets = m_subsets;
+        auto word = [&](int k, int g, int p, int t, int c) {
             return 1 + ((((k - 1) * 2 + (g - 1)) * 2 + p) * kSubsets + t) * 10 + c;
         };
         std::vector<double> combinations(200 * kWords, 0.0);

@@ -112,8 +112,12 @@ Envelope ReadEnvelope(int record, int r) {
 double Combination(int r, int k, int g, int t, int i, int p = 0) {
     std::string bytes;
     platform::ReadBinaryFile("dgrw7", bytes);
-    const size_t word = i == 0 ? 0 : 1 + ((((k - 1) * 2 + (g - 1)) * 2 + p) * 16 + t) * 10 + (i - 1);
-    const size_t at = (static_cast<size_t>(r - 1) * 2561 + word) * sizeof(double);
+    // Every record as wide as the subsets its first word counts.
+    double subsets = 0.0;
+    if (bytes.size() >= sizeof subsets) std::memcpy(&subsets, bytes.data(), sizeof subsets);
+    const size_t width = 1 + 4 * 2 * 2 * static_cast<size_t>(subsets) * 10;
+    const size_t word = i == 0 ? 0 : 1 + ((((k - 1) * 2 + (g - 1)) * 2 + p) * static_cast<size_t>(subsets) + t) * 10 + (i - 1);
+    const size_t at = (static_cast<size_t>(r - 1) * width + word) * sizeof(double);
     double value = std::nan("");
     if (bytes.size() >= at + sizeof value) std::memcpy(&value, bytes.data() + at, sizeof value);
     return value;
@@ -395,6 +399,10 @@ TEST(LiveLoadEnvelopes, CombinationWithFixedCasesByHand) {
         }
     }
     EXPECT_EQ(Combination(1, 1, 1, 0, 0), 2.0);
+    // One span: each pair's record holds the two subsets alone, 321 words.
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadBinaryFile("dgrw7", bytes));
+    EXPECT_EQ(bytes.size(), static_cast<size_t>(input.Pairs()) * 321 * sizeof(double));
 }
 
 // Two spans, each span's road a case of its own (cases 1 and 7), one
