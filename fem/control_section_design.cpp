@@ -242,9 +242,10 @@ public:
     }
     const std::string& Fault() const { return m_fault; }
     int Subsets() const { return m_subsets; }
-    // Component c (MX .. FYX) of record k, group g, placement p and subset t.
-    double Force(int position, int k, int g, int p, int t, int c) const {
-        return m_words[static_cast<size_t>(position - 1) * m_recordWords + CombinationWord(m_subsets, k, g, p, t, c + 1)];
+    // The ten components (MX .. FYX) of record k, group g, placement p and
+    // subset t, in a row.
+    const double* Forces(int position, int k, int g, int p, int t) const {
+        return &m_words[static_cast<size_t>(position - 1) * m_recordWords + CombinationWord(m_subsets, k, g, p, t, 1)];
     }
 
 private:
@@ -506,7 +507,8 @@ private:
         for (int k = 1; k <= kRecords; ++k) {
             for (int p : {kWithTrain, kNoTrain}) {
                 for (int t = 0; t < m_combinations.Subsets(); ++t) {
-                    auto force = [&](int g, Component comp) { return m_combinations.Force(e, k, g, p, t, comp); };
+                    const double* groups[2] = {m_combinations.Forces(e, k, 1, p, t), m_combinations.Forces(e, k, 2, p, t)};
+                    auto force = [&](int g, Component comp) { return groups[g - 1][comp]; };
                     auto own = [&](Component comp) { return force(face, comp); };
                     const double twist = m_rebarMode == 1 ? own(MYX) : own(MXY);
                     const double mainMoment = own(MY) + sign * std::fabs(own(MYX));
