@@ -578,9 +578,21 @@ private:
         std::vector<std::pair<int, SectionDesignResult>> fallShort;
         // Each record's check with the count it started from: a record
         // checked again from the same count, after another record raised
-        // the count, gives the same result and is not designed again.
-        std::vector<std::pair<int, SectionDesignResult>> checked(forces.size(), {-1, SectionDesignResult{}});
+        // the count, gives the same result and is not designed again. What
+        // the column needs of a check is kept: whether it passed, its
+        // principal tension, and the whole result of one that fell short.
+        struct Check {
+            int count = -1;
+            bool accepted = false;
+            double shear = 0.0;
+            size_t shortAt = 0;   // in shortResults, where not accepted
+        };
+        std::vector<Check> checked(forces.size());
+        std::vector<SectionDesignResult> shortResults;
         int raisedBy = -1;
+        // The check that raised the count last. A later check of the same
+        // record starts from the count it gave and gives the same result.
+        SectionDesignResult raisedAt;
         // The forces that raised the count of the diameter before are
         // checked first: they mostly raise this one too, and the others
         // are then checked at the count they give, once.
@@ -592,12 +604,20 @@ private:
                 const size_t i = n == 0 ? first : n <= first ? n - 1 : n;
                 const GoverningForces& f = forces[i];
                 if (SameDemand(f, gov)) continue;
-                if (checked[i].first != count)
-                    checked[i] = {count, section.Design(f.moment, f.axial, f.shear, f.record, count)};
-                const SectionDesignResult& r = checked[i].second;
+                Check& c = checked[i];
+                if (c.count == count) {
+                    // Checked at this count already: it passed, or it fell
+                    // short at the largest count.
+                    if (!c.accepted) fallShort.emplace_back(f.record, shortResults[c.shortAt]);
+                    continue;
+                }
+                const SectionDesignResult r = section.Design(f.moment, f.axial, f.shear, f.record, count);
+                c = {count, r.accepted, r.shearStress, shortResults.size()};
+                if (!r.accepted) shortResults.push_back(r);
                 if (r.analysedCount > count) {
                     count = r.analysedCount;
                     raisedBy = static_cast<int>(i);
+                    raisedAt = r;
                     again = true;
                 } else if (!r.accepted) {
                     fallShort.emplace_back(f.record, r);
@@ -611,7 +631,7 @@ private:
                 column.raised = true;
                 column.raisedIndex = static_cast<size_t>(raisedBy);
                 column.raisedBy = forces[raisedBy];
-                column.raisedAt = checked[raisedBy].second;
+                column.raisedAt = raisedAt;
             }
         }
         SectionDesignResult& d = column.design;
@@ -620,9 +640,9 @@ private:
             // Every force was checked at the count given last (those of the
             // governing demand are designed with it).
             for (size_t i = 0; i < forces.size(); ++i) {
-                if (SameDemand(forces[i], gov) || checked[i].first != count) continue;
-                if (checked[i].second.shearStress > d.shearStress) {
-                    d.shearStress = checked[i].second.shearStress;
+                if (SameDemand(forces[i], gov) || checked[i].count != count) continue;
+                if (checked[i].shear > d.shearStress) {
+                    d.shearStress = checked[i].shear;
                     column.tensionBy = forces[i];
                 }
             }
