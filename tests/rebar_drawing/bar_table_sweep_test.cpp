@@ -2486,8 +2486,8 @@ TEST(BarTableSweep, EveryRowTotalsWhatItOrders) {
 // Three spans, the sample frame with the bar spacing ZB at the top of its
 // range (1000), square: no haunch (A1 = 600, A2 = 900) holds a tie at that
 // spacing, and the top slab's ties N21 numbered 6 a rack, 48 of 781 mm,
-// with a total of 4 a rack, 24.98 m. Its total is now its own ties: 48 x
-// 780.7 mm, no haunch tie adding to it.
+// with a total of 4 a rack, 24.98 m. Its total is now its own ties at the
+// length the row gives them: 48 x 781 mm, no haunch tie adding to it.
 TEST(BarTableSweep, ThreeSpanTopTiesTotalTheirOwnTies) {
     BindWriterOnce();
     const Kind& three = kKinds[2];
@@ -2503,17 +2503,17 @@ TEST(BarTableSweep, ThreeSpanTopTiesTotalTheirOwnTies) {
     ASSERT_NE(ties, nullptr);
     EXPECT_EQ(ties->count, 48);
     EXPECT_EQ(ties->length, 781);
-    // D1 - 2 (cover - d) + 13.07 d = 700 - 50 + 130.7 mm a tie.
-    EXPECT_NEAR(ties->totalLength, 48 * 780.7 * 0.001, 1e-6);
+    // D1 - 2 (cover - d) + 13.07 d = 700 - 50 + 130.7 mm a tie, 781 as the row prints it.
+    EXPECT_NEAR(ties->totalLength, 48 * 781 * 0.001, 1e-6);
 }
 
 // The sample frame of every span kind, square, with the test design and no
 // auxiliary bar chosen: the only diameters of the design's list without
 // steel are those of the auxiliary bars alone (20 and 18 mm), which no
-// chosen bar has. One, two and two unequal spans print a row for every
-// diameter of the list, theirs "0.0" (the ditto marks " 〃   〃" twice on
-// every row but the first); three and four spans print only the diameters
-// a bar of the drawing has (four spans mark the ditto with "～" twice).
+// chosen bar has. Every span kind prints a row only for the diameters a bar
+// of the drawing has (the ditto marks " 〃   〃" twice on every row but the
+// first, "～" four times on four spans); one, two and two unequal spans
+// printed a row of "0.00" and "0.0" for each of the others.
 TEST(BarTableSweep, DiameterRowsWithoutSteelAreTheUnchosenAuxiliaryBars) {
     BindWriterOnce();
     const RebarDesign design;
@@ -2532,12 +2532,11 @@ TEST(BarTableSweep, DiameterRowsWithoutSteelAreTheUnchosenAuxiliaryBars) {
         for (const int d : listed)
             if (!(steel[d] > 0)) without.push_back(d);
         EXPECT_EQ(without, (std::vector<int>{20, 18}));
-        const bool onlyUsed = kind.type == BridgeType::ThreeSpans || kind.type == BridgeType::FourSpans;
         const std::string ditto = kind.type == BridgeType::FourSpans ? "～" : "〃";
         const long marks = std::count_if(sheets.texts.begin(), sheets.texts.end(),
                                          [&](const std::string& t) { return t.find(ditto) != std::string::npos; });
         const long perRow = kind.type == BridgeType::FourSpans ? 4 : 2;
-        const long rows = static_cast<long>(listed.size() - (onlyUsed ? without.size() : 0));
+        const long rows = static_cast<long>(listed.size() - without.size());
         EXPECT_EQ(marks, perRow * (rows - 1));
     }
 }
@@ -2545,11 +2544,15 @@ TEST(BarTableSweep, DiameterRowsWithoutSteelAreTheUnchosenAuxiliaryBars) {
 // Four spans, the sample frame (A1 = 600, A2 = 500, ZB = 200, 8 racks a
 // metre): the haunches hold 2 x 2 x R(600 / 400) = 8 and 2 x 2 x R(500 /
 // 400) = 4 ties a rack, and N21 counts the 60 ties of the four cells less
-// these 12. Its total takes eight ties a rack off the 60 at the tie's
-// length (800 - 2 (35 - 10) + 13.07 x 10 = 880.7) and adds the haunch
-// ties' longer legs, 4 x 200 + 2 x 250: (52 x 880.7 + 1300) x 8 mm. The
+// these 12, 881 mm each (800 - 2 (35 - 10) + 13.07 x 10). Its total took
+// eight ties a rack off the 60 and added 4 x 200 + 2 x 250 for the haunch
+// ties' longer legs; it now adds the haunch ties the stirrup detail lists,
+// 4 and 2 in each haunch of a group of two racks: 1080 - 66 I (750 + 200
+// + 57 + 73, the slope 200 / 600 over 200) in the four edge-span haunches,
+// 1130 - 100 I in the four middle-span ones, 4 x (4 x 1080 - 66 x 10) + 4
+// x (2 x 1130 - 100 x 3) = 22480 mm a group, four groups a metre. The
 // sheet's note names the ties its total holds beside the row's own.
-TEST(BarTableSweep, FourSpanTopTiesTotalTheSlabLessEightARack) {
+TEST(BarTableSweep, FourSpanTopTiesTotalTheHaunchTiesOfTheDetail) {
     BindWriterOnce();
     const Kind& four = kKinds[3];
     Sweep sweep;
@@ -2561,7 +2564,11 @@ TEST(BarTableSweep, FourSpanTopTiesTotalTheSlabLessEightARack) {
     ASSERT_NE(ties, nullptr);
     EXPECT_EQ(ties->count, (60 - 12) * 8);
     EXPECT_EQ(ties->length, 881);
-    EXPECT_NEAR(ties->totalLength, (52 * 880.7 + 4 * 200 + 2 * 250) * 8 * 0.001, 1e-6);
+    EXPECT_NEAR(ties->totalLength, (48 * 881 * 8 + 4 * 22480) * 0.001, 1e-6);
+    EXPECT_TRUE(sheets.Has("   =1080-66*I"));
+    EXPECT_TRUE(sheets.Has("   =1130-100*I"));
+    EXPECT_TRUE(sheets.Has("(I=1~4)"));
+    EXPECT_TRUE(sheets.Has("(I=1~2)"));
     EXPECT_TRUE(std::any_of(sheets.texts.begin(), sheets.texts.end(), [](const std::string& t) {
         return t.find("框架顶板上的箍筋(N21)") != std::string::npos;
     }));
