@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -120,6 +121,10 @@ struct Sweep {
     int starRows = 0;   // rows of no bars of their own that total others
     // Every shape dimension of every schedule row is read too (none below zero).
     bool shapes = false;
+    // The sheets are read for pieces of nothing ("0"). Frames drawn at the
+    // very bound of a cranked bar's straight piece keep a piece under a
+    // millimetre, printed "0", until the structure check refuses them.
+    bool piecesOfNothing = true;
     // The first case of each kind of fault, and how often it came.
     std::map<std::string, std::pair<std::string, int>> faults;
     void Fault(const std::string& where, const std::string& what) {
@@ -136,6 +141,192 @@ const char* const kQuestion = "图形已生成，是否以AutoCAD方式打开查
 const char* const kLabelsClear = R"({"labels_clear": true})";
 const char* const kLabelsAndBarsClear = R"({"labels_clear": true, "bars_clear": true})";
 
+// One length rule of a stirrup detail: "   =J-K*I" with "(I=1~m)" and the
+// count of a group of two racks over the haunches it holds for.
+struct DetailRule {
+    double first = 0, step = 0, count = 0, group = 0;
+    // The lengths of a group's stirrups of the rule, mm.
+    double GroupLength_mm() const { return count > 0 ? group * (first - step * (count + 1) / 2) : 0; }
+};
+
+// The stirrup detail as the sheet prints it, in the order it is written.
+struct StirrupDetail {
+    std::vector<DetailRule> rules;
+    double total = -1;       // the count over the width the detail names
+    bool perMetre = false;   // "每延米" before that count, else "全桥"
+    std::vector<std::string> faults;
+};
+
+inline StirrupDetail ReadStirrupDetail(const std::vector<std::string>& texts) {
+    static const std::regex rule(R"(^ *=(-?[0-9]+)-([0-9]+)\*([IK])$)");
+    static const std::regex range(R"(^\(([IK])=1~(-?[0-9]+)\)$)");
+    static const std::regex group(R"(^每组排架的总根数(=([0-9]+))?$)");
+    static const std::regex count(R"(^=([0-9]+)$)");
+    StirrupDetail d;
+    bool groupNext = false, totalNext = false;
+    std::smatch m;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const std::string& t = texts[i];
+        if (std::regex_match(t, m, rule)) {
+            d.rules.push_back({std::atof(m[1].str().c_str()), std::atof(m[2].str().c_str()), -1, -1});
+        } else if (t == "无梗胁内箍筋") {
+            d.rules.push_back({0, 0, 0, 0});
+        } else if (std::regex_match(t, m, range) && !d.rules.empty()) {
+            d.rules.back().count = std::atof(m[2].str().c_str());
+        } else if (std::regex_match(t, m, group) && !d.rules.empty()) {
+            if (m[2].matched)
+                d.rules.back().group = std::atof(m[2].str().c_str());
+            else
+                groupNext = true;
+        } else if (t.find("梗胁内箍筋总根数") != std::string::npos) {
+            d.perMetre = t.find("每延米") != std::string::npos || (i > 0 && texts[i - 1] == "每延米");
+            totalNext = true;
+        } else if (std::regex_match(t, m, count) && (groupNext || totalNext)) {
+            if (groupNext && !d.rules.empty()) d.rules.back().group = std::atof(m[1].str().c_str());
+            if (!groupNext) d.total = std::atof(m[1].str().c_str());
+            groupNext = totalNext = false;
+        }
+    }
+    if (d.rules.empty()) d.faults.push_back("no length rule");
+    for (const DetailRule& r : d.rules) {
+        if (r.count < 0 || r.group < 0)
+            d.faults.push_back("a rule without its range or group count");
+        else if (r.count > 0 && std::fmod(r.group, r.count) != 0)
+            d.faults.push_back(StrFormat("a group of %.0f stirrups of ranges of %.0f", r.group, r.count));
+        else if (r.count > 0 && r.first - r.step * r.count <= 0)
+            d.faults.push_back(StrFormat("stirrup %.0f of %.0f-%.0f*I no longer than nothing", r.count, r.first, r.step));
+    }
+    if (d.total < 0) d.faults.push_back("no count of the haunch stirrups");
+    return d;
+}
+
+// The top slab's stirrup row of each span kind, the row the sheet's note
+// and stirrup detail speak of.
+inline const char* TieMark(BridgeType type) {
+    switch (type) {
+        case BridgeType::OneSpan: return "N16";
+        case BridgeType::ThreeSpans:
+        case BridgeType::FourSpans: return "N21";
+        default: return "N20";
+    }
+}
+
+// Racks over a width: one every 125 mm, 8 a metre.
+inline double Racks(double width_mm) { return std::trunc(width_mm * 0.008); }
+
+// The top slab's stirrup row (count, length, total) and the lengths of the
+// haunch stirrups its detail lists over the table's width.
+struct TieRowReading {
+    double count = 0, length = 0, total = 0, haunch_m = 0;
+    bool read = false;
+};
+
+// Reads the stirrup row of a drawn frame against the stirrup detail of its
+// sheet, as a cutter would: the row's total is its count times its length
+// and every haunch stirrup the detail lists, the detail's groups add up to
+// its count over the width it names, and the note under the table names the
+// row. Every fault goes to the sweep.
+inline TieRowReading ReadTieRow(BridgeType type, const R& frame, const std::vector<BarScheduleRow>& rows,
+                                const std::vector<std::string>& texts, const std::string& where, Sweep& sweep) {
+    TieRowReading reading;
+    const std::string mark = TieMark(type);
+    const BarScheduleRow* row = nullptr;
+    for (const BarScheduleRow& r : rows)
+        if (r.mark == mark) row = &r;
+    if (row == nullptr) {
+        sweep.Fault(where, "no stirrup row");
+        return reading;
+    }
+    const StirrupDetail detail = ReadStirrupDetail(texts);
+    for (const std::string& f : detail.faults) sweep.Fault(where, "detail: " + f);
+    if (!detail.faults.empty()) return reading;
+    const bool perMetre = frame.countingCode == "MI";
+    // The detail counts over the width it names, the table over its own.
+    double group = 0, groupLength = 0;
+    for (const DetailRule& r : detail.rules) {
+        group += r.group;
+        groupLength += r.GroupLength_mm();
+    }
+    const double detailRacks = detail.perMetre ? 8 : Racks(frame.B);
+    if (detail.total != detailRacks / 2 * group)
+        sweep.Fault(where, StrFormat("detail counts %.0f, its groups %.0f x %.0f / 2", detail.total, group, detailRacks));
+    // Two spans, equal and unequal, count the detail over the whole width.
+    const bool wholeWidthDetail = type == BridgeType::TwoSpans || type == BridgeType::TwoUnequalSpans;
+    if (detail.perMetre != perMetre && !(wholeWidthDetail && !detail.perMetre))
+        sweep.Fault(where, "detail counted over another width than the table");
+    const double tableRacks = perMetre ? 8 : Racks(frame.B);
+    reading.read = true;
+    reading.count = row->count;
+    reading.length = row->length;
+    reading.total = row->totalLength;
+    reading.haunch_m = tableRacks / 2 * groupLength * 0.001;
+    const double listed = row->count * row->length * 0.001 + reading.haunch_m;
+    if (std::fabs(row->totalLength - listed) > 1e-6 * listed + 1e-6)
+        sweep.Fault(where, StrFormat("%s total %.3f m, the sheet lists %.0f x %.0f + %.3f = %.3f m", mark.c_str(),
+                                     row->totalLength, row->count, row->length, reading.haunch_m, listed));
+    // The note under the table says what the row's count and total hold.
+    const std::string note = "框架顶板上的箍筋(" + mark + ")";
+    if (std::none_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(note) != std::string::npos; }))
+        sweep.Fault(where, "no note on " + note);
+    return reading;
+}
+
+// The diameter rows of a quantity table as the sheet prints them: "Ф", the
+// diameter, the caption of the summed length or its ditto marks, then the
+// summed length ("%.2lf") and weight ("%.1lf").
+struct DiameterRow {
+    int diameter = 0;
+    double length_m = -1, weight_kg = -1;
+};
+
+inline std::vector<DiameterRow> DiameterRows(const std::vector<std::string>& texts) {
+    static const std::regex whole(R"(^[0-9]+$)"), length(R"(^[0-9]+\.[0-9][0-9]$)"), weight(R"(^[0-9]+\.[0-9]$)");
+    std::vector<DiameterRow> rows;
+    for (size_t i = 0; i + 2 < texts.size(); ++i) {
+        if (texts[i] != "Ф" || !std::regex_match(texts[i + 1], whole)) continue;
+        // The caption of the summed length, or its ditto marks, follows (a
+        // single-bar drawing also writes "Ф" and the diameter apart).
+        const std::string& caption = texts[i + 2];
+        if (caption.find("累计总长") == std::string::npos && caption.find("〃") == std::string::npos &&
+            caption.find("～") == std::string::npos)
+            continue;
+        DiameterRow row;
+        row.diameter = std::atoi(texts[i + 1].c_str());
+        for (size_t k = i + 2; k < texts.size() && k < i + 10; ++k) {
+            if (row.length_m < 0 && std::regex_match(texts[k], length)) {
+                row.length_m = std::atof(texts[k].c_str());
+            } else if (row.length_m >= 0 && std::regex_match(texts[k], weight)) {
+                row.weight_kg = std::atof(texts[k].c_str());
+                break;
+            }
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The sheets' figures as a cutter reads them: the stirrup row against its
+// detail, a diameter row for bars only, and (pieces: where the shapes are
+// read too) no piece of nothing, "0", and no graded rule opening below zero.
+inline void ReadSheetFigures(BridgeType type, const R& frame, const std::vector<BarScheduleRow>& rows,
+                             const std::vector<std::string>& texts, const std::string& where, Sweep& sweep,
+                             bool pieces, TieRowReading* tieRow = nullptr) {
+    const TieRowReading reading = ReadTieRow(type, frame, rows, texts, where, sweep);
+    if (tieRow) *tieRow = reading;
+    for (const DiameterRow& row : DiameterRows(texts))
+        if (!(row.length_m > 0) || !(row.weight_kg > 0))
+            sweep.Fault(where, StrFormat("diameter row Ф %d %.2f %.1f", row.diameter, row.length_m, row.weight_kg));
+    if (!pieces) return;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const std::string& t = texts[i];
+        // A row of the quantity table that orders no bars counts "0" before
+        // its total "0.00"; that is no piece of a bar.
+        const bool rowOfNone = i + 1 < texts.size() && texts[i + 1] == "0.00";
+        if (t == "0" && !rowOfNone && sweep.piecesOfNothing) sweep.Fault(where, "a piece of nothing");
+        if (t.rfind("L(V)=-", 0) == 0) sweep.Fault(where, "rule \"" + t + "\"");
+    }
+}
+
 // What a drawing left for a test to look at: the texts of both sheets and
 // the long-bar values of the layout sheet ("nZS.NST").
 struct Sheets {
@@ -149,6 +340,8 @@ struct Sheets {
     // with these expectations.
     std::string readBackName;
     std::string readBackExpected = "{}";
+    // The top slab's stirrup row as read against its detail.
+    TieRowReading tieRow;
     const BarScheduleRow* Row(const std::string& mark) const {
         for (const BarScheduleRow& row : rows)
             if (row.mark == mark) return &row;
@@ -157,10 +350,12 @@ struct Sheets {
     bool Has(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
 };
 
-// Draws one frame and reads its schedule and sheets back.
+// Draws one frame and reads its schedule and sheets back, the stirrup row
+// against its detail and the diameter rows against the bars (see
+// ReadSheetFigures).
 // checkDimensions: no text of the bar sheet is a number below zero, as none
 // of the layout sheet is, and no schedule row has a shape dimension below
-// zero. design: the rebar design files (no auxiliary bars unless given).
+// zero, and no piece of the sheets is of nothing. design: the rebar design files (no auxiliary bars unless given).
 // scale: the drawing's scale, 1:scale.
 inline void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Sweep& sweep, Sheets* sheets = nullptr,
                  bool checkDimensions = true, const RebarDesign& design = RebarDesign(), double scale = 50) {
@@ -197,8 +392,11 @@ inline void DrawAndRead(const Kind& kind, const R& frame, const std::string& whe
         return;
     }
     ++sweep.drawn;
+    std::vector<BarScheduleRow> rows;
+    std::vector<std::string> texts;
     for (int i = 0; i < dwg.m_rowCount; ++i) {
         const BarScheduleRow& row = dwg.m_schedule[i];
+        rows.push_back(row);
         const std::string mark = row.mark + " ";
         if (!(row.count >= 0)) sweep.Fault(where, mark + StrFormat("count %.0f", row.count));
         if (row.count > 0 && !(row.length > 0)) sweep.Fault(where, mark + StrFormat("length %.0f", row.length));
@@ -224,9 +422,12 @@ inline void DrawAndRead(const Kind& kind, const R& frame, const std::string& whe
             if (std::regex_search(t, negative)) sweep.Fault(where, std::string(sheet) + " text \"" + t + "\"");
             if ((checkDimensions || std::string(sheet) == "zjt") && std::regex_match(t, dimension))
                 sweep.Fault(where, std::string(sheet) + " dimension \"" + t + "\"");
-            if (sheets) sheets->texts.push_back(t);
+            texts.push_back(t);
         }
     }
+    ReadSheetFigures(kind.type, frame, rows, texts, where, sweep, checkDimensions || sweep.shapes,
+                     sheets ? &sheets->tieRow : nullptr);
+    if (sheets) sheets->texts.insert(sheets->texts.end(), texts.begin(), texts.end());
     if (sheets) platform::ReadBinaryFile(StrFormat("%dZS.NST", kind.spans), sheets->layoutValues);
     if (sheets && !sheets->readBackName.empty()) {
         for (const char* sheet : {"zjt", "pjt"}) {

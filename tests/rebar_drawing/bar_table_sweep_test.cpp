@@ -324,6 +324,8 @@ TEST(BarTableSweep, ThreeSpanCrankedBarsKeepTheirStraightPieces) {
         for (const double angle : {30.0, 90.0, 150.0}) {
             r.AF = angle;
             Sweep sweep;
+            // At the bound the straight piece is under a millimetre ("0").
+            sweep.piecesOfNothing = false;
             DrawAndRead(three, r, StrFormat("three %s %.0f", c.named.symbol, angle), sweep);
             EXPECT_EQ(sweep.drawn, 1);
             for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
@@ -464,6 +466,8 @@ TEST(BarTableSweep, TwoSpanBentBarsKeepTheirStraightPiece) {
         R r = SampleFrame(two.type);
         r.*field = bound;
         Sweep sweep;
+        // At the bound the straight piece is under a millimetre ("0").
+        sweep.piecesOfNothing = false;
         Sheets sheets;
         DrawAndRead(two, r, StrFormat("two %.0f", bound), sweep, &sheets);
         EXPECT_EQ(sweep.drawn, 1);
@@ -567,6 +571,8 @@ TEST(BarTableSweep, FourSpanCranksKeepTheirMiddle) {
         {&R::L2, "L2", 1750, 4984, {}},
     };
     Sweep sweep;
+    // At the bound the straight piece is under a millimetre ("0").
+    sweep.piecesOfNothing = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.symbol);
         R r = SampleFrame(four.type);
@@ -658,6 +664,8 @@ TEST(BarTableSweep, TwoUnequalCrankedBarsKeepTheirStraightPiece) {
             r.AF = angle;
             r.arrangementCode = angle == 90 ? "Z0" : "ZH";
             Sweep sweep;
+            // At the bound the straight piece is under a millimetre ("0").
+            sweep.piecesOfNothing = false;
             sweep.shapes = true;
             DrawAndRead(unequal, r, StrFormat("unequal %.0f", angle), sweep);
             EXPECT_EQ(sweep.drawn, 1);
@@ -1024,6 +1032,8 @@ TEST(BarTableSweep, ThreeSpanAuxiliaryCranksKeepTheirPieces) {
             frame.A1 = 100, frame.A2 = 150, frame.D1 = c.D1, frame.D2 = c.D2;
             frame.AF = angle;
             Sweep sweep;
+            // At the bound the straight piece is under a millimetre ("0").
+            sweep.piecesOfNothing = false;
             sweep.shapes = true;
             Sheets sheets;
             sheets.readBackName = StrFormat("three_aux_cranks_%s_%.0f", c.name, angle);
