@@ -76,8 +76,11 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     // holds in its total, I over the two haunches of the left span, K over
     // the two of the right span, each span with its own rule.
     const std::vector<HaunchStirrupRule> rules = DetailRules(m_haunchStirrupRules, 2);
+    // A rule for each span: the block starts higher than one rule would and
+    // keeps its lines close, so that the total stands clear above the hook
+    // dimension of the stirrup sketch beside it.
     m_textHeight = 5 * u;
-    double y = Y0 + 50 * u;
+    double y = Y0 + 56 * u;
     for (const char* line : {"因相邻排架箍筋相错布置，故梗胁内", "箍筋数量均以两个排架为一计算组。 "}) {
         pen.Text(X0 + 130 * u, y, line);
         y -= 6 * u;
@@ -97,18 +100,18 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
         // Haunches that hold no stirrups have no rule: the detail says so.
         if (span.rule.count < 1) {
             pen.Text(X0 + 135 * u, y, kNoHaunchStirrups);
-            y -= 17.7 * u;
+            y -= 16.2 * u;
             continue;
         }
         pen.Text(X0 + 135 * u, y, StrFormat("L(%s)=H0(%s)+", span.index, span.index) + kStirrupHooksText);
-        y -= 5.5 * u;
+        y -= 5 * u;
         pen.Text(X0 + 135 * u, y,
                  StrFormat("   =%s-%s*%s", Num(span.rule.first).c_str(), Num(span.rule.step).c_str(), span.index));
         pen.Text(X0 + 185 * u, y, StrFormat("(%s=1~%s)", span.index, Num(span.rule.count).c_str()));
         m_textHeight = 4.2 * u;
-        y -= 5.7 * u;
+        y -= 5.2 * u;
         pen.Text(X0 + 135 * u, y, "每组排架的总根数=" + Num(span.rule.GroupCount()));
-        y -= 6.5 * u;
+        y -= 6 * u;
     }
     m_textHeight = 5 * u;
     pen.Text(X0 + 130 * u, y, "全桥");
