@@ -49,11 +49,9 @@ double DiameterTotals::TotalWeight_kg() const {
     return sum;
 }
 
-int SteelContent_kg_m3(double weight_kg, double volume_m3) {
-    // A frame without concrete (no structure data) has no content to show.
-    const double tenths = weight_kg / volume_m3 * 10;
-    if (!std::isfinite(tenths) || std::fabs(tenths) > 2e9) return 0;
-    return static_cast<int>(tenths) / 10;
+double SteelContent_kg_m3(double weight_kg, double volume_m3) {
+    const double content = weight_kg / volume_m3;
+    return std::isfinite(content) ? content : 0;
 }
 
 }  // namespace zum::rebar_drawing

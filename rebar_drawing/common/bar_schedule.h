@@ -76,8 +76,9 @@ private:
     std::vector<double> m_weights;
 };
 
-// Steel content of a frame in whole kg per m3 of concrete, truncated
-// (1234.5 kg in 10.07 m3 gives 122).
-int SteelContent_kg_m3(double weight_kg, double volume_m3);
+// Steel content of a frame in kg per m3 of concrete, as worked out (1234.5
+// kg in 10.07 m3 gives 122.59; the sheets print it to their own places).
+// A frame without concrete (no structure data) has none.
+double SteelContent_kg_m3(double weight_kg, double volume_m3);
 
 }  // namespace zum::rebar_drawing

@@ -30,7 +30,7 @@ void BarTable::SetConcrete(double section_mm2, double width_mm, bool perMetre) {
     m_concrete_m3 = perMetre ? section_mm2 * 1e-6 : section_mm2 * width_mm * 1e-9;
 }
 
-int BarTable::SteelContent_kg_m3() const {
+double BarTable::SteelContent_kg_m3() const {
     return zum::rebar_drawing::SteelContent_kg_m3(TotalWeight_kg(), m_concrete_m3);
 }
 

@@ -64,9 +64,9 @@ public:
     // The frame's concrete from its section: per metre of bridge, or over
     // the bridge width.
     void SetConcrete(double section_mm2, double width_mm, bool perMetre);
-    // The frame's concrete, m3, and the steel in it, whole kg per m3.
+    // The frame's concrete, m3, and the steel in it, kg per m3.
     double Concrete_m3() const { return m_concrete_m3; }
-    int SteelContent_kg_m3() const;
+    double SteelContent_kg_m3() const;
 
 private:
     std::vector<Row> m_rows;

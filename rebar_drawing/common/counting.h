@@ -39,6 +39,11 @@ inline double GradedCount(double reach, double endGap, double spacing, double ex
     return CountOrNone(Truncated((reach - endGap) / spacing + extra));
 }
 
+// The length of a haunch A long and B high that holds stirrups shorter or
+// longer than the slab's: none where it has no length or no height, whose
+// slab keeps its stirrups all of one length.
+inline double HaunchLength(double A, double B) { return A > 0 && B > 0 ? A : 0; }
+
 // The slope B / A of a haunch A long and B high. A frame without haunches
 // (A or B 0) takes the slope 1: its haunch bars have no length, and the
 // angle they would be bent at stays a finite number.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/bar_mark.h"
@@ -201,21 +202,23 @@ std::vector<int> CRebarDrawing::TabledDiameters() const {
     std::vector<int> tabled;
     const int listed = std::min(m_diameterListCount, static_cast<int>(m_diameterList.size()));
     const int rows = std::min(m_rowCount, static_cast<int>(m_schedule.size()));
+    // The table shows the main bars and the auxiliary bars the design chose;
+    // the row of an auxiliary bar it did not choose carries the values of
+    // the row before (and may take its own diameter) but is not shown.
+    auto shown = [this](const BarScheduleRow& row) {
+        if (row.mark.empty() || row.mark[0] != 'G') return true;
+        return AuxBarPresent(std::atoi(row.mark.c_str() + 1));
+    };
     for (int k = 0; k < listed; ++k) {
         const int d = m_diameterList[k];
         for (int i = 0; i < rows; ++i) {
-            if (m_schedule[i].diameter == d && m_schedule[i].weight > 0) {
+            if (m_schedule[i].diameter == d && m_schedule[i].weight > 0 && shown(m_schedule[i])) {
                 tabled.push_back(d);
                 break;
             }
         }
     }
     return tabled;
-}
-
-std::vector<int> CRebarDrawing::ListedDiameters() const {
-    const int listed = std::clamp(m_diameterListCount, 0, static_cast<int>(m_diameterList.size()));
-    return std::vector<int>(m_diameterList.begin(), m_diameterList.begin() + listed);
 }
 
 void CRebarDrawing::MarkAuxBars(std::string line) {

@@ -39,6 +39,7 @@
 #include "platform/text_file.h"
 #include "rebar_drawing/common/bar_axes.h"
 #include "rebar_drawing/common/bar_schedule.h"
+#include "rebar_drawing/common/haunch_stirrup_rules.h"
 #include "rebar_drawing/common/heard_marks.h"
 
 struct OneSpanSection;
@@ -273,14 +274,11 @@ public:
     double QuantityTableRaise2() const;
     double QuantityTableRaise2U() const;
     double QuantityTableRaise3() const;
-    // The diameters of the design's list that a bar of the schedule has
-    // (a row of some weight), largest first: the three- and four-span
-    // quantity tables give each a row of its sums, and none to a diameter
-    // no bar of the drawing has.
+    // The diameters of the design's list that a bar the quantity table
+    // shows has (a main bar or a chosen auxiliary bar, of some weight),
+    // largest first: every quantity table gives each a row of its sums, and
+    // none to a diameter no bar of the drawing has.
     std::vector<int> TabledDiameters() const;
-    // The design's list of diameters, largest first: the one-span and
-    // two-span quantity tables give each a row of its sums.
-    std::vector<int> ListedDiameters() const;
 
     // ---- Single span ---------------------------------------------------------
     void DrawLongBarSketch1();
@@ -495,6 +493,10 @@ public:
     // section of one span or of two equal spans wrote them to span count +
     // "SK.NST" for the stirrup detail.
     double m_haunchTieCount = 0;
+    // The stirrups inside the top haunches as the bar computation left them
+    // out of the top slab's stirrup row and holds them in its total; the
+    // stirrup detail lists them by these rules.
+    std::vector<zum::rebar_drawing::HaunchStirrupRule> m_haunchStirrupRules;
     // The y of the quantity table's bottom edge, as the table wrote it to
     // span count + "TYN.NST" for the stirrup detail (and the notes of four
     // spans).

@@ -19,6 +19,7 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_row_recorder.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace {
@@ -29,17 +30,22 @@ using zum::core::Bend45Setback;
 using zum::core::Bend90Arc;
 using zum::core::Bend90ArcPi7;
 using zum::core::DistributionBarHooks;
+using zum::core::StirrupHookLong;
+using zum::core::StirrupHookShort;
 using zum::core::StirrupHooks;
 
 using zum::core::TieHookBends;
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::kRadPerDegreePi4;
 
+using zum::rebar_drawing::AsWritten;
 using zum::rebar_drawing::BarAxisDistances;
 using zum::rebar_drawing::BarRow;
 using zum::rebar_drawing::BarRowRecorder;
 using zum::rebar_drawing::CountOrNone;
+using zum::rebar_drawing::HaunchLength;
 using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::HaunchStirrupLength_m;
 using zum::rebar_drawing::RoundBar;
 using zum::rebar_drawing::Truncated;
 using zum::rebar_drawing::kBarAxesThreeFourSpans;
@@ -76,6 +82,7 @@ struct BarWork4 {
     double topLayers;       // depth between the top slab's two bar layers
     double bottomLayers;    // depth between the bottom slab's two bar layers
     double slabTies;        // slab ties of one rack over an edge and a middle span, less four
+    double topTies;         // the top slab's ties outside the haunches
     double topTieTotal;     // total metres of the top slab's ties, haunch ties included
     double bottomTieTotal;  // total metres of the bottom slab's ties
 };
@@ -257,15 +264,23 @@ BarWork4 CRebarDrawing::PrepareBars4() {
     const double nT = CountOrNone(RoundBar(mid / slabSt) + RoundBar(edge / slabSt) - 4);
     v.slabTies = nT;
     v.bottomTieTotal = (D2 - 2 * (HC - dT) + StirrupHooks(dT)) * 2 * nT * R * 0.001;
-    const double e1 = 2 * RoundBar(A1 / (2 * ZB)), e2 = 2 * RoundBar(A2 / (2 * ZB));
+    // The top slab's ties leave out those inside the haunches, R(A / 2ZB) a
+    // rack in each of the four edge-span and four middle-span haunches. The
+    // stirrup detail lists these, twice as many in each haunch of a group of
+    // two racks, each as long as its haunch's height less the slope over I
+    // spacings, the slab's tie height and the hooks; the row's total holds
+    // them beside its own ties.
+    const double e1 = 2 * RoundBar(HaunchLength(A1, B1) / (2 * ZB));
+    const double e2 = 2 * RoundBar(HaunchLength(A2, B2) / (2 * ZB));
     m_edgeHaunchStirrupCount = 2 * e1;
     m_middleHaunchStirrupCount = 2 * e2;
-    // The top slab's ties of the total: eight a rack fewer than the slab
-    // holds, or as many fewer as the haunches take where they take fewer
-    // (a spacing longer than the haunches), never fewer than the row counts.
-    const double haunchTies = std::min(8.0, 2 * (e1 + e2));
-    const double nU = CountOrNone(2 * (RoundBar(mid / slabSt) + RoundBar(edge / slabSt)) - haunchTies);
-    v.topTieTotal = ((D1 - 2 * (HC - dT) + StirrupHooks(dT)) * nU + e2 * B2 + e1 * B1) * R * 0.001;
+    const double tieHeight = Truncated(D1 - 2 * (HC - dT));
+    const double hooks = Truncated(StirrupHookShort(dT)) + Truncated(StirrupHookLong(dT));
+    m_haunchStirrupRules = {{AsWritten(tieHeight + B1 + hooks, 0), Truncated(m_ZB * HaunchSlope(A1, B1)), e1, 4},
+                            {AsWritten(tieHeight + B2 + hooks, 0), Truncated(m_ZB * HaunchSlope(A2, B2)), e2, 4}};
+    v.topTies = CountOrNone(2 * (RoundBar(mid / slabSt) + RoundBar(edge / slabSt)) - 2 * (e1 + e2)) * R;
+    v.topTieTotal = v.topTies * RoundBar(StirrupHooks(dT) + D1 - 2 * (HC - dT)) * 0.001 +
+                    HaunchStirrupLength_m(m_haunchStirrupRules, R);
     return v;
 }
 
@@ -566,7 +581,7 @@ void CRebarDrawing::AddTies4(const BarWork4& v, BarRowRecorder& rows) {
         double height, count;
     };
     const Tie ties[] = {
-        {"N21", D1 - 2 * (HC - d), CountOrNone(2 * roundSpans - m_edgeHaunchStirrupCount - m_middleHaunchStirrupCount) * R},
+        {"N21", D1 - 2 * (HC - d), v.topTies},
         {"N22", D2 - 2 * (HC - d), 2 * CountOrNone(roundSpans - 2) * R},
         {"N23", RoundBar(H1 - 2 * (skewCover - d)), 2 * RoundBar((H - D1 - D2 - B1 - B3) / wallSt) * R},
         {"N24", RoundBar(H2 - 2 * (skewCover - d)), 2 * RoundBar((H - D1 - D2 - B2 - B3 + 2 * si) / wallSt) * R},

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
@@ -21,8 +22,11 @@ using zum::core::StirrupHookLong;
 using zum::core::StirrupHookShort;
 using zum::core::kRadPerDegreePi7;
 using zum::core::kStirrupHooksText;
-using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::DetailRules;
+using zum::rebar_drawing::HaunchStirrupCount;
+using zum::rebar_drawing::HaunchStirrupRule;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::kNoHaunchStirrups;
 using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::Truncated;
 
@@ -45,11 +49,10 @@ void CRebarDrawing::DrawHaunchStirrups4() {
 
     // The stirrups of the detail are the ties of the schedule.
     const double d = m_dStirrup, HC = m_HC, sinAf = std::sin(m_afRad);
-    const double h1 = Truncated(StirrupHookShort(d)), h2 = Truncated(StirrupHookLong(d)), h = h1 + h2;
+    const double h1 = Truncated(StirrupHookShort(d)), h2 = Truncated(StirrupHookLong(d));
     const double t1 = Truncated(m_D1 - 2 * (HC - d)), t2 = Truncated(m_D2 - 2 * (HC - d));
     auto wallTie = [&](double thickness) { return Truncated(thickness - 2 * (HC / sinAf - d) + 0.5); };
     const double t3 = wallTie(m_H1), t4 = wallTie(m_H2), t5 = wallTie(m_H3);
-    const double s1 = HaunchSlope(m_A1, m_B1), s2 = HaunchSlope(m_A2, m_B2);
     const double spacing = m_slabLayout == "XE" ? Truncated(m_ZB / sinAf) : m_ZB;
     const double xR = (m_L + m_L2) / 2 + CornerBarsShift4() + WallLoopShift4();
 
@@ -89,17 +92,16 @@ void CRebarDrawing::DrawHaunchStirrups4() {
     text2(xC, y, 5, "筋数量均以两个排架为一计算组。");
     y -= 6.5 * u;
     text2(xC, y, 5, "边跨斜梗胁内箍筋的长度计算如下;");
-    {
-        const ValueRange r = read_ranges::kHaunchTies4;
-        if (!TakeWorkValues("4SK.NST", {{{m_edgeHaunchStirrupCount, r}, {m_middleHaunchStirrupCount, r}}})) return;
-    }
-    const double k1 = m_edgeHaunchStirrupCount, k2 = m_middleHaunchStirrupCount;
+    // The ties the bar computation left out of the top slab's row and holds
+    // in its total: four haunches of the edge spans, four of the middle spans.
+    const std::vector<HaunchStirrupRule> rules = DetailRules(m_haunchStirrupRules, 2);
     // A haunch that holds no ties (none, or shorter than two spacings) has
     // no rule: its heading says so.
-    auto rule = [&](double first, double step, double m) {
+    auto rule = [&](const HaunchStirrupRule& r) {
+        const double first = r.first, step = r.step, m = r.count;
         if (m < 1) {
             y -= 5.5 * u;
-            text(xC + 5 * u, y, 3.5, "无梗胁内箍筋");
+            text(xC + 5 * u, y, 3.5, kNoHaunchStirrups);
             return;
         }
         y -= 5 * u;
@@ -109,12 +111,12 @@ void CRebarDrawing::DrawHaunchStirrups4() {
         text(xC + 55 * u, y, 3.5, "(I=1~" + Num(m) + ")");
         y -= 5.7 * u;
         text2(xC + 5 * u, y, 4.2, "每组排架的总根数");
-        text(xC + 45 * u, y + 0.3 * u, 3.5, "=" + Num(4 * m));
+        text(xC + 45 * u, y + 0.3 * u, 3.5, "=" + Num(r.GroupCount()));
     };
-    rule(t1 + m_B1 + h, Truncated(m_ZB * s1), 2 * k1 - 1);
+    rule(rules[0]);
     y -= 6.5 * u;
     text2(xC, y, 5, "中跨斜梗胁内箍筋的长度计算如下:");
-    rule(t1 + m_B2 + h, Truncated(m_ZB * s2), 2 * k2 - 1);
+    rule(rules[1]);
     y -= 6.5 * u;
     // The total's three parts stand one after another, each at least where
     // the one before ends in the widest font.
@@ -123,7 +125,7 @@ void CRebarDrawing::DrawHaunchStirrups4() {
     const double xTotal = std::max(xC + 60.5 * u, xCaption + TextRunTrueType(caption, 5 * u) + 0.5 * u);
     text2(xC, y, 5, scope);
     text2(xCaption, y, 5, caption);
-    text(xTotal, y + 0.6 * u, 3.5, "=" + Num((2 * k2 + 4 * k1) * n));
+    text(xTotal, y + 0.6 * u, 3.5, "=" + Num(HaunchStirrupCount(rules, n)));
 
     // The plan of the slab's longitudinal bars; the layout drawing shows
     // them for "ZH".

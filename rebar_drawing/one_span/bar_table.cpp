@@ -97,7 +97,9 @@ void CRebarDrawing::DrawBarTable1() {
     // is left out), nd diameter rows and two closing rows below.
     const bool perMetre = m_countMode == "MI";
     const double e = perMetre ? 8 : 2;
-    const int nd = m_diameterListCount;
+    // A row of sums per diameter that a bar of the drawing has.
+    const std::vector<int> diameters = TabledDiameters();
+    const int nd = static_cast<int>(diameters.size());
     const int na = m_auxLineCount;
     const double yb = y0 - ((nd + 24 + na) * h + 14) * u;
     const double ys = yb + (nd + 2) * h * u;
@@ -134,7 +136,7 @@ void CRebarDrawing::DrawBarTable1() {
     style.left = x0;
     style.right = X(kWidth);
     style.textHeight = 4 * u;
-    QuantityTable table(*this, style, ListedDiameters());
+    QuantityTable table(*this, style, diameters);
     const BarValueColumns columns{X(kDiameterX), X(kSmallDiameterX), X(kLengthX), X(kCountX), X(kTotalX), X(kWeightX)};
     const double rackX = X(181.95) - (tall ? 0 : 1.15 * u);
 
@@ -176,7 +178,7 @@ void CRebarDrawing::DrawBarTable1() {
         table.BarRow(row);
     }
 
-    // One row per diameter of the design, with the summed length and weight.
+    // One row per diameter of the drawing's bars, with the summed length and weight.
     y = ys;
     for (int i = 0; i < nd; ++i) {
         y -= h * u;
@@ -202,7 +204,7 @@ void CRebarDrawing::DrawBarTable1() {
     bars.SetConcrete(FrameSection_mm2(m_H, L, {{Lc, m_D1, m_D2, m_A1, m_B1, m_A3, m_B3}}), m_B, perMetre);
     const double W = bars.TotalWeight_kg();
     const double V = bars.Concrete_m3();
-    const int content = bars.SteelContent_kg_m3();
+    const double content = bars.SteelContent_kg_m3();
 
     // Closing rows; the superscript 3 follows the unit "M" of its text, by
     // the text's run in the SHX fonts and a TrueType font alike.
@@ -222,7 +224,7 @@ void CRebarDrawing::DrawBarTable1() {
     const double y2 = yd - h * u - ((h - 6) / 2 + 6) * u;
     m_textHeight = 6 * u;
     TextAt(X(17), y2, "钢筋含量");
-    const std::string contentText = StrFormat("   %.1lf  kg/M", double(content));
+    const std::string contentText = StrFormat("   %.1lf  kg/M", content);
     m_textHeight = 4.4 * u;
     TextAt(X(43.5), y2 + 0.8 * u, contentText);
     m_textHeight = 3.2 * u;

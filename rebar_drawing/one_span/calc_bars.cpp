@@ -36,7 +36,9 @@ using zum::rebar_drawing::BarRow;
 using zum::rebar_drawing::BarRowRecorder;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::CountOrNone;
+using zum::rebar_drawing::HaunchLength;
 using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::HaunchStirrupLength_m;
 using zum::rebar_drawing::RoundBar;
 using zum::rebar_drawing::Truncated;
 using zum::rebar_drawing::kBarAxesOneTwoSpans;
@@ -305,15 +307,21 @@ void CRebarDrawing::AddStirrups1(const BarWork1& v, BarRowRecorder& rows) {
     BarRow& bar = rows.row;
 
     // Stirrups (their dimensions repeat those of N15). The top-slab count
-    // leaves out m stirrups per haunch, whose lengths the total still holds.
+    // leaves out m stirrups per haunch and rack; the stirrup detail lists
+    // them, 2m in each haunch of a group of two racks, stirrup I as long as
+    // the haunch's height less its slope over I spacings, the slab's
+    // stirrup height and the hooks. The total holds them beside the row's own.
     const double d = m_dStirrup;
     const double hooks = RoundBar(StirrupHookShort(d)) + RoundBar(StirrupHookLong(d));
-    const double m = RoundBar(A1 / (2 * s));
+    const double m = RoundBar(HaunchLength(A1, B1) / (2 * s));
+    const double hT = Truncated(D1 - 2 * (HC - d));
+    const double first = Truncated(B1 + hT + Truncated(StirrupHookShort(d)) + Truncated(StirrupHookLong(d)));
+    m_haunchStirrupRules = {{first, Truncated(HaunchSlope(A1, B1) * m_ZB), 2 * m, 2}};
     bar.mark = "N16";
     bar.diameter = d;
     bar.length = hooks + D1 - 2 * (HC - d);
     bar.count = CountOrNone(RoundBar(L0 / S) - 2 * m) * n;
-    bar.total = bar.count * bar.length * 0.001 + m * n * B1 * 0.001;
+    bar.total = bar.count * RoundBar(bar.length) * 0.001 + HaunchStirrupLength_m(m_haunchStirrupRules, n);
     rows.add();
     bar.mark = "N17";
     rows.finish(hooks + D2 - 2 * (HC - d), RoundBar(L0 / S - 1) * n);

@@ -23,8 +23,11 @@ using zum::core::StirrupHookLong;
 using zum::core::StirrupHookShort;
 using zum::core::kStirrupHooksText;
 using zum::rebar_drawing::CountOf;
-using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::DetailRules;
+using zum::rebar_drawing::HaunchStirrupCount;
+using zum::rebar_drawing::HaunchStirrupRule;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::kNoHaunchStirrups;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -119,7 +122,6 @@ void CRebarDrawing::DrawHaunchStirrups1() {
     const double L = m_L, ZB = m_ZB, HC = m_HC;
     const int nR = CountOf((m_countMode == "MI" ? 1000 : m_B) * 0.008);
     m_rackCount = nR;
-    const double slope = HaunchSlope(m_A1, m_B1);
     if (!TakeFrameAxes()) return;
     const double theta = m_afRad;
     const double e = m_aWall;
@@ -160,26 +162,26 @@ void CRebarDrawing::DrawHaunchStirrups1() {
 
     // The stirrups of the haunches: adjacent racks are staggered, so a group
     // of two racks is counted; stirrup I of a haunch is shorter by the
-    // haunch slope over one spacing. The ties on one haunch bar come from
-    // the section, as it wrote them to "1SK.NST".
-    double v = m_haunchTieCount;
-    if (!TakeWorkValues(StrFormat("%dSK.NST", g_spanCount), {{{v, read_ranges::kHaunchTies1}}})) return;
-    const double m = 2 * v;
-    const double J = Truncated(m_B1 + hT + a + b);
-    const double K = Truncated(slope * ZB);
-    const double G = 2 * m;
-    const double N = nR * m;
+    // haunch slope over one spacing. They are those the bar computation
+    // left out of the top slab's row and holds in its total.
+    const std::vector<HaunchStirrupRule> rules = DetailRules(m_haunchStirrupRules, 1);
+    const HaunchStirrupRule& rule = rules.front();
     const double Xn = X0 + 122 * u, Yn = Y0 + 50 * u;
     text2(Xn, Yn, 5, "因相邻排架箍筋相错布置，故梗胁内");
     text2(Xn, Yn - 7 * u, 5, "箍筋数量均以两个排架为一计算组。");
     text2(Xn, Yn - 14 * u, 5, "斜梗胁内箍筋的长度计算如下：");
-    text(Xn + 5 * u, Yn - 19.5 * u, 3.5, std::string("L(I)=H0(I)+") + kStirrupHooksText);
-    text(Xn + 5 * u, Yn - 25 * u, 3.5, "   =" + Num(J) + "-" + Num(K) + "*I");
-    text(Xn + 55 * u, Yn - 25 * u, 3.5, "(I=1~" + Num(m) + ")");
-    text2(Xn + 5 * u, Yn - 31.2 * u, 4.2, "每组排架的总根数");
-    text(Xn + 45 * u, Yn - 30.9 * u, 3.5, "=" + Num(G));
+    // Haunches that hold no stirrups have no rule: the detail says so.
+    if (rule.count < 1) {
+        text(Xn + 5 * u, Yn - 19.5 * u, 3.5, kNoHaunchStirrups);
+    } else {
+        text(Xn + 5 * u, Yn - 19.5 * u, 3.5, std::string("L(I)=H0(I)+") + kStirrupHooksText);
+        text(Xn + 5 * u, Yn - 25 * u, 3.5, "   =" + Num(rule.first) + "-" + Num(rule.step) + "*I");
+        text(Xn + 55 * u, Yn - 25 * u, 3.5, "(I=1~" + Num(rule.count) + ")");
+        text2(Xn + 5 * u, Yn - 31.2 * u, 4.2, "每组排架的总根数");
+        text(Xn + 45 * u, Yn - 30.9 * u, 3.5, "=" + Num(rule.GroupCount()));
+    }
     text2(Xn, Yn - 37.9 * u, 5, m_countMode == "MI" ? "每延米梗胁内箍筋总根数" : "全桥梗胁内箍筋总根数");
-    text(Xn + 65 * u, Yn - 37.3 * u, 3.5, "=" + Num(N));
+    text(Xn + 65 * u, Yn - 37.3 * u, 3.5, "=" + Num(HaunchStirrupCount(rules, nR)));
 
     // The sketch of the slab's longitudinal bars; the layout drawing shows
     // them for "ZH".

@@ -244,7 +244,7 @@ void CRebarDrawing::DrawBarTable3() {
     bars.SetConcrete(FrameSection_mm2(m_H, m_L, {edge, middle, edge}), m_B, perMetre);
     const double T = bars.TotalWeight_kg();
     const double V = bars.Concrete_m3();
-    const int content = bars.SteelContent_kg_m3();
+    const double content = bars.SteelContent_kg_m3();
 
     // Closing lines; the superscript 3 follows the unit "M" of its text.
     text(X + 35 * u, B + 10.5 * u, 6, "砼:");
@@ -253,7 +253,7 @@ void CRebarDrawing::DrawBarTable3() {
     text(X + 42 * u + zum::rebar_drawing::ExponentOffset(volume, 5 * u), B + 13.7 * u, 3, "3");
     text(xw - 9 * u, B + 10.5 * u, 6, StrFormat("钢筋总重量:%.0lf kg", T));
     WriteLine(X + W, B + 9 * u, X, B + 9 * u, "X", Code(Colour::White));
-    const std::string steel = StrFormat("钢筋含量:%skg/M", StrFormat("%.1lf", double(content)).c_str());
+    const std::string steel = StrFormat("钢筋含量:%skg/M", StrFormat("%.1lf", content).c_str());
     text(X + 17 * u, B + 1.5 * u, 6, steel);
     // The exponent after the text as it is rendered.
     text(X + 17 * u + zum::rebar_drawing::ExponentOffset(steel, 6 * u), B + 4.2 * u, 3, "3");

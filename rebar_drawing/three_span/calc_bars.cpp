@@ -20,6 +20,7 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_row_recorder.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/aux_bar_words.h"
 
@@ -30,18 +31,24 @@ using zum::core::Bend45Arc;
 using zum::core::Bend45Setback;
 using zum::core::Bend90Arc;
 using zum::core::DistributionBarHooks;
+using zum::core::StirrupHookLong;
+using zum::core::StirrupHookShort;
 using zum::core::StirrupHooks;
 
 using zum::core::TieHookBends;
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::kRadPerDegreePi4;
 
+using zum::rebar_drawing::AsWritten;
 using zum::rebar_drawing::AuxBarCount;
 using zum::rebar_drawing::BarAxisDistances;
 using zum::rebar_drawing::BarRow;
 using zum::rebar_drawing::BarRowRecorder;
 using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::CountOrNone;
+using zum::rebar_drawing::HaunchLength;
 using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::HaunchStirrupLength_m;
 using zum::rebar_drawing::RoundBar;
 using zum::rebar_drawing::Truncated;
 using zum::rebar_drawing::kBarAxesThreeFourSpans;
@@ -308,13 +315,23 @@ BarWork3 CRebarDrawing::PrepareBars3() {
     auto tie = [&](double D) { return D - 2 * (c - d4) + StirrupHooks(d4); };
     const double s24 = v.slabTiePitch;
     v.slabTies = RoundBar(Lm / s24) + 2 * RoundBar(Le / s24) - 3;
-    v.topTies = 2 * RoundBar(Le / s24) - 4 * RoundBar(A1 / (2 * s)) + RoundBar(Lm / s24) - 2 * RoundBar(A2 / (2 * s)) - 1;
-    // The top slab's ties of the total: those of the three cells, or the
-    // ties outside the haunches where the haunches hold fewer than two (a
-    // spacing longer than the haunches), never fewer than the row counts.
-    const double topTotalTies = std::max(v.slabTies, v.topTies);
+    // The top slab's ties leave out those inside the haunches, R(A / 2s) a
+    // rack in each: four edge-span haunches and two of the middle span. The
+    // stirrup detail lists these, twice as many in each haunch of a group of
+    // two racks, each as long as its haunch's height less the slope over I
+    // spacings, the slab's tie height and the hooks; the row's total holds
+    // them beside its own ties.
+    const double edgeHaunchTies = RoundBar(HaunchLength(A1, B1) / (2 * s));
+    const double middleHaunchTies = RoundBar(HaunchLength(A2, B2) / (2 * s));
+    v.topTies =
+        CountOrNone(2 * RoundBar(Le / s24) - 4 * edgeHaunchTies + RoundBar(Lm / s24) - 2 * middleHaunchTies - 1);
+    const double hT = Truncated(D1 - 2 * (c - d4));
+    const double hooks = Truncated(StirrupHookShort(d4)) + Truncated(StirrupHookLong(d4));
+    m_haunchStirrupRules = {
+        {AsWritten(B1 + hT + hooks, 0), Truncated(HaunchSlope(A1, B1) * m_ZB), 2 * edgeHaunchTies, 4},
+        {AsWritten(B2 + hT + hooks, 0), Truncated(HaunchSlope(A2, B2) * m_ZB), 2 * middleHaunchTies, 2}};
     v.topTieTotal =
-        (tie(D1) * topTotalTies + 2 * RoundBar(A1 / (2 * s)) * B1 + RoundBar(A2 / (2 * s)) * B2) * v.racks * 0.001;
+        v.topTies * v.racks * RoundBar(tie(D1)) * 0.001 + HaunchStirrupLength_m(m_haunchStirrupRules, v.racks);
     v.outerWidth = B - 2 * c - d5 - 2;
 
     // Reaches and layer distances of the bent main bars.

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
@@ -23,8 +24,11 @@ using zum::core::StirrupHookShort;
 using zum::core::kRadPerDegreePi7;
 using zum::core::kStirrupHooksText;
 using zum::rebar_drawing::AsWritten;
-using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::DetailRules;
+using zum::rebar_drawing::HaunchStirrupCount;
+using zum::rebar_drawing::HaunchStirrupRule;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::kNoHaunchStirrups;
 using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::Truncated;
 
@@ -84,27 +88,24 @@ void CRebarDrawing::DrawHaunchStirrups3() {
     text2(Rx - 5 * u, Ry, 5, "因相邻排架箍筋相错布置,故梗胁内");
     text2(Rx - 5 * u, Ry - 6 * u, 5, "箍筋数量均以两个排架为一计算组.");
     text2(Rx - 5 * u, Ry - 12 * u, 5, "边跨斜梗胁内箍筋的长度计算如下:");
-    {
-        // As the section counted them and wrote them to "3SK.NST".
-        double edge = AsWritten(m_edgeHaunchStirrupCount, 4), middle = AsWritten(m_middleHaunchStirrupCount, 4);
-        const ValueRange r = read_ranges::kHaunchTies3;
-        if (!TakeWorkValues("3SK.NST", {{{edge, r}, {middle, r}}})) return;
-        m_edgeHaunchStirrupCount = edge;
-        m_middleHaunchStirrupCount = middle;
-    }
-    const double nE = m_edgeHaunchStirrupCount, nM = m_middleHaunchStirrupCount;
-    const double hooks = a7 + a5;
-    const double qE = Truncated(HaunchSlope(m_A1, m_B1) * sp), qM = Truncated(HaunchSlope(m_A2, m_B2) * sp);
-    auto rule = [&](double y, double h0, double step, double count, double groupCount) {
+    // The stirrups the bar computation left out of the top slab's row and
+    // holds in its total: the edge spans' four haunches, the middle span's two.
+    const std::vector<HaunchStirrupRule> rules = DetailRules(m_haunchStirrupRules, 2);
+    // Haunches that hold no stirrups have no rule: the detail says so.
+    auto rule = [&](double y, const HaunchStirrupRule& r) {
+        if (r.count < 1) {
+            text(Rx + 5 * u, y, 3.5, kNoHaunchStirrups);
+            return;
+        }
         text(Rx + 5 * u, y, 3.5, std::string("L(I)=H0(I)+") + kStirrupHooksText);
-        text(Rx + 5 * u, y - 5.5 * u, 3.5, StrFormat("   =%s-%s*I", Num(h0).c_str(), Num(step).c_str()));
-        text(Rx + 55 * u, y - 5.5 * u, 3.5, "(I=1~" + Num(count) + ")");
+        text(Rx + 5 * u, y - 5.5 * u, 3.5, StrFormat("   =%s-%s*I", Num(r.first).c_str(), Num(r.step).c_str()));
+        text(Rx + 55 * u, y - 5.5 * u, 3.5, "(I=1~" + Num(r.count) + ")");
         text2(Rx + 5 * u, y - 11.2 * u, 4.2, "每组排架的总根数");
-        text(Rx + 48 * u, y - 10.9 * u, 3.5, "=" + Num(groupCount));
+        text(Rx + 48 * u, y - 10.9 * u, 3.5, "=" + Num(r.GroupCount()));
     };
-    rule(Ry - 17 * u, m_B1 + hT + hooks, qE, 2 * nE, 8 * nE);
+    rule(Ry - 17 * u, rules[0]);
     text2(Rx - u, Ry - 34.4 * u, 5, "中跨斜梗胁内箍筋的长度计算如下:");
-    rule(Ry - 39.4 * u, m_B2 + hT + hooks, qM, 2 * nM, 4 * nM);
+    rule(Ry - 39.4 * u, rules[1]);
     // The total's three parts stand one after another, each at least where
     // the one before ends in the widest font.
     const std::string scope = m_countMode == "MI" ? "每延米" : "全桥", caption = "梗胁内箍筋总根数";
@@ -112,7 +113,7 @@ void CRebarDrawing::DrawHaunchStirrups3() {
     const double xTotal = std::max(Rx + 60.25 * u, xCaption + TextRunTrueType(caption, 5 * u) + 0.5 * u);
     text2(Rx - u, Ry - 56.8 * u, 5, scope);
     text2(xCaption, Ry - 56.8 * u, 5, caption);
-    text(xTotal, Ry - 56.2 * u, 3.5, "=" + Num((4 * nE + 2 * nM) * n));
+    text(xTotal, Ry - 56.2 * u, 3.5, "=" + Num(HaunchStirrupCount(rules, n)));
 
     // The sketch of the slab's longitudinal bars; the layout drawing shows
     // them for "ZH".

@@ -7,9 +7,12 @@
 #include "core/bar_mark.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/two_equal/detail_bar.h"
 
+using zum::rebar_drawing::BarPen;
 using zum::rebar_drawing::BarRow;
+using zum::rebar_drawing::TextRunTrueType;
 
 // The top corner bar of the side wall.
 void CRebarDrawing::DrawBarDetail2_G27(const BarRow& bar) {
@@ -41,6 +44,9 @@ void CRebarDrawing::DrawBarDetail2_G28(const BarRow& bar) {
 }
 
 // The top-slab bent bar over the middle wall: up 45 degrees from each cell.
+// A bar whose cranks meet over the wall's axis (G29 under a slab too thick
+// for a run between them) has no upper run: its two 45-degree bends are one
+// bend of 90 degrees at the top, dimensioned as such.
 void CRebarDrawing::DrawBarDetail2_G29G30(const BarRow& bar) {
     const DetailBar2 p(*this, bar);
     const double u = p.u, a2 = p.a(2), a3 = p.a(3), a4 = p.a(4);
@@ -52,32 +58,48 @@ void CRebarDrawing::DrawBarDetail2_G29G30(const BarRow& bar) {
     const double x0 = xM - a4 / 2 - w - a2;
     const double x1 = x0 + a2, x4 = x1 + w, x5 = x4 + a4;
     const double b = kBulge45;
-    p.ArcBar({{x0, y},
-              {x1, y},
-              {x1 + c, y + e},
-              {x1 + c + q, y + e + q},
-              {x4, y + 2 * e + q},
-              {x5, y + 2 * e + q},
-              {x5 + c, y + e + q},
-              {x5 + c + q, y + e},
-              {x5 + w, y},
-              {x5 + w + a2, y}},
-             {{1, b}, {3, -b}, {5, -b}, {7, b}});
+    const bool run = a4 > 0;
+    if (run) {
+        p.ArcBar({{x0, y},
+                  {x1, y},
+                  {x1 + c, y + e},
+                  {x1 + c + q, y + e + q},
+                  {x4, y + 2 * e + q},
+                  {x5, y + 2 * e + q},
+                  {x5 + c, y + e + q},
+                  {x5 + c + q, y + e},
+                  {x5 + w, y},
+                  {x5 + w + a2, y}},
+                 {{1, b}, {3, -b}, {5, -b}, {7, b}});
+    } else {
+        p.ArcBar({{x0, y},
+                  {x1, y},
+                  {x1 + c, y + e},
+                  {x1 + c + q, y + e + q},
+                  {x5 + c, y + e + q},
+                  {x5 + c + q, y + e},
+                  {x5 + w, y},
+                  {x5 + w + a2, y}},
+                 {{1, b}, {3, -kBulge90}, {5, b}});
+    }
     p.Number(x0 - 8 * u, y - 2 * u, a2);
     p.Number(x0 + 2 * a2 + 2 * w + a4 + 1.5 * u, y - 2 * u, a2);
     p.Number(x0 + a2 - 3 * u, y - 4 * u, p.A45());
     p.Number(x0 + a2 + 2 * w + a4 - 4 * u, y - 4 * u, p.A45());
-    p.Number(x0 + a2 + w - 3 * u, y + h + 1.5 * u, p.A45());
-    p.Number(x0 + a2 + w / 2 - 4 * u + a4, y + h / 2 - u, a3, 45);
+    p.Number(x0 + a2 + w - 3 * u, y + h + 1.5 * u, run ? p.A45() : p.A90());
+    // The incline's length a run's length right of the first, where it
+    // stands apart from it; the other incline's beside it.
+    if (a4 >= 16 * u) p.Number(x0 + a2 + w / 2 - 4 * u + a4, y + h / 2 - u, a3, 45);
     p.Number(x0 + a2 + w / 2 - 4 * u, y + h / 2 - u, a3, 45);
     p.Number(x0 + a2 + a4 + w + w / 2 - u, y + h / 2 + 3 * u, a3, -45);
     // The upper run's length stands over it beside the bend's arc where it
-    // has room there, else under it past the bend's radius; the label a row
-    // above the arc.
+    // has room there, else under it past the bend's radius text; the label
+    // a row above the arc.
+    const std::string radius = "R=" + BarPen::Num(R);
     if (a4 >= 16 * u)
         p.Number(xM - 4 * u, y + h + 1.5 * u, a4);
-    else
-        p.Number(std::max(xM - 4 * u, x4 + 10 * u), y + h - 4 * u, a4);
+    else if (run)
+        p.Number(std::max(xM - 4 * u, x4 + 1.5 * u + TextRunTrueType(radius, m_textHeight) + u), y + h - 4 * u, a4);
     p.Label(xM - 16 * u, y + h + 5 * u, p.Length(), 18);
     p.Lines({{x4, y + h}, {x4, y + h - R}, {x4 - c, y + h - R + c}});
     p.Radius(x4 + 1.5 * u, y + h - 4 * u);

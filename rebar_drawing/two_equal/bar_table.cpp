@@ -62,7 +62,7 @@ std::string WithoutLeadingBlanks(const std::string& mark) {
 double CRebarDrawing::QuantityTableRaise2() const {
     // A 14 unit header, 27 main rows, the auxiliary and diameter rows of 10
     // units each and the closing rows: 304 units and 10 per row.
-    return QuantityTableRaise(546, 10.0 * (m_diameterListCount + m_auxLineCount) + 304);
+    return QuantityTableRaise(546, 10.0 * (static_cast<double>(TabledDiameters().size()) + m_auxLineCount) + 304);
 }
 
 void CRebarDrawing::DrawBarTable2() {
@@ -89,7 +89,9 @@ void CRebarDrawing::DrawBarTable2() {
     // nd diameter rows and two closing rows below it.
     m_textAngle = 0;
     const bool perMetre = m_countMode == "MI";
-    const int nd = m_diameterListCount;
+    // A row of sums per diameter that a bar of the drawing has.
+    const std::vector<int> diameters = TabledDiameters();
+    const int nd = static_cast<int>(diameters.size());
     const int na = m_auxLineCount;
     const double yb = y0 - (10 * (nd + na) + 304) * u;
     const double ys = yb + (nd + 2) * 10 * u;
@@ -127,7 +129,7 @@ void CRebarDrawing::DrawBarTable2() {
     style.right = x0 + W;
     style.textHeight = 4 * u;
     style.iconBeforeValues = true;
-    QuantityTable table(*this, style, ListedDiameters());
+    QuantityTable table(*this, style, diameters);
     const BarValueColumns mainColumns{X(64.5), X(66.3), X(77), X(102), X(122 + 4 * f1), X(152 + widened)};
     BarValueColumns auxColumns = mainColumns;
     auxColumns.smallDiameter = auxColumns.diameter;
@@ -201,7 +203,7 @@ void CRebarDrawing::DrawBarTable2() {
     bars.SetConcrete(FrameSection_mm2(m_H, L, {cell, cell}), m_B, perMetre);
     const double total = bars.TotalWeight_kg();
     const double V = bars.Concrete_m3();
-    const int content = bars.SteelContent_kg_m3();
+    const double content = bars.SteelContent_kg_m3();
 
     // Closing rows; the superscript 3 follows the unit "M" of its text, by
     // the text's run in the SHX fonts and a TrueType font alike (a place
@@ -216,7 +218,7 @@ void CRebarDrawing::DrawBarTable2() {
     write(X(37) + ExponentOffset(volume, 5 * u), y1 + 2.8 * u, 3.5, "3");
     write(X(xw - 2), y1 + 1.3 * u, 5, StrFormat("钢筋总重(kg):%.1lf", total));
     WriteLine(x0 + W, yd - 10 * u, x0, yd - 10 * u, "X", Code(Colour::White));
-    const std::string contentText = StrFormat("钢筋含量:%.0lfkg/M", double(content));
+    const std::string contentText = StrFormat("钢筋含量:%.0lfkg/M", content);
     write(X(17), yd - 17 * u, 5, contentText);
     write(X(17) + ExponentOffset(contentText, 5 * u), yd - 14.2 * u, 3.5, "3");
 }

@@ -30,6 +30,8 @@ using zum::core::Bend45Arc;
 using zum::core::Bend45Setback;
 using zum::core::Bend90Arc;
 using zum::core::DistributionBarHooks;
+using zum::core::StirrupHookLong;
+using zum::core::StirrupHookShort;
 using zum::core::StirrupHooks;
 
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
@@ -41,7 +43,9 @@ using zum::rebar_drawing::BarRow;
 using zum::rebar_drawing::BarRowRecorder;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::CountOrNone;
+using zum::rebar_drawing::HaunchLength;
 using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::HaunchStirrupLength_m;
 using zum::rebar_drawing::RoundBar;
 using zum::rebar_drawing::Truncated;
 using zum::rebar_drawing::kBarAxesOneTwoSpans;
@@ -188,7 +192,7 @@ BarSchedule2::BarSchedule2(CRebarDrawing& drawing) : w(drawing) {
     mBot = w.m_H2 / 2 + w.m_B3 + w.m_A3 + 250;
     qTop = (L0 - 2 * w.m_A1) / 4;
     qBot = (L0 - 2 * (w.m_A3 + w.m_B3)) / 4;
-    m2 = 2 * Truncated(w.m_A1 / (2 * s));
+    m2 = 2 * Truncated(HaunchLength(w.m_A1, w.m_B1) / (2 * s));
     Wo = w.m_B - 2 * w.m_HC - w.m_dDistOuter - 2;
     Wi = w.m_B - 2 * w.m_HC - w.m_dDistInner - 2;
     Z = (w.m_A1 + w.m_H1 - aw) / cosT + (w.m_D1 - ao) / sinT - ai / (cosT * sinT);
@@ -221,7 +225,15 @@ bool BarSchedule2::WriteTableWidening() {
     const double d4 = w.m_dStirrup, d5 = w.m_dDistOuter;
     const double c1 = 2 * RoundBar(L0 / S) * n;
     const double tBotStirrups = (w.m_D2 - 2 * (w.m_HC - d4) + StirrupHooks(d4)) * c1 * 0.001;
-    tTopStirrups = (2 * RoundBar(L0 / S) * (w.m_D1 - 2 * w.m_HC + 15.07 * d4) + m2 * w.m_B1) * n * 0.001;
+    // The top slab's stirrups between the haunches, and those inside the
+    // four haunches: m2 / 2 a rack in each, m2 in each haunch of a group of
+    // two racks, as the stirrup detail lists them.
+    const double hT = Truncated(w.m_D1 - 2 * (w.m_HC - d4));
+    const double first = hT + w.m_B1 + Truncated(StirrupHookShort(d4)) + Truncated(StirrupHookLong(d4));
+    w.m_haunchStirrupRules = {{AsWritten(first, 0), Truncated(HaunchSlope(w.m_A1, w.m_B1) * w.m_ZB), m2, 4}};
+    const double topLength = RoundBar(StirrupHooks(d4) + w.m_D1 - 2 * (w.m_HC - d4));
+    tTopStirrups = 2 * CountOrNone(RoundBar(L0 / S) - m2) * n * topLength * 0.001 +
+                   HaunchStirrupLength_m(w.m_haunchStirrupRules, n);
     double tOuter = squareToFrame
                         ? (2 * DistributionBarHooks(d5) + Wo) * w.m_longBarValues2[0] * 0.001 + w.m_longBarValues2[1]
                         : (2 * DistributionBarHooks(d5) + Truncated(Wo / sinAf)) * co * 0.001;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/bar_bending.h"
 #include "core/project_globals.h"
@@ -19,8 +20,11 @@ using zum::core::StirrupHookLong;
 using zum::core::StirrupHookShort;
 using zum::core::kStirrupHooksText;
 using zum::rebar_drawing::CountOf;
-using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::DetailRules;
+using zum::rebar_drawing::HaunchStirrupCount;
+using zum::rebar_drawing::HaunchStirrupRule;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::kNoHaunchStirrups;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -32,7 +36,6 @@ void CRebarDrawing::DrawHaunchStirrups2() {
     const double L = m_L, ZB = m_ZB, HC = m_HC;
     const int nR = CountOf(m_B * 0.008);
     m_rackCount = nR;
-    const double slope = HaunchSlope(m_A1, m_B1);
     const int d = m_dStirrup;
     const double a = Truncated(StirrupHookShort(d)), b = Truncated(StirrupHookLong(d));
     if (!TakeFrameAxes()) return;
@@ -68,21 +71,22 @@ void CRebarDrawing::DrawHaunchStirrups2() {
     text(Xn, Yn, 5, "因相邻排架箍筋相错布置，故梗胁内");
     text(Xn, Yn - 7 * u, 5, "箍筋数量均以两个排架为一计算组。 ");
     text(Xn, Yn - 14 * u, 5, "斜梗胁内箍筋的长度计算如下;");
-    // The ties on one haunch bar as the section wrote them to "2SK.NST".
-    double v = m_haunchTieCount;
-    if (!TakeWorkValues(StrFormat("%dSK.NST", g_spanCount), {{{v, read_ranges::kHaunchTies1}}})) return;
-    const double m = 2 * v;
-    const double J = hT + m_B1 + a + b;
-    const double K = Truncated(slope * ZB);
-    const double G = 4 * m;
-    const double N = 2.0 * nR * m;
-    text(Xn + 5 * u, Yn - 19.5 * u, 3.5, std::string("L(I)=H0(I)+") + kStirrupHooksText);
-    text(Xn + 5 * u, Yn - 25 * u, 3.5, StrFormat("   =%.0lf-%s*I", J, Num(K).c_str()));
-    text(Xn + 55 * u, Yn - 25 * u, 3.5, "(" + StrFormat("I=1~%.0lf", m) + ")");
-    text(Xn + 5 * u, Yn - 31.2 * u, 4.2, "每组排架的总根数=" + Num(G));
+    // The stirrups the bar computation left out of the top slab's row and
+    // holds in its total, in the four haunches.
+    const std::vector<HaunchStirrupRule> rules = DetailRules(m_haunchStirrupRules, 1);
+    const HaunchStirrupRule& rule = rules.front();
+    // Haunches that hold no stirrups have no rule: the detail says so.
+    if (rule.count < 1) {
+        text(Xn + 5 * u, Yn - 19.5 * u, 3.5, kNoHaunchStirrups);
+    } else {
+        text(Xn + 5 * u, Yn - 19.5 * u, 3.5, std::string("L(I)=H0(I)+") + kStirrupHooksText);
+        text(Xn + 5 * u, Yn - 25 * u, 3.5, StrFormat("   =%.0lf-%s*I", rule.first, Num(rule.step).c_str()));
+        text(Xn + 55 * u, Yn - 25 * u, 3.5, "(" + StrFormat("I=1~%.0lf", rule.count) + ")");
+        text(Xn + 5 * u, Yn - 31.2 * u, 4.2, "每组排架的总根数=" + Num(rule.GroupCount()));
+    }
     text(Xn, Yn - 38.2 * u, 5, "全桥");
     text(Xn + 13.5 * u, Yn - 38.2 * u, 5, "梗胁内箍筋总根数");
-    text(Xn + 63.5 * u, Yn - 37.6 * u, 3.5, "=" + Num(N));
+    text(Xn + 63.5 * u, Yn - 37.6 * u, 3.5, "=" + Num(HaunchStirrupCount(rules, nR)));
 
     // The quantity table's bottom as the table wrote it to "2TYN.NST".
     if (!TakeQuantityTableBottom()) return;

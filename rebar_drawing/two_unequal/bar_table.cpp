@@ -63,7 +63,7 @@ std::string IconOf(const std::string& mark) { return mark[0] == ' ' ? mark.subst
 double CRebarDrawing::QuantityTableRaise2U() const {
     // The header, main and closing rows take 384 units, each diameter and
     // auxiliary row 10.
-    return QuantityTableRaise(615, 10.0 * (m_diameterListCount + m_auxLineCount) + 384);
+    return QuantityTableRaise(615, 10.0 * (static_cast<double>(TabledDiameters().size()) + m_auxLineCount) + 384);
 }
 
 void CRebarDrawing::DrawBarTable2U() {
@@ -86,7 +86,9 @@ void CRebarDrawing::DrawBarTable2U() {
     m_anchorX = x0;
     m_anchorY = y0;
     const double Wt = (200 + 4 * (w1 + w2)) * u;
-    const int nD = m_diameterListCount, nG = m_auxLineCount;
+    // A row of sums per diameter that a bar of the drawing has.
+    const std::vector<int> diameters = TabledDiameters();
+    const int nD = static_cast<int>(diameters.size()), nG = m_auxLineCount;
     const double yB = y0 - (384 + 10 * (nD + nG)) * u;
     const double yS = yB + (10 * nD + 20) * u;
     auto X = [&](double a) { return x0 + a * u; };
@@ -139,7 +141,7 @@ void CRebarDrawing::DrawBarTable2U() {
     style.right = x0 + Wt;
     style.textHeight = 4 * u;
     style.iconBeforeValues = true;
-    QuantityTable table(*this, style, ListedDiameters());
+    QuantityTable table(*this, style, diameters);
     const BarValueColumns mainColumns{X(64.7),           X(66.5), X(77.5), X(101.5),
                                       X(126.5 + 4 * w1), X(156.5 + 8 * w1 + 4 * w2)};
     BarValueColumns auxColumns = mainColumns;
@@ -210,7 +212,7 @@ void CRebarDrawing::DrawBarTable2U() {
     textAt(X(37) + ExponentOffset(volume, 5 * u), yL - 5.7 * u, 3.5, "3");
     textAt(xw - 2 * u, yL - 7.2 * u, 5, StrFormat("钢筋总重(kg):%.1lf", W));
     pen.Line(x0 + Wt, yL - 10 * u, x0, yL - 10 * u);
-    const std::string content = StrFormat("钢筋含量:%skg/M", StrFormat("%d", bars.SteelContent_kg_m3()).c_str());
+    const std::string content = StrFormat("钢筋含量:%skg/M", StrFormat("%.0lf", bars.SteelContent_kg_m3()).c_str());
     textAt(X(17), yL - 17 * u, 5, content);
     textAt(X(17) + ExponentOffset(content, 5 * u), yL - 14.2 * u, 3.5, "3");
     m_tableY = yS;

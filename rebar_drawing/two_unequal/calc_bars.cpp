@@ -30,6 +30,8 @@ using zum::core::Bend45Arc;
 using zum::core::Bend45Setback;
 using zum::core::Bend90Arc;
 using zum::core::DistributionBarHooks;
+using zum::core::StirrupHookLong;
+using zum::core::StirrupHookShort;
 using zum::core::StirrupHooks;
 
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
@@ -39,6 +41,9 @@ using zum::rebar_drawing::AsWritten;
 using zum::rebar_drawing::BarAxisDistances;
 using zum::rebar_drawing::BarRow;
 using zum::rebar_drawing::BarRowRecorder;
+using zum::rebar_drawing::CountOrNone;
+using zum::rebar_drawing::HaunchStirrupLength_m;
+using zum::rebar_drawing::HaunchLength;
 using zum::rebar_drawing::Truncated;
 using zum::rebar_drawing::kBarAxesUnequalSpans;
 
@@ -93,6 +98,7 @@ struct BarWork2U {
     double slabTies;       // slab ties of one rack over both spans
     double leftHaunchTies; // of them in the left top haunch
     double rightHaunchTies; // of them in the right top haunch
+    double topTies;         // the top slab's ties outside the haunches, all racks
     double topTieTotal;    // total metres of the top slab's ties, haunch ties included
     double bottomTieTotal; // total metres of the bottom slab's ties
     double outerWidth;     // straight width of an outer-face distribution bar
@@ -180,13 +186,24 @@ BarWork2U CRebarDrawing::PrepareBars2U() {
 
     // T slab ties of one rack over both spans, TL and TR of them in a top haunch.
     const double T = Truncated((Lc1 + Lc2) / v.slabTiePitch);
-    const double TL = Truncated(A1 / (2 * s));
-    const double TR = Truncated(A2 / (2 * s));
+    const double TL = Truncated(HaunchLength(A1, B1) / (2 * s));
+    const double TR = Truncated(HaunchLength(A2, B2) / (2 * s));
     v.slabTies = T;
     v.leftHaunchTies = TL;
     v.rightHaunchTies = TR;
     v.bottomTieTotal = (D2 - 2 * (c - d4) + StirrupHooks(d4)) * T * R * 0.001;
-    v.topTieTotal = (T * (D1 - 2 * c + 15.07 * d4) + TL * B1 + TR * B2) * R * 0.001;
+    // The top slab's ties leave out TL a rack in each haunch of the left
+    // span and TR in each of the right. The stirrup detail lists these,
+    // twice as many in each haunch of a group of two racks, each as long as
+    // its haunch's height less the slope over I spacings, the slab's tie
+    // height and the hooks; the row's total holds them beside its own ties.
+    const double hT = Truncated(D1 - 2 * (c - d4));
+    const double hooks = Truncated(StirrupHookShort(d4)) + Truncated(StirrupHookLong(d4));
+    m_haunchStirrupRules = {{AsWritten(hT + B1 + hooks, 0), Truncated(HaunchSlope2U(A1, B1) * m_ZB), 2 * TL, 2},
+                            {AsWritten(hT + B2 + hooks, 0), Truncated(HaunchSlope2U(A2, B2) * m_ZB), 2 * TR, 2}};
+    v.topTies = CountOrNone(T - 2 * TL - 2 * TR) * R;
+    v.topTieTotal = v.topTies * Truncated(StirrupHooks(d4) + D1 - 2 * (c - d4)) * 0.001 +
+                    HaunchStirrupLength_m(m_haunchStirrupRules, R);
     v.outerWidth = B - 2 * c - d5 - 2;
 
     // The slab bars of the longitudinal-bar layout drawing ("ZH"), as this
@@ -418,7 +435,7 @@ void CRebarDrawing::AddTies2U(const BarWork2U& v, BarRowRecorder& rows) {
     const double H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, H3 = m_H3;
     const double B1 = m_B1, B2 = m_B2, B3 = m_B3, B4 = m_B4;
     const double c = m_HC, d4 = m_dStirrup;
-    const double R = v.racks, T = v.slabTies, TL = v.leftHaunchTies, TR = v.rightHaunchTies;
+    const double R = v.racks, T = v.slabTies;
     const double sinT = v.sinSkew, sw2 = v.wallTiePitch;
     BarRow& bar = rows.row;
     auto dim = [&](int k) -> double& { return rows.dim(k); };
@@ -427,7 +444,7 @@ void CRebarDrawing::AddTies2U(const BarWork2U& v, BarRowRecorder& rows) {
     const double hR = H - D1 - D2 - B2 - B4;
     rows.begin("N20", d4);
     bar.length = Truncated(StirrupHooks(d4) + D1 - 2 * (c - d4));
-    bar.count = (T - 2 * TL - 2 * TR) * R;
+    bar.count = v.topTies;
     bar.total = v.topTieTotal;
     rows.add();
     rows.begin("N21", d4);

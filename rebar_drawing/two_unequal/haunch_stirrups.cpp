@@ -1,12 +1,13 @@
 // The stirrup detail of two unequal spans: the detail block "GJ" with the
 // stirrup heights of the top and bottom slab, the walls and the middle
 // wall; how the ties inside the sloping top haunches are counted and how
-// long they are (I over the left haunches, K over the right ones, from the
-// tie counts of the section, "2SK.NST"); and, for slab bars not laid
-// square to the frame, the sketch of the slab's longitudinal bars.
+// long they are (I over the left haunches, K over the right ones, as the
+// bar computation left them out of the top slab's row); and, for slab bars
+// not laid square to the frame, the sketch of the slab's longitudinal bars.
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
@@ -22,7 +23,11 @@ using zum::core::StirrupHookShort;
 using zum::core::kRadPerDegreePi4;
 using zum::core::kStirrupHooksText;
 using zum::rebar_drawing::BarPen;
+using zum::rebar_drawing::DetailRules;
+using zum::rebar_drawing::HaunchStirrupCount;
+using zum::rebar_drawing::HaunchStirrupRule;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::kNoHaunchStirrups;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -40,7 +45,7 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     m_rackCount = Truncated(m_B * 0.008);
     const std::string sS = Num(s);
     const double d = m_dStirrup;
-    const double a5 = Truncated(StirrupHookShort(d)), a7 = Truncated(StirrupHookLong(d)), hook = a7 + a5;
+    const double a5 = Truncated(StirrupHookShort(d)), a7 = Truncated(StirrupHookLong(d));
     m_skewSlabBarSpacing = Truncated(s / sinA);
     const bool alongSkew = m_slabLayout == "XE";
     const double groupSpacing = alongSkew ? m_skewSlabBarSpacing : s;
@@ -66,39 +71,53 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     for (int i = 0; i < 4; ++i) pen.Number(X0 + (26 + 23 * i) * u, Y0 + 31.8 * u, heights[i]);
     pen.Line(X0 + 72 * u, Y0 + 37.3 * u, X0 + 83.5 * u, Y0 + 37.3 * u);
 
-    // How the ties inside the top haunches are counted and how long they are.
+    // How the ties inside the top haunches are counted and how long they
+    // are: those the bar computation left out of the top slab's row and
+    // holds in its total, I over the two haunches of the left span, K over
+    // the two of the right span, each span with its own rule.
+    const std::vector<HaunchStirrupRule> rules = DetailRules(m_haunchStirrupRules, 2);
+    // A rule for each span: the block starts higher than one rule would and
+    // keeps its lines close, so that the total stands clear above the hook
+    // dimension of the stirrup sketch beside it.
     m_textHeight = 5 * u;
-    double y = Y0 + 50 * u;
-    for (const char* line :
-         {"因相邻排架箍筋相错布置，故梗胁内", "箍筋数量均以两个排架为一计算组。 ", "斜梗胁内箍筋的长度计算如下:"}) {
+    double y = Y0 + 56 * u;
+    for (const char* line : {"因相邻排架箍筋相错布置，故梗胁内", "箍筋数量均以两个排架为一计算组。 "}) {
         pen.Text(X0 + 130 * u, y, line);
-        y -= 7 * u;
+        y -= 6 * u;
     }
-    y += 7 * u;
-    {
-        const ValueRange r = read_ranges::kHaunchTies3;
-        if (!TakeWorkValues("2SK.NST", {{{m_leftHaunchTieCount, r}, {m_rightHaunchTieCount, r}}})) return;
+    struct SpanRule {
+        const char* caption;
+        const char* index;
+        const HaunchStirrupRule& rule;
+    };
+    const SpanRule spans[] = {{"左跨斜梗胁内箍筋的长度计算如下:", "I", rules[0]},
+                              {"右跨斜梗胁内箍筋的长度计算如下:", "K", rules[1]}};
+    for (const SpanRule& span : spans) {
+        m_textHeight = 5 * u;
+        pen.Text(X0 + 130 * u, y, span.caption);
+        m_textHeight = 3.5 * u;
+        y -= 5 * u;
+        // Haunches that hold no stirrups have no rule: the detail says so.
+        if (span.rule.count < 1) {
+            pen.Text(X0 + 135 * u, y, kNoHaunchStirrups);
+            y -= 16.2 * u;
+            continue;
+        }
+        pen.Text(X0 + 135 * u, y, StrFormat("L(%s)=H0(%s)+", span.index, span.index) + kStirrupHooksText);
+        y -= 5 * u;
+        pen.Text(X0 + 135 * u, y,
+                 StrFormat("   =%s-%s*%s", Num(span.rule.first).c_str(), Num(span.rule.step).c_str(), span.index));
+        pen.Text(X0 + 185 * u, y, StrFormat("(%s=1~%s)", span.index, Num(span.rule.count).c_str()));
+        m_textHeight = 4.2 * u;
+        y -= 5.2 * u;
+        pen.Text(X0 + 135 * u, y, "每组排架的总根数=" + Num(span.rule.GroupCount()));
+        y -= 6 * u;
     }
-    // Two racks form one counting group.
-    const double nI = 2 * m_leftHaunchTieCount, nK = 2 * m_rightHaunchTieCount;
-    const double dI = Truncated(HaunchSlope2U(m_A1, m_B1) * s);
-    const double dK = Truncated(HaunchSlope2U(m_A2, m_B2) * s);
-    m_textHeight = 3.5 * u;
-    y -= 5.5 * u;
-    pen.Text(X0 + 135 * u, y, std::string("L(I)=H0(I)+H0(K)+") + kStirrupHooksText);
-    y -= 5.5 * u;
-    pen.Text(X0 + 135 * u, y,
-             StrFormat("   =%.0lf-%s*I-%.0lf*K", (hT + m_B1 + hook) + (hT + m_B2 + hook), Num(dI).c_str(), dK));
-    pen.Text(X0 + 193 * u, y, StrFormat("(%s)", StrFormat("I=1~%.0lf,K=1~%.0lf", nI, nK).c_str()));
-    m_textHeight = 4.2 * u;
-    y -= 6.2 * u;
-    pen.Text(X0 + 135 * u, y, "每组排架的总根数=" + Num(2 * (nI + nK)));
     m_textHeight = 5 * u;
-    y -= 7 * u;
     pen.Text(X0 + 130 * u, y, "全桥");
     pen.Text(X0 + 142 * u, y, "梗胁内箍筋总根数");
     m_textHeight = 3.5 * u;
-    pen.Text(X0 + 180 * u, y + 0.6 * u, "=" + Num(2 * (nI + nK) * m_rackCount));
+    pen.Text(X0 + 180 * u, y + 0.6 * u, "=" + Num(HaunchStirrupCount(rules, m_rackCount)));
 
     // The sketch of the slab's longitudinal bars over the frame length.
     if (squareToFrame || m_slabLayout == "zh") return;

@@ -89,8 +89,11 @@ TEST(OneSpanBars, SampleRows) {
         // two racks of 8, 2 x 93.5 + 8882 = 9069; [3] and [4] carried over from N1
         {" N2", 22, {94, 8882, 8282, 0}, 9069, 16, 145.104},
         // L0 = 7400 >= 5001: pitch 2.4 x 200 = 480; 15 pitches less 2 x R(600 / 400) = 2
-        // in the haunches, per rack; the haunch stirrups add 2 x 8 x 200 mm
-        {"N16", 10, {}, 881, 88, 80.728},
+        // in the haunches, per rack. The total adds the haunch stirrups of the
+        // detail, 4 in each haunch of a group of two racks, stirrup I 200 + 750
+        // + 57 + 73 - T(200 / 600 x 200) I = 1080 - 66 I long: 2 x (4 x 1080 -
+        // 66 x 10) = 7320 mm a group, 4 groups in 8 racks
+        {"N16", 10, {}, 881, 88, 88 * 0.881 + 4 * 7.32},
         {"N17", 10, {}, 981, 112, 112 * 981 * 0.001},
         // 2 x T(8882 / 200) = 88 bars of 102 + 11916, per metre of a 12 m wide bridge
         {"N19", 12, {51, 11916}, 12018, 88, 88.132},

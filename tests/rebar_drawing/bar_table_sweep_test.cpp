@@ -39,301 +39,9 @@
 #include "tests/support/script_text.h"
 #include "tests/support/temp_project.h"
 
-namespace {
+#include "tests/rebar_drawing/bar_table_sweep.h"
 
-using platform::StrFormat;
-using R = StructDataRecord;
-
-struct Kind {
-    const char* name;
-    BridgeType type;
-    int spans;
-    bool unequal;
-};
-
-// The sample frames of the span kinds' own tests.
-R SampleFrame(BridgeType type) {
-    R r;
-    r.Scale = 75;
-    r.AF = 90;
-    r.B = 12000;
-    r.ZB = 200, r.ZD = 150, r.HC = 35;
-    r.placementCode = "Y", r.countingCode = "MI", r.arrangementCode = "Z0";
-    switch (type) {
-        case BridgeType::OneSpan:
-            r.L = 9000, r.H = 7000, r.D1 = 800, r.D2 = 900, r.H1 = 800;
-            r.A1 = 600, r.B1 = 200, r.A3 = 400, r.B3 = 150;
-            break;
-        case BridgeType::TwoSpans:
-            r.L = 12000, r.H = 6000, r.D1 = 700, r.D2 = 800, r.H1 = 700, r.H2 = 600;
-            r.A1 = 600, r.B1 = 200, r.A3 = 400, r.B3 = 150;
-            break;
-        case BridgeType::ThreeSpans:
-            r.L = 20000, r.H = 6000, r.D1 = 700, r.D2 = 800, r.H1 = 700, r.H2 = 600, r.L2 = 8000;
-            r.A1 = 600, r.B1 = 200, r.A2 = 900, r.B2 = 300, r.A3 = 150, r.B3 = 150;
-            break;
-        case BridgeType::FourSpans:
-            r.L = 33000, r.H = 7000, r.D1 = 800, r.D2 = 900, r.H1 = 800, r.H2 = 700, r.H3 = 800, r.L2 = 8500;
-            r.A1 = 600, r.B1 = 200, r.A2 = 500, r.B2 = 250, r.A3 = 300, r.B3 = 150;
-            break;
-        case BridgeType::TwoUnequalSpans:
-            r.L = 16000, r.H = 7000, r.D1 = 800, r.D2 = 900, r.D3 = 800, r.D4 = 900;
-            r.H1 = 800, r.H2 = 800, r.H3 = 900, r.L1 = 7000;
-            r.A1 = 600, r.B1 = 200, r.A2 = 750, r.B2 = 250, r.A3 = 300, r.B3 = 180, r.A4 = 400, r.B4 = 200;
-            break;
-        default: break;
-    }
-    return r;
-}
-
-// The frame as the dimension dialog stores it.
-R Stored(const R& r, BridgeType type) { return DimensionDataForType(r, type); }
-
-// Moves one field of the frame to the end of the range the check allows it
-// with the others as they are: the check's own bound, found by offering a
-// value beyond every bound. Returns false when the field has no such end
-// (the check refuses another field first).
-bool ToRangeEnd(R& r, BridgeType type, double R::*field, bool high) {
-    R probe = r;
-    probe.*field = high ? 1e9 : -1e9;
-    // The field's own range first, then the bounds the other fields set.
-    for (int step = 0; step < 4; ++step) {
-        const StructRangeBreak broken = FirstStructRangeBreak(Stored(probe, type), type);
-        if (!broken) {
-            r = probe;
-            return true;
-        }
-        if (broken.field->field != field) return false;
-        probe.*field = high ? std::floor(broken.range.hi) : std::ceil(broken.range.lo);
-        if (!high && broken.range.zeroAllowed) probe.*field = 0;
-    }
-    return false;
-}
-
-// The texts of a drawing (group code 1 of TEXT and MTEXT), in UTF-8.
-std::vector<std::string> Texts(const std::string& path) {
-    const std::string text = DrawingText(path);
-    std::vector<std::string> texts;
-    size_t at = 0;
-    while ((at = text.find("\n  1\n", at)) != std::string::npos) {
-        at += 5;
-        const size_t end = text.find('\n', at);
-        texts.push_back(platform::GbkToUtf8(text.substr(at, end - at)));
-    }
-    return texts;
-}
-
-struct Sweep {
-    int drawn = 0, refused = 0;
-    int starRows = 0;   // rows of no bars of their own that total others
-    // Every shape dimension of every schedule row is read too (none below zero).
-    bool shapes = false;
-    // The first case of each kind of fault, and how often it came.
-    std::map<std::string, std::pair<std::string, int>> faults;
-    void Fault(const std::string& where, const std::string& what) {
-        const std::string kind = where.substr(0, where.find(' ')) + " " + what;
-        auto& f = faults[kind];
-        if (f.second++ == 0) f.first = where;
-    }
-};
-
-const char* const kQuestion = "图形已生成，是否以AutoCAD方式打开查看";
-
-// What the drawing checker reads on a kept sheet: every label clear of the
-// others and of the dimension lines, and also of the section's bar lines.
-const char* const kLabelsClear = R"({"labels_clear": true})";
-const char* const kLabelsAndBarsClear = R"({"labels_clear": true, "bars_clear": true})";
-
-// What a drawing left for a test to look at: the texts of both sheets and
-// the long-bar values of the layout sheet ("nZS.NST").
-struct Sheets {
-    std::vector<std::string> texts;
-    std::string layoutValues;
-    int starRows = 0;
-    // The schedule's rows, and its shape dimensions below zero ("N3 a4 -996").
-    std::vector<BarScheduleRow> rows;
-    std::vector<std::string> negativeDims;
-    // Set: both sheets are kept under this name for the drawing checker,
-    // with these expectations.
-    std::string readBackName;
-    std::string readBackExpected = "{}";
-    const BarScheduleRow* Row(const std::string& mark) const {
-        for (const BarScheduleRow& row : rows)
-            if (row.mark == mark) return &row;
-        return nullptr;
-    }
-    bool Has(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
-};
-
-// Draws one frame and reads its schedule and sheets back.
-// checkDimensions: no text of the bar sheet is a number below zero, as none
-// of the layout sheet is, and no schedule row has a shape dimension below
-// zero. design: the rebar design files (no auxiliary bars unless given).
-// scale: the drawing's scale, 1:scale.
-void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Sweep& sweep, Sheets* sheets = nullptr,
-                 bool checkDimensions = true, const RebarDesign& design = RebarDesign(), double scale = 50) {
-    const R stored = Stored(frame, kind.type);
-    if (const StructRangeBreak broken = FirstStructRangeBreak(stored, kind.type)) {
-        ++sweep.refused;
-        const std::string message = StructRangeMessage("x.pjs", kind.type, broken);
-        if (message.find("超出") == std::string::npos && message.find("不符") == std::string::npos)
-            sweep.Fault(where, "refusal without bound: " + message);
-        return;
-    }
-    TempProject project(kind.spans, kind.unequal);
-    project.WriteBeside(".pjs",
-                        kind.unequal ? "ZUMJG V5.0\n" + FormatVersionedStructBody(stored)
-                                     : FormatPlainStructData(stored));
-    design.Write(kind.spans);
-    project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
-    project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
-    platform::HeadlessHost host;
-    host.Script("message " + ScriptText(kQuestion) + " no\n");
-    CRebarDrawing dwg(g_projectBasePath);
-    dwg.DrawRebarStructure(scale);
-    if (!host.Finished()) {
-        // A frame the drawing cannot hold is refused with its reason: a
-        // slab or wall too thin for its bars, a top face without long bars.
-        // A work file's message (a layout value out of its rule) names no
-        // field of the frame and is a fault.
-        const std::vector<std::string> said = host.Messages();
-        const std::string last = said.empty() ? host.Error() : said.back();
-        if (last.find("放不下") != std::string::npos || last.find("无长钢筋") != std::string::npos)
-            ++sweep.refused;
-        else
-            sweep.Fault(where, "not drawn: " + last);
-        return;
-    }
-    ++sweep.drawn;
-    for (int i = 0; i < dwg.m_rowCount; ++i) {
-        const BarScheduleRow& row = dwg.m_schedule[i];
-        const std::string mark = row.mark + " ";
-        if (!(row.count >= 0)) sweep.Fault(where, mark + StrFormat("count %.0f", row.count));
-        if (row.count > 0 && !(row.length > 0)) sweep.Fault(where, mark + StrFormat("length %.0f", row.length));
-        if (!(row.totalLength >= 0) || !std::isfinite(row.weight) || row.weight < 0)
-            sweep.Fault(where, mark + StrFormat("total %.3f m, %.3f kg", row.totalLength, row.weight));
-        if (row.count == 0 && row.totalLength > 0) ++(sheets ? sheets->starRows : sweep.starRows);
-        if (checkDimensions || sweep.shapes)
-            for (size_t k = 0; k < row.dims.size(); ++k)
-                if (row.dims[k] < 0) sweep.Fault(where, mark + StrFormat("dimension %zu %d", k + 1, row.dims[k]));
-        if (!sheets) continue;
-        sheets->rows.push_back(row);
-        for (size_t k = 0; k < row.dims.size(); ++k)
-            if (row.dims[k] < 0) sheets->negativeDims.push_back(row.mark + StrFormat(" a%zu %d", k + 1, row.dims[k]));
-    }
-    // Counts and runs below zero or of no bars; a graded length rule
-    // "L(V)=-11+346*V" whose first bar is positive is a rule, not a count.
-    static const std::regex negative(R"((^|[^0-9A-Za-z.])-[0-9]+X|~-|根数=-|=-[0-9]+X|\( ?-[0-9]|-[0-9]+根|^0X|=0根|\( ?0 ?根\)|\(0根\))");
-    // A dimension's value: a plain number, never below zero.
-    static const std::regex dimension(R"(-[0-9]+(\.[0-9]+)?)");
-    for (const char* sheet : {"zjt", "pjt"}) {
-        const std::string file = StrFormat("%d%s.dxf", kind.spans, sheet);
-        for (const std::string& t : Texts(file)) {
-            if (std::regex_search(t, negative)) sweep.Fault(where, std::string(sheet) + " text \"" + t + "\"");
-            if ((checkDimensions || std::string(sheet) == "zjt") && std::regex_match(t, dimension))
-                sweep.Fault(where, std::string(sheet) + " dimension \"" + t + "\"");
-            if (sheets) sheets->texts.push_back(t);
-        }
-    }
-    if (sheets) platform::ReadBinaryFile(StrFormat("%dZS.NST", kind.spans), sheets->layoutValues);
-    if (sheets && !sheets->readBackName.empty()) {
-        for (const char* sheet : {"zjt", "pjt"}) {
-            const std::string file = StrFormat("%d%s.dxf", kind.spans, sheet);
-            if (std::filesystem::exists(file)) KeepForReadBack(file, sheets->readBackName + "_" + sheet, sheets->readBackExpected);
-        }
-    }
-}
-
-const Kind kKinds[] = {{"one", BridgeType::OneSpan, 1, false},
-                       {"two", BridgeType::TwoSpans, 2, false},
-                       {"three", BridgeType::ThreeSpans, 3, false},
-                       {"four", BridgeType::FourSpans, 4, false},
-                       {"unequal", BridgeType::TwoUnequalSpans, 2, true}};
-
-// Draws a frame the structure check takes and expects the drawing to
-// refuse it with a message that matches pattern ("*" for any text), and
-// to leave neither sheet.
-void ExpectDrawingRefused(const Kind& kind, const R& frame, const std::string& pattern,
-                          const RebarDesign& design = RebarDesign()) {
-    const R stored = Stored(frame, kind.type);
-    ASSERT_FALSE(FirstStructRangeBreak(stored, kind.type));
-    TempProject project(kind.spans, kind.unequal);
-    project.WriteBeside(".pjs", kind.unequal ? "ZUMJG V5.0\n" + FormatVersionedStructBody(stored)
-                                             : FormatPlainStructData(stored));
-    design.Write(kind.spans);
-    project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
-    project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
-    platform::HeadlessHost host;
-    host.Script("message \"" + pattern + "\"\n");
-    CRebarDrawing(g_projectBasePath).DrawRebarStructure(50);
-    EXPECT_TRUE(host.Finished()) << host.Error();
-    EXPECT_FALSE(std::filesystem::exists(StrFormat("%dpjt.dxf", kind.spans)));
-    EXPECT_FALSE(std::filesystem::exists(StrFormat("%dzjt.dxf", kind.spans)));
-}
-
-// One frame of a range-end run: a structure field of the kind at one end
-// of its range, the others as in the kind's sample frame, at an angle and
-// in a slab bar arrangement.
-struct RangeEnd {
-    R frame;
-    const StructField& field;
-    bool high;
-    std::string where;   // "two D1=3000 60° ZH"
-};
-
-// Calls draw for every structure field of a span kind at both ends of the
-// range the check gives it, at each angle; square only "Z0", at a skew in
-// each of the arrangements.
-template <typename Draw>
-void ForEachRangeEnd(const Kind& kind, std::initializer_list<double> angles,
-                     std::initializer_list<const char*> arrangements, Draw draw) {
-    for (const StructField& f : kStructFields) {
-        if (f.field == &R::AF || !TypeHasField(kind.type, f.field)) continue;
-        for (const bool high : {false, true}) {
-            R frame = SampleFrame(kind.type);
-            if (!ToRangeEnd(frame, kind.type, f.field, high)) continue;
-            for (const double angle : angles) {
-                for (const char* layout : arrangements) {
-                    R r = frame;
-                    r.AF = angle;
-                    r.arrangementCode = angle == 90 ? "Z0" : layout;
-                    draw(RangeEnd{r, f, high,
-                                  StrFormat("%s %s=%.0f %.0f° %s", kind.name, f.symbol, r.*f.field, angle,
-                                            r.arrangementCode.c_str())});
-                    if (angle == 90) break;
-                }
-            }
-        }
-    }
-}
-
-// Every structure field of a span kind at both ends of its range, at the
-// given angles, in the three slab bar arrangements (square only "Z0").
-void SweepRangeEnds(const Kind& kind, std::initializer_list<double> angles, Sweep& sweep, bool checkDimensions) {
-    ForEachRangeEnd(kind, angles, {"Z0", "ZH", "XE"}, [&](const RangeEnd& end) {
-        DrawAndRead(kind, end.frame, end.where, sweep, nullptr, checkDimensions);
-    });
-}
-
-// Every structure field of a span kind at both ends of its range, drawn
-// with the given design at the given angles, square "Z0" and at a skew
-// with the slab bars square to the frame ("ZH"); every shape dimension is
-// checked.
-void SweepRangeEndsWith(const Kind& kind, const RebarDesign& design, std::initializer_list<double> angles,
-                        Sweep& sweep) {
-    ForEachRangeEnd(kind, angles, {"ZH"}, [&](const RangeEnd& end) {
-        DrawAndRead(kind, end.frame, end.where, sweep, nullptr, true, design);
-    });
-}
-
-// Prints what a sweep drew and fails with each fault it found.
-void Report(const Sweep& sweep, double seconds = -1) {
-    if (seconds >= 0) std::printf("drawn %d, refused %d, %.1f s\n", sweep.drawn, sweep.refused, seconds);
-    for (const auto& [what, first] : sweep.faults)
-        ADD_FAILURE() << what << " (" << first.second << "x, first: " << first.first << ")";
-}
-
-}  // namespace
+using namespace bar_table_sweep;
 
 // Every structure field of every span kind at both ends of the range the
 // check gives it (the others as in the kind's sample frame), at the
@@ -616,6 +324,8 @@ TEST(BarTableSweep, ThreeSpanCrankedBarsKeepTheirStraightPieces) {
         for (const double angle : {30.0, 90.0, 150.0}) {
             r.AF = angle;
             Sweep sweep;
+            // At the bound the straight piece is under a millimetre ("0").
+            sweep.piecesOfNothing = false;
             DrawAndRead(three, r, StrFormat("three %s %.0f", c.named.symbol, angle), sweep);
             EXPECT_EQ(sweep.drawn, 1);
             for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
@@ -756,6 +466,8 @@ TEST(BarTableSweep, TwoSpanBentBarsKeepTheirStraightPiece) {
         R r = SampleFrame(two.type);
         r.*field = bound;
         Sweep sweep;
+        // At the bound the straight piece is under a millimetre ("0").
+        sweep.piecesOfNothing = false;
         Sheets sheets;
         DrawAndRead(two, r, StrFormat("two %.0f", bound), sweep, &sheets);
         EXPECT_EQ(sweep.drawn, 1);
@@ -859,6 +571,8 @@ TEST(BarTableSweep, FourSpanCranksKeepTheirMiddle) {
         {&R::L2, "L2", 1750, 4984, {}},
     };
     Sweep sweep;
+    // At the bound the straight piece is under a millimetre ("0").
+    sweep.piecesOfNothing = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.symbol);
         R r = SampleFrame(four.type);
@@ -950,6 +664,8 @@ TEST(BarTableSweep, TwoUnequalCrankedBarsKeepTheirStraightPiece) {
             r.AF = angle;
             r.arrangementCode = angle == 90 ? "Z0" : "ZH";
             Sweep sweep;
+            // At the bound the straight piece is under a millimetre ("0").
+            sweep.piecesOfNothing = false;
             sweep.shapes = true;
             DrawAndRead(unequal, r, StrFormat("unequal %.0f", angle), sweep);
             EXPECT_EQ(sweep.drawn, 1);
@@ -1316,6 +1032,8 @@ TEST(BarTableSweep, ThreeSpanAuxiliaryCranksKeepTheirPieces) {
             frame.A1 = 100, frame.A2 = 150, frame.D1 = c.D1, frame.D2 = c.D2;
             frame.AF = angle;
             Sweep sweep;
+            // At the bound the straight piece is under a millimetre ("0").
+            sweep.piecesOfNothing = false;
             sweep.shapes = true;
             Sheets sheets;
             sheets.readBackName = StrFormat("three_aux_cranks_%s_%.0f", c.name, angle);
@@ -2778,8 +2496,8 @@ TEST(BarTableSweep, EveryRowTotalsWhatItOrders) {
 // Three spans, the sample frame with the bar spacing ZB at the top of its
 // range (1000), square: no haunch (A1 = 600, A2 = 900) holds a tie at that
 // spacing, and the top slab's ties N21 numbered 6 a rack, 48 of 781 mm,
-// with a total of 4 a rack, 24.98 m. Its total is now its own ties: 48 x
-// 780.7 mm, no haunch tie adding to it.
+// with a total of 4 a rack, 24.98 m. Its total is now its own ties at the
+// length the row gives them: 48 x 781 mm, no haunch tie adding to it.
 TEST(BarTableSweep, ThreeSpanTopTiesTotalTheirOwnTies) {
     BindWriterOnce();
     const Kind& three = kKinds[2];
@@ -2795,17 +2513,17 @@ TEST(BarTableSweep, ThreeSpanTopTiesTotalTheirOwnTies) {
     ASSERT_NE(ties, nullptr);
     EXPECT_EQ(ties->count, 48);
     EXPECT_EQ(ties->length, 781);
-    // D1 - 2 (cover - d) + 13.07 d = 700 - 50 + 130.7 mm a tie.
-    EXPECT_NEAR(ties->totalLength, 48 * 780.7 * 0.001, 1e-6);
+    // D1 - 2 (cover - d) + 13.07 d = 700 - 50 + 130.7 mm a tie, 781 as the row prints it.
+    EXPECT_NEAR(ties->totalLength, 48 * 781 * 0.001, 1e-6);
 }
 
 // The sample frame of every span kind, square, with the test design and no
 // auxiliary bar chosen: the only diameters of the design's list without
 // steel are those of the auxiliary bars alone (20 and 18 mm), which no
-// chosen bar has. One, two and two unequal spans print a row for every
-// diameter of the list, theirs "0.0" (the ditto marks " 〃   〃" twice on
-// every row but the first); three and four spans print only the diameters
-// a bar of the drawing has (four spans mark the ditto with "～" twice).
+// chosen bar has. Every span kind prints a row only for the diameters a bar
+// of the drawing has (the ditto marks " 〃   〃" twice on every row but the
+// first, "～" four times on four spans); one, two and two unequal spans
+// printed a row of "0.00" and "0.0" for each of the others.
 TEST(BarTableSweep, DiameterRowsWithoutSteelAreTheUnchosenAuxiliaryBars) {
     BindWriterOnce();
     const RebarDesign design;
@@ -2824,12 +2542,11 @@ TEST(BarTableSweep, DiameterRowsWithoutSteelAreTheUnchosenAuxiliaryBars) {
         for (const int d : listed)
             if (!(steel[d] > 0)) without.push_back(d);
         EXPECT_EQ(without, (std::vector<int>{20, 18}));
-        const bool onlyUsed = kind.type == BridgeType::ThreeSpans || kind.type == BridgeType::FourSpans;
         const std::string ditto = kind.type == BridgeType::FourSpans ? "～" : "〃";
         const long marks = std::count_if(sheets.texts.begin(), sheets.texts.end(),
                                          [&](const std::string& t) { return t.find(ditto) != std::string::npos; });
         const long perRow = kind.type == BridgeType::FourSpans ? 4 : 2;
-        const long rows = static_cast<long>(listed.size() - (onlyUsed ? without.size() : 0));
+        const long rows = static_cast<long>(listed.size() - without.size());
         EXPECT_EQ(marks, perRow * (rows - 1));
     }
 }
@@ -2837,11 +2554,15 @@ TEST(BarTableSweep, DiameterRowsWithoutSteelAreTheUnchosenAuxiliaryBars) {
 // Four spans, the sample frame (A1 = 600, A2 = 500, ZB = 200, 8 racks a
 // metre): the haunches hold 2 x 2 x R(600 / 400) = 8 and 2 x 2 x R(500 /
 // 400) = 4 ties a rack, and N21 counts the 60 ties of the four cells less
-// these 12. Its total takes eight ties a rack off the 60 at the tie's
-// length (800 - 2 (35 - 10) + 13.07 x 10 = 880.7) and adds the haunch
-// ties' longer legs, 4 x 200 + 2 x 250: (52 x 880.7 + 1300) x 8 mm. The
+// these 12, 881 mm each (800 - 2 (35 - 10) + 13.07 x 10). Its total took
+// eight ties a rack off the 60 and added 4 x 200 + 2 x 250 for the haunch
+// ties' longer legs; it now adds the haunch ties the stirrup detail lists,
+// 4 and 2 in each haunch of a group of two racks: 1080 - 66 I (750 + 200
+// + 57 + 73, the slope 200 / 600 over 200) in the four edge-span haunches,
+// 1130 - 100 I in the four middle-span ones, 4 x (4 x 1080 - 66 x 10) + 4
+// x (2 x 1130 - 100 x 3) = 22480 mm a group, four groups a metre. The
 // sheet's note names the ties its total holds beside the row's own.
-TEST(BarTableSweep, FourSpanTopTiesTotalTheSlabLessEightARack) {
+TEST(BarTableSweep, FourSpanTopTiesTotalTheHaunchTiesOfTheDetail) {
     BindWriterOnce();
     const Kind& four = kKinds[3];
     Sweep sweep;
@@ -2853,7 +2574,11 @@ TEST(BarTableSweep, FourSpanTopTiesTotalTheSlabLessEightARack) {
     ASSERT_NE(ties, nullptr);
     EXPECT_EQ(ties->count, (60 - 12) * 8);
     EXPECT_EQ(ties->length, 881);
-    EXPECT_NEAR(ties->totalLength, (52 * 880.7 + 4 * 200 + 2 * 250) * 8 * 0.001, 1e-6);
+    EXPECT_NEAR(ties->totalLength, (48 * 881 * 8 + 4 * 22480) * 0.001, 1e-6);
+    EXPECT_TRUE(sheets.Has("   =1080-66*I"));
+    EXPECT_TRUE(sheets.Has("   =1130-100*I"));
+    EXPECT_TRUE(sheets.Has("(I=1~4)"));
+    EXPECT_TRUE(sheets.Has("(I=1~2)"));
     EXPECT_TRUE(std::any_of(sheets.texts.begin(), sheets.texts.end(), [](const std::string& t) {
         return t.find("框架顶板上的箍筋(N21)") != std::string::npos;
     }));

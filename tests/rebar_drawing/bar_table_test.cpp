@@ -153,7 +153,7 @@ TEST(BarTableRows, EveryListedDiameterKeepsItsRow) {
 // bottom bosses 300 x 150 with a 45-degree side (two: (600 + 150) x 150 =
 // 112500): 6e7 - 4700 x 8800 + 120000 + 112500 = 18872500 mm2. Cells of
 // other spans count their own slabs and haunches; the steel content is the
-// total weight over the concrete, truncated to whole kg per m3.
+// total weight over the concrete as worked out, kg per m3.
 TEST(BarTableQuantities, ConcreteAndSteelContentByHand) {
     const FrameCell one{8800, 600, 700, 600, 200, 300, 150};
     EXPECT_DOUBLE_EQ(FrameSection_mm2(6000, 10000, {one}), 18872500);
@@ -168,11 +168,11 @@ TEST(BarTableQuantities, ConcreteAndSteelContentByHand) {
         double width_mm;
         bool perMetre;
         double weight_kg, volume_m3;
-        int content;
+        double content;
     };
     const Case cases[] = {
-        {"per metre", 20000, true, 2000, 18.8725, 105},     // 2000 / 18.8725 = 105.97
-        {"whole bridge", 20000, false, 40000, 377.45, 105},  // 40000 / 377.45 = 105.97
+        {"per metre", 20000, true, 2000, 18.8725, 105.974},     // 2000 / 18.8725
+        {"whole bridge", 20000, false, 40000, 377.45, 105.974},  // 40000 / 377.45
         {"no concrete", 0, false, 100, 0, 0},
     };
     for (const Case& c : cases) {
@@ -184,7 +184,7 @@ TEST(BarTableQuantities, ConcreteAndSteelContentByHand) {
         table.SetConcrete(FrameSection_mm2(6000, 10000, {one}), c.width_mm, c.perMetre);
         EXPECT_NEAR(table.Concrete_m3(), c.volume_m3, 1e-9);
         EXPECT_NEAR(table.TotalWeight_kg(), c.weight_kg, 1e-9);
-        EXPECT_EQ(table.SteelContent_kg_m3(), c.content);
+        EXPECT_NEAR(table.SteelContent_kg_m3(), c.content, 0.001);
     }
 }
 
@@ -208,9 +208,10 @@ TEST(BarTableCounts, GradedCountNeverBelowNone) {
     }
 }
 
-// What a short-bar table row says: graded lengths with their range, one
-// length under the row's mark, and a graded group of no bars (a near-square
-// end) that keeps its mark but shows no count or length.
+// What a short-bar table row says: graded lengths with their range (from
+// the first bar where the constant would be below zero), one length under
+// the row's mark, and a graded group of no bars (a near-square end) that
+// keeps its mark but shows no count or length.
 TEST(BarTableCounts, ShortBarRowOfNoBarsKeepsItsMark) {
     using zum::rebar_drawing::ShortBarGroup;
     struct Case {
@@ -224,6 +225,10 @@ TEST(BarTableCounts, ShortBarRowOfNoBarsKeepsItsMark) {
         {{"N26-1", "0X4=0", "1500", "1134", "0"}, false, "L(V)=1500+1134*V"},
         // A group of one length is never left without its count.
         {{"N25-4", "0", "9800", "", ""}, true, "L(N25-4)=9800"},
+        // A step longer than the first bar: the constant -554 would read as
+        // a subtraction first; the rule starts from the first bar, 1354.
+        {{"N25-1", "4X4=16", "-554", "1908", "4"}, true, "L(V)=1354+1908*(V-1)"},
+        {{"N25-2", "4X4=16", "0", "1908", "4"}, true, "L(V)=0+1908*V"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group.mark);

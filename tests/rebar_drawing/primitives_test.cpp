@@ -161,8 +161,9 @@ TEST(DiameterTotals, SumsPerListEntry) {
     EXPECT_EQ(totals.Weight_kg(1), 2.5);
     EXPECT_EQ(totals.Length_m(2), 0);
     EXPECT_EQ(totals.TotalWeight_kg(), 6.5);
-    // 1234.5 kg in 10.07 m3: 122.59, truncated to 122.
-    EXPECT_EQ(SteelContent_kg_m3(1234.5, 10.07), 122);
+    // 1234.5 kg in 10.07 m3: 122.59 as worked, not cut to 122 (the sheets
+    // print it to one place, 122.6).
+    EXPECT_NEAR(SteelContent_kg_m3(1234.5, 10.07), 122.592, 0.001);
     EXPECT_EQ(SteelContent_kg_m3(2500, 20), 125);
     EXPECT_EQ(SteelContent_kg_m3(10, 0), 0);
 }

@@ -274,7 +274,7 @@ TEST(OneSpanSheet, QuantityTableTotals) {
         // Concrete per metre: H L - cell + haunches + bosses, mm2 to m3.
         const double volume = (7000 * L - (7000 - 800 - 900) * (L - 1600) + 200 * 600 + (2 * 400 + 150) * 150) * 1e-6;
         EXPECT_TRUE(d.HasText(StrFormat("  %.0lf  M", volume)));
-        EXPECT_TRUE(d.HasText(StrFormat("   %.1lf  kg/M", double(static_cast<int>(total / volume * 10) / 10))));
+        EXPECT_TRUE(d.HasText(StrFormat("   %.1lf  kg/M", total / volume)));
         // The per-diameter rows add up to the total.
         double rows = 0;
         for (const DxfCall& t : d.Structure("TEXT"))
@@ -512,7 +512,7 @@ TEST(OneSpanSheet, NotesOnTheTallSheetStandClearOfTheSection) {
 }
 
 // The stirrup detail: hook allowances 5.75d and 7.32d, the length rule of
-// the haunch stirrups from the haunch ties of the section, and the sketch of
+// the haunch stirrups that the top slab's row leaves out, and the sketch of
 // the longitudinal bars for every layout but "ZH", whose detail stands
 // nearer the frame, clear of the cranked wall bar's labels.
 TEST(OneSpanSheet, StirrupDetail) {
@@ -548,7 +548,10 @@ TEST(OneSpanSheet, StirrupDetail) {
         }
         EXPECT_TRUE(d.HasText("(115)"));
         EXPECT_TRUE(d.HasText("(146)"));
-        const double v = std::atof(d.File("1SK.NST").c_str());
+        // The stirrups per haunch and rack that the bar computation leaves
+        // out of N16, R(A1 / 2s), the slab spacing s along the skew for "XE":
+        // R(600 / 2 R(200 / sin 60)) = 1, else R(600 / 400) = 2.
+        const double v = std::string(c.layout) == "XE" && c.AF == 60 ? 1 : 2;
         const double racks = std::string(c.counting) == "MI" ? 8 : 96;
         EXPECT_TRUE(d.HasText(StrFormat("(I=1~%.0lf)", 2 * v)));
         EXPECT_TRUE(d.HasText(StrFormat("=%.0lf", 4 * v)));

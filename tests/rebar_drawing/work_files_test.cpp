@@ -672,7 +672,6 @@ TEST(WorkValues, ValueOutOfItsFileRuleStopsTheDrawing) {
             {"1N07.NST", kCalc, [=](CRebarDrawing& w) { w.m_haunchReaches1[4] = nan; }, 2, "第2个数 nan 不是有限的数"},
             {"1HYB.NST", kFrameBars, [](CRebarDrawing& w) { w.m_sectionTop1 = 4294967297; }, 1,
              "第1个数 4294967297 超出"},
-            {"1SK.NST", kSection, [](CRebarDrawing& w) { w.m_haunchTieCount = -1; }, 1, "第1个数 -1 超出"},
         });
     RunAlteredCases<TwoSpanProject>(kTwoEqualSteps, &Drawing::DrawLongBarSketch2,
                                     {
@@ -682,8 +681,6 @@ TEST(WorkValues, ValueOutOfItsFileRuleStopsTheDrawing) {
                                          "个数 1e+300 超出"},
                                         {"2TYN.NST", 3, [=](CRebarDrawing& w) { w.m_quantityTableBottom = nan; }, 1,
                                          "第1个数 nan 不是有限的数"},
-                                        {"2SK.NST", 4, [](CRebarDrawing& w) { w.m_haunchTieCount = -3; }, 1,
-                                         "第1个数 -3 超出"},
                                     });
     RunAlteredCases<FourSpanProject>(
         kFourSpanSteps, &Drawing::DrawLongBarSketch4,

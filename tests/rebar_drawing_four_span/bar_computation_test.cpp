@@ -107,8 +107,11 @@ TEST(FourSpanBars, SampleRows) {
         // Haunches meet 480 from the middle wall's left face: reaches 3107 and 2064.
         {"N10", 16, 5711, 16, 16 * 5710.506354e-3, {68}},
         // Top-slab ties: 2 (u(7750 / 480) + u(6850 / 480)) = 60 less 8 + 4 in the
-        // haunches, 8 racks; the total holds the haunch ties: (880.7 x 52 + 500 + 800) x 8.
-        {"N21", 10, 881, 384, 376.7712, {}},
+        // haunches, 8 racks; the total holds the haunch ties of the stirrup
+        // detail, 4 and 2 in each haunch of a group of two racks, 1080 - 66 I
+        // at the edge spans and 1130 - 100 I at the middle spans: 4 x (4 x
+        // 1080 - 660) + 4 x (2 x 1130 - 300) = 22480 mm a group, 4 groups.
+        {"N21", 10, 881, 384, 384 * 0.881 + 4 * 22.48, {}},
         {"N22", 10, 981, 448, 448 * 981e-3, {}},
         {"N23", 10, 881, 272, 272 * 881e-3, {}},
         {"N24", 10, 781, 272, 272 * 781e-3, {}},
@@ -241,8 +244,10 @@ TEST(FourSpanBars, WideColumns) {
         double B;
         const char* file;
     };
-    // B 24125: 193 racks, 2 x 26 x 193 = 10036 bottom ties, every total below 10000 m.
-    for (const Case& k : {Case{"MI", 12000, "0,0,8.000000"}, Case{"Q", 24125, "1,0,193.000000"},
+    // B 24125: 193 racks, 2 x 26 x 193 = 10036 bottom ties; the top ties,
+    // 48 x 193 of 881 mm and the haunch ties of 193 / 2 groups of 22480 mm,
+    // total 10331 m.
+    for (const Case& k : {Case{"MI", 12000, "0,0,8.000000"}, Case{"Q", 24125, "1,1,193.000000"},
                           Case{"Q", 100000, "1,1,800.000000"}}) {
         FourSpanFrame frame;
         frame.counting = k.mode;

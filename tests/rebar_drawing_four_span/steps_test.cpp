@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -192,12 +193,20 @@ TEST(FourSpanSteps, QuantityTable) {
     const double bottom = 552 * u - (9 * (5 + 2) + 293) * u;
     EXPECT_EQ(File("4TYN.NST"), platform::StrFormat("%lf", bottom));
     EXPECT_DOUBLE_EQ(s.dwg.m_tableY, bottom + 9 * (5 + 2) * u);
-    // Steel content in whole kilograms, printed with ".0".
+    // The steel content as worked out to a tenth, not cut to whole
+    // kilograms: the total weight over the concrete of a metre, 7000 x 33000
+    // less the cells 5300 x (2 x 6850 + 2 x 7750), plus the haunches 2 x 600
+    // x 200 + 2 x 500 x 250 and the bosses 4 x (600 + 150) x 150: 77.18 m3.
     const auto texts = s.rec.Texts();
-    const auto content = std::find_if(texts.begin(), texts.end(),
-                                      [](const std::string& t) { return t.rfind("钢筋含量: ", 0) == 0; });
-    ASSERT_NE(content, texts.end());
-    EXPECT_NE(content->find(".0kg/M"), std::string::npos);
+    auto startingWith = [&](const char* head) {
+        const auto t =
+            std::find_if(texts.begin(), texts.end(), [&](const std::string& x) { return x.rfind(head, 0) == 0; });
+        return t == texts.end() ? std::string() : t->substr(std::string(head).size());
+    };
+    const std::string content = startingWith("钢筋含量: "), weight = startingWith("钢筋总重: ");
+    ASSERT_FALSE(content.empty());
+    ASSERT_FALSE(weight.empty());
+    EXPECT_NEAR(std::atof(content.c_str()), std::atof(weight.c_str()) / 77.18, 0.051) << content;
 }
 
 // A diameter of the design that no bar of the drawing has gets no row of
@@ -387,7 +396,7 @@ TEST(FourSpanSteps, Notes) {
 }
 
 // The stirrup detail: the hook allowances and inner sizes of the ties, the
-// length rule of the ties in the haunches from the counts of the section,
+// length rule of the ties in the haunches that the top slab's row leaves out,
 // the total over the racks, and the plan of the longitudinal bars chosen
 // by the layout and the skew.
 TEST(FourSpanSteps, StirrupDetail) {
@@ -405,7 +414,8 @@ TEST(FourSpanSteps, StirrupDetail) {
         frame.AF = k.AF;
         Steps s(frame);
         s.dwg.CalcBars4();
-        // The counts the section leaves, the bottom the quantity table leaves.
+        // The bottom the quantity table leaves; the section's count of the
+        // ties on its haunch bars is not the detail's.
         s.dwg.m_edgeHaunchStirrupCount = 3;
         s.dwg.m_middleHaunchStirrupCount = 2;
         s.dwg.m_quantityTableBottom = 100 * u;
@@ -423,13 +433,23 @@ TEST(FourSpanSteps, StirrupDetail) {
         // point), under the marks N21 to N25 (37.5 to 44.5), as on the
         // three-span sheet.
         EXPECT_DOUBLE_EQ(t1[0].numbers[1], 140 * u + 31.8 * u);
-        // Three ties per edge haunch: I = 1 to 5 in a group of two racks, 20 ties.
-        EXPECT_EQ(s.Texts("(I=1~5)").size(), 1u);
-        EXPECT_EQ(s.Texts("=20").size(), 1u);
-        EXPECT_EQ(s.Texts("(I=1~3)").size(), 1u);
-        EXPECT_EQ(s.Texts("=12").size(), 1u);
-        // (2 x 2 + 4 x 3) x 8 racks.
-        EXPECT_EQ(s.Texts("=128").size(), 1u);
+        // The ties the row N21 leaves out, R(600 / 400) = 2 a rack in each
+        // edge-span haunch and R(500 / 400) = 1 in each middle-span one: I = 1
+        // to 4 and 1 to 2 in a group of two racks, 16 and 8 ties in the four
+        // haunches of each, 4 groups of 24 in 8 racks. Along the skew the
+        // spacing is T(200 / sin 60) = 230: R(600 / 460) = R(500 / 460) = 1,
+        // I = 1 to 2 in both, 4 groups of 16.
+        if (k.layout == "XE") {
+            EXPECT_EQ(s.Texts("(I=1~2)").size(), 2u);
+            EXPECT_EQ(s.Texts("=8").size(), 2u);
+            EXPECT_EQ(s.Texts("=64").size(), 1u);
+        } else {
+            EXPECT_EQ(s.Texts("(I=1~4)").size(), 1u);
+            EXPECT_EQ(s.Texts("=16").size(), 1u);
+            EXPECT_EQ(s.Texts("(I=1~2)").size(), 1u);
+            EXPECT_EQ(s.Texts("=8").size(), 1u);
+            EXPECT_EQ(s.Texts("=96").size(), 1u);
+        }
         // 750 + 200 + 57 + 73 less 200 x 1/3 per tie.
         EXPECT_EQ(s.Texts("   =1080-66*I").size(), 1u);
         for (const char* block : {"XE0", "XE1", "XE2"})

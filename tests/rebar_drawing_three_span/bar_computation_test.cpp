@@ -136,9 +136,13 @@ TEST(ThreeSpanBars, MainRowsOfTheSample) {
         EXPECT_EQ(row.length, k.length);
         EXPECT_EQ(row.count, k.count);
     }
-    // The top-slab ties' total holds the longer ties under the haunches:
-    // (780.7 x 32 + 2 x 2 x 200 + 2 x 300) x 8 racks.
-    EXPECT_NEAR(c.Row("N21").totalLength, (780.7 * 32 + 800 + 600) * 8 * 0.001, 1e-9);
+    // The top-slab ties' total holds its own 176 ties of 781 and the ties
+    // under the haunches as the stirrup detail lists them, 2 R(600 / 400) = 4
+    // in each edge-span haunch and 2 R(900 / 400) = 4 in each middle-span
+    // one of a group of two racks: 980 - 66 I (200 + 650 + 130, the slope
+    // 1 in 3 over 200) in four haunches, 1080 - 66 I in two, 4 x 3260 + 2 x
+    // 3660 = 20360 mm a group, 4 groups in 8 racks.
+    EXPECT_NEAR(c.Row("N21").totalLength, 176 * 0.781 + 4 * 20.36, 1e-9);
     // Per metre of bridge the distribution bars' totals are scaled by 1000 / B.
     EXPECT_NEAR(c.Row("N25").totalLength, 12018 * 198 * 0.001 * 1000 / 12000, 1e-9);
 }

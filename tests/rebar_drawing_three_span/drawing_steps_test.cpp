@@ -181,7 +181,7 @@ TEST(ThreeSpanSteps, QuantityTable) {
     // Concrete per metre: 6000 x 20000 less the cells 4500 x 17400, plus the
     // haunches 2 x 600 x 200 + 900 x 300 and the fillets (6 x 150 + 3 x 150) x 150.
     EXPECT_TRUE(d.HasTextAt("42M", X + 42 * u, B + 11 * u));
-    EXPECT_TRUE(d.HasText(platform::StrFormat("钢筋含量:%.1lfkg/M", std::floor(std::floor(10 * T / 42.4125) / 10))));
+    EXPECT_TRUE(d.HasText(platform::StrFormat("钢筋含量:%.1lfkg/M", T / 42.4125)));
     EXPECT_TRUE(d.HasText("每延米"));
 }
 
@@ -388,14 +388,17 @@ TEST(ThreeSpanSteps, NotesUnderALongTable) {
 }
 
 // The stirrup detail: hook allowances of a 10 mm stirrup, the haunch
-// stirrups' ranges and group counts by the section's counts, the drawing's total.
+// stirrups' ranges and group counts by the ties the row N21 leaves out
+// (R(600 / 400) = 2 and R(900 / 400) = 2 a rack in each haunch, whatever the
+// section counted on its haunch bars), the drawing's total: four edge-span
+// haunches of 4 in a group of two racks, two middle-span ones, 8 / 2 x 24.
 TEST(ThreeSpanSteps, StirrupDetail) {
     Drawn d;
     d.dwg.m_edgeHaunchStirrupCount = 3;
     d.dwg.m_middleHaunchStirrupCount = 2;
     d.rec.Clear();
     d.dwg.DrawHaunchStirrups3();
-    for (const char* text : {"(57)", "(73)", "(I=1~6)", "=24", "(I=1~4)", "=8", "=128", "每延米"})
+    for (const char* text : {"(57)", "(73)", "(I=1~4)", "=16", "=8", "=96", "   =980-66*I", "   =1080-66*I", "每延米"})
         EXPECT_TRUE(d.HasText(text)) << text;
     // Heights of the top and bottom slab's, edge and middle wall's stirrups.
     const double X0 = 10000 + 165 * u, Y0 = 140 * u;

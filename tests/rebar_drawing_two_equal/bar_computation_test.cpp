@@ -93,8 +93,10 @@ TEST(TwoEqualBars, SampleRows) {
         {"N15", 16, {68, 3129}, 3265, 16, 52.2358200922773},
         {"N19", 16, {68, 774}, 910, 16, 14.557237598845955},
         // R(130.7 + 700 - 50) per stirrup, 2 (10 - 2) per rack; the total holds the
-        // haunch stirrups: (2 x 10 x (700 - 70 + 150.7) + 2 x 200) x 8 / 1000
-        {"N20", 10, {}, 781, 128, 128.112},
+        // haunch stirrups of the detail, 2 T(600 / 400) = 2 in each of four
+        // haunches of a group of two racks, 650 + 200 + 57 + 73 - 66 I long:
+        // 4 x (2 x 980 - 66 x 3) = 7048 mm a group, 4 groups in 8 racks
+        {"N20", 10, {}, 781, 128, 128 * 0.781 + 4 * 7.048},
         {"N21", 10, {}, 881, 144, 144 * 881 * 0.001},
         {"N22", 10, {}, 781, 240, 240 * 781 * 0.001},
         {"N23", 10, {}, 681, 112, 112 * 681 * 0.001},

@@ -201,7 +201,8 @@ TEST(TwoEqualTable, FrameAndRows) {
         EXPECT_FALSE(l.numbers[0] == x0 && l.numbers[2] == x0 + W && l.numbers[1] == 11600) << "line on the separator";
 }
 
-// The totals: per diameter the rows whose diameter the design lists, the
+// The totals: per diameter the rows whose diameter the design lists (a row
+// for each that a bar has: 18 mm, of the unchosen G28 alone, has none), the
 // total weight, the concrete of the two-cell section and the steel content.
 TEST(TwoEqualTable, Totals) {
     Drawn d(Frame(), Design({"G274", "G304"}));
@@ -226,9 +227,11 @@ TEST(TwoEqualTable, Totals) {
     const double volume =
         (6000.0 * 12000 - 2 * 4500.0 * 5000 + 4 * 600.0 * 200 / 2 + 4 * (400.0 * 150 + 150.0 * 150 / 2)) * 1e-6;
     EXPECT_TRUE(d.HasText(StrFormat("砼: %.1lf M", volume)));
-    EXPECT_TRUE(d.HasText(StrFormat("钢筋含量:%dkg/M", static_cast<int>(total / volume * 10) / 10)));
-    for (int i = 0; i < w.m_diameterListCount; ++i)
-        EXPECT_TRUE(d.HasText(StrFormat("%.1lf", perDiameter[i]))) << w.m_diameterList[i];
+    EXPECT_TRUE(d.HasText(StrFormat("钢筋含量:%.0lfkg/M", total / volume)));
+    for (int i = 0; i < w.m_diameterListCount; ++i) {
+        EXPECT_EQ(d.HasText(StrFormat("%.1lf", perDiameter[i])), perDiameter[i] > 0) << w.m_diameterList[i];
+        EXPECT_EQ(d.HasText(StrFormat("%d", w.m_diameterList[i])), perDiameter[i] > 0) << w.m_diameterList[i];
+    }
 }
 
 // The exponents of the volume and of the steel content stand where their
@@ -445,7 +448,10 @@ TEST(TwoEqualStirrups, DetailAndSketch) {
         CRebarDrawing dwg(g_projectBasePath);
         dwg.m_scale = u;
         LoadProject(dwg);
-        // The ties the section counted, the bottom of the quantity table.
+        // The haunch stirrups the bar computation leaves out of N20 (the
+        // ties the section counted on its haunch bar are not the detail's),
+        // the bottom of the quantity table.
+        dwg.CalcBars2();
         dwg.m_haunchTieCount = 3;
         dwg.m_quantityTableBottom = c.tableBottom;
         // The frame axes as the bar computation leaves them.
@@ -456,9 +462,10 @@ TEST(TwoEqualStirrups, DetailAndSketch) {
         ASSERT_GE(inserts.size(), 1u);
         EXPECT_EQ(inserts[0].text, "GJ");
         ExpectAt(inserts[0], X0, Y0);
-        // d = 20: hooks T(115), T(146.4); B = 12000: 96 racks; v = 3: I = 1 to 6,
-        // 24 a group, 2 x 96 x 6 over the bridge.
-        for (const char* t : {"(115)", "(146)", "(I=1~6)", "每组排架的总根数=24", "=1152", "L(I)=H0(I)+13.07d"})
+        // d = 20: hooks T(115), T(146.4); B = 12000: 96 racks; T(600 / 400)
+        // = 1 a rack in each haunch: I = 1 to 2, 8 a group in the four
+        // haunches, 96 / 2 x 8 over the bridge.
+        for (const char* t : {"(115)", "(146)", "(I=1~2)", "每组排架的总根数=8", "=384", "L(I)=H0(I)+13.07d"})
             EXPECT_NE(rec.FindText(t), nullptr) << t;
         // J = T(700 - 2 (35 - 20)) + 200 + 115 + 146 = 670 + 461, K = T(200 / 600 x 200)
         EXPECT_NE(rec.FindText("   =1131-66*I"), nullptr);

@@ -123,8 +123,12 @@ TEST(TwoUnequalBars, MainBarsOfTheSampleFrame) {
         {" N7", 22, {{1, 94}, {2, 6879}}, 7066, 48, 48 * 7066e-3},
         // N8 reaches past the left fillet (180), the one bar of its slab.
         {" N8", 25, {{2, 1030}, {3, 15282}}, 18497, 8, 8 * 18496.5e-3},
-        // Ties: 28 per rack over both spans, one in each top haunch.
-        {"N20", 10, {}, 880, 24 * 8, (28 * 880.7 + 200 + 250) * 8e-3},
+        // Ties: 28 per rack over both spans, one in each top haunch; the
+        // total holds the haunch ties as the stirrup detail lists them, 2
+        // in each haunch of a group of two racks: 1080 - 66 I in the left
+        // span's two, 1130 - 66 I in the right span's, 2 x (2 x 1080 - 198)
+        // + 2 x (2 x 1130 - 198) = 8048 mm a group, 4 groups in 8 racks.
+        {"N20", 10, {}, 880, 24 * 8, 24 * 8 * 0.880 + 4 * 8.048},
         {"N21", 10, {}, 980, 26 * 8, 26 * 8 * 980e-3},
         // The right wall is 900 thick: (749 + 849) / 2 + 130.7; 16 + 1 ties
         // in each wall between the haunch and the fillet.

@@ -254,8 +254,10 @@ TEST(TwoUnequalSteps, QuantityTable) {
     Steps s(TwoUnequalFrame(), WithAuxBars({"G392", "G402"}));
     s.RunTo(0);
     s.dwg.DrawBarTable2U();
-    // Seven distinct diameters: 25 22 20 18 16 12 10; two auxiliary bars.
-    const double x0 = 392 * u + 16000, y0 = 615 * u, yB = y0 - (384 + 90) * u;
+    // Seven distinct diameters: 25 22 20 18 16 12 10, a row for each of the
+    // five that the bars have (20 and 18 are those of the auxiliary bars the
+    // design did not choose); two auxiliary bars.
+    const double x0 = 392 * u + 16000, y0 = 615 * u, yB = y0 - (384 + 70) * u;
     EXPECT_EQ(s.File("2TYN.NST"), StrFormat("%lf", yB));
     EXPECT_EQ(s.dwg.m_quantityTableBottom, yB);
     bool frame = false;
@@ -273,18 +275,18 @@ TEST(TwoUnequalSteps, QuantityTable) {
     EXPECT_TRUE(s.HasTextAt("①", xr + 5.5 * u, y0 - 14 * u - 350 * u - 7 * u));
     EXPECT_TRUE(s.HasTextAt("②", xr + 5.5 * u, y0 - 14 * u - 360 * u - 7 * u));
     EXPECT_EQ(s.Texts("累计总长(M)").size(), 1u);
-    EXPECT_EQ(s.Texts(" 〃   〃").size(), 12u);
+    EXPECT_EQ(s.Texts(" 〃   〃").size(), 8u);
     // The section: 7000 x 16000 less the cells 5300 x (5800 + 7700), plus
     // the haunches and fillets: 41097900 mm2, per metre 41.1 m3.
     EXPECT_TRUE(s.HasText("砼:41.1 M"));
-    // The total weight is that of every listed bar, the content its whole
-    // kilograms per cubic metre.
+    // The total weight is that of every listed bar, the content its
+    // kilograms per cubic metre to the nearest whole.
     double weight = 0;
     for (int i = 0; i < 35; ++i) weight += s.dwg.m_schedule[i].weight;
     weight += s.dwg.m_schedule[39 + 8].weight + s.dwg.m_schedule[40 + 8].weight;
     EXPECT_TRUE(s.HasText(StrFormat("钢筋总重(kg):%.1lf", weight)));
-    EXPECT_TRUE(s.HasText(StrFormat("钢筋含量:%dkg/M", static_cast<int>(weight / 41.0979))));
-    EXPECT_DOUBLE_EQ(s.dwg.m_tableY, yB + 90 * u);
+    EXPECT_TRUE(s.HasText(StrFormat("钢筋含量:%.0lfkg/M", weight / 41.0979)));
+    EXPECT_DOUBLE_EQ(s.dwg.m_tableY, yB + 70 * u);
 }
 
 // Each cell is taken between its own slabs: with thinner slabs on the
@@ -302,7 +304,7 @@ TEST(TwoUnequalSteps, QuantityTableTakesEachCellBetweenItsOwnSlabs) {
     EXPECT_TRUE(s.HasText("砼:38.8 M"));
     double weight = 0;
     for (int i = 0; i < 35; ++i) weight += s.dwg.m_schedule[i].weight;
-    EXPECT_TRUE(s.HasText(StrFormat("钢筋含量:%dkg/M", static_cast<int>(weight / 38.7879))));
+    EXPECT_TRUE(s.HasText(StrFormat("钢筋含量:%.0lfkg/M", weight / 38.7879)));
 }
 
 TEST(TwoUnequalSteps, QuantityTableWidened) {
@@ -405,7 +407,10 @@ TEST(TwoUnequalSteps, HaunchStirrups) {
         frame.AF = k.AF;
         frame.layout = k.layout;
         Steps s(frame);
-        // The tie counts the section leaves, the table's bottom the quantity table.
+        // The ties the bar computation leaves out of N20 (not the counts of
+        // the section's haunch bars), the table's bottom the quantity table.
+        s.RunTo(0);
+        s.rec.Clear();
         s.dwg.m_leftHaunchTieCount = 3;
         s.dwg.m_rightHaunchTieCount = 2;
         s.dwg.m_quantityTableBottom = k.tableBottom;
@@ -418,11 +423,20 @@ TEST(TwoUnequalSteps, HaunchStirrups) {
         if (k.AF == 90) {
             for (const char* h : {"799", "749"}) EXPECT_TRUE(s.HasText(h)) << h;
         }
-        // Hooks 57 + 73; dI = int(200 / 600 x 200), dK = int(250 / 750 x 200).
-        EXPECT_TRUE(s.HasText("   =2210-66*I-66*K"));
-        EXPECT_TRUE(s.HasText("(I=1~6,K=1~4)"));
-        EXPECT_TRUE(s.HasText("每组排架的总根数=20"));
-        EXPECT_TRUE(s.HasText("=1920"));  // 96 racks over 12 m
+        // Each span its own rule: hooks 57 + 73 on 750 and the haunch's
+        // height, less int(200 / 600 x 200) and int(250 / 750 x 200) a tie;
+        // T(600 / 400) = 1 and T(750 / 400) = 1 a rack in each haunch, 2 in
+        // each of the two haunches of a span in a group of two racks.
+        EXPECT_TRUE(s.HasText("左跨斜梗胁内箍筋的长度计算如下:"));
+        EXPECT_TRUE(s.HasText("右跨斜梗胁内箍筋的长度计算如下:"));
+        EXPECT_TRUE(s.HasText("L(I)=H0(I)+13.07d"));
+        EXPECT_TRUE(s.HasText("L(K)=H0(K)+13.07d"));
+        EXPECT_TRUE(s.HasText("   =1080-66*I"));
+        EXPECT_TRUE(s.HasText("   =1130-66*K"));
+        EXPECT_TRUE(s.HasText("(I=1~2)"));
+        EXPECT_TRUE(s.HasText("(K=1~2)"));
+        EXPECT_EQ(s.Texts("每组排架的总根数=4").size(), 2u);
+        EXPECT_TRUE(s.HasText("=384"));  // 96 racks over 12 m, 48 groups of 8
         if (*k.block) {
             ASSERT_EQ(s.Inserts(k.block).size(), 1u);
             EXPECT_EQ(s.Inserts(k.block)[0].numbers, (std::vector<double>{50, k.x, k.y}));
