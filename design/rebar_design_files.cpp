@@ -2,6 +2,7 @@
 
 
 #include "core/bridge_type.h"
+#include "core/crank_room.h"
 #include "core/data_file_lines.h"
 #include "core/number_file.h"
 #include "core/project_globals.h"
@@ -15,8 +16,6 @@ using platform::StrFormat;
 namespace zum::design {
 
 namespace {
-
-constexpr double kLongFrame_mm = 6000;
 
 bool Write(const std::string& path, const std::string& text, RebarDesignFilesResult& result) {
     if (platform::WriteTextFile(path, text)) return true;
@@ -198,7 +197,7 @@ RebarDesignFilesResult WriteRebarDesignFiles(const RebarDiameters& diameters, Au
         result.status = RebarDesignFilesResult::kNoStructureData;
         return result;
     }
-    const int longFrame = structure->L > kLongFrame_mm ? 1 : 0;
+    const int longFrame = IsLongFrame(*structure) ? 1 : 0;
     if (!Write(LongFrameFlagFileName(), StrFormat("%d", longFrame), result)) return result;
     // The drawings of a long frame get one more bar of these marks; the
     // section checks never counted it, and the dialog takes it back on reading.

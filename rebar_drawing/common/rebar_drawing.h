@@ -132,9 +132,10 @@ public:
     // cover measured along the skew as the wall ties are; empty when every
     // slab and wall holds them.
     std::string SlabTooThinMessage() const;
-    // Three spans: the message that refuses a frame whose cranked slab bars,
-    // or the cranked auxiliary bars the design chose (G30, G31, G35, G36),
-    // leave no straight piece between their cranks; empty when all do.
+    // Three spans: the message that refuses a frame whose slab is too thin
+    // for the slope of a crank of its main bars or of the cranked auxiliary
+    // bars the design chose (G30, G31, G35, G36); empty when all fit. The
+    // straight pieces between the cranks the structure check keeps.
     std::string CrankedBarsMessage3() const;
     // One span: the message that refuses a frame whose cranked slab bars,
     // main (N3, N4) or chosen auxiliary (G25, G29), leave no straight piece
