@@ -60,14 +60,14 @@ CrankRoom CrankRoomOf(const StructDataRecord& r, BridgeType type) {
     switch (type) {
         case BridgeType::OneSpan: {
             // N3 (N4) reaches the far layer 250 mm past the haunch (boss) at
-            // each end and keeps L - 2x - 4e between its cranks. Its bend
-            // point x lies no nearer the outer wall face than the wall bar
-            // axis, the crossing of the layers and the first bend's setback:
-            // in a thick slab the crank moves along it, and the piece keeps
-            // at least 1 mm. The wall bar axis lies the cover, the thickest
-            // distribution bar with its play and half the thickest main bar
-            // inside the wall, along the skew where the slab bars run along
-            // it ("XE", "ZH").
+            // each end and keeps L - 2x - 4e between its cranks, at least
+            // 1 mm (the sheet prints it to the millimetre). Its bend point x
+            // lies no nearer the outer wall face than the wall bar axis, the
+            // crossing of the layers and the first bend's setback: in a thick
+            // slab the crank moves along it. The wall bar axis lies the
+            // cover, the thickest distribution bar with its play and half the
+            // thickest main bar inside the wall, along the skew where the
+            // slab bars run along it ("XE", "ZH").
             edge.present = true;
             edge.clear = r.L - 2 * r.H1;
             edge.topBars = "顶板弯起钢筋N3";
@@ -76,8 +76,8 @@ CrankRoom CrankRoomOf(const StructDataRecord& r, BridgeType type) {
             double wallAxis = r.HC + d + d / 2 + 3;
             if (r.arrangementCode == "XE" || r.arrangementCode == "ZH")
                 wallAxis /= std::sin(r.AF * zum::core::kRadPerDegree);
-            edge.topRoom = edge.bossRoom = std::floor(edge.clear / 2 - kCrankPastHaunch_mm - bends / 2);
-            const double pastHaunches = 2 * kCrankPastHaunch_mm + bends;
+            edge.topRoom = edge.bossRoom = std::floor(edge.clear / 2 - kCrankPastHaunch_mm - bends / 2 - 0.5);
+            const double pastHaunches = 2 * kCrankPastHaunch_mm + bends + 1;
             const double thickSlab = 2 * wallAxis + 2 * thin + 6 * e + 1 - 2 * r.H1;
             SetNeed(edge, std::max(pastHaunches, thickSlab), 0);
             c.deepestTop = c.deepestBottom = (r.L - 1 - 6 * e - 2 * wallAxis) / 2;

@@ -155,6 +155,34 @@ private:
     BridgeType m_type;
 };
 
+// Two to four spans at a skew with the slab bars square to the frame
+// ("ZH"): the layout drawing needs long bars on the top face of the top
+// slab. Its skew end runs ahead by B / tan a over the acute angle a (pi as
+// 3.1416, as the drawing takes it), no further than the face is long and a
+// spacing, L - 2 H1 + 200 + ZB. Two unequal spans lay the outer faces'
+// bars from wall to wall, L - H1 - H3 + 200 long, and count the long bars
+// between the graded ones at both ends: with a thick right wall, or the
+// face a spacing short, they came out fewer than none (-2 at 30 degrees
+// and a width the first rule takes); they keep one at least while the end
+// runs ahead by L - H1 - H3 + 199 - ZB at most.
+struct ZhTopFace {
+    bool applies = false;
+    double tanAcute = 0;
+    double face = 0;           // how far the skew end may run ahead
+    const char* rule = "";     // ... in the fields' terms
+};
+ZhTopFace ZhTopFaceOf(const R& r, BridgeType type) {
+    if (type == BridgeType::OneSpan || type == BridgeType::None || r.arrangementCode != "ZH" || r.AF == 90) return {};
+    const double k = zum::core::kRadPerDegreePi4;
+    const double acute = r.AF > 90 ? zum::core::kHalfTurnPi4 - r.AF * k : r.AF * k;
+    ZhTopFace zh{true, std::tan(acute), r.L - 2 * r.H1 + 200 + r.ZB, "L - 2 H1 + 200 + ZB"};
+    if (type == BridgeType::TwoUnequalSpans && r.L - r.H1 - r.H3 + 199 - r.ZB < zh.face) {
+        zh.face = r.L - r.H1 - r.H3 + 199 - r.ZB;
+        zh.rule = "L - H1 - H3 + 199 - ZB";
+    }
+    return zh;
+}
+
 // The rules across fields, for a record whose fields each lie in their
 // own range. Each field is checked once, against the whole range its own
 // range and the rules give it with the fields checked before it: the
@@ -199,6 +227,17 @@ StructRangeBreak CrossFieldBreak(const StructDataRecord& r, BridgeType type) {
     const double s = fr::kAxisSpan_mm.hi;
     const double longest = fr::kSpanLength_mm.hi;
     const double edgeWalls = r.H1 + r.H2 / 2;   // an edge span's side of the openings
+    // With the slab bars square to the frame ("ZH") at a skew, the top
+    // face of the top slab needs long bars (below): the frame is at least
+    // as long as leaves the narrowest bridge the width's range takes them.
+    const ZhTopFace zh = ZhTopFaceOf(r, type);
+    const double narrowest = fr::kBridgeWidth_mm.lo;
+    const double zhLeast = zh.applies ? std::ceil(r.L - zh.face + narrowest / zh.tanAcute) : 0;
+    const std::string zhWhy =
+        zh.applies ? platform::StrFormat("正交(ZH)布置的顶板顶面须有长钢筋：桥宽在桥交角下斜出 B / tan a（a 为锐角），"
+                                         "桥宽 %.10g mm 时 %s 也须不小于 %.10g mm；也可改用斜交(XE)布置",
+                                         narrowest, zh.rule, std::ceil(narrowest / zh.tanAcute))
+                   : std::string();
     switch (type) {
         case BridgeType::OneSpan:
             if (breaks(&R::L, HeldRange(&R::L).AtLeast(std::ceil(2 * r.H1 + edgeOpen), edgeWhy).AtMost(s + r.H1)))
@@ -207,6 +246,7 @@ StructRangeBreak CrossFieldBreak(const StructDataRecord& r, BridgeType type) {
         case BridgeType::TwoSpans:
             if (breaks(&R::L, HeldRange(&R::L)
                                   .AtLeast(std::ceil(2 * r.H1 + r.H2 + 2 * edgeOpen), edgeWhy)
+                                  .AtLeast(zhLeast, zhWhy)
                                   .AtMost(2 * s + r.H1)))
                 return broken;
             break;
@@ -222,6 +262,7 @@ StructRangeBreak CrossFieldBreak(const StructDataRecord& r, BridgeType type) {
                 return broken;
             if (breaks(&R::L, HeldRange(&R::L)
                                   .AtLeast(std::ceil(n * r.L2 + 2 * (edgeWalls + edgeOpen)), edgeWhy)
+                                  .AtLeast(zhLeast, zhWhy)
                                   .AtMost(n * r.L2 + 2 * s + r.H1)))
                 return broken;
             // The edge span L1 is written as derived: the frame adds up to
@@ -246,6 +287,7 @@ StructRangeBreak CrossFieldBreak(const StructDataRecord& r, BridgeType type) {
                                    .AtMost(std::min(s + r.H1 / 2, std::floor(longest - rightWalls - middleOpen)))) ||
                 breaks(&R::L, HeldRange(&R::L)
                                   .AtLeast(std::ceil(r.L1 + rightWalls + middleOpen), middleWhy)
+                                  .AtLeast(zhLeast, zhWhy)
                                   .AtMost(r.L1 + s + r.H3 / 2)))
                 return broken;
             break;
@@ -261,35 +303,17 @@ StructRangeBreak CrossFieldBreak(const StructDataRecord& r, BridgeType type) {
     const double leftHeight = r.H - r.D1 - r.D2;
     const double rightHeight = type == BridgeType::TwoUnequalSpans ? r.H - r.D3 - r.D4 : leftHeight;
 
-    // With the slab bars square to the frame ("ZH") at a skew, the top
-    // face of the top slab needs long bars: the skew end runs ahead by
-    // B / tan a over the acute angle a, no further than the face is long
-    // and a spacing, L - 2 H1 + 200 + ZB (one span draws a face without
-    // them). The width is held to it; where no width of its range is, at
-    // this angle, the angle is held to the acute angle atan(B / face).
-    // The angle as the layout drawing takes it, pi as 3.1416.
-    if (type != BridgeType::OneSpan && r.arrangementCode == "ZH" && r.AF != 90) {
-        const double k = zum::core::kRadPerDegreePi4;
-        const double acute = r.AF > 90 ? zum::core::kHalfTurnPi4 - r.AF * k : r.AF * k;
-        const double face = r.L - 2 * r.H1 + 200 + r.ZB;
-        const auto reason = [&](const char* bound) {
-            return platform::StrFormat(
-                "正交(ZH)布置的顶板顶面须有长钢筋：桥宽在桥交角下斜出 B / tan a（a 为锐角），不得超过顶板顶面的 "
-                "%.10g mm（L - 2 H1 + 200 + ZB），%s；也可改用斜交(XE)布置",
-                face, bound);
-        };
+    // The top face's long bars: the width runs ahead no further than the
+    // face allows.
+    if (zh.applies) {
         // A hair below the product, so that the width at the bound runs
         // ahead no further than the face as the drawing works it out.
-        const double widest = std::floor(face * std::tan(acute) - 1e-6);
-        if (widest >= fr::kBridgeWidth_mm.lo) {
-            const std::string why = reason(platform::StrFormat("桥交角 %.10g 度时桥宽至多 %.10g mm", r.AF, widest).c_str());
-            if (breaks(&R::B, HeldRange(&R::B).AtMost(widest, why))) return broken;
-        } else {
-            const double least = std::ceil(std::atan(r.B / face) / k * 100 + 1e-6) / 100;
-            const std::string why =
-                reason(platform::StrFormat("桥宽 %.10g mm 时锐角至少 %.10g 度", r.B, least).c_str());
-            if (breaks(&R::AF, HeldRange(&R::AF).AtLeast(least, why).AtMost(180 - least, why))) return broken;
-        }
+        const double widest = std::floor(zh.face * zh.tanAcute - 1e-6);
+        const std::string reason = platform::StrFormat(
+            "正交(ZH)布置的顶板顶面须有长钢筋：桥宽在桥交角下斜出 B / tan a（a 为锐角），不得超过顶板顶面的 "
+            "%.10g mm（%s），桥交角 %.10g 度时桥宽至多 %.10g mm；也可改用斜交(XE)布置",
+            zh.face, zh.rule, r.AF, widest);
+        if (breaks(&R::B, HeldRange(&R::B).AtMost(widest, reason))) return broken;
     }
 
     // Slabs: each no thicker than its cranked bars take without a haunch

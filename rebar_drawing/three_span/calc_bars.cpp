@@ -51,13 +51,6 @@ constexpr double kOverCos45 = 1.4144271570014144;
 
 using platform::StrFormat;
 
-// A slab too thin for the slope of a cranked bar between the two bends of
-// a crank: the slab, its value, the bar, the thinnest slab, and the bar
-// again, whose diameter the design may make smaller.
-const char* const kCrankSlopeDoesNotFit3 =
-    "%s %.10g mm 放不下%s：每处弯起的两个45度弯头之间须留斜段，此值应不小于 %.10g mm，无法绘制配筋图。\n"
-    "请加大板厚，或减小保护层厚度、%s的直径。";
-
 // Writes text to the file when it is open.
 void WriteIfOpen(platform::TextFile& file, const std::string& text) {
     if (file.IsOpen()) std::fputs(text.c_str(), file);
@@ -118,48 +111,6 @@ struct BarWork3 {
     double halfRacks;         // racks of the alternating bars N3 and N4
 };
 
-
-std::string CRebarDrawing::CrankedBarsMessage3() const {
-    using R = StructDataRecord;
-    const R& r = m_project;
-    const BridgeType type = BridgeType::ThreeSpans;
-    // As the bar computation places them: the bar layers of a slab lie its
-    // thickness less both axis distances apart, and a 45 degree crank of a
-    // bar of diameter d takes Bend45Setback(d) at each of its bends. The
-    // straight pieces between the cranks of the main bars, and of G31 that
-    // every frame of three spans gets (all are longer than 6 m), the
-    // structure check has kept (core/crank_room.h).
-    const BarAxisDistances axes = BarAxes(1.0, kBarAxesThreeFourSpans);
-    const double faces = axes.outer + axes.inner;
-    const double t = r.D1 - faces, b = r.D2 - faces;
-    // A crank's slope between its two bends, 1.414 t - 2e, remains only
-    // where the layers lie at least 2e / 1.414 apart: each slab is at least
-    // as thick as the thickest of its cranked bars needs, the main bars and
-    // the auxiliary bars the design chose (G30, G31 in the top slab, G35,
-    // G36 in the bottom one), and the message names that one bound.
-    const auto layersFor = [](int diameter) { return 2 * Bend45Setback(diameter) / kOverCos45; };
-    const struct {
-        double R::*slab;
-        double layers;
-        const char* main;
-        int auxDiameter;
-        int aux[2];
-    } slabs[] = {{&R::D1, t, "顶板弯起钢筋N3", m_dAuxTopBent, {30, 31}},
-                 {&R::D2, b, "底板弯起钢筋N4", m_dAuxBottomBent, {35, 36}}};
-    for (const auto& s : slabs) {
-        double least = layersFor(m_dMainH);
-        std::string bars = s.main;
-        for (const int mark : s.aux) {
-            if (!AuxBarPresent(mark) || !(layersFor(s.auxDiameter) > least)) continue;
-            least = layersFor(s.auxDiameter);
-            bars = StrFormat("%s辅助钢筋G%d", s.slab == &R::D1 ? "顶板" : "底板", mark);
-        }
-        if (s.layers < least)
-            return StrFormat(kCrankSlopeDoesNotFit3, StructFieldLabel(type, s.slab), r.*s.slab, bars.c_str(),
-                             std::ceil(faces + least), bars.c_str());
-    }
-    return {};
-}
 
 void CRebarDrawing::CalcBars3() {
     BarWork3 v = PrepareBars3();

@@ -367,9 +367,10 @@ TEST(DimensionDlg, EveryFieldOutsideItsRangeIsRefused) {
 // slab less both covers apart. The range named is the one the other fields
 // give, with the reason of a bound the cranked bars set. By hand:
 // - one span, L 10000 and walls of 500: a clear span of 9000, haunches up
-//   to 4500, less 250 + 2 x 198.8 where the cranked bars bend past them:
-//   3852; clear height 5000. The frame is at least 2 x 500 + 500 + 4 x
-//   198.8 = 2295.2 long, and from wall axis to wall axis at most 30000;
+//   to 4500, less 250 + 2 x 198.8 where the cranked bars bend past them and
+//   half the millimetre their straight piece keeps: 3851; clear height
+//   5000. The frame is at least 2 x 500 + 500 + 4 x 198.8 + 1 = 2296.2
+//   long, and from wall axis to wall axis at most 30000;
 // - three spans, L2 10000 and a middle wall of 500: 9500 clear, where N7
 //   crosses the layers (500 - 2 x 40 = 420 apart) four times: its haunch
 //   takes (9500 - 400 - 795.2 - 4 x 420) / 2 = 3312.4; with no boss the
@@ -390,27 +391,27 @@ TEST(DimensionDlg, FrameThatDoesNotFitIsRefused) {
     };
     const Case cases[] = {
         // A haunch longer than the frame.
-        {1, "set 1200 1000000\n", 1200, {0, 3852, true}, "顶板弯起钢筋N3两处45度弯起之间须留直段（净跨 9000 mm，钢筋直径按 40 mm 计）。"},
-        {1, "set 1200 4501\n", 1200, {0, 3852, true}, "顶板弯起钢筋N3两处45度弯起之间须留直段（净跨 9000 mm，钢筋直径按 40 mm 计）。"},
-        {1, "set 1202 6000\n", 1202, {0, 3852, true},
-         "底板弯起钢筋N4两处45度弯起之间须留直段：凸台斜长连同框架底板凸台高(B3) 0 mm 沿板至多 3852 mm"
+        {1, "set 1200 1000000\n", 1200, {0, 3851, true}, "顶板弯起钢筋N3两处45度弯起之间须留直段（净跨 9000 mm，钢筋直径按 40 mm 计）。"},
+        {1, "set 1200 4501\n", 1200, {0, 3851, true}, "顶板弯起钢筋N3两处45度弯起之间须留直段（净跨 9000 mm，钢筋直径按 40 mm 计）。"},
+        {1, "set 1202 6000\n", 1202, {0, 3851, true},
+         "底板弯起钢筋N4两处45度弯起之间须留直段：凸台斜长连同框架底板凸台高(B3) 0 mm 沿板至多 3851 mm"
          "（净跨 9000 mm，钢筋直径按 40 mm 计）。"},
         {1, "set 1231 2501\n", 1231, {0, 2500, true}, ""},
         // A haunch 300 high runs at least 150 along the slab: one of no
         // length is refused, not drawn as a wall of haunch bars.
-        {1, "set 1231 300\n", 1200, {150, 3852}, ""},
-        {1, "set 1200 149\nset 1231 300\n", 1200, {150, 3852}, ""},
+        {1, "set 1231 300\n", 1200, {150, 3851}, ""},
+        {1, "set 1200 149\nset 1231 300\n", 1200, {150, 3851}, ""},
         // A bottom boss and its slope (B3 along the slab) leave the cranked
         // bars their room.
-        {1, "set 1202 3653\nset 1233 200\n", 1202, {0, 3652, true},
-         "底板弯起钢筋N4两处45度弯起之间须留直段：凸台斜长连同框架底板凸台高(B3) 200 mm 沿板至多 3852 mm"
+        {1, "set 1202 3652\nset 1233 200\n", 1202, {0, 3651, true},
+         "底板弯起钢筋N4两处45度弯起之间须留直段：凸台斜长连同框架底板凸台高(B3) 200 mm 沿板至多 3851 mm"
          "（净跨 9000 mm，钢筋直径按 40 mm 计）。"},
         // A frame too short for the cranked bars between walls of 500,
         // even without haunches: the frame is named, not the haunch.
-        {1, "set 1021 2295\n", 1021, {2296, 30500},
-         "顶板弯起钢筋N3两处45度弯起之间须留直段：不设梗胁时净跨也至少需 1296 mm（板厚按 100 mm、钢筋直径按 40 mm 计）。"},
+        {1, "set 1021 2296\n", 1021, {2297, 30500},
+         "顶板弯起钢筋N3两处45度弯起之间须留直段：不设梗胁时净跨也至少需 1297 mm（板厚按 100 mm、钢筋直径按 40 mm 计）。"},
         // One span of L - H1 = 30001 axis to axis: longer than the analysis takes.
-        {1, "set 1021 30501\n", 1021, {2296, 30500}, ""},
+        {1, "set 1021 30501\n", 1021, {2297, 30500}, ""},
         // A frame higher than the general arrangement holds.
         {3, "set 1023 8001\n", 1023, {2000, 8000}, ""},
         // Slabs of 2.6 m in a frame 6 m high.

@@ -119,7 +119,7 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
     const Case cases[] = {
         {".pjs", plain, 0, ""},
         {".pjs", "75,090.00,12000,1e308,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
-         "第4个数 1e+308 超出框架轮廓斜长(L)的范围：2696 至 30700"},
+         "第4个数 1e+308 超出框架轮廓斜长(L)的范围：2697 至 30700"},
         {".pjs", "75,0,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
          "第2个数 0 超出桥交角(轴线间夹角.度)的范围：30 至 150"},
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,nan,Y,MI,Z0\n", 4,
@@ -135,7 +135,7 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
         // H = -100, a slab of 0, a haunch of 1 km or longer than half its
         // clear span (8600 - 2 x 700 = 7200), a cover of 0. A value out of
         // its own range is named with the range the frame gives it: H at
-        // least the slabs and 1 m, L at least the walls and the 1296 mm the
+        // least the slabs and 1 m, L at least the walls and the 1297 mm the
         // cranked slab bars need, a haunch 300 high at least 150 long.
         {".pjs", "75,008.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
          "第2个数 8 超出桥交角(轴线间夹角.度)的范围：30 至 150"},
@@ -148,32 +148,33 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
         {".pjs", "75,090.00,12000,8600,6400\n0,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 2,
          "第1个数 0 超出框架顶板厚(D1)的范围：100 至 3000"},
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n1000000,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 3,
-         "第1个数 1000000 超出框架边跨顶板梗胁斜长(A1)的范围：150 至 2952"},
+         "第1个数 1000000 超出框架边跨顶板梗胁斜长(A1)的范围：150 至 2951"},
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n3601,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 3,
-         "第1个数 3601 超出框架边跨顶板梗胁斜长(A1)的范围：150 至 2952"},
+         "第1个数 3601 超出框架边跨顶板梗胁斜长(A1)的范围：150 至 2951"},
         // A top haunch with a height runs at least half its height along the
         // slab (one of 0 x 300 ordered haunch bars of 18 m); a bottom boss
         // and its slope take half the clear span at most.
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n0,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 3,
-         "第1个数 0 超出框架边跨顶板梗胁斜长(A1)的范围：150 至 2952"},
+         "第1个数 0 超出框架边跨顶板梗胁斜长(A1)的范围：150 至 2951"},
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n149,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 3,
-         "第1个数 149 超出框架边跨顶板梗胁斜长(A1)的范围：150 至 2952"},
+         "第1个数 149 超出框架边跨顶板梗胁斜长(A1)的范围：150 至 2951"},
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n150,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 0, ""},
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n0,0,0,0,3301,300\n100,100,40,Y,MI,Z0\n", 3,
          "第5个数 3301 超出"},
         // One span: the cranked bottom bars bend 250 mm past the boss and
-        // take two 45 degree bends of up to 40 mm at each end, so the boss
-        // and its slope end 250 + 2 x 4.97 x 40 short of mid-span.
-        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n0,0,0,0,2653,300\n100,100,40,Y,MI,Z0\n", 3,
-         "第5个数 2653 超出框架底板凸台斜长(A3)的范围：0 至 2652"},
-        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n0,0,0,0,2652,300\n100,100,40,Y,MI,Z0\n", 0, ""},
+        // take two 45 degree bends of up to 40 mm at each end, and keep a
+        // millimetre between their cranks, so the boss and its slope end
+        // 250 + 2 x 4.97 x 40 + 0.5 short of mid-span.
+        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n0,0,0,0,2652,300\n100,100,40,Y,MI,Z0\n", 3,
+         "第5个数 2652 超出框架底板凸台斜长(A3)的范围：0 至 2651"},
+        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n0,0,0,0,2651,300\n100,100,40,Y,MI,Z0\n", 0, ""},
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,0,Y,MI,Z0\n", 4,
          "第3个数 0 超出净保护层厚的范围：15 至 200"},
         // The span from wall axis to wall axis as the analysis takes it, at
         // most 30 m: one span of L - H1 = 30000 passes, 30001 does not.
         {".pjs", "75,090.00,12000,30700,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 0, ""},
         {".pjs", "75,090.00,12000,30701,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
-         "第4个数 30701 超出框架轮廓斜长(L)的范围：2696 至 30700"},
+         "第4个数 30701 超出框架轮廓斜长(L)的范围：2697 至 30700"},
         // A line after the code line: a file put together from two.
         {".pjs", plain + "75,090.00,12000,8600,6400\n", 5, "数已读完，该行多余"},
         {".pjs", plain + "\n  \n", 0, ""},

@@ -53,8 +53,11 @@ std::string TopLoads(bool doubleLine) {
 // 6 m + 10 m as in the example: once with the slabs and walls of
 // both spans alike and no haunches, once with slabs, walls and haunches of
 // their own in each span.
+// Without haunches the top slabs are 570 thick, as thick as lets G29 (which
+// a frame longer than 6 m gets) pass over the middle wall of 600 whichever
+// span is the left one.
 const UnequalFrame kMirroredFrames[] = {
-    {6000, 10000, 800, 900, 800, 900, 800, 800, 0, 0, 0, 0, 0, 0, 0, 0},
+    {6000, 10000, 570, 900, 570, 900, 800, 800, 0, 0, 0, 0, 0, 0, 0, 0},
     {6000, 10000, 700, 800, 650, 750, 700, 800, 600, 200, 500, 180, 400, 150, 350, 140},
     // The bundled example's spans, slabs, walls and haunches: 9 m + 8 m.
     {9000, 8000, 700, 800, 650, 750, 700, 700, 500, 250, 500, 250, 0, 0, 0, 0},
