@@ -28,6 +28,8 @@ const StructField kStructFields[24] = {
     {&R::ZD, "ZD", fr::kBarSpacing_mm, 4, 5},      {&R::HC, "HC", fr::kCover_mm, 4, 5},
 };
 
+const StructField kStructScaleField = {&R::Scale, "比例尺", fr::kStructureScale, 1, 2};
+
 namespace {
 
 const StructField* FieldOf(double R::*field) {
@@ -429,6 +431,15 @@ StructRangeBreak FirstStructRangeBreak(const StructDataRecord& r, BridgeType typ
     return broken;
 }
 
+StructRangeBreak StructScaleBreak(const StructDataRecord& r) {
+    StructRangeBreak broken;
+    if (kStructScaleField.range.Holds(r.Scale)) return broken;
+    broken.field = &kStructScaleField;
+    broken.value = r.Scale;
+    broken.range = kStructScaleField.range;
+    return broken;
+}
+
 int StructFieldPosition(BridgeType type, double R::*field) {
     const bool versioned = type == BridgeType::TwoUnequalSpans;
     const std::initializer_list<double R::*> line1 = {&R::Scale, &R::AF, &R::B, &R::L, &R::H};
@@ -460,9 +471,12 @@ std::string StructRangeMessage(const std::string& path, BridgeType type, const S
                                 broken.derivedAs, broken.range.lo));
     ValueRange named = broken.range;
     named.name = StructFieldLabel(type, f.field);
+    // Nothing but a hand or damage puts another scale there; the dimension
+    // dialog's OK writes it back as 75.
+    const char* mend = f.field == &R::Scale ? "，结构尺寸数据对话框总是写入 75，在该对话框中按“确定”即可改正" : "";
     std::string detail = OutOfRangeDetail(position, broken.value, named);
     if (!broken.reason.empty()) detail += "（" + broken.reason + "）";
-    return OutOfRangeLineMessage(path, line, detail);
+    return OutOfRangeLineMessage(path, line, detail + mend);
 }
 
 std::string StructRangeDialogMessage(BridgeType type, const StructRangeBreak& broken) {

@@ -31,6 +31,8 @@ struct StructField {
 // Every numeric field of the structure data but the drawing scale and the
 // reserved ones, in the order of the versioned layout.
 extern const StructField kStructFields[24];
+// The drawing scale, first on the line of AF: always 75 (its range).
+extern const StructField kStructScaleField;
 // The position (from 1) of a field on its line in the type's layout.
 int StructFieldPosition(BridgeType type, double StructDataRecord::*field);
 
@@ -59,6 +61,10 @@ struct StructRangeBreak {
 // fields after it are, so that a value moved into it is not refused again
 // for the same field. A type None checks only the fields every type has.
 StructRangeBreak FirstStructRangeBreak(const StructDataRecord& record, BridgeType type);
+// The scale of a structure file when it is not 75; field null when it is.
+// Checked by the file's readers, not by the dimension dialogs, which write
+// 75 whatever the file held.
+StructRangeBreak StructScaleBreak(const StructDataRecord& record);
 
 // The reader's message: the file, the line, the value and its bounds, the
 // field named by its label in the type's dimension dialog, and the reason
