@@ -184,8 +184,11 @@ TEST(DrawingCases, TwoUnequalSpans) {
     noHaunch.A1 = noHaunch.B1 = noHaunch.A2 = noHaunch.B2 = 0;
     noHaunch.A3 = noHaunch.B3 = noHaunch.A4 = noHaunch.B4 = 0;
     // Without a haunch beside the middle wall G29, which the long frame
-    // gets, passes over it under a top slab of 670 at most.
-    noHaunch.D1 = 670;
+    // gets, passes over the wall while H2 / 2 + 200 keeps the top slab's
+    // layer distance, 800 - 2 x 35: a middle wall of 1100. (A thinner top
+    // slab, 670 at most beside the wall of 800, set a value of the bar
+    // sheet over a dimension line at 1:100.)
+    noHaunch.H2 = 1100;
     shortRight.B = 8000;
     shortRight.L = 15000;
     shortRight.L1 = 9000;
