@@ -102,7 +102,7 @@ void CDimensionDlg::OnOK() {
     // singular stiffness matrix or a message about a work file.
     if (const StructRangeBreak broken = FirstStructRangeBreak(record, m_docType)) {
         const int id = StructFieldControlId(broken.field->field);
-        platform::AfxMessageBox(OutOfRangeMessage(StructFieldLabel(m_docType, broken.field->field), broken.range));
+        platform::AfxMessageBox(StructRangeDialogMessage(m_docType, broken));
         SetFocusTo(id);
         return;
     }

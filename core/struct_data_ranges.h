@@ -4,8 +4,13 @@
 // span a clear opening, slabs that leave a clear height, and haunches no
 // longer than half their clear span (one stands at each end) nor higher
 // than half the clear height, and top haunches no steeper than their bars
-// can follow (a height needs a length). The dimension dialogs check on OK, the
-// readers of ".pjs" before a command computes or draws.
+// can follow (a height needs a length); spans, slabs and haunches that leave
+// the cranked slab bars a straight piece between their cranks with any bars
+// the design may choose (core/crank_room.h); and at a skew with the slab
+// bars square to the frame ("ZH"), a width whose skew end leaves the top
+// face long bars. The dimension dialogs check on OK, the readers of ".pjs"
+// before a command computes or draws, so that a frame the dialog takes is
+// analysed, designed and drawn.
 #include <string>
 
 #include "core/bridge_type.h"
@@ -34,13 +39,16 @@ int StructFieldPosition(BridgeType type, double StructDataRecord::*field);
 // Whether a bridge type has a field (the others are written as 0).
 bool TypeHasField(BridgeType type, double StructDataRecord::*field);
 
-// What broke: the field, its value and the range it had to lie in (the
-// field's own range, or the bound a rule across fields gives it); field is
-// null when nothing broke.
+// What broke: the field, its value and the range it had to lie in (its own
+// range narrowed by the rules across fields, with the other fields as they
+// are); field is null when nothing broke.
 struct StructRangeBreak {
     const StructField* field = nullptr;
     double value = 0;
     ValueRange range{0, 0};
+    // Why a rule across fields bounds the value where it does, for the
+    // messages; empty for a field's own range and the plain rules.
+    std::string reason;
     // A value derived from others that does not add up: the formula it
     // must follow, whose value is range.lo (e.g. "(L - L2) / 2").
     const char* derivedAs = nullptr;
@@ -48,8 +56,10 @@ struct StructRangeBreak {
 };
 
 // The first field of the record, as the type writes it, outside its range
-// or breaking a rule across fields. A type None checks only the fields
-// every type has.
+// or breaking a rule across fields, with the whole range the frame gives
+// it: a range never empty, and the one the field is held to whatever the
+// fields after it are, so that a value moved into it is not refused again
+// for the same field. A type None checks only the fields every type has.
 StructRangeBreak FirstStructRangeBreak(const StructDataRecord& record, BridgeType type);
 // The scale of a structure file when it is not 75; field null when it is.
 // Checked by the file's readers, not by the dimension dialogs, which write
@@ -57,8 +67,12 @@ StructRangeBreak FirstStructRangeBreak(const StructDataRecord& record, BridgeTyp
 StructRangeBreak StructScaleBreak(const StructDataRecord& record);
 
 // The reader's message: the file, the line, the value and its bounds, the
-// field named by its label in the type's dimension dialog.
+// field named by its label in the type's dimension dialog, and the reason
+// of a bound across fields.
 std::string StructRangeMessage(const std::string& path, BridgeType type, const StructRangeBreak& broken);
+// The dimension dialog's message: the field by its label, its range, and
+// the reason of a bound across fields on a line of its own.
+std::string StructRangeDialogMessage(BridgeType type, const StructRangeBreak& broken);
 
 // A plain-layout file written for another bridge type than the project's
 // (the document file says two equal spans, the structure file holds four):

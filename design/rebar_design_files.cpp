@@ -2,6 +2,7 @@
 
 
 #include "core/bridge_type.h"
+#include "core/crank_room.h"
 #include "core/data_file_lines.h"
 #include "core/number_file.h"
 #include "core/project_globals.h"
@@ -15,8 +16,6 @@ using platform::StrFormat;
 namespace zum::design {
 
 namespace {
-
-constexpr double kLongFrame_mm = 6000;
 
 bool Write(const std::string& path, const std::string& text, RebarDesignFilesResult& result) {
     if (platform::WriteTextFile(path, text)) return true;

@@ -2,8 +2,10 @@
 // dispatch by span count, the span drivers and the drawing files.
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "core/bridge_type.h"
 #include "core/drawing_file.h"
 #include "core/dxf_entry_points.h"
@@ -68,6 +70,9 @@ const char* const kSlabTooThin =
 const char* const kWallTooThin =
     "%s %.10g mm 放不下两侧受力筋：沿斜交方向保护层和钢筋共需 %.10g mm（每侧 %.10g mm），"
     "两侧钢筋将相交，无法绘制配筋图。\n请加大墙厚，或减小保护层厚度、钢筋直径，或加大交角。";
+const char* const kCrankSlopeTooShort =
+    "%s %.10g mm 放不下%s：每处弯起的两个45度弯头之间须留斜段，此值应不小于 %.10g mm，无法绘制配筋图。\n"
+    "请加大板厚，或减小保护层厚度、%s的直径。";
 const char* const kDiameterNotListed =
     "钢筋直径与直径表不一致，无法绘制配筋图：\n%s 中的直径 %d mm\n不在 %s 的直径表中。\n请重新进行“配筋设计、计算”。";
 
@@ -111,7 +116,64 @@ std::string CRebarDrawing::SlabTooThinMessage() const {
         if (m_project.*wall < 2 * side)
             return platform::StrFormat(zum::rebar_drawing::kWallTooThin, StructFieldLabel(type, wall),
                                        m_project.*wall, 2 * side, side);
-    if (type == BridgeType::ThreeSpans) return CrankedBarsMessage3();
+    return CrankSlopeMessage();
+}
+
+std::string CRebarDrawing::CrankSlopeMessage() const {
+    using R = StructDataRecord;
+    const BridgeType type = CurrentBridgeType();
+    // The cranked auxiliary bars of each slab, by span kind: top slab, then
+    // bottom slab.
+    struct Slab {
+        double R::*field;
+        const char* mainBar;
+        int auxDiameter;
+        std::vector<int> aux;
+    };
+    std::vector<Slab> slabs;
+    switch (type) {
+        case BridgeType::TwoSpans:
+        case BridgeType::TwoUnequalSpans:
+            slabs = {{&R::D1, "顶板弯起钢筋N3", m_dAuxTopBent, {29, 30}},
+                     {&R::D2, "底板弯起钢筋N4", m_dAuxBottomBent, {34, 35}}};
+            break;
+        case BridgeType::ThreeSpans:
+            slabs = {{&R::D1, "顶板弯起钢筋N3", m_dAuxTopBent, {30, 31}},
+                     {&R::D2, "底板弯起钢筋N4", m_dAuxBottomBent, {35, 36}}};
+            break;
+        case BridgeType::FourSpans:
+            slabs = {{&R::D1, "顶板弯起钢筋N3", m_dAuxTopBent, {31, 32, 34, 35}},
+                     {&R::D2, "底板弯起钢筋N4", m_dAuxBottomBent, {38, 39, 41, 42}}};
+            break;
+        default: return {};
+    }
+    const zum::rebar_drawing::BarAxisRule& rule = type == BridgeType::TwoUnequalSpans
+                                                      ? zum::rebar_drawing::kBarAxesUnequalSpans
+                                                  : type == BridgeType::TwoSpans ? zum::rebar_drawing::kBarAxesOneTwoSpans
+                                                                                 : zum::rebar_drawing::kBarAxesThreeFourSpans;
+    // The slab's layers lie its thickness less both axis distances apart
+    // (they do not depend on the skew); a 45 degree crank of a bar of
+    // diameter d keeps its slope between the bends, 1.4144 t - 2 x 4.97 d,
+    // while the layers lie at least 2 x 4.97 d / 1.4144 apart. Each slab
+    // is held to the thickest of its cranked bars, and the message names
+    // that one bound.
+    const zum::rebar_drawing::BarAxisDistances axes = BarAxes(1.0, rule);
+    const double faces = axes.outer + axes.inner;
+    const auto layersFor = [](int diameter) {
+        return 2 * zum::core::Bend45Setback(diameter) / 1.4144271570014144;
+    };
+    for (const Slab& s : slabs) {
+        double least = layersFor(m_dMainH);
+        std::string bar = s.mainBar;
+        for (const int mark : s.aux) {
+            if (!AuxBarPresent(mark) || !(layersFor(s.auxDiameter) > least)) continue;
+            least = layersFor(s.auxDiameter);
+            bar = platform::StrFormat("%s辅助钢筋G%d", s.field == &R::D1 ? "顶板" : "底板", mark);
+        }
+        if (m_project.*s.field - faces < least)
+            return platform::StrFormat(zum::rebar_drawing::kCrankSlopeTooShort, StructFieldLabel(type, s.field),
+                                       m_project.*s.field, bar.c_str(), std::ceil(faces + least), bar.c_str());
+    }
     return {};
 }
 

@@ -70,6 +70,10 @@ extern const char* const kDiameterNotListed;
 // what both faces need and the outer and inner face's share.
 extern const char* const kSlabTooThin;
 extern const char* const kWallTooThin;
+// A slab too thin for the slope between the two bends of a crank of a
+// bar: the slab's label, its thickness, the bar, the thinnest slab, and
+// the bar again, whose diameter the design may make smaller.
+extern const char* const kCrankSlopeTooShort;
 // A value a step worked out breaks the rule of the work file it goes to:
 // "%d" the line, "%s" the file, "%s" the value and the rule.
 extern const char* const kWorkValueRefused;
@@ -133,10 +137,12 @@ public:
     // cover measured along the skew as the wall ties are; empty when every
     // slab and wall holds them.
     std::string SlabTooThinMessage() const;
-    // Three spans: the message that refuses a frame whose cranked slab bars,
-    // or the cranked auxiliary bars the design chose (G30, G31, G35, G36),
-    // leave no straight piece between their cranks; empty when all do.
-    std::string CrankedBarsMessage3() const;
+    // Two to four spans: the message that refuses a frame whose slab is
+    // too thin for the slope between the two bends of a crank of its main
+    // bars or of the cranked auxiliary bars the design chose; empty when
+    // all fit. The straight pieces between the cranks the structure check
+    // keeps (core/crank_room.h); one span checks both in CrankedBarsMessage1.
+    std::string CrankSlopeMessage() const;
     // One span: the message that refuses a frame whose cranked slab bars,
     // main (N3, N4) or chosen auxiliary (G25, G29), leave no straight piece
     // between their cranks or no slope in a crank; empty when all do.

@@ -88,93 +88,13 @@ struct BarWork4 {
 };
 
 
-namespace {
-
-// The cranked slab bars N3 and N4 (and N5 to N7 with them) keep a straight
-// piece between the two cranks of every span: the piece under (over) the
-// span between the crank at one wall and the crank at the next. Each crank
-// runs the depth t between the slab's bar layers along the slab, and its
-// bends take 2 x 4.97 d off the piece at each end. Where a piece would be
-// shorter than nothing, the frame is refused with the field that leaves it
-// no room, its value and the end that field takes here: the slab's
-// thickness where the span has no room for its cranks even without
-// haunches (the span itself where no depth fits), else the haunch or boss.
-// Returns the refusal, or nothing.
-std::string CrankRoomRefusal4(const CRebarDrawing& w, const BarWork4& v) {
-    using zum::core::kCrankPastBoss4_mm;
-    using zum::core::kCrankPastHaunch4_mm;
-    using zum::core::kCrankPastWall4_mm;
-    using F = double StructDataRecord::*;
-    using platform::StrFormat;
-    const double p = kCrankPastHaunch4_mm, q = kCrankPastWall4_mm, s = kCrankPastBoss4_mm;
-    const double b = 2 * Bend45Setback(w.m_dMainH), t1 = v.topLayers, t2 = v.bottomLayers;
-    const double E = w.m_edgeClearSpan, M = w.m_midClearSpan, boss = w.m_bossExtent;
-    const StructDataRecord& r = w.Project();
-    const BridgeType type = BridgeType::FourSpans;
-    // The pieces as N3 and N4 take them (dimensions 4 and 6).
-    const double topEdge = w.m_L1 - w.m_topBendSide - (w.m_topBendWall2Edge - t1) - 2 * (b + t1);
-    const double topMiddle = w.m_L2 - w.m_topBendWall2Mid - (w.m_topBendWall3 - t1) - 2 * (b + t1);
-    const double bottomEdge = w.m_L1 - w.m_bottomBendSide - w.m_bottomBendWall2 - 2 * (b + t2);
-    const double bottomMiddle = w.m_L2 - w.m_bottomBendWall2 - (w.m_bottomBendWall3 + t2) - 2 * (b + t2);
-    if (!(std::min({topEdge, topMiddle, bottomEdge, bottomMiddle}) < 0)) return {};
-
-    const auto what = [&](const char* slab, const char* span, double clear, double piece) {
-        return StrFormat("%s弯起钢筋在%s净跨 %.0f mm 中两处弯起之间的直段将为 %.0f mm，无法绘制配筋图。", slab, span,
-                         clear, piece);
-    };
-    const auto refusal = [&](F field, const char* slab, const std::string& why, const char* side, double end) {
-        return StrFormat("%s %.10g mm 放不下%s弯起钢筋：%s\n%s%s %.0f mm 时可以绘制。", StructFieldLabel(type, field),
-                         r.*field, slab, why.c_str(), StructFieldLabel(type, field), side, end);
-    };
-    // The deepest layer depth each slab's cranks take without haunches.
-    const double deepestTop = std::min((E - p - q - 2 * b) / 2, (M - 2 * q - 2 * b) / 3);
-    const double deepestBottom = std::min((E - 2 * s - 2 * b) / 2, (M - 2 * s - 2 * b) / 3);
-    // What each span needs with the haunches as they are.
-    const double edgeNeed = std::max(r.A1 + p + std::max(r.A1 + p, t1 + q) + t1, 2 * (boss + s) + 2 * t2) + 2 * b;
-    const double middleNeed = std::max(2 * std::max(r.A2 + p, t1 + q) + t1, 2 * (boss + s) + 3 * t2) + 2 * b;
-    const struct {
-        double depth, deepest;
-        F thickness;
-        const char* slab;
-        double edgePiece, middlePiece;
-    } slabs[] = {{t1, deepestTop, &StructDataRecord::D1, "顶板", topEdge, topMiddle},
-                 {t2, deepestBottom, &StructDataRecord::D2, "底板", bottomEdge, bottomMiddle}};
-    for (const auto& x : slabs) {
-        if (!(x.depth > x.deepest)) continue;
-        const bool edge = x.edgePiece < 0;
-        const std::string why = what(x.slab, edge ? "边跨" : "中跨", edge ? E : M, edge ? x.edgePiece : x.middlePiece);
-        if (x.deepest >= 0)
-            return refusal(x.thickness, x.slab, why, "不大于", std::floor(r.*x.thickness - x.depth + x.deepest));
-        if (M < middleNeed)
-            return refusal(&StructDataRecord::L2, x.slab, why, "不小于", std::ceil(r.H2 / 2 + r.H3 / 2 + middleNeed));
-        return refusal(&StructDataRecord::L, x.slab, why, "不小于",
-                       std::ceil(2 * r.L2 + 2 * (r.H1 + r.H2 / 2 + edgeNeed)));
-    }
-    // A shorter haunch or boss mends it.
-    if (topEdge < 0)
-        return refusal(&StructDataRecord::A1, "顶板", what("顶板", "边跨", E, topEdge), "不大于",
-                       std::floor(std::min((E - t1 - 2 * b) / 2 - p, E - 2 * t1 - p - q - 2 * b)));
-    if (topMiddle < 0)
-        return refusal(&StructDataRecord::A2, "顶板", what("顶板", "中跨", M, topMiddle), "不大于",
-                       std::floor((M - t1 - 2 * b) / 2 - p));
-    const bool edge = bottomEdge < 0;
-    const std::string why = what("底板", edge ? "边跨" : "中跨", edge ? E : M, edge ? bottomEdge : bottomMiddle);
-    const double bossEnd = std::floor(std::min((E - 2 * t2 - 2 * b) / 2, (M - 3 * t2 - 2 * b) / 2) - s);
-    if (bossEnd >= r.B3) return refusal(&StructDataRecord::A3, "底板", why, "不大于", bossEnd - r.B3);
-    return refusal(&StructDataRecord::B3, "底板", why, "不大于", bossEnd);
-}
-
-}  // namespace
-
 void CRebarDrawing::CalcBars4() {
     m_rowCount = 1;
     const BarWork4 v = PrepareBars4();
     WriteTableWidening4(v);
+    // The structure check has kept a straight piece between the cranks of
+    // every span (core/crank_room.h).
     SetBendPositions4(v);
-    if (const std::string refusal = CrankRoomRefusal4(*this, v); !refusal.empty()) {
-        Refuse(refusal);
-        return;
-    }
     // The rows, built one at a time, each starting from the one before.
     BarRowRecorder rows(*this);
     rows.carryDimensions = false;
@@ -314,7 +234,7 @@ void CRebarDrawing::WriteTableWidening4(const BarWork4& v) {
 // side wall's from its outer face): the bend starts 200 mm beyond a haunch
 // (250 mm beyond a boss), and at least 300 mm beyond the layer depth over
 // a middle or central wall. The structure check keeps a straight piece
-// between the cranks of every span (FirstStructRangeBreak).
+// between the cranks of every span (core/crank_room.h).
 void CRebarDrawing::SetBendPositions4(const BarWork4& v) {
     using zum::core::kCrankPastBoss4_mm;
     using zum::core::kCrankPastHaunch4_mm;

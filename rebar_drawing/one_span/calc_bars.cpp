@@ -50,10 +50,9 @@ void Cranked(BarRowRecorder& rows, const char* mark, double d, double d2, double
     rows.finish(2 * (2 * Bend45Arc(d) + dim(1) + dim(2) + dim(3)) + dim(4), count);
 }
 
-// A cranked slab bar without a straight piece between its two cranks, or
-// without a slope between the two bends of a crank: the field, its value,
-// the bar, the bound the field must keep, and what else would give the bar
-// its room.
+// A cranked slab bar without a straight piece between its two cranks: the
+// field, its value, the bar, the bound the field must keep, and what else
+// would give the bar its room.
 const char* const kCrankedBarsDoNotFit1 =
     "%s %.10g mm 放不下%s：两处45度弯起之间须留直段，此值应%s %.10g mm，无法绘制配筋图。\n"
     "请减小梗胁、凸台或板厚，或加大跨度%s。";
@@ -106,7 +105,9 @@ std::string CRebarDrawing::CrankedBarsMessage1() const {
         const double t = r.*c.slab - faces;
         // The crank's slope between its bends, 1.4144 t - 2e, at least 1 mm.
         const double slopeLayers = (2 * e + 1) / 1.4144271570014144;
-        if (t < slopeLayers) return refuse(c.slab, c.bar, false, faces + slopeLayers, c.auxiliary);
+        if (t < slopeLayers)
+            return platform::StrFormat(zum::rebar_drawing::kCrankSlopeTooShort, StructFieldLabel(type, c.slab),
+                                       r.*c.slab, c.bar, std::ceil(faces + slopeLayers), c.bar);
         const double haunchEnd = r.*c.haunch + c.beside;
         const double thickPoint = aw + t + mainSetback;
         const double x = CrankBendPoint1(haunchEnd, aw, t, m_dMainH);

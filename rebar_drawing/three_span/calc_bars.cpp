@@ -58,13 +58,6 @@ constexpr double kOverCos45 = 1.4144271570014144;
 
 using platform::StrFormat;
 
-// A cranked slab bar without a straight piece between two of its 45
-// degree cranks: the field, its value, the bar, and the bound the field
-// must keep for the piece to remain.
-const char* const kCrankedBarsDoNotFit3 =
-    "%s %.10g mm 放不下%s：两处45度弯起之间须留直段，此值应%s %.10g mm，无法绘制配筋图。\n"
-    "请减小梗胁、凸台或板厚，或加大跨度。";
-
 // Writes text to the file when it is open.
 void WriteIfOpen(platform::TextFile& file, const std::string& text) {
     if (file.IsOpen()) std::fputs(text.c_str(), file);
@@ -125,100 +118,6 @@ struct BarWork3 {
     double halfRacks;         // racks of the alternating bars N3 and N4
 };
 
-
-std::string CRebarDrawing::CrankedBarsMessage3() const {
-    using R = StructDataRecord;
-    const R& r = m_project;
-    // As the bar computation places them: the bar layers of a slab lie its
-    // thickness less both axis distances apart, and a 45 degree crank of a
-    // main bar takes Bend45Setback at each of its bends.
-    const BarAxisDistances axes = BarAxes(1.0, kBarAxesThreeFourSpans);
-    const double faces = axes.outer + axes.inner;
-    const double e = Bend45Setback(m_dMainH);
-    const double t = r.D1 - faces, b = r.D2 - faces;
-    const double edgeClear = r.L1 - r.H1 - r.H2 / 2, middleClear = r.L2 - r.H2;
-    auto refuse = [&](double R::*field, const char* bar, bool atMost, double bound) {
-        return StrFormat(kCrankedBarsDoNotFit3, StructFieldLabel(BridgeType::ThreeSpans, field), r.*field, bar,
-                         atMost ? "不大于" : "不小于", atMost ? std::floor(bound) : std::ceil(bound));
-    };
-    // A crank's slope between its two bends, 1.414 t - 2e, remains only
-    // where the layers lie at least 2e / 1.414 apart.
-    const double crankLayers = 2 * e / kOverCos45;
-    if (t < crankLayers) return refuse(&R::D1, "顶板弯起钢筋N3", false, faces + crankLayers);
-    if (b < crankLayers) return refuse(&R::D2, "底板弯起钢筋N4", false, faces + crankLayers);
-    // The top slab's bars run 200 mm past a haunch and cross the layers
-    // (t along the slab) at each crank: N3 between the haunches of an edge
-    // span keeps clear - 2 A1 - 400 - 4e - 2t, N7 between those of the
-    // middle span clear - 2 A2 - 400 - 4e - 4t. A bar without its piece
-    // names its haunch while a shorter one gives it, else the slab (the
-    // thickest that keeps both pieces with the haunches as they are), else
-    // its span.
-    const double edgeRoom = edgeClear - 400 - 4 * e, middleRoom = middleClear - 400 - 4 * e;
-    const double topLayersEnd = std::min((edgeRoom - 2 * r.A1) / 2, (middleRoom - 2 * r.A2) / 4);
-    auto top = [&](double room, double R::*haunch, int crossings, const char* bar, double R::*span,
-                   double spanPerClear) -> std::string {
-        const double piece = room - 2 * r.*haunch - crossings * t;
-        if (piece >= 0) return {};
-        if (room - crossings * t >= 0) return refuse(haunch, bar, true, (room - crossings * t) / 2);
-        if (topLayersEnd >= 0) return refuse(&R::D1, bar, true, faces + topLayersEnd);
-        return refuse(span, bar, false, r.*span - spanPerClear * piece);
-    };
-    if (std::string m = top(edgeRoom, &R::A1, 2, "顶板弯起钢筋N3", &R::L, 2); !m.empty()) return m;
-    if (std::string m = top(middleRoom, &R::A2, 4, "顶板弯起钢筋N7", &R::L2, 1); !m.empty()) return m;
-    // The bottom slab's bar N4 runs 250 mm past a boss (A3 + B3): between
-    // the bosses of an edge span it keeps clear - 2 (A3 + B3) - 650 - 4e -
-    // 3b; in the middle span, whose quarter Q is (clear - 2 (A3 + B3)) / 4,
-    // 2Q - 700 - 4e - 2b while 2b <= Q, else 4Q - 700 - 4e - 6b: it keeps
-    // its length while Q >= b + 350 + 2e and 2Q >= 3b + 350 + 2e. A bar
-    // without its piece names the boss while a shorter or lower one gives
-    // it (B3 where A3 alone cannot), else the slab (the thickest that keeps
-    // both pieces with the bosses as they are), else its span.
-    const double boss = r.A3 + r.B3;
-    const double bottomRoom = edgeClear - 650 - 4 * e;
-    const double quarter = (middleClear - 2 * boss) / 4;
-    const double bottomLayersEnd =
-        std::min({(bottomRoom - 2 * boss) / 3, quarter - 350 - 2 * e, (2 * quarter - 350 - 2 * e) / 3});
-    auto bottom = [&](double bossEnd, double R::*span, double spanEnd) -> std::string {
-        if (boss <= bossEnd) return {};
-        const char* bar = "底板弯起钢筋N4";
-        if (bossEnd - r.B3 >= 0) return refuse(&R::A3, bar, true, bossEnd - r.B3);
-        if (bossEnd - r.A3 >= 0) return refuse(&R::B3, bar, true, bossEnd - r.A3);
-        if (bottomLayersEnd >= 0) return refuse(&R::D2, bar, true, faces + bottomLayersEnd);
-        return refuse(span, bar, false, spanEnd);
-    };
-    if (std::string m = bottom((bottomRoom - 3 * b) / 2, &R::L, r.L + 2 * (2 * boss + 3 * b - bottomRoom)); !m.empty())
-        return m;
-    const double quarterNeeded = std::max(b + 350 + 2 * e, (3 * b + 350 + 2 * e) / 2);
-    if (std::string m =
-            bottom((middleClear - 4 * quarterNeeded) / 2, &R::L2, r.L2 + 4 * quarterNeeded + 2 * boss - middleClear);
-        !m.empty())
-        return m;
-    // The auxiliary bars cranked about the first middle wall, where the
-    // design chose them. A crank of their own diameter keeps its slope
-    // between the bends while the slab's layers lie 2 e / 1.414 apart.
-    const struct {
-        int mark;
-        int diameter;
-        double R::*slab;
-        double layers;
-    } auxCranks[] = {{30, m_dAuxTopBent, &R::D1, t},
-                     {31, m_dAuxTopBent, &R::D1, t},
-                     {35, m_dAuxBottomBent, &R::D2, b},
-                     {36, m_dAuxBottomBent, &R::D2, b}};
-    for (const auto& aux : auxCranks) {
-        const double auxLayers = 2 * Bend45Setback(aux.diameter) / kOverCos45;
-        if (AuxBarPresent(aux.mark) && aux.layers < auxLayers)
-            return refuse(aux.slab, StrFormat("%s辅助钢筋G%d", aux.slab == &R::D1 ? "顶板" : "底板", aux.mark).c_str(),
-                          false, faces + auxLayers);
-    }
-    // G31 runs one layer distance inside the top bars N3: raised from H2 / 2
-    // + A1 + 200 - t left of the wall's axis to H2 / 2 + A2 + 200 - t right
-    // of it, a piece of H2 + A1 + A2 + 400 - 2t, which the slab's thickness
-    // alone takes away.
-    const double g31Reaches = r.H2 + r.A1 + r.A2 + 400;
-    if (AuxBarPresent(31) && g31Reaches - 2 * t < 0) return refuse(&R::D1, "顶板辅助钢筋G31", true, faces + g31Reaches / 2);
-    return {};
-}
 
 void CRebarDrawing::CalcBars3() {
     BarWork3 v = PrepareBars3();

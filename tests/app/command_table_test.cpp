@@ -24,17 +24,22 @@ std::string ProjectWithData(const char* name, int kind, double angle) {
     std::string s =
         platform::StrFormat("command ID_NEW_PROJECT\nfile %s.zum\ndialog 142\nclick %d\nok\n", name, 1067 + kind);
     // Every slab and wall the type has gets a thickness, every span an
-    // opening, and the bars their spacing and cover.
+    // opening that leaves the cranked slab bars of the slabs room, and the
+    // bars their spacing and cover.
     std::string walls;
     if (kind >= 2) walls += "set 1329 700\n";
     if (kind >= 4) walls += "set 1330 700\n";
-    if (kind == 3 || kind == 4) walls += "set 1029 3000\n";
-    if (kind == 5) walls += "set 1277 700\nset 1278 800\nset 1022 4300\n";
+    // A middle haunch that lets G31, which every three-span frame gets, pass
+    // over the middle wall under the top slab of 700.
+    if (kind == 3) walls += "set 1029 7000\nset 1201 300\n";
+    if (kind == 4) walls += "set 1029 4500\n";
+    if (kind == 5) walls += "set 1277 700\nset 1278 800\nset 1022 6000\n";
+    const int length[] = {0, 8600, 12000, 19000, 18000, 12000};
     s += platform::StrFormat("command ID_STRUCTURE_DATA\ndialog %d\nset 1012 %g\nset 1013 12000\nset 1021 %d\n"
                              "set 1023 6400\nset 1275 700\nset 1276 800\nset 1328 700\nset 1036 100\n"
                              "set 1037 100\nset 1038 40\n%sok\n"
                              "message 材料特性的数据不存在！*\n",
-                             dialog[kind], angle, kind == 4 ? 12000 : 8600, walls.c_str());
+                             dialog[kind], angle, length[kind], walls.c_str());
     return s + "command ID_MATERIAL_DATA\ndialog 195\nok\nmessage 底板荷载特性的数据不存在！*\n";
 }
 

@@ -105,6 +105,12 @@ int EditOf(double R::*field) {
     return 0;
 }
 
+const StructField* FieldOf(double R::*field) {
+    for (const StructField& f : kStructFields)
+        if (f.field == field) return &f;
+    return nullptr;
+}
+
 // Whether the dialog's OK takes the frame, as it completes it.
 bool Accepted(const R& r, BridgeType type) { return !FirstStructRangeBreak(DimensionDataForType(r, type), type); }
 
@@ -170,6 +176,12 @@ std::vector<Case> CasesOf(const SpanKind& kind) {
             R r = kind.example;
             r.AF = angle;
             r.arrangementCode = code;
+            // Laid square to the frame, the top face keeps long bars only
+            // for a width the angle takes: the widest.
+            if (!Accepted(r, kind.type)) {
+                r.B = FieldOf(&R::B)->range.lo;
+                r.B = End(r, kind.type, *FieldOf(&R::B), true);
+            }
             cases.push_back({StrFormat("%g degrees %s", angle, code), r});
         }
     return cases;
@@ -198,16 +210,16 @@ bool SaysWhyNoAnalysis(const std::string& message) {
     return message.find("超过容许应力") != std::string::npos || message.find("单元厚度须小于 10 m") != std::string::npos;
 }
 
-// The reasons a step gives for a frame it cannot draw: a slab too thin for
-// the cover and bars of both faces (a 100 mm slab with 40 mm cover), a wall
-// too thin for them along the skew, no long bar on the top face of a
-// square-laid skew frame, cranked slab bars that keep no straight piece
-// between two bends (haunches, bosses or slabs too large for their spans:
-// each span kind names the bars and the field that leaves them no room).
+// The reasons a step gives for a frame it cannot draw, each of the bars the
+// design chose: a slab too thin for the cover and bars of both faces (a
+// 100 mm slab with 40 mm cover), a wall too thin for them along the skew,
+// a slab too thin for the slope of a crank's two bends. A frame whose
+// cranked slab bars keep no straight piece, or whose top face has no long
+// bar, the structure dialog has refused.
 bool SaysWhyNoDrawing(const std::string& message) {
     return message.find("放不下上下两层受力筋") != std::string::npos ||
-           message.find("放不下两侧受力筋") != std::string::npos || message.find("无长钢筋") != std::string::npos ||
-           (message.find("弯起钢筋") != std::string::npos && message.find("放不下") != std::string::npos);
+           message.find("放不下两侧受力筋") != std::string::npos ||
+           (message.find("弯起钢筋") != std::string::npos && message.find("不小于") != std::string::npos);
 }
 
 // A drawing the test wrote, kept for the read-back by ezdxf under a name

@@ -26,12 +26,14 @@ namespace {
 // plain layout of the project's span count, with 0 where the type has no
 // such member and the edge spans of three and four derived from L and L2;
 // materials with the rail to slab axis distance given).
+// The spans leave the cranked slab bars of the slabs their room.
 void WriteProjectData(double railToSlabAxis, int kind = 1) {
-    const char* walls = kind == 1 ? "0,0,0,0" : kind == 2 ? "600,0,0,0" : kind == 3 ? "600,0,3300,2000" : "600,600,2300,2000";
+    const char* walls = kind == 1 ? "0,0,0,0" : kind == 2 ? "600,0,0,0" : kind == 3 ? "600,0,6000,7000" : "600,600,4500,4500";
+    const int length = kind == 1 ? 8600 : kind == 2 ? 12000 : kind == 3 ? 19000 : 18000;
     platform::WriteTextFile(StructureFilePath(),
-                            platform::StrFormat("75,090.00,12000,8600,6400\n700,800,700,%s\n600,300,0,0,0,0\n"
+                            platform::StrFormat("75,090.00,12000,%d,6400\n700,800,700,%s\n600,300,0,0,0,0\n"
                                                 "100,100,40,Y,Q,ZH\n",
-                                                walls));
+                                                length, walls));
     platform::WriteTextFile(MaterialFilePath(),
                             platform::StrFormat("2000.000000,3300000.000000,0.200000,%f,0.267000\n"
                                                 "4.600000,1.460000,1800.000000,118.000000,8.300000\n"
@@ -90,7 +92,9 @@ TEST_F(Reports, InputReportBySpanCount) {
 // an older file that held one intensity for both (16 + 6 m, walls 0.7 m).
 TEST_F(Reports, InputReportBottomSlabIntensities) {
     const char* const kLoads = "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n%s\n0,0.00,0,0.00\n";
-    const char* const kUnequal = "ZUMJG V5.0\n75,090.00,12000,22000,7000\n800,900,800,900,700,600,700,16000,6000,0,0\n"
+    // A top slab of 570 without haunches: G29, which the long frame gets,
+    // passes over a middle wall of 600 (layers at most 570 - 70 apart).
+    const char* const kUnequal = "ZUMJG V5.0\n75,090.00,12000,22000,7000\n570,900,800,900,700,600,700,16000,6000,0,0\n"
                                  "0,0,0,0,0,0,0,0\n100,150,35,Y,MI,Z0\n";
     struct Case {
         int kind;  // the bridge type button from 1068
@@ -160,7 +164,7 @@ TEST_F(Reports, DamagedDataFilesRefusedAsByTheAnalysis) {
         {StructureFilePath, "-75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,Q,ZH\n",
          1, "第1个数 -75 超出比例尺的范围：75 至 75"},
         {StructureFilePath, "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n9000,300,0,0,0,0\n100,100,40,Y,Q,ZH\n",
-         3, "第1个数 9000 超出框架边跨顶板梗胁斜长(A1)的范围：0 至 2952"},
+         3, "第1个数 9000 超出框架边跨顶板梗胁斜长(A1)的范围：150 至 2951"},
         {StructureFilePath, "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,x,40,Y,Q,ZH\n", 4,
          "第2个数“x”不是数"},
         {MaterialFilePath, "2000,0,0.2,0.95,0.267\n4.6,1.46,1800,118,8.3\n4.2,22.5,15,1.4,15,1\n", 1,

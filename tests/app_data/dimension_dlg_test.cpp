@@ -5,7 +5,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <regex>
+#include <sstream>
+#include <vector>
 
+#include "app/dimension_data.h"
+#include "core/field_labels.h"
 #include "core/number_file.h"
 #include "core/struct_data_ranges.h"
 #include "core/struct_data_file.h"
@@ -58,6 +63,31 @@ std::string SoundFrame(int docType) {
             if (control.id == id) steps += "set " + std::to_string(id) + " " + value + "\n";
     if (docType == 3 || docType == 4) steps += "set 1029 10000\n";
     return steps;
+}
+
+// The sound frame as the dialog holds it, with the dialog's default codes.
+StructDataRecord SoundRecord(int docType) {
+    StructDataRecord r;
+    r.placementCode = "Y", r.countingCode = "Q", r.arrangementCode = "Z0";
+    std::istringstream steps(SoundFrame(docType));
+    std::string set;
+    int id = 0;
+    double value = 0;
+    while (steps >> set >> id >> value)
+        if (const StructFieldLabels* f = StructFieldLabelsOfControl(id)) r.*f->field = value;
+    return r;
+}
+
+// Runs the dialog of a type under a script; returns its result and what
+// its message boxes said.
+int RunDimensionsSaying(int docType, const std::string& script, std::vector<std::string>& said) {
+    const auto dlg = Kind(docType).make();
+    platform::HeadlessHost host;
+    EXPECT_TRUE(host.Script(script)) << host.Error();
+    const int result = dlg->DoModal();
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    said = host.Messages();
+    return result;
 }
 
 const char* const kOneSpanZhAt90 =
@@ -266,25 +296,25 @@ TEST(DimensionDlg, UnwritableSideCopyIsNamed) {
     EXPECT_TRUE(project.Exists(".pjs"));
 }
 
-// Every field of every dimension dialog, taken from the range table itself:
-// just below its lower bound, just above its upper bound, and 0 where 0 is
-// no value of the field. OK names the field by its label with the bounds,
-// puts the focus on it and writes nothing. (A new project shows 0 in every
-// field; B = 0, H = 0 and a slab of 0 once analysed to a solver message.)
+// A value outside its field's own range, one past either end and 0 where
+// the range has no 0, the other fields a sound frame: OK names the field by
+// its label with the range the frame holds it to (its own, or narrower
+// where the other fields bound it), puts the focus on it and writes
+// nothing. The range named holds the value out and is the whole range the
+// frame gives the field: either of its ends, entered instead, is not
+// refused for that field again. (A new project shows 0 in every field;
+// B = 0, H = 0 and a slab of 0 once analysed to a solver message; a slab of
+// 3001 mm was told "100 至 3000", and 3000 then "100 至 1088".)
 TEST(DimensionDlg, EveryFieldOutsideItsRangeIsRefused) {
+    static const std::regex range(R"(^(.*) 应(?:为 0 或)?在 (-?[0-9.]+) 至 (-?[0-9.]+) 之间！)");
     for (const DialogKind& k : kKinds) {
         const BridgeType type = static_cast<BridgeType>(k.docType);
+        const StructDataRecord sound = SoundRecord(k.docType);
         for (const StructField& f : kStructFields) {
             // The derived spans have no edit of their own to type into.
             if (!TypeHasField(type, f.field) || (type == BridgeType::TwoUnequalSpans && f.field == &StructDataRecord::L2))
                 continue;
-            // The edit of each field, as the dialogs' templates number them.
-            static const std::map<std::string, int> kIds = {
-                {"AF", 1012}, {"B", 1013},  {"L", 1021},  {"H", 1023},  {"D1", 1275}, {"D2", 1276}, {"D3", 1277},
-                {"D4", 1278}, {"H1", 1328}, {"H2", 1329}, {"H3", 1330}, {"L1", 1022}, {"L2", 1029}, {"A1", 1200},
-                {"B1", 1231}, {"A2", 1201}, {"B2", 1232}, {"A3", 1202}, {"B3", 1233}, {"A4", 1203}, {"B4", 1234},
-                {"ZB", 1036}, {"ZD", 1037}, {"HC", 1038}};
-            const int id = kIds.at(f.symbol);
+            const int id = StructFieldControlId(f.field);
             std::vector<double> bad = {f.range.lo - 1, f.range.hi + 1};
             if (!f.range.zeroAllowed && f.range.lo > 0) bad.push_back(0);
             for (double value : bad) {
@@ -297,15 +327,32 @@ TEST(DimensionDlg, EveryFieldOutsideItsRangeIsRefused) {
                 // The angle's own warning comes first when its edit loses the focus.
                 if (id == 1012) steps += "leave\n" + kAngleWarning + "enter\n";
                 else steps += "ok\n";
-                steps += "message " + platform::ScriptQuote(OutOfRangeMessage(label, f.range)) + "\nexpect-focus " +
-                         std::to_string(id) + "\n";
+                steps += "message " + platform::ScriptQuote(label + " 应*") + "\nexpect-focus " + std::to_string(id) + "\n";
                 steps += id == 1012 ? "set 1012 90\nenter\n" : "cancel\n";
-                const int result = RunDimensions(k.docType, steps);
+                std::vector<std::string> said;
+                const int result = RunDimensionsSaying(k.docType, steps, said);
                 if (id == 1012) {
                     EXPECT_EQ(result, platform::IDOK);
                 } else {
                     EXPECT_EQ(result, platform::IDCANCEL);
                     EXPECT_FALSE(project.Exists(".pjs"));
+                }
+                ASSERT_FALSE(said.empty());
+                const std::string& message = said.back();
+                std::smatch m;
+                ASSERT_TRUE(std::regex_search(message, m, range)) << message;
+                EXPECT_EQ(m[1].str(), label);
+                const double lo = std::stod(m[2].str()), hi = std::stod(m[3].str());
+                EXPECT_GE(lo, f.range.lo) << message;
+                EXPECT_LE(hi, f.range.hi) << message;
+                EXPECT_LE(lo, hi) << message;
+                EXPECT_TRUE(value < lo || value > hi) << message;
+                if (id == 1012) continue;
+                for (const double end : {lo, hi}) {
+                    StructDataRecord moved = sound;
+                    moved.*f.field = end;
+                    const StructRangeBreak broken = FirstStructRangeBreak(DimensionDataForType(moved, type), type);
+                    EXPECT_TRUE(!broken || broken.field->field != f.field) << end << ": " << message;
                 }
             }
         }
@@ -315,55 +362,81 @@ TEST(DimensionDlg, EveryFieldOutsideItsRangeIsRefused) {
 // The rules across fields: walls that leave each span a clear opening of
 // 1 m, slabs that leave 1 m of clear height, haunches no longer than half
 // their clear span nor higher than half the clear height, top haunches at
-// least half as long as high. The bound named
-// is the one the other fields give (by hand: one span L 10000, walls 500,
-// so a clear span of 9000 and haunches up to 4500, less 250 + 2 x 4.97 x 40
-// where the cranked slab bars of one span bend past them: 3852; clear
-// height 5000).
+// least half as long as high, and spans, slabs and haunches that leave the
+// cranked slab bars of the thickest bar (a bend's setback 4.97 x 40 =
+// 198.8) a straight piece between their cranks with the slabs' layers the
+// slab less both covers apart. The range named is the one the other fields
+// give, with the reason of a bound the cranked bars set. By hand:
+// - one span, L 10000 and walls of 500: a clear span of 9000, haunches up
+//   to 4500, less 250 + 2 x 198.8 where the cranked bars bend past them and
+//   half the millimetre their straight piece keeps: 3851; clear height
+//   5000. The frame is at least 2 x 500 + 500 + 4 x 198.8 + 1 = 2296.2
+//   long, and from wall axis to wall axis at most 30000;
+// - three spans, L2 10000 and a middle wall of 500: 9500 clear, where N7
+//   crosses the layers (500 - 2 x 40 = 420 apart) four times: its haunch
+//   takes (9500 - 400 - 795.2 - 4 x 420) / 2 = 3312.4; with no boss the
+//   middle span opens at least 4 x (20 + 350 + 397.6) = 3070.4 for N4
+//   (the bottom slab's quarter, its layers 100 - 80 = 20 apart at the
+//   thinnest), and the middle span is then 3571 long;
+// - two unequal spans, L1 10000 with walls of 500: 9250 clear on the left;
+//   the left opens at least 500 + 3 x 20 + 795.2 = 1355.2 for N4 and N6
+//   (L1 >= 2105.2); the right span, 20000 - 10000 - 750 = 9250 clear, takes
+//   a boss of (9250 - 500 - 3 x 420 - 795.2) / 2 = 3347.4.
 TEST(DimensionDlg, FrameThatDoesNotFitIsRefused) {
     struct Case {
         int docType;
         const char* steps;
         int edit;
         ValueRange bound;
+        const char* reason;   // the line under the range, "" for none
     };
-    const ValueRange haunch = field_ranges::kHaunchLength_mm;
     const Case cases[] = {
         // A haunch longer than the frame.
-        {1, "set 1200 1000000\n", 1200, haunch},
-        {1, "set 1200 4501\n", 1200, {0, 3852, true}},
-        {1, "set 1202 6000\n", 1202, {0, 3852, true}},
-        {1, "set 1231 2501\n", 1231, {0, 2500, true}},
+        {1, "set 1200 1000000\n", 1200, {0, 3851, true}, "顶板弯起钢筋N3两处45度弯起之间须留直段（净跨 9000 mm，钢筋直径按 40 mm 计）。"},
+        {1, "set 1200 4501\n", 1200, {0, 3851, true}, "顶板弯起钢筋N3两处45度弯起之间须留直段（净跨 9000 mm，钢筋直径按 40 mm 计）。"},
+        {1, "set 1202 6000\n", 1202, {0, 3851, true},
+         "底板弯起钢筋N4两处45度弯起之间须留直段：凸台斜长连同框架底板凸台高(B3) 0 mm 沿板至多 3851 mm"
+         "（净跨 9000 mm，钢筋直径按 40 mm 计）。"},
+        {1, "set 1231 2501\n", 1231, {0, 2500, true}, ""},
         // A haunch 300 high runs at least 150 along the slab: one of no
         // length is refused, not drawn as a wall of haunch bars.
-        {1, "set 1231 300\n", 1200, {150, 3852}},
-        {1, "set 1200 149\nset 1231 300\n", 1200, {150, 3852}},
-        // A bottom boss and its slope (B3 along the slab) take half the
-        // clear span at most.
-        {1, "set 1202 3653\nset 1233 200\n", 1202, {0, 3652, true}},
-        // A frame of 2 m between walls of 500: no opening of 1 m left.
-        {1, "set 1021 1999\n", 1021, {2000, 40000}},
+        {1, "set 1231 300\n", 1200, {150, 3851}, ""},
+        {1, "set 1200 149\nset 1231 300\n", 1200, {150, 3851}, ""},
+        // A bottom boss and its slope (B3 along the slab) leave the cranked
+        // bars their room.
+        {1, "set 1202 3652\nset 1233 200\n", 1202, {0, 3651, true},
+         "底板弯起钢筋N4两处45度弯起之间须留直段：凸台斜长连同框架底板凸台高(B3) 200 mm 沿板至多 3851 mm"
+         "（净跨 9000 mm，钢筋直径按 40 mm 计）。"},
+        // A frame too short for the cranked bars between walls of 500,
+        // even without haunches: the frame is named, not the haunch.
+        {1, "set 1021 2296\n", 1021, {2297, 30500},
+         "顶板弯起钢筋N3两处45度弯起之间须留直段：不设梗胁时净跨也至少需 1297 mm（板厚按 100 mm、钢筋直径按 40 mm 计）。"},
         // One span of L - H1 = 30001 axis to axis: longer than the analysis takes.
-        {1, "set 1021 30501\n", 1021, {1000, 30500}},
+        {1, "set 1021 30501\n", 1021, {2297, 30500}, ""},
         // A frame higher than the general arrangement holds.
-        {3, "set 1023 8001\n", 1023, {1000, 8000}},
+        {3, "set 1023 8001\n", 1023, {2000, 8000}, ""},
         // Slabs of 2.6 m in a frame 6 m high.
-        {1, "set 1275 2600\nset 1276 2600\n", 1023, {6200, 8000}},
-        // Three spans: the middle span 10000 with a middle wall of 500 opens
-        // 9500; its haunch may be 4750.
-        {3, "set 1201 4751\n", 1201, {0, 4750, true}},
-        {3, "set 1201 100\nset 1232 300\n", 1201, {150, 4750}},
-        {3, "set 1029 1400\n", 1029, {1500, 40000}},
-        // Two unequal spans: L1 10000 with walls of 500 opens 9250.
-        {5, "set 1022 1600\nleave\n", 1022, {1750, 40000}},
-        {5, "set 1203 4626\n", 1203, {0, 4625, true}},
-        {5, "set 1234 2501\n", 1234, {0, 2500, true}},
+        {1, "set 1275 2600\nset 1276 2600\n", 1023, {6200, 8000}, ""},
+        // Three spans: the middle haunch beside N7's four crossings.
+        {3, "set 1201 4751\n", 1201, {0, 3312, true},
+         "顶板弯起钢筋N7两处45度弯起之间须留直段（中跨净跨 9500 mm，框架顶板厚(D1) 500 mm，钢筋直径按 40 mm 计）。"},
+        {3, "set 1201 100\nset 1232 300\n", 1201, {150, 3312}, ""},
+        {3, "set 1029 1400\n", 1029, {3571, 30000},
+         "底板弯起钢筋N4两处45度弯起之间须留直段：不设凸台时中跨净跨也至少需 3071 mm（板厚按 100 mm、钢筋直径按 40 mm 计）。"},
+        // Two unequal spans.
+        {5, "set 1022 1600\nleave\n", 1022, {2106, 30250},
+         "底板弯起钢筋N4、N6两处45度弯起之间须留直段：不设凸台时左跨净跨也至少需 1356 mm（板厚按 100 mm、钢筋直径按 40 mm 计）。"},
+        {5, "set 1203 4626\n", 1203, {0, 3347, true},
+         "底板弯起钢筋N4、N6两处45度弯起之间须留直段：凸台斜长连同底板凸台高(B4) 0 mm 沿板至多 3347 mm"
+         "（右跨净跨 9250 mm，底板厚(D2) 500 mm，钢筋直径按 40 mm 计）。"},
+        {5, "set 1234 2501\n", 1234, {0, 2500, true}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
         TempProject project = TempProjectOfType(c.docType);
         const int templateId = Kind(c.docType).templateId;
-        const std::string message = OutOfRangeMessage(platform::ControlLabel(templateId, c.edit), c.bound);
+        std::string message = OutOfRangeMessage(platform::ControlLabel(templateId, c.edit), c.bound);
+        if (*c.reason) message += std::string("\n") + c.reason;
         EXPECT_EQ(RunDimensions(c.docType, "dialog " + std::to_string(templateId) + "\n" + SoundFrame(c.docType) +
                                                c.steps + "ok\nmessage " + platform::ScriptQuote(message) +
                                                "\nexpect-focus " + std::to_string(c.edit) + "\ncancel\n"),

@@ -120,7 +120,7 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
     const Case cases[] = {
         {".pjs", plain, 0, ""},
         {".pjs", "75,090.00,12000,1e308,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
-         "第4个数 1e+308 超出框架轮廓斜长(L)的范围：1000 至 40000"},
+         "第4个数 1e+308 超出框架轮廓斜长(L)的范围：2697 至 30700"},
         {".pjs", "75,0,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
          "第2个数 0 超出桥交角(轴线间夹角.度)的范围：30 至 150"},
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,nan,Y,MI,Z0\n", 4,
@@ -134,7 +134,10 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
          "第3个数后应有布置、计数和排列代码"},
         // What the structure dialog once took: an angle of 8 or 172, B = 0,
         // H = -100, a slab of 0, a haunch of 1 km or longer than half its
-        // clear span (8600 - 2 x 700 = 7200), a cover of 0.
+        // clear span (8600 - 2 x 700 = 7200), a cover of 0. A value out of
+        // its own range is named with the range the frame gives it: H at
+        // least the slabs and 1 m, L at least the walls and the 1297 mm the
+        // cranked slab bars need, a haunch 300 high at least 150 long.
         {".pjs", "75,008.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
          "第2个数 8 超出桥交角(轴线间夹角.度)的范围：30 至 150"},
         {".pjs", "75,172.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
@@ -142,36 +145,37 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
         {".pjs", "75,090.00,0,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
          "第3个数 0 超出正桥实际宽(B)的范围：1000 至 100000"},
         {".pjs", "75,090.00,12000,8600,-100\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
-         "第5个数 -100 超出框架轮廓高(H)的范围：1000 至 8000"},
+         "第5个数 -100 超出框架轮廓高(H)的范围：2500 至 8000"},
         {".pjs", "75,090.00,12000,8600,6400\n0,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 2,
          "第1个数 0 超出框架顶板厚(D1)的范围：100 至 3000"},
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n1000000,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 3,
-         "第1个数 1000000 超出框架边跨顶板梗胁斜长(A1)的范围：0 至 10000"},
+         "第1个数 1000000 超出框架边跨顶板梗胁斜长(A1)的范围：150 至 2951"},
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n3601,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 3,
-         "第1个数 3601 超出框架边跨顶板梗胁斜长(A1)的范围：0 至 2952"},
+         "第1个数 3601 超出框架边跨顶板梗胁斜长(A1)的范围：150 至 2951"},
         // A top haunch with a height runs at least half its height along the
         // slab (one of 0 x 300 ordered haunch bars of 18 m); a bottom boss
         // and its slope take half the clear span at most.
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n0,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 3,
-         "第1个数 0 超出框架边跨顶板梗胁斜长(A1)的范围：150 至 2952"},
+         "第1个数 0 超出框架边跨顶板梗胁斜长(A1)的范围：150 至 2951"},
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n149,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 3,
-         "第1个数 149 超出框架边跨顶板梗胁斜长(A1)的范围：150 至 2952"},
+         "第1个数 149 超出框架边跨顶板梗胁斜长(A1)的范围：150 至 2951"},
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n150,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 0, ""},
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n0,0,0,0,3301,300\n100,100,40,Y,MI,Z0\n", 3,
          "第5个数 3301 超出"},
         // One span: the cranked bottom bars bend 250 mm past the boss and
-        // take two 45 degree bends of up to 40 mm at each end, so the boss
-        // and its slope end 250 + 2 x 4.97 x 40 short of mid-span.
-        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n0,0,0,0,2653,300\n100,100,40,Y,MI,Z0\n", 3,
-         "第5个数 2653 超出框架底板凸台斜长(A3)的范围：0 至 2652"},
-        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n0,0,0,0,2652,300\n100,100,40,Y,MI,Z0\n", 0, ""},
+        // take two 45 degree bends of up to 40 mm at each end, and keep a
+        // millimetre between their cranks, so the boss and its slope end
+        // 250 + 2 x 4.97 x 40 + 0.5 short of mid-span.
+        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n0,0,0,0,2652,300\n100,100,40,Y,MI,Z0\n", 3,
+         "第5个数 2652 超出框架底板凸台斜长(A3)的范围：0 至 2651"},
+        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n0,0,0,0,2651,300\n100,100,40,Y,MI,Z0\n", 0, ""},
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,0,Y,MI,Z0\n", 4,
          "第3个数 0 超出净保护层厚的范围：15 至 200"},
         // The span from wall axis to wall axis as the analysis takes it, at
         // most 30 m: one span of L - H1 = 30000 passes, 30001 does not.
         {".pjs", "75,090.00,12000,30700,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 0, ""},
         {".pjs", "75,090.00,12000,30701,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
-         "第4个数 30701 超出框架轮廓斜长(L)的范围：1000 至 30700"},
+         "第4个数 30701 超出框架轮廓斜长(L)的范围：2697 至 30700"},
         // A line after the code line: a file put together from two.
         {".pjs", plain + "75,090.00,12000,8600,6400\n", 5, "数已读完，该行多余"},
         {".pjs", plain + "\n  \n", 0, ""},
@@ -367,16 +371,20 @@ TEST(ProjectFileChecks, EdgeSpansAddUpToTheFrame) {
         {4, 40000, 11000, 9000, ""},
         {4, 40000, 10000, 9000, "第6个数 L1 = 10000 与框架尺寸不符：应为 (L - 2 L2) / 2 = 11000"},
         // The middle span within the 30 m the analysis takes, the frame
-        // within the 40 m the general arrangement holds.
+        // within the 40 m the general arrangement holds; the middle span
+        // at least 600 + 4 x (30 + 350 + 397.6) for the bottom bars N4 (a
+        // middle wall of 600, the slab's layers at most 100 - 2 x 35 apart
+        // at the thinnest), the frame at least L2 + 2 x (800 + 300 +
+        // 1535.2) (an edge span's N4: 650 + 795.2 + 3 x 30).
         {3, 40000, 5000, 30000, ""},
-        {3, 40000, 5000, 30001, "第7个数 30001 超出框架中跨斜长(L2)的范围：1000 至 30000"},
-        {3, 40001, 15000, 10001, "第4个数 40001 超出框架轮廓斜长(L)的范围：1000 至 40000"},
+        {3, 40000, 5000, 30001, "第7个数 30001 超出框架中跨斜长(L2)的范围：3711 至 30000"},
+        {3, 40001, 15000, 10001, "第4个数 40001 超出框架轮廓斜长(L)的范围：15272 至 40000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " spans, L " << c.L << ", L1 " << c.L1 << ", L2 " << c.L2);
         TempProject project(c.type);
-        project.Put(".pjs", platform::StrFormat("75,090.00,12000,%.0f,7000\n800,900,800,600,%s,%.0f,%.0f\n"
-                                                "600,200,500,180,400,150\n100,150,35,Y,MI,Z0\n",
+        project.Put(".pjs", platform::StrFormat("75,090.00,12000,%.0f,7000\n800,800,800,600,%s,%.0f,%.0f\n"
+                                                "600,200,500,180,0,0\n100,150,35,Y,MI,Z0\n",
                                                 c.L, c.type == 4 ? "700" : "0", c.L1, c.L2));
         const DataFileCheck check = CheckStructDataFile(project.Base(), false);
         EXPECT_TRUE(check.found);

@@ -103,7 +103,7 @@ TEST(ProjectSummary, RefusesWhatTheAnalysisRefuses) {
         // A haunch longer than half the clear span, 8000 - 2 x 800, less
         // where the one span's cranked slab bars bend past it.
         {"75,090.00,12000,8000,6000\n600,700,800,0,0,0,0\n3201,300,0,0,300,100\n150,160,50,Y,Q,Z0\n",
-         "第1个数 3201 超出框架边跨顶板梗胁斜长(A1)的范围：0 至 2552"},
+         "第1个数 3201 超出框架边跨顶板梗胁斜长(A1)的范围：150 至 2551"},
         {"75,090.00,12000,8000,6000\n600,700,800,0,0,0,0\n300,300,0,0,300,100\n150,0,50,Y,Q,Z0\n",
          "第2个数 0 超出墙构造筋间距的范围：50 至 1000"},
     };

@@ -152,7 +152,9 @@ TEST(FemModelLoad, TwoUnequalSpansEachTheirOwnIntensity) {
         SCOPED_TRACE(c.what);
         TempProject project(2, true);
         SampleProject sample;
-        sample.structure = "ZUMJG V5.0\n75,090.00,12000,22000,7000\n800,900,800,900,700,600,700,16000,6000,0,0\n"
+        // A top slab of 570 without haunches: G29, which the long frame
+        // gets, passes over a middle wall of 600.
+        sample.structure = "ZUMJG V5.0\n75,090.00,12000,22000,7000\n570,900,800,900,700,600,700,16000,6000,0,0\n"
                            "0,0,0,0,0,0,0,0\n100,150,35,Y,MI,Z0\n";
         sample.bottomLoads = std::string("1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n") +
                              c.intensities + "\n0,0.00,0,0.00\n";

@@ -53,13 +53,18 @@ std::string TopLoads(bool doubleLine) {
 // 6 m + 10 m as in the example: once with the slabs and walls of
 // both spans alike and no haunches, once with slabs, walls and haunches of
 // their own in each span.
+// Without haunches the top slabs are 570 thick, as thick as lets G29 (which
+// a frame longer than 6 m gets) pass over the middle wall of 600 whichever
+// span is the left one.
 const UnequalFrame kMirroredFrames[] = {
-    {6000, 10000, 800, 900, 800, 900, 800, 800, 0, 0, 0, 0, 0, 0, 0, 0},
+    {6000, 10000, 570, 900, 570, 900, 800, 800, 0, 0, 0, 0, 0, 0, 0, 0},
     {6000, 10000, 700, 800, 650, 750, 700, 800, 600, 200, 500, 180, 400, 150, 350, 140},
     // The bundled example's spans, slabs, walls and haunches: 9 m + 8 m.
     {9000, 8000, 700, 800, 650, 750, 700, 700, 500, 250, 500, 250, 0, 0, 0, 0},
-    // A long span beside a short one: 16 m + 6 m.
-    {16000, 6000, 1000, 1100, 700, 800, 1000, 700, 800, 300, 500, 200, 500, 200, 300, 120},
+    // A long span beside a short one: 16 m + 6 m. The short span's boss
+    // lies under the long span's bottom slab of 1100, whose cranked bars
+    // leave it and its slope 307 mm along the slab.
+    {16000, 6000, 1000, 1100, 700, 800, 1000, 700, 800, 300, 500, 200, 500, 200, 150, 120},
 };
 
 // The project of a frame or of its mirror image, with the load data the

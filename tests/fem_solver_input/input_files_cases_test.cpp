@@ -2,6 +2,7 @@
 // small project, and what a generation does when a file cannot be written.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -163,12 +164,14 @@ TEST(SolverInputCases, FourSpans) {
 }
 
 // Frames without haunches write the plain thicknesses and no value that is
-// not a number, for every span count and a skew.
+// not a number, for every span count and a skew. Three spans have a top
+// slab of 570, as thick as lets G31 (which every frame of three spans
+// gets) pass over a middle wall of 600 without haunches beside it.
 TEST(SolverInputCases, NoHaunches) {
     static const char* const kRest[] = {
         ",12000,9000,7000\n800,900,800,0,0,0,0\n0,0,0,0,0,0\n",
         ",12000,18000,7000\n800,900,800,600,0,0,0\n0,0,0,0,0,0\n",
-        ",12000,30000,7000\n800,900,800,600,0,10000,10000\n0,0,0,0,0,0\n",
+        ",12000,30000,7000\n570,900,800,600,0,10000,10000\n0,0,0,0,0,0\n",
         ",12000,40000,7000\n800,900,800,600,700,11000,9000\n0,0,0,0,0,0\n",
     };
     for (int spans = 1; spans <= 4; ++spans) {
@@ -183,11 +186,12 @@ TEST(SolverInputCases, NoHaunches) {
             // Top-slab strips as thick as the slab, walls as their skew
             // thickness square to the skew.
             const std::vector<double> ds9 = FileNumbers("DS9");
-            EXPECT_NEAR(ds9[2], 1 + 0.08 + 0.00001, 1e-9);
-            EXPECT_NEAR(ds9[4], 1 + 0.08 + 0.00002, 1e-9);
+            const double top = spans == 3 ? 0.057 : 0.08;   // the top slab x 0.1
+            EXPECT_NEAR(ds9[2], 1 + top + 0.00001, 1e-9);
+            EXPECT_NEAR(ds9[4], 1 + top + 0.00002, 1e-9);
             const std::vector<std::string> ds16 = FileLines("DS16");
             const double wall = skew[1] == '9' ? 80 : 75;   // 0.8 cos 20 = 0.752
-            EXPECT_EQ(NumbersOf(ds16[5])[0], 80);
+            EXPECT_EQ(NumbersOf(ds16[5])[0], std::round(top * 1000));
             EXPECT_EQ(NumbersOf(ds16[8])[0], wall);
         }
     }

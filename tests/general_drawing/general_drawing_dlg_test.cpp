@@ -236,15 +236,17 @@ TEST(GeneralDrawingDlg, TakesTheBoxItDerived) {
          "expect 1023 50\n"},
         {"75,150.00,12000,9000,7000\n800,900,100,0,0,0,0\n600,200,0,0,400,150\n100,150,35,Y,MI,Z0\n",
          "expect 1023 50\n"},
-        {"75,030.00,12000,2200,7000\n800,900,100,0,0,0,0\n0,0,0,0,0,0\n100,150,35,Y,MI,Z0\n", "expect 1018 1000\n"},
-        {"75,030.00,12000,1200,7000\n800,900,100,0,0,0,0\n0,0,0,0,0,0\n100,150,35,Y,MI,Z0\n", "expect 1018 500\n"},
+        // Short frames with slabs their cranked bars take (a slab at most
+        // 2 x 35 + (L - 1 - 6 x 4.97 x 40 - 2 x 98) / 2 thick).
+        {"75,030.00,12000,2200,7000\n400,400,100,0,0,0,0\n0,0,0,0,0,0\n100,150,35,Y,MI,Z0\n", "expect 1018 1000\n"},
+        {"75,030.00,12000,1500,7000\n100,100,100,0,0,0,0\n0,0,0,0,0,0\n100,150,35,Y,MI,Z0\n", "expect 1018 650\n"},
         {"75,090.00,12000,30000,7000\n800,900,800,0,0,0,0\n10000,1,0,0,400,150\n100,150,35,Y,MI,Z0\n",
          "expect 1026 10000\n"},
         // A haunch as long as the structure check takes (7400 / 2 less the
-        // cranked slab bars' room, 250 + 2 x 4.97 x 40), longer along the
+        // cranked slab bars' room, 250 + 2 x 4.97 x 40 + 0.5), longer along the
         // skew than half the clear span (7400 / 2), its slope rounded up to
         // three decimals: within the bound its run keeps.
-        {"75,030.00,12000,9000,7000\n800,900,800,0,0,0,0\n3052,7,0,0,400,150\n100,150,35,Y,MI,Z0\n",
+        {"75,030.00,12000,9000,7000\n800,900,800,0,0,0,0\n3051,7,0,0,400,150\n100,150,35,Y,MI,Z0\n",
          "expect 1018 3700\nexpect 1025 7\n"},
     };
     for (const Case& c : cases) {

@@ -350,6 +350,18 @@ struct Sheets {
     bool Has(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
 };
 
+// Whether a drawing refused a frame for the bars the design chose, which
+// the structure data do not know: a slab or wall too thin for the cover
+// and the bars of both faces, a slab too thin for the slope between the two
+// bends of a crank ("不小于", the bound of a thicker slab), or an auxiliary
+// bar the engineer chose without room for its cranks.
+inline bool RefusedForTheDesignsBars(const std::string& message) {
+    const auto has = [&](const char* text) { return message.find(text) != std::string::npos; };
+    return has("放不下上下两层受力筋") || has("放不下两侧受力筋") ||
+           (has("放不下") && has("弯起钢筋") && has("不小于") && !has("跨度") && !has("斜长(L")) ||
+           (has("放不下") && has("辅助") && has("不选用"));
+}
+
 // Draws one frame and reads its schedule and sheets back, the stirrup row
 // against its detail and the diameter rows against the bars (see
 // ReadSheetFigures).
@@ -379,16 +391,19 @@ inline void DrawAndRead(const Kind& kind, const R& frame, const std::string& whe
     CRebarDrawing dwg(g_projectBasePath);
     dwg.DrawRebarStructure(scale);
     if (!host.Finished()) {
-        // A frame the drawing cannot hold is refused with its reason: a
-        // slab or wall too thin for its bars, a top face without long bars.
-        // A work file's message (a layout value out of its rule) names no
-        // field of the frame and is a fault.
+        // A frame the structure check takes is drawn, unless the bars the
+        // design chose do not fit it: a slab or wall too thin for their
+        // cover and diameters, a slab too thin for the slope of a crank, an
+        // auxiliary bar the engineer chose. The check has refused a frame
+        // whose cranked slab bars keep no straight piece or whose top face
+        // has no long bar; a work file's message (a layout value out of its
+        // rule) names no field of the frame. Either is a fault.
         const std::vector<std::string> said = host.Messages();
         const std::string last = said.empty() ? host.Error() : said.back();
-        if (last.find("放不下") != std::string::npos || last.find("无长钢筋") != std::string::npos)
+        if (RefusedForTheDesignsBars(last))
             ++sweep.refused;
         else
-            sweep.Fault(where, "not drawn: " + last);
+            sweep.Fault(where, "not drawn: " + last.substr(0, last.find('\n')));
         return;
     }
     ++sweep.drawn;

@@ -14,11 +14,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/dimension_data.h"
@@ -49,8 +51,9 @@ using namespace bar_table_sweep;
 // arrangements (square only "Z0"): every frame the check takes is drawn,
 // and its schedule, its bar sheet and its layout sheet order real bars: no
 // count, length or shape dimension below zero, and no dimension of either
-// sheet printed below zero. A frame whose cranked slab bars keep no straight
-// piece is refused by the drawing with the field that leaves them none.
+// sheet printed below zero. A frame the drawing refuses is refused for the
+// bars the design chose; one whose cranked slab bars keep no straight
+// piece, or whose top face keeps no long bar, the check has refused.
 TEST(BarTableSweep, StructureRangeEnds) {
     BindWriterOnce();
     const auto start = std::chrono::steady_clock::now();
@@ -84,6 +87,227 @@ TEST(BarTableSweep, RangeEndSheetsReadBack) {
     Report(sweep, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
+namespace {
+
+// The rebar design of a frame as the design writes it: the bars it adds to
+// a frame longer than 6 m whether the engineer chose them or not (two
+// spans G29 and G35, three spans G31 and G36, four spans G32, G35, G39 and
+// G42), one each; with the sample design's bars, or main bars of the
+// thickest size the diameter list takes (40 mm, a bend's setback 198.8).
+RebarDesign DesignOf(const Kind& kind, const R& frame, bool thickestMainBars) {
+    static const std::vector<int> kLongFrameMarks[] = {{}, {29, 35}, {31, 36}, {32, 35, 39, 42}};
+    RebarDesign design;
+    if (frame.L > 6000)
+        for (int mark : kLongFrameMarks[kind.spans - 1]) design.auxBars.push_back(StrFormat("G%d1", mark));
+    if (thickestMainBars) design.line2 = {40, 40, 40};
+    return design;
+}
+
+// The dialog's message of a refusal with '*' for any text: whether it matches.
+bool Matches(const std::string& text, const std::string& pattern) {
+    std::string expression;
+    for (const char ch : pattern) {
+        if (ch == '*') expression += "[\\s\\S]*";
+        else if (std::strchr("\\^$.|?+()[]{}", ch)) expression += std::string("\\") + ch;
+        else expression += ch;
+    }
+    return std::regex_match(text, std::regex(expression));
+}
+
+}  // namespace
+
+// The cranked slab bars, each span kind, held where the frame is entered:
+// the structure check refuses a span, slab or haunch that leaves them no
+// straight piece between their cranks with any bars the design may choose
+// (the thickest bar's bends, 4 x 4.97 x 40 = 795.2 between two cranks; a
+// slab's layers as far apart as the slab less both covers, 2 x 35), names
+// the one field that is out with the whole range the frame gives it and
+// says why, and a frame moved to that range is not refused for the same
+// field again. The sample frames, by hand:
+// - one span, 7400 between walls of 800: L = 2400 leaves no room even
+//   without haunches, which need 2 x (250 + 2 x 198.8) + 1 = 1296.2 between
+//   the walls (it was told "A1 应在 0 至 -148"): L is named, at least 2897;
+//   a frame 6000 long with a slab of 3000, whose crank moves along it, keeps
+//   the piece 6000 - 2 (98 + t + 198.8) - 795.2 >= 1 (98 the thickest wall
+//   bar axis, 35 + 40 + 20 + 3): t <= 2305.1, D1 <= 2375;
+// - two spans, 5000 between the walls: N3 and N5 cross the layers three
+//   times, D1 <= 70 + (5000 - 400 - 795.2) / 3 = 1338 (D1 = 2275 was drawn
+//   up to the reinforcement drawing), D2 <= 70 + (5000 - 500 - 795.2) / 3 =
+//   1304; the haunch at most (5000 - 400 - 3 x 630 - 795.2) / 2 = 957; a
+//   boss 2450 high is named itself (it was "D2 800 mm 放不下底板的弯起钢
+//   筋"), with its slope at most (5000 - 500 - 3 x 730 - 795.2) / 2 = 757;
+// - three spans, 5000 and 7400: G31, which every frame of three spans gets,
+//   needs H2 + A1 + A2 + 400 >= 2t while N3 and N7 hold A1 and A2 to
+//   (5000 - 1195.2 - 2t) / 2 and (7400 - 1195.2 - 4t) / 2: t <= (6200 -
+//   795.2 + 600 - 3) / 5 = 1200.4, so D1 <= 1270 at 1600 and at 1800 alike
+//   (they were told A2, and 1518 for N7); at 1200 the middle haunch is named,
+//   between 2 x 1130 - 1000 - 600 = 660 and (6204.8 - 4520) / 2 = 842.4;
+//   N4's quarter of the middle span holds D2 to 70 + (3700 - 350 - 397.6)
+//   / 3 = 1054;
+// - four spans, 6850 and 7750: D1 <= 70 + (7750 - 600 - 795.2) / 3, D2 <=
+//   70 + (7750 - 500 - 795.2) / 3; a middle span of 1750 is named with the
+//   least 750 + 600 + 3 x 30 + 795.2 its top bars need at the thinnest slab;
+//   at 30 degrees with the slab bars square to the frame a bridge of 100 m
+//   leaves the top face no long bar: B <= (33000 - 1600 + 400) tan 30;
+// - two unequal spans, 5800 and 7700: the left haunch at most (5800 - 400 -
+//   3 x 730 - 795.2) / 2 = 1207 and, for G29 of the long frame, at least
+//   730 - 400 - 200 = 130; the left boss with its slope of 180 at most
+//   (5800 - 500 - 3 x 830 - 795.2) / 2 = 1007; the top slab at most 70 +
+//   (5800 + 800 - 795.2 - 4) / 5 = 1230, where G29 and N3 meet.
+TEST(BarTableSweep, CrankedSlabBarsAreHeldWhereTheFrameIsEntered) {
+    const struct {
+        int kind;
+        std::vector<std::pair<double R::*, double>> set;
+        const char* named;
+        double lo, hi;
+        const char* message;   // the dialog's, '*' for any text
+    } cases[] = {
+        {0, {{&R::L, 2400}}, "L", 2897, 30800,
+         "框架轮廓斜长(L) 应在 2897 至 30800 之间！\n顶板弯起钢筋N3两处45度弯起之间须留直段：不设梗胁时净跨也至少需 1297 mm"
+         "（板厚按 100 mm、钢筋直径按 40 mm 计）。"},
+        {0, {{&R::L, 6000}, {&R::D1, 3000}}, "D1", 100, 2375,
+         "框架顶板厚(D1) 应在 100 至 2375 之间！\n顶板弯起钢筋N3两处45度弯起之间须留直段：净跨 4400 mm 中不设梗胁时，"
+         "板内两层钢筋至多相距 2305 mm（板厚减去两侧净保护层厚 35 mm，钢筋直径按 40 mm 计）。"},
+        {1, {{&R::D1, 2275}}, "D1", 100, 1338, "*\n顶板弯起钢筋N3、N5两处45度弯起之间须留直段：每孔净跨 5000 mm 中*1268 mm*"},
+        {1, {{&R::D2, 2275}}, "D2", 100, 1304, "*\n底板弯起钢筋N4、N6*每孔净跨 5000 mm 中不设凸台时*1234 mm*"},
+        {1, {{&R::A1, 1200}}, "A1", 100, 957,
+         "框架边跨顶板梗胁斜长(A1) 应在 100 至 957 之间！\n顶板弯起钢筋N3、N5两处45度弯起之间须留直段（每孔净跨 5000 mm，"
+         "框架顶板厚(D1) 700 mm，钢筋直径按 40 mm 计）。"},
+        {1, {{&R::B3, 2450}}, "B3", 0, 757,
+         "框架底板凸台高(B3) 应在 0 至 757 之间！\n底板弯起钢筋N4、N6两处45度弯起之间须留直段：框架底板厚(D2) 800 mm 时"
+         "每孔凸台连同其斜坡沿板至多 757 mm（钢筋直径按 40 mm 计）。"},
+        {2, {{&R::D1, 1800}}, "D1", 100, 1270,
+         "框架顶板厚(D1) 应在 100 至 1270 之间！\n顶板辅助钢筋G31两处45度弯起之间须留直段，中墙与两侧梗胁 H2 + A1 + A2 + 400 "
+         "须不小于顶板两层钢筋间距的两倍（框架长于 6000 mm 时配筋设计加设此筋），而梗胁又须容下各跨的弯起钢筋：板内两层钢筋"
+         "至多相距 1200 mm（板厚减去两侧净保护层厚 35 mm，钢筋直径按 40 mm 计）。"},
+        {2, {{&R::D1, 1600}}, "D1", 100, 1270, "框架顶板厚(D1) 应在 100 至 1270 之间！\n顶板辅助钢筋G31*"},
+        {2, {{&R::D1, 1200}}, "A2", 660, 842,
+         "框架中跨顶板梗胁斜长(A2) 应在 660 至 842 之间！\n顶板弯起钢筋N7两处45度弯起之间须留直段（中跨净跨 7400 mm，"
+         "框架顶板厚(D1) 1200 mm，钢筋直径按 40 mm 计）。"},
+        {2, {{&R::D2, 2275}}, "D2", 100, 1054, "*\n底板弯起钢筋N4*中跨净跨 7400 mm 中不设凸台时，板内两层钢筋至多相距 984 mm*"},
+        {3, {{&R::D1, 2275}}, "D1", 100, 2188, "*\n顶板弯起钢筋N3、N5、N7*中跨净跨 7750 mm 中*2118 mm*"},
+        {3, {{&R::D2, 2275}}, "D2", 100, 2221, "*\n底板弯起钢筋N4、N6*中跨净跨 7750 mm 中*2151 mm*"},
+        {3, {{&R::L2, 1750}}, "L2", 2236, 17494, "*\n顶板弯起钢筋N3、N5、N7两处45度弯起之间须留直段：不设梗胁时中跨净跨也至少需 1486 mm*"},
+        {3, {{&R::AF, 30}, {&R::B, 100000}}, "B", 1000, 18359,
+         "正桥实际宽(B) 应在 1000 至 18359 之间！\n正交(ZH)布置的顶板顶面须有长钢筋：桥宽在桥交角下斜出 B / tan a（a 为锐角），"
+         "不得超过顶板顶面的 31800 mm（L - 2 H1 + 200 + ZB），桥交角 30 度时桥宽至多 18359 mm；也可改用斜交(XE)布置。"},
+        {4, {{&R::A1, 1434}}, "A1", 130, 1207, "*\n顶板弯起钢筋N3、N5*（左跨净跨 5800 mm，顶板厚(D1) 800 mm，钢筋直径按 40 mm 计）。"},
+        {4, {{&R::A1, 100}}, "A1", 130, 1207,
+         "顶板梗胁长(A1) 应在 130 至 1207 之间！\n顶板辅助钢筋G29两处45度弯起之间须留直段，H2 / 2 + A1 + 200 须不小于顶板两层"
+         "钢筋间距（框架长于 6000 mm 时配筋设计加设此筋）；顶板厚(D1) 800 mm 时两层钢筋至多相距 730 mm（板厚减去两侧净保护层厚 35 mm）。"},
+        {4, {{&R::A3, 1054}}, "A3", 0, 827, "*凸台斜长连同底板凸台高(B3) 180 mm 沿板至多 1007 mm（左跨净跨 5800 mm*"},
+        {4, {{&R::D1, 3000}}, "D1", 100, 1230, "*\n顶板辅助钢筋G29*至多相距 1160 mm*"},
+    };
+    for (const auto& c : cases) {
+        const Kind& kind = kKinds[c.kind];
+        R r = SampleFrame(kind.type);
+        for (const auto& [field, value] : c.set) r.*field = value;
+        if (r.AF != 90) r.arrangementCode = "ZH";
+        SCOPED_TRACE(StrFormat("%s %s=%.0f", kind.name, c.named, r.*c.set.back().first));
+        const StructRangeBreak broken = FirstStructRangeBreak(Stored(r, kind.type), kind.type);
+        ASSERT_TRUE(broken);
+        EXPECT_STREQ(broken.field->symbol, c.named);
+        EXPECT_EQ(broken.range.lo, c.lo);
+        EXPECT_EQ(broken.range.hi, c.hi);
+        const std::string message = StructRangeDialogMessage(kind.type, broken);
+        EXPECT_TRUE(Matches(message, c.message)) << message << "\n" << c.message;
+        // The file's reader says the same, with the value.
+        const std::string read = StructRangeMessage("x.pjs", kind.type, broken);
+        EXPECT_NE(read.find(StrFormat("%.0f 至 %.0f（", c.lo, c.hi)), std::string::npos) << read;
+        // Moved to its range, the field is not named again.
+        r.*broken.field->field = broken.value > c.hi ? c.hi : c.lo;
+        const StructRangeBreak next = FirstStructRangeBreak(Stored(r, kind.type), kind.type);
+        EXPECT_TRUE(!next || next.field != broken.field) << next.field->symbol;
+    }
+}
+
+// Whatever a structure field is entered as, the refusal that names it
+// names one range, never empty and without the value, the same for every
+// value on the same side of it (each span kind's sample frame, square and at
+// 30 degrees with the slab bars square to the frame, every field over its
+// own range in steps of a fortieth); the field moved to the range's near
+// end is not named again. (Three spans told D1 = 1200 "应不大于 1143", 1800
+// "1518" and 1600 named A2; one span L = 2400 "A1 应在 0 至 -148".)
+TEST(BarTableSweep, ARefusalNamesOneRangeTheFrameHolds) {
+    for (const Kind& kind : kKinds) {
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {30, "ZH"}}) {
+            R frame = SampleFrame(kind.type);
+            frame.AF = angle;
+            frame.arrangementCode = layout;
+            if (angle != 90) frame.B = 5000;   // a width the top face's long bars take at 30 degrees
+            ASSERT_FALSE(FirstStructRangeBreak(Stored(frame, kind.type), kind.type)) << kind.name << " " << angle;
+            for (const StructField& f : kStructFields) {
+                if (!TypeHasField(kind.type, f.field) || f.field == &R::AF) continue;
+                if (kind.type == BridgeType::TwoUnequalSpans && f.field == &R::L2) continue;   // derived
+                std::map<bool, ValueRange> named;   // by side: above the range, below it
+                for (int k = 0; k <= 40; ++k) {
+                    R r = frame;
+                    r.*f.field = std::round(f.range.lo + k * (f.range.hi - f.range.lo) / 40);
+                    const StructRangeBreak broken = FirstStructRangeBreak(Stored(r, kind.type), kind.type);
+                    if (!broken) continue;
+                    const std::string where = StrFormat("%s %.0f° %s=%.0f: %s", kind.name, angle, f.symbol,
+                                                        r.*f.field, broken.field->symbol);
+                    EXPECT_LE(broken.range.lo, broken.range.hi) << where;
+                    EXPECT_FALSE(broken.range.Holds(broken.value)) << where;
+                    if (broken.field != &f) continue;
+                    const bool above = broken.value > broken.range.hi;
+                    if (!named.count(above)) named[above] = broken.range;
+                    EXPECT_EQ(named[above].lo, broken.range.lo) << where;
+                    EXPECT_EQ(named[above].hi, broken.range.hi) << where;
+                    r.*f.field = above ? std::floor(broken.range.hi) : std::ceil(broken.range.lo);
+                    const StructRangeBreak next = FirstStructRangeBreak(Stored(r, kind.type), kind.type);
+                    EXPECT_TRUE(!next || next.field != &f) << where;
+                }
+            }
+        }
+    }
+}
+
+// Every frame the structure check takes is drawn: each span kind, each
+// structure field at both ends of the range the check gives it at the
+// angle and the slab bar arrangement drawn (among them the bounds of the
+// cranked slab bars, of the hat bar a long frame gets and of the top
+// face's long bars), square, at 30 degrees with the slab bars square to
+// the frame and at 120 degrees along the skew; with the bars the rebar
+// design adds to every frame longer than 6 m, and main bars of the sample
+// design's 25 mm and of 40 mm, the thickest the diameter list takes. The
+// drawing refuses only a frame the bars the design chose do not fit (a
+// slab or wall too thin for their cover and diameters, a slab too thin for
+// a crank's slope), and every frame drawn orders real bars: no count,
+// length or shape dimension below zero, none printed below zero.
+TEST(BarTableSweep, EveryFrameTheCheckTakesIsDrawn) {
+    BindWriterOnce();
+    const auto start = std::chrono::steady_clock::now();
+    Sweep sweep;
+    int ends = 0;
+    for (const Kind& kind : kKinds) {
+        for (const auto& [angle, layout] :
+             {std::pair<double, const char*>{90, "Z0"}, {30, "ZH"}, {120, "XE"}}) {
+            R sample = SampleFrame(kind.type);
+            sample.AF = angle;
+            sample.arrangementCode = layout;
+            // The widest bridge whose top face keeps long bars at this angle.
+            if (FirstStructRangeBreak(Stored(sample, kind.type), kind.type)) ToRangeEnd(sample, kind.type, &R::B, true);
+            for (const StructField& f : kStructFields) {
+                if (f.field == &R::AF || !TypeHasField(kind.type, f.field)) continue;
+                for (const bool high : {false, true}) {
+                    R r = sample;
+                    if (!ToRangeEnd(r, kind.type, f.field, high)) continue;
+                    ++ends;
+                    for (const bool thickest : {false, true}) {
+                        const std::string where = StrFormat("%s %s=%.0f %.0f° %s %s", kind.name, f.symbol, r.*f.field,
+                                                            angle, layout, thickest ? "40" : "25");
+                        DrawAndRead(kind, r, where, sweep, nullptr, true, DesignOf(kind, r, thickest));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(ends, 250);
+    EXPECT_GT(sweep.drawn, 2 * ends * 8 / 10);
+    Report(sweep, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
 // A near-square skew end: the offset of the end (B / tan 89 degrees, 209
 // mm over a width of 12 m) is smaller than the end gap of each face, so
 // no face has graded short bars; none is counted below zero, and the long
@@ -112,14 +336,14 @@ TEST(BarTableSweep, NearSquareEndsHaveNoGradedBarsBelowZero) {
 
 // Haunches as long as the range takes: the stirrups of the top slab
 // between them are none, never fewer. One span: 9000 - 1600 = 7400 clear,
-// A1 = 7400 / 2 - 250 - 2 x 4.97 x 40 = 3052 (the cranked bars' room), with
-// 15 stirrups over the clear span and 8 left out at each haunch.
+// A1 = 7400 / 2 - 250 - 2 x 4.97 x 40 - 0.5 = 3051 (the cranked bars'
+// room), with 15 stirrups over the clear span and 8 left out at each haunch.
 TEST(BarTableSweep, StirrupsBetweenHaunchesThatTakeTheSlab) {
     BindWriterOnce();
     const Kind& one = kKinds[0];
     R r = SampleFrame(one.type);
     ASSERT_TRUE(ToRangeEnd(r, one.type, &R::A1, true));
-    EXPECT_EQ(r.A1, 3052);
+    EXPECT_EQ(r.A1, 3051);
     Sweep sweep;
     DrawAndRead(one, r, "one", sweep);
     for (const auto& [what, first] : sweep.faults) EXPECT_EQ(what.find("count -"), std::string::npos) << what;
@@ -129,8 +353,12 @@ TEST(BarTableSweep, StirrupsBetweenHaunchesThatTakeTheSlab) {
 // bars, bent 250 mm past its end over two 45 degree bends each, would run
 // past each other at mid-span is refused with the field, its value and
 // the bound; the clear span of 7400 leaves 7400 / 2 - 250 - 2 x 4.97 x 40
-// = 3052.4 for A1, and 150 less for A3 beside its 45 degree slope B3. At
-// the bounds every piece of the bar sheet measures above zero.
+// = 3052.4 for A1, less the half millimetre of the 1 mm the piece between
+// the cranks keeps (the sheet prints it to the millimetre; at 3052 with
+// main bars of 40 mm it kept 0.8 and the drawing refused the frame), and
+// 150 less for A3 beside its 45 degree slope B3. At the bounds the frame
+// draws with the sample's main bars and with 40 mm ones, every piece of
+// the bar sheet above zero.
 TEST(BarTableSweep, OneSpanHaunchesLeaveTheCrankedBarsTheirMiddle) {
     BindWriterOnce();
     const Kind& one = kKinds[0];
@@ -138,7 +366,7 @@ TEST(BarTableSweep, OneSpanHaunchesLeaveTheCrankedBarsTheirMiddle) {
         double R::*field;
         const char* symbol;
         double bound;
-    } cases[] = {{&R::A1, "A1", 3052}, {&R::A3, "A3", 2902}};
+    } cases[] = {{&R::A1, "A1", 3051}, {&R::A3, "A3", 2901}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.symbol);
         R r = SampleFrame(one.type);
@@ -157,10 +385,13 @@ TEST(BarTableSweep, OneSpanHaunchesLeaveTheCrankedBarsTheirMiddle) {
         r.*c.field = c.bound;
         for (const double angle : {30.0, 90.0, 150.0}) {
             r.AF = angle;
-            Sweep sweep;
-            DrawAndRead(one, r, StrFormat("one %s %.0f", c.symbol, angle), sweep);
-            EXPECT_EQ(sweep.drawn, 1);
-            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+            for (const bool thickest : {false, true}) {
+                Sweep sweep;
+                DrawAndRead(one, r, StrFormat("one %s %.0f %d", c.symbol, angle, thickest ? 40 : 25), sweep, nullptr,
+                            true, DesignOf(one, r, thickest));
+                EXPECT_EQ(sweep.drawn, 1);
+                for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+            }
         }
     }
 }
@@ -222,7 +453,7 @@ TEST(BarTableSweep, OneSpanThickSlabsMoveTheirCranks) {
     }
 }
 
-// One span with a flat top haunch: A1 at the top of its range (3052 on
+// One span with a flat top haunch: A1 at the top of its range (3051 on
 // the sample frame) over B1 = 200, a slope of 1 in 15. Its haunch bar N7
 // runs along the haunch until it meets the top bar layer, which this slope
 // reaches only some 11 m further on: the bar came out at 17 m in a box of
@@ -235,7 +466,7 @@ TEST(BarTableSweep, OneSpanFlatHaunchBarsEndAtTheCentreLine) {
     BindWriterOnce();
     const Kind& one = kKinds[0];
     const double d = 25;
-    for (const double A1 : {600.0, 3052.0}) {
+    for (const double A1 : {600.0, 3051.0}) {
         SCOPED_TRACE(A1);
         R r = SampleFrame(one.type);
         r.A1 = A1;
@@ -263,72 +494,6 @@ TEST(BarTableSweep, OneSpanFlatHaunchBarsEndAtTheCentreLine) {
         } else {
             EXPECT_NEAR(run, r.L / 2 - axis, 1);
             EXPECT_GT(line, r.L);
-        }
-    }
-}
-
-// Three spans: a haunch, boss or slab so large that a cranked slab bar
-// would keep no straight piece between two of its 45 degree cranks (N3
-// between the haunches of an edge span, N7 between those of the middle
-// span, N4 between the bosses) is refused when drawn, with the field, its
-// value and its bound as the design places the bars (the sample frame:
-// clear spans 5000 and 7400, bar layers 579 and 679 apart, a crank of the
-// 25 mm main bar 124.25 per bend; N3 keeps 5000 - 2 A1 - 400 - 4 x 124.25
-// - 2 x 579, so A1 <= 1472). The range ends of the sweep that gave such
-// bars are the first frames; one past a bound the next field is named
-// (the haunch or boss where a shorter one gives the piece), and at each
-// bound the frame is drawn with no dimension of the schedule or the bar
-// sheet below zero.
-TEST(BarTableSweep, ThreeSpanCrankedBarsKeepTheirStraightPieces) {
-    BindWriterOnce();
-    const Kind& three = kKinds[2];
-    struct Named {
-        double R::*field = nullptr;
-        const char* symbol = "";
-        double bound = 0;
-        bool atMost = true;   // an upper bound (else a lower one)
-    };
-    const struct {
-        double R::*field;
-        double value;   // a range end of the structure check
-        Named named;    // the field the refusal names, with its bound
-        Named past;     // named one past that bound (none: no bound of the field itself)
-    } cases[] = {
-        {&R::A1, 2500, {&R::A1, "A1", 1472}, {&R::A1, "A1", 1472}},
-        {&R::A2, 3700, {&R::A2, "A2", 2093}, {&R::A2, "A2", 2093}},
-        {&R::A3, 2350, {&R::A3, "A3", 758}, {&R::A3, "A3", 758}},
-        {&R::B3, 2250, {&R::B3, "B3", 758}, {&R::A3, "A3", 149}},
-        {&R::D1, 3000, {&R::D1, "D1", 1296}, {&R::A2, "A2", 899}},
-        {&R::D2, 3000, {&R::D2, "D2", 1054}, {&R::A3, "A3", 149}},
-        {&R::H1, 3000, {&R::A1, "A1", 322}, {}},
-        {&R::H2, 3000, {&R::A2, "A2", 893}, {}},
-        // Slabs too thin for a crank's slope between its bends (1.414 t -
-        // 2 x 124.25): the layers at least 175.7 apart, the slab 121 more.
-        {&R::D1, 200, {&R::D1, "D1", 297, false}, {&R::D1, "D1", 297, false}},
-        {&R::D2, 200, {&R::D2, "D2", 297, false}, {&R::D2, "D2", 297, false}},
-    };
-    auto refused = [&](const R& r, const Named& n) {
-        ExpectDrawingRefused(three, r,
-                             StrFormat("*(%s) %.0f mm 放不下*弯起钢筋N*：两处45度弯起之间须留直段，此值应%s %.0f mm*",
-                                       n.symbol, r.*n.field, n.atMost ? "不大于" : "不小于", n.bound));
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(StrFormat("%s %.0f", c.named.symbol, c.value));
-        R r = SampleFrame(three.type);
-        r.*c.field = c.value;
-        refused(r, c.named);
-        if (!c.past.field) continue;
-        r.*c.field = c.named.bound + (c.named.atMost ? 1 : -1);
-        refused(r, c.past);
-        r.*c.field = c.named.bound;
-        for (const double angle : {30.0, 90.0, 150.0}) {
-            r.AF = angle;
-            Sweep sweep;
-            // At the bound the straight piece is under a millimetre ("0").
-            sweep.piecesOfNothing = false;
-            DrawAndRead(three, r, StrFormat("three %s %.0f", c.named.symbol, angle), sweep);
-            EXPECT_EQ(sweep.drawn, 1);
-            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
         }
     }
 }
@@ -430,58 +595,12 @@ TEST(BarTableSweep, WallTooThinAlongTheSkewIsRefused) {
     ExpectDrawingRefused(two, r, "框架边墙斜厚(H1) 700 mm 放不下两侧受力筋：*");
 }
 
-// Two spans: the bent slab bars of a cell bend down 200 mm past the top
-// haunch at the side wall (250 past the bottom boss and its slope) and up
-// as far from the middle wall, over three distances of the slab's bar
-// layers and four 45 degree bends. A frame that leaves them no straight
-// piece between the bends (the bar sheet printed it below zero) is
-// refused, naming the haunch and its longest, or the slab where no haunch
-// would do. The sample frame: clear span (12000 - 1400 - 600) / 2 = 5000,
-// layers 700 - 121 = 579 and 800 - 121 = 679 apart, bends 4 x 4.97 x 25 =
-// 497; A1 <= (5000 - 400 - 3 x 579 - 497) / 2 = 1183, A3 <= (5000 - 500 -
-// 3 x 679 - 497) / 2 - 150 = 833, D1 <= (5000 - 1600 - 497) / 3 + 121 =
-// 1088; with a middle wall of 3000 the span is 3800 and A1 <= 583.
-TEST(BarTableSweep, TwoSpanBentBarsKeepTheirStraightPiece) {
-    BindWriterOnce();
-    const Kind& two = kKinds[1];
-    const struct {
-        double R::*field;
-        double value;
-        const char* message;
-    } cases[] = {
-        {&R::A1, 1184, "框架边跨顶板梗胁斜长(A1) 1184 mm 放不下顶板的弯起钢筋(N3、N5)：每孔净跨 5000 mm 中*"
-                       "此框架下 A1 不大于 1183 mm。"},
-        {&R::A3, 834, "框架底板凸台斜长(A3) 834 mm 放不下底板的弯起钢筋(N4、N6)*此框架下 A3 不大于 833 mm。"},
-        {&R::D1, 3000, "框架顶板厚(D1) 3000 mm 放不下顶板的弯起钢筋(N3、N5)*此框架下 D1 不大于 1088 mm。"},
-        {&R::H2, 3000, "框架边跨顶板梗胁斜长(A1) 600 mm 放不下顶板的弯起钢筋*每孔净跨 3800 mm 中*A1 不大于 583 mm。"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        R r = SampleFrame(two.type);
-        r.*c.field = c.value;
-        ExpectDrawingRefused(two, r, c.message);
-    }
-    // At the bounds the straight pieces are there, none below zero.
-    for (const auto& [field, bound] : {std::pair{&R::A1, 1183.0}, std::pair{&R::A3, 833.0}, std::pair{&R::D1, 1088.0}}) {
-        R r = SampleFrame(two.type);
-        r.*field = bound;
-        Sweep sweep;
-        // At the bound the straight piece is under a millimetre ("0").
-        sweep.piecesOfNothing = false;
-        Sheets sheets;
-        DrawAndRead(two, r, StrFormat("two %.0f", bound), sweep, &sheets);
-        EXPECT_EQ(sweep.drawn, 1);
-        for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
-        EXPECT_TRUE(sheets.negativeDims.empty()) << sheets.negativeDims.front();
-    }
-}
-
-// Two spans with a flat haunch (1000 long, 10 high): the haunch bars run
-// up along it to the top bar line, which they would meet some 58 m out
-// (579 / 0.01), through the walls. N10 ends at the side wall's inner bars,
+// Two spans with a flat haunch (950 long, 10 high): the haunch bars run
+// up along it to the top bar line, which they would meet some 55 m out
+// (579 x 95), through the walls. N10 ends at the side wall's inner bars,
 // 6000 - 700 + 59 = 5359 from the middle wall's axis (59 / sin 60 = 68
-// along a 60 degree skew; the leg is longer by 1 / cos(atan 0.01), less
-// than half a millimetre), N15 at the middle wall's bars, 6000 - 300 =
+// along a 60 degree skew; the leg is longer by 1 / cos(atan(1 / 95)),
+// less than half a millimetre), N15 at the middle wall's bars, 6000 - 300 =
 // 5700 from the side wall's outer bar line. On a 30 m frame with a haunch
 // of 5000 x 100 N10 is nearly as wide as the frame (15000 - 700 + 59 =
 // 14359, 14362 along its leg): the short corner bars N12 to N14, which
@@ -494,8 +613,8 @@ TEST(BarTableSweep, TwoSpanFlatHaunchBarsEndAtTheWallAcross) {
         double L, A1, B1, AF;
         const char* layout;
         int n10, n15;
-    } cases[] = {{12000, 1000, 10, 90, "Z0", 5359, 5700},
-                 {12000, 1000, 10, 60, "ZH", 5368, 5700},
+    } cases[] = {{12000, 950, 10, 90, "Z0", 5359, 5700},
+                 {12000, 950, 10, 60, "ZH", 5368, 5700},
                  {30000, 5000, 100, 90, "Z0", 14362, 14703}};
     for (const auto& c : cases) {
         R r = SampleFrame(two.type);
@@ -517,84 +636,6 @@ TEST(BarTableSweep, TwoSpanFlatHaunchBarsEndAtTheWallAcross) {
     }
 }
 
-// Four spans whose skewed end runs ahead further than the top face is long
-// (30 degrees over a width of 100 m, slab bars square to the frame) leave
-// the outer top face without long bars: the drawing is refused with the
-// width, the angle and the widest frame the angle takes (here (33000 -
-// 1600 + 200 + 200) x tan 30 degrees), and no sheet is written.
-TEST(BarTableSweep, FourSpansWithoutTopLongBarsNameTheWidth) {
-    BindWriterOnce();
-    const Kind& four = kKinds[3];
-    R r = SampleFrame(four.type);
-    r.AF = 30;
-    r.B = 100000;
-    r.arrangementCode = "ZH";
-    ExpectDrawingRefused(four, r, "*框架正宽(B) 100000 mm 在斜交角(AF) 30 度下*此交角下正宽(B)不大于 18359 mm*");
-}
-
-namespace {
-
-// Draws four spans at a frame and expects every shape dimension of the
-// schedule, and every number the bar sheet prints, above zero or zero.
-void ExpectFourSpansMeasuredAboveZero(const R& frame, const std::string& where, Sweep& sweep) {
-    Sheets sheets;
-    DrawAndRead(kKinds[3], frame, where, sweep, &sheets);
-    for (const BarScheduleRow& row : sheets.rows)
-        for (size_t k = 0; k < row.dims.size(); ++k)
-            if (row.dims[k] < 0) sweep.Fault(where, row.mark + StrFormat(" dimension %zu: %d", k + 1, row.dims[k]));
-}
-
-}  // namespace
-
-// Four spans: the cranked slab bars keep a straight piece between the
-// cranks of every span. The sample frame opens 6850 in the edge spans and
-// 7750 in the middle ones; with its bars (25 mm main bars, 4 x 4.97 x 25 =
-// 497 of bends between two cranks) a top haunch, a bottom boss, a slab or a
-// middle span that leaves a piece shorter than nothing is refused with the
-// field, its value and the end it takes (the ends the structure check gives
-// the fields, where the bar sheet printed -505 to -2555). At that end the
-// frame draws with every piece measured above zero, one past it is refused.
-// A slab too thick for its cranks even without haunches is refused as the
-// slab, before any haunch; D2 and B3 are taken without a boss beside them.
-TEST(BarTableSweep, FourSpanCranksKeepTheirMiddle) {
-    BindWriterOnce();
-    const Kind& four = kKinds[3];
-    const struct {
-        double R::*field;
-        const char* symbol;
-        double refused, end;
-        double R::*zeroed[2];   // fields set to 0 first
-    } cases[] = {
-        {&R::A1, "A1", 3425, 2637, {}},  {&R::A2, "A2", 3875, 3087, {}},
-        {&R::A3, "A3", 3275, 1997, {}},  {&R::B3, "B3", 2650, 2147, {&R::A3}},
-        {&R::D1, "D1", 3000, 2338, {}},  {&R::D2, "D2", 3000, 2372, {&R::A3, &R::B3}},
-        {&R::L2, "L2", 1750, 4984, {}},
-    };
-    Sweep sweep;
-    // At the bound the straight piece is under a millimetre ("0").
-    sweep.piecesOfNothing = false;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.symbol);
-        R r = SampleFrame(four.type);
-        for (double R::*z : c.zeroed)
-            if (z) r.*z = 0;
-        const bool high = c.refused > c.end;
-        r.*c.field = c.refused;
-        ExpectDrawingRefused(four, r,
-                             StrFormat("*(%s) %.0f mm 放不下*(%s)%s %.0f mm 时可以绘制。", c.symbol, c.refused, c.symbol,
-                                       high ? "不大于" : "不小于", c.end));
-        r.*c.field = c.end + (high ? 1 : -1);
-        ExpectDrawingRefused(four, r, "*放不下*弯起钢筋*");
-        r.*c.field = c.end;
-        for (const double angle : {30.0, 90.0, 150.0}) {
-            r.AF = angle;
-            ExpectFourSpansMeasuredAboveZero(r, StrFormat("four %s=%.0f %.0f°", c.symbol, c.end, angle), sweep);
-        }
-    }
-    EXPECT_EQ(sweep.drawn, 21);
-    for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
-}
-
 // Two unequal spans whose left wall is much thicker than the right (H1 at
 // the top of its range, 3000, against H3 = 900; 89 degrees, slab bars
 // square to the frame): the outer faces' bars stand in the middle of the
@@ -604,12 +645,14 @@ TEST(BarTableSweep, FourSpanCranksKeepTheirMiddle) {
 // (209) plus half a spacing needs for a graded bar, so the 61 bars of
 // each face are all long ones, and the margins read 2900 + 255 at the
 // left wall and 800 + 255 at the right. The left opening of 3600 leaves
-// the cranked slab bars room beside a top haunch of 300 and no boss.
+// the cranked slab bars of any design room beside a top haunch of 200 under
+// a top slab of 700 (at most (3600 - 400 - 3 x 630 - 4 x 198.8) / 2 =
+// 257) and no boss over a bottom slab of 800.
 TEST(BarTableSweep, UnequalWallsGiveEachOuterEndItsOwnMargin) {
     BindWriterOnce();
     const Kind& unequal = kKinds[4];
     R r = SampleFrame(unequal.type);
-    r.A1 = 300;
+    r.A1 = 200, r.D1 = 700, r.D2 = 800;
     r.A3 = r.B3 = 0;
     ASSERT_TRUE(ToRangeEnd(r, unequal.type, &R::H1, true));
     ASSERT_EQ(r.H1, 3000);
@@ -626,59 +669,6 @@ TEST(BarTableSweep, UnequalWallsGiveEachOuterEndItsOwnMargin) {
     EXPECT_TRUE(sheets.Has("3155"));
     EXPECT_TRUE(sheets.Has("1055"));
     EXPECT_TRUE(sheets.Has("60X200"));
-}
-
-// Two unequal spans: the cranked slab bars run 200 mm (bottom: 250 mm)
-// past the end of each haunch (boss) and cross the slab's two bar layers
-// at 45 degrees over 1.5 layer distances and two bends' setbacks at each
-// end of a span's straight piece. The sample frame's bars (main bars 25,
-// distribution bars 12 outside them, cover 35) lie 60.5 from each face:
-// the top layers 800 - 121 = 679 apart, the bottom ones 779, so each end
-// takes 200 + 1.5 x 679 + 2 x 4.97 x 25 = 1467 (bottom: 1667). A frame
-// whose straight piece would be shorter than nothing is refused, with the
-// haunch (boss) length and the longest it may be (half the clear span
-// 5800 or 7700 less that), or, where even no haunch leaves room (a slab of
-// 3000: 4767 at each end), with the span length and the shortest it may
-// be; no sheet is written. At the bounds the bars are drawn and no
-// dimension of the bar sheet is below zero.
-TEST(BarTableSweep, TwoUnequalCrankedBarsKeepTheirStraightPiece) {
-    BindWriterOnce();
-    const Kind& unequal = kKinds[4];
-    const struct {
-        double R::*field;
-        double bound;   // the longest the field may be
-        const char* message;
-    } cases[] = {
-        {&R::A1, 1433, "顶板左跨的弯起钢筋放不下：顶板梗胁长(A1) 1434 mm 应不大于 1433 mm（左跨净跨 5800 mm，梗胁外每端弯起需 1467 mm）*"},
-        {&R::A2, 2383, "顶板右跨的弯起钢筋放不下：顶板梗胁长(A2) 2384 mm 应不大于 2383 mm（右跨净跨 7700 mm，梗胁外每端弯起需 1467 mm）*"},
-        {&R::A3, 1053, "底板左跨的弯起钢筋放不下：底板凸台斜长(A3) 1054 mm 应不大于 1053 mm（左跨净跨 5800 mm，凸台外每端弯起需 1667 mm）*"},
-        {&R::A4, 1983, "底板右跨的弯起钢筋放不下：底板凸台斜长(A4) 1984 mm 应不大于 1983 mm（右跨净跨 7700 mm，凸台外每端弯起需 1667 mm）*"},
-    };
-    for (const auto& c : cases) {
-        R r = SampleFrame(unequal.type);
-        SCOPED_TRACE(c.message);
-        r.*c.field = c.bound + 1;
-        ExpectDrawingRefused(unequal, r, c.message);
-        r.*c.field = c.bound;
-        for (const double angle : {60.0, 90.0, 120.0}) {
-            r.AF = angle;
-            r.arrangementCode = angle == 90 ? "Z0" : "ZH";
-            Sweep sweep;
-            // At the bound the straight piece is under a millimetre ("0").
-            sweep.piecesOfNothing = false;
-            sweep.shapes = true;
-            DrawAndRead(unequal, r, StrFormat("unequal %.0f", angle), sweep);
-            EXPECT_EQ(sweep.drawn, 1);
-            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
-        }
-    }
-    // A top slab of 3000 leaves no room even without a haunch: the left
-    // span would need 7000 + 2 x (600 + 4767) - 5800 = 11934.
-    R thick = SampleFrame(unequal.type);
-    thick.D1 = 3000;
-    ExpectDrawingRefused(unequal, thick,
-                         "顶板左跨的弯起钢筋放不下：轮廓斜长(L1) 7000 mm 应不小于 11934 mm（左跨净跨 5800 mm，梗胁外每端弯起需 4767 mm），"
-                         "两处弯起将相交，无法绘制配筋图。*");
 }
 
 // Two unequal spans with every auxiliary bar chosen (G27 to G41, one
@@ -711,19 +701,15 @@ RebarDesign OneSpanWithEveryAuxBar() {
 
 // One span: a cranked slab bar keeps a straight piece between its two
 // cranks and a slope in each, at least 1 mm (the sheet prints them to the
-// millimetre); a frame that leaves a main bar (N3, N4) or a chosen
-// auxiliary bar (G25, G29) less is refused when drawn, before any sheet,
-// with the field, its value and its bound. The sample frame's bars:
-// wall bar axis 59 from the face, slab layers 121 inside the faces, main
-// bars of 25 (a bend's setback 4.97 x 25 = 124.25), auxiliary bars of 20
-// (99.4).
-// - A short box with a thick slab (L = 6000, D1 or D2 = 3000): the crank
-//   bends where the slab's 2879 between the layers leave its first bend
-//   room, 59 + 2879 + 124 from the wall face at each end, and N3 (N4) kept
-//   6000 - 6124 - 497 = -621 between the cranks. The thickest slab:
-//   (6000 - 1 - 6 x 124.25 - 2 x 59) / 2 + 121 = 2688.75.
+// millimetre); a frame that leaves a chosen auxiliary bar (G25, G29) less,
+// or a slab too thin for the slope of its bars' cranks, is refused when
+// drawn, before any sheet, with the field, its value and its bound (the
+// main bars' straight pieces the structure check keeps). The sample
+// frame's bars: wall bar axis 59 from the face, slab layers 121 inside the
+// faces, main bars of 25 (a bend's setback 4.97 x 25 = 124.25), auxiliary
+// bars of 20 (99.4).
 // - G25 crosses the top slab one layer distance further in than N3: with
-//   A1 at its range end (3052) it kept 9000 - 2 x 4102 - 2 x 679 - 398 <
+//   A1 at its range end (3051) it kept 9000 - 2 x 4101 - 2 x 679 - 398 <
 //   0; the longest haunch is (9000 - 1 - 1358 - 397.6) / 2 - 250 - 800 =
 //   2571.7.
 // - G29 crosses the bottom slab two layer distances further in than N4:
@@ -744,15 +730,13 @@ TEST(BarTableSweep, OneSpanCrankedBarsKeepTheirStraightPiece) {
         bool auxiliary;
         const char* message;
     } cases[] = {
-        {"N3", &R::D1, 3000, 2688, 6000, false,
-         "框架顶板厚(D1) 3000 mm 放不下顶板弯起钢筋N3：两处45度弯起之间须留直段，此值应不大于 2688 mm，无法绘制配筋图。\n"
-         "请减小梗胁、凸台或板厚，或加大跨度。"},
-        {"N4", &R::D2, 3000, 2688, 6000, false, "*(D2) 3000 mm 放不下底板弯起钢筋N4：*此值应不大于 2688 mm*"},
-        {"G25", &R::A1, 3052, 2571, 9000, true,
-         "*(A1) 3052 mm 放不下顶板辅助弯起钢筋G25：*此值应不大于 2571 mm，无法绘制配筋图。\n"
+        {"G25", &R::A1, 3051, 2571, 9000, true,
+         "*(A1) 3051 mm 放不下顶板辅助弯起钢筋G25：*此值应不大于 2571 mm，无法绘制配筋图。\n"
          "请减小梗胁、凸台或板厚，或加大跨度，或不选用此辅助钢筋。"},
-        {"G29", &R::A3, 2902, 1542, 9000, true, "*(A3) 2902 mm 放不下底板辅助弯起钢筋G29：*此值应不大于 1542 mm*"},
-        {"slope", &R::D1, 250, 298, 9000, false, "*(D1) 250 mm 放不下顶板弯起钢筋N3：*此值应不小于 298 mm*"},
+        {"G29", &R::A3, 2901, 1542, 9000, true, "*(A3) 2901 mm 放不下底板辅助弯起钢筋G29：*此值应不大于 1542 mm*"},
+        {"slope", &R::D1, 250, 298, 9000, false,
+         "框架顶板厚(D1) 250 mm 放不下顶板弯起钢筋N3：每处弯起的两个45度弯头之间须留斜段，此值应不小于 298 mm，"
+         "无法绘制配筋图。\n请加大板厚，或减小保护层厚度、顶板弯起钢筋N3的直径。"},
     };
     const RebarDesign every = OneSpanWithEveryAuxBar();
     for (const auto& c : cases) {
@@ -986,36 +970,47 @@ RebarDesign ThreeSpanAuxBars(std::initializer_list<int> leftOut = {}) {
 // Three spans with every auxiliary bar chosen. G31 runs one layer distance
 // inside the top bars N3 over the first middle wall, raised from H2 / 2 + A1
 // + 200 - t left of its axis to H2 / 2 + A2 + 200 - t right of it: with
-// short haunches (A1 = 100, A2 = 150) the slab's layers (t = D1 - 121) take
-// that piece away from a top slab of 747 on, where the schedule ordered
-// G31 with a raised piece of -307 at D1 = 900 and the section's chain
-// printed its reaches below zero. Such a frame is refused when drawn, with
-// the slab, its value and its bound 121 + (600 + 100 + 150 + 400) / 2 = 746,
-// and drawn at the bound; without G31 in the design the same frame draws.
-// The auxiliary bars' cranks of their own diameter (32 mm against the main
-// bars' 25) need their slope between the bends too: a slab of 297, enough
-// for the main bars' cranks, leaves a G30 or G35 of 32 mm none (121 + 2 x
-// 4.97 x 32 / 1.414 = 346). Every drawn sheet is kept for read-back, with
-// no text of the section on a bar line: the short middle haunch's "150",
-// centred under a haunch narrower than itself, stood on the middle wall's
-// inner bars; it stands right of the haunch toe's extension line, as the
-// edge haunch's value stands left of its own.
+// short haunches (A1 = 100, A2 = 150) the slab's layers took that piece
+// away (the schedule ordered G31 with a raised piece of -307 at D1 = 900,
+// and the section's chain printed its reaches below zero). Every frame of
+// three spans is longer than 6 m, so the rebar design adds G31 whether it
+// was chosen or not, and the structure check holds the haunches to it for
+// any bars, the layers as far apart as the slab less both covers: at D1 =
+// 900 (layers 830 apart) A2 is at least 2 x 830 - 600 - 100 - 400 = 560,
+// and beside N7 at most (7400 - 400 - 4 x 198.8 - 4 x 830) / 2 = 1442.4;
+// with these haunches the top slab is at most 70 + (600 + 100 + 150 + 400)
+// / 2 = 695 thick, and one more millimetre names A2 again. At 695 the frame
+// draws, G31's raised piece above nothing (1250 - 2 x 574 with the sample
+// bars). The auxiliary bars' cranks of their own diameter (32 mm against
+// the main bars' 25) need their slope between the bends too: a slab of
+// 297, enough for the main bars' cranks, leaves a G30 or G35 of 32 mm none
+// (121 + 2 x 4.97 x 32 / 1.414 = 346), which the drawing says. Every drawn
+// sheet is kept for read-back, with no text of the section on a bar line:
+// the short middle haunch's "150", centred under a haunch narrower than
+// itself, stood on the middle wall's inner bars; it stands right of the
+// haunch toe's extension line, as the edge haunch's value stands left of
+// its own.
 TEST(BarTableSweep, ThreeSpanAuxiliaryCranksKeepTheirPieces) {
     BindWriterOnce();
     const Kind& three = kKinds[2];
     R r = SampleFrame(three.type);
     r.A1 = 100, r.A2 = 150;
-    r.D1 = 900;
-    ExpectDrawingRefused(three, r,
-                         "框架顶板厚(D1) 900 mm 放不下顶板辅助钢筋G31：两处45度弯起之间须留直段，此值应不大于 746 mm*",
-                         ThreeSpanAuxBars());
-    r.D1 = 747;
-    ExpectDrawingRefused(three, r, "*(D1) 747 mm 放不下顶板辅助钢筋G31*不大于 746 mm*", ThreeSpanAuxBars());
+    for (const auto& [D1, lo, hi] : {std::tuple{900.0, 560.0, 1442.0}, std::tuple{696.0, 152.0, 1850.0}}) {
+        r.D1 = D1;
+        const StructRangeBreak broken = FirstStructRangeBreak(Stored(r, three.type), three.type);
+        ASSERT_TRUE(broken) << D1;
+        EXPECT_STREQ(broken.field->symbol, "A2");
+        EXPECT_EQ(broken.range.lo, lo);
+        EXPECT_EQ(std::floor(broken.range.hi), hi);
+        EXPECT_EQ(broken.reason.rfind("顶板辅助钢筋G31两处45度弯起之间须留直段", 0), 0u) << broken.reason;
+    }
+    r.D1 = 695;
+    EXPECT_FALSE(FirstStructRangeBreak(Stored(r, three.type), three.type));
     RebarDesign thick = ThreeSpanAuxBars();
     thick.line3 = {32, 18, 32, 18, 20, 16};
     R thin = SampleFrame(three.type);
     thin.D1 = 297;
-    ExpectDrawingRefused(three, thin, "*(D1) 297 mm 放不下顶板辅助钢筋G30*不小于 346 mm*", thick);
+    ExpectDrawingRefused(three, thin, "*(D1) 297 mm 放不下顶板辅助钢筋G30*不小于 346 mm*请加大板厚*G30的直径。", thick);
     thin.D1 = 700, thin.D2 = 297;
     ExpectDrawingRefused(three, thin, "*(D2) 297 mm 放不下底板辅助钢筋G35*不小于 346 mm*", thick);
 
@@ -1023,9 +1018,7 @@ TEST(BarTableSweep, ThreeSpanAuxiliaryCranksKeepTheirPieces) {
         const char* name;
         double D1, D2;
         RebarDesign design;
-    } drawn[] = {{"g31_bound", 746, 800, ThreeSpanAuxBars()},
-                 {"no_g31", 900, 800, ThreeSpanAuxBars({31})},
-                 {"thick_aux", 346, 346, thick}};
+    } drawn[] = {{"g31_bound", 695, 800, ThreeSpanAuxBars()}, {"thick_aux", 346, 346, thick}};
     for (const auto& c : drawn) {
         for (const double angle : {30.0, 90.0, 150.0}) {
             R frame = SampleFrame(three.type);
@@ -1041,12 +1034,9 @@ TEST(BarTableSweep, ThreeSpanAuxiliaryCranksKeepTheirPieces) {
             DrawAndRead(three, frame, sheets.readBackName, sweep, &sheets, true, c.design);
             EXPECT_EQ(sweep.drawn, 1) << sheets.readBackName;
             for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
-            // At the bound G31's cranks meet over the wall.
             const BarScheduleRow* g31 = sheets.Row("G31");
             ASSERT_TRUE(g31);
-            if (c.D1 == 746) {
-                EXPECT_EQ(g31->dims[3], 0);
-            }
+            EXPECT_GT(g31->dims[3], 0);
         }
     }
 }
@@ -1731,22 +1721,26 @@ TEST(BarTableSweep, OneSpanRangeEndSheetsReadClear) {
 //   bend: its arc is 12 d times the turn, both slopes.
 // - B3 at its least: x11 is longer than N11 and stood on N11's labels.
 // - HC at its most: N11's hook value stood on x11's diameter.
-// - H2 at its most: N6's short raised run had its value between its arcs'.
+// - H2 at its most: N6's short raised run had its value between its arcs'
+//   (the left boss 250 long, as the opening of 4700 then takes beside the
+//   cranked bars of any design).
 // - H3 at its most: N4's short right run had its value on the radius, and
 //   the step bars x16 to x19 reached N9's slope triangle.
-// - A1 600, H2 300, D1 1400: no dimension prints below zero; N3's and N5's
+// - A1 600, H2 300, D1 1400 (now 1020, the thickest top slab whose layers
+//   leave the long frame's G29 its piece beside that haunch, 1020 - 70 <=
+//   150 + 600 + 200): no dimension prints below zero; N3's and N5's
 //   lowered runs over the left span (116) were too short for their bends'
 //   values side by side ("236" over "236"), and the section's middle-wall
 //   thickness ("300") stood on the wall's right face line.
-// - A1 100, H2 800, D1 1600: no dimension prints below zero; the label of
-//   N10 under N4's row stood on the value under N4's slope triangle ("778"
-//   over "L=7245").
+// - A1 100, H2 800, D1 1600 (now 770, for G29 as above): no dimension
+//   prints below zero; the label of N10 under N4's row stood on the value
+//   under N4's slope triangle ("778" over "L=7245").
 TEST(BarTableSweep, TwoUnequalSingleBarDrawingsReadClear) {
     BindWriterOnce();
     const Kind& unequal = kKinds[4];
     struct Case {
         const char* name;
-        double R::*field;   // moved to its range end, or set to value
+        double R::*field;   // moved to its range end after the values set
         bool high;
         std::vector<std::pair<double R::*, double>> set;
     };
@@ -1755,17 +1749,17 @@ TEST(BarTableSweep, TwoUnequalSingleBarDrawingsReadClear) {
         {"a1_lo", &R::A1, false, {}},
         {"b3_lo", &R::B3, false, {}},
         {"hc_hi", &R::HC, true, {}},
-        {"h2_hi", &R::H2, true, {}},
+        {"h2_hi", &R::H2, true, {{&R::A3, 250}}},
         {"h3_hi", &R::H3, true, {}},
-        {"a1_600_h2_300", nullptr, false, {{&R::A1, 600}, {&R::H2, 300}, {&R::D1, 1400}}},
-        {"a1_100_h2_800", nullptr, false, {{&R::A1, 100}, {&R::H2, 800}, {&R::D1, 1600}}},
+        {"a1_600_h2_300", nullptr, false, {{&R::A1, 600}, {&R::H2, 300}, {&R::D1, 1020}}},
+        {"a1_100_h2_800", nullptr, false, {{&R::A1, 100}, {&R::H2, 800}, {&R::D1, 770}}},
     };
     for (const Case& c : cases) {
         R frame = SampleFrame(unequal.type);
+        for (const auto& [field, value] : c.set) frame.*field = value;
         if (c.field) {
             ASSERT_TRUE(ToRangeEnd(frame, unequal.type, c.field, c.high)) << c.name;
         }
-        for (const auto& [field, value] : c.set) frame.*field = value;
         for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
             R r = frame;
             r.AF = angle;
@@ -1935,7 +1929,8 @@ TEST(BarTableSweep, TwoSpanLayoutChainValuesStandClearOfTheirLine) {
 //   the haunch's length;
 // - H2 = 3000: "N21 @400" under the bottom slab by the left wall stood
 //   on the extension line that ends N11's leg on the chain below; it moves
-//   right of it;
+//   right of it (the left boss 250 long, as the opening of 4700 then takes
+//   beside the cranked bars of any design);
 // - ZB = 1000: "N24 @1000" under the bottom slab by
 //   the right wall stood on the end of e2 and over its value; the labels
 //   under the bottom slab move along their row clear of the chains below;
@@ -1958,6 +1953,7 @@ TEST(BarTableSweep, TwoUnequalSectionLabelsReadClear) {
                  {&R::H2, "H2", true}, {&R::ZB, "ZB", true}, {&R::ZD, "ZD", true}, {&R::H, "H", false}};
     for (const auto& c : cases) {
         R frame = SampleFrame(unequal.type);
+        if (c.field == &R::H2) frame.A3 = 250;
         if (c.field) {
             ASSERT_TRUE(ToRangeEnd(frame, unequal.type, c.field, c.high));
         }

@@ -183,10 +183,20 @@ TEST(DrawingCases, TwoUnequalSpans) {
     TwoUnequalFrame plain, noHaunch = plain, shortRight = Skew(plain, 60, "ZH");
     noHaunch.A1 = noHaunch.B1 = noHaunch.A2 = noHaunch.B2 = 0;
     noHaunch.A3 = noHaunch.B3 = noHaunch.A4 = noHaunch.B4 = 0;
+    // Without a haunch beside the middle wall G29, which the long frame
+    // gets, passes over the wall while H2 / 2 + 200 keeps the top slab's
+    // layer distance, 800 - 2 x 35: a middle wall of 1100. (A thinner top
+    // slab, 670 at most beside the wall of 800, set a value of the bar
+    // sheet over a dimension line at 1:100.)
+    noHaunch.H2 = 1100;
     shortRight.B = 8000;
     shortRight.L = 15000;
     shortRight.L1 = 9000;
     shortRight.L2 = 6000;
+    // A haunch and a boss as long as the right span's cranked bars take
+    // (657 and 257 beside a slope of 200).
+    shortRight.A2 = 600;
+    shortRight.A4 = 250;
     RunCases<TwoUnequalProject, TwoUnequalFrame>({
         {{"two_unequal_square_all_aux", 50}, With(plain, Design(AllAuxBars(27, 41, 1)))},
         {{"two_unequal_short_right_zh", 50}, With(shortRight)},
@@ -211,6 +221,10 @@ TEST(DrawingCases, TwoUnequalSpans) {
 TEST(DrawingCases, ThreeSpans) {
     ThreeSpanFrame plain, noTopHaunch = plain, longest = plain;
     noTopHaunch.A1 = noTopHaunch.B1 = noTopHaunch.A2 = noTopHaunch.B2 = 0;
+    // Without haunches beside the middle wall, G31 (every frame of three
+    // spans gets it) keeps its piece between its cranks under a top slab of
+    // at most 2 x 35 + (600 + 400) / 2.
+    noTopHaunch.D1 = 570;
     // The longest frame the check takes: the sheet grows by half the
     // length, the notes' usual place with slab bars square to the frame by
     // all of it; they stand right of the stirrup detail instead.
@@ -625,48 +639,49 @@ TEST(DrawingCases, RefusedWithoutTheirData) {
     }
 }
 
-// A frame whose top slab top face would get no long bar is refused by the
-// layout step of two equal, two unequal and three spans. The refusal ends
-// the command: its message and no question after it, no layout or
-// structure drawing on disk (not even the ones an earlier state of the
-// project left), no layout file of an earlier run.
-TEST(DrawingCases, RefusalLeavesNoDrawing) {
+// A frame whose top slab top face would get no long bar (two equal, two
+// unequal and three spans with the slab bars square to the frame) was
+// refused by the layout step, after the dimension dialog, the analysis and
+// the design had taken it. The structure check, which the dialog and the
+// drawing's reading of the structure file share, now refuses it: the
+// drawing command names the file, the width and the widest bridge the
+// angle takes, writes no drawing and leaves the sheets of an earlier state
+// as they were, as for any structure file it refuses.
+TEST(DrawingCases, TopFaceWithoutLongBarsIsRefusedWhereItIsEntered) {
     BindWriterOnce();
-    const std::string twoSpans =
-        "因顶板顶面出现无长钢筋的情况，本程序无法处理!\n 用户须重新设计桥的参数，较简单的办法是;\n"
-        "将结构数据中的纵筋布置方式改为斜交(XE)即可。\n另一种解决办法是;重新设计桥正宽(Ｂ)和斜交角(AF)，\n"
-        "详情请看用户手册中有关部分。";
-    const std::string threeSpans =
-        "因顶板顶面出现无长钢筋的情况，本程序无法处理! 用户须重新设计桥的参数，较简单的办法是："
-        "重新启动<ZUM >，当输入纵筋布置方式时改为斜交(XE)即可。另一种解决办法是退回系统，重新设计桥正宽(Ｂ)和"
-        "斜交角(AF)，详情请看用户手册中有关部分。";
-    auto run = [](const std::string& message) {
-        for (const char* stale : {"zjt.dxf", "pjt.dxf", "ZS.NST", "JGS.NST"})
+    auto run = []() {
+        for (const char* stale : {"zjt.dxf", "pjt.dxf"})
             platform::WriteTextFile(StrFormat("%d%s", g_spanCount, stale), "0\n");
         platform::HeadlessHost host;
-        host.Script("message " + ScriptText(message) + "\n");
+        host.Script("message " +
+                    ScriptText("数据文件第*行无法识别：*第3个数 * 超出正桥实际宽(B)的范围：1000 至 *"
+                               "（正交(ZH)布置的顶板顶面须有长钢筋：*也可改用斜交(XE)布置）。*") +
+                    "\n");
         CRebarDrawing dwg(g_projectBasePath);
         dwg.DrawRebarStructure(50);
         EXPECT_TRUE(host.Finished()) << host.Error();
-        for (const char* gone : {"zjt.dxf", "pjt.dxf", "ZS.NST", "JGS.NST"})
-            EXPECT_FALSE(std::filesystem::exists(StrFormat("%d%s", g_spanCount, gone))) << gone;
+        for (const char* kept : {"zjt.dxf", "pjt.dxf"}) {
+            std::string text;
+            platform::ReadTextFile(StrFormat("%d%s", g_spanCount, kept), text);
+            EXPECT_EQ(text, "0\n") << kept;
+        }
     };
     {
         SCOPED_TRACE("two equal spans at 30 degrees");
         TwoSpanProject project(Skew(TwoSpanFrame(), 30, "ZH"));
-        run(twoSpans);
+        run();
     }
     {
         SCOPED_TRACE("two unequal spans, 26 m wide at 60 degrees");
         TwoUnequalFrame wide = Skew(TwoUnequalFrame(), 60, "ZH");
         wide.B = 26000;
         TwoUnequalProject project(wide);
-        run(twoSpans);
+        run();
     }
     {
         SCOPED_TRACE("three spans at 30 degrees");
         ThreeSpanProject project(Skew(ThreeSpanFrame(), 30, "ZH"));
-        run(threeSpans);
+        run();
     }
 }
 

@@ -202,13 +202,16 @@ TEST(ThreeSpanBars, BarInsets) {
 
 // The bottom bars reach 100 beyond the fillet and a quarter of the middle
 // span's straight part less two layer distances past the middle wall, or
-// only the 100 when the layers are further apart than that quarter.
+// only the 100 when the layers are further apart than half that quarter:
+// a bottom slab of 1050 without a boss (layers 929 apart, the quarter 7400
+// / 4 = 1850), about as thick as the cranked bars of any design take.
 TEST(ThreeSpanBars, BottomReachAtTheMiddleWall) {
     ThreeSpanFrame deep;
-    deep.D2 = 2000;
+    deep.D2 = 1050;
+    deep.A3 = deep.B3 = 0;
     deep.H = 7000;
     for (const auto& [frame, reach] : {std::pair{ThreeSpanFrame(), 850.0 + 100 + 1700 - 2 * 679},
-                                       std::pair{deep, 300.0 + 300 + 350}}) {
+                                       std::pair{deep, 300.0 + 0 + 350}}) {
         Computed c(frame);
         EXPECT_EQ(c.dwg.m_bottomMiddleReach, reach);
     }
@@ -311,13 +314,18 @@ TEST(ThreeSpanBars, AuxiliaryRowsOfTheSample) {
     }
 }
 
-// A short edge span gives G34 at least 1000 between its hooks.
+// A short edge span gives G34 1.5 Qe between its hooks, at least 1000.
+// The shortest edge span the structure check takes beside the sample's
+// bottom slab and boss (N4 crosses layers up to 730 apart three times: the
+// opening at least 650 + 4 x 198.8 + 3 x 730 + 2 x 300 = 4235.2, L1 = 5236
+// as written) still gives Qe = (4236 - 600) / 2 = 1818: the floor of 1000
+// would take Qe of 667 or less, which no frame the check takes has.
 TEST(ThreeSpanBars, ShortEdgeSpanAuxiliaryBar) {
     ThreeSpanFrame frame;
-    frame.L1 = 2500;   // Qe = (2500 - 700 - 300 - 600) / 2 = 450
-    frame.L = 13000;
+    frame.L = 18471;
+    frame.L1 = 5236;
     Computed c(frame, WithAuxBars({"G341"}));
-    EXPECT_EQ(c.Row("G34").dims[1], 1000);
+    EXPECT_EQ(c.Row("G34").dims[1], 2727);
 }
 
 // Bars not chosen, other marks and a missing list: the rows stay, each

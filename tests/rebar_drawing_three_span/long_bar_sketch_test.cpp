@@ -200,21 +200,17 @@ TEST(ThreeSpanLongBars, SubstituteBarsWithoutInnerLongBars) {
     EXPECT_EQ(s.dwg.m_schedule[26].length, f[4]);
 }
 
-// A top face without long bars is refused: the message, no plan, no values,
-// and no structure drawing either (it would count the slab bars of a layout
-// the program cannot make); no drawing file is left.
+// A top face without long bars (12 m wide at 30 degrees, where the face
+// of 20000 - 1400 + 200 + 200 takes 10969) is refused where the frame is
+// entered: the drawing's reading of the structure file names the width and
+// its bound, and nothing is opened or written: no plan, no values, no
+// drawing file.
 TEST(ThreeSpanLongBars, RefusesATopFaceWithoutLongBars) {
-    const std::string refusal =
-        "因顶板顶面出现无长钢筋的情况，本程序无法处理! 用户须重新设计桥的参数，较简单的办法是："
-        "重新启动<ZUM >，当输入纵筋布置方式时改为斜交(XE)即可。另一种解决办法是退回系统，重新设计桥正宽(Ｂ)和"
-        "斜交角(AF)，详情请看用户手册中有关部分。";
-    Sketched s(30, refusal);
-    EXPECT_TRUE(s.Inserted().empty());
-    EXPECT_TRUE(s.Layout("TEXT").empty());
+    Sketched s(30, "数据文件第1行无法识别：*第3个数 12000 超出正桥实际宽(B)的范围：1000 至 10969"
+                   "（正交(ZH)布置的顶板顶面须有长钢筋：*也可改用斜交(XE)布置）。*");
     std::string zs;
     EXPECT_FALSE(platform::ReadBinaryFile("3ZS.NST", zs));
-    EXPECT_EQ(s.rec.Calls("OPEN").size(), 1u);   // the layout drawing only
-    EXPECT_TRUE(s.rec.Calls("INSERT").empty());
+    EXPECT_TRUE(s.rec.Calls("OPEN").empty());
     EXPECT_FALSE(platform::FileExists("3zjt.dxf"));
     EXPECT_FALSE(platform::FileExists("3pjt.dxf"));
 }

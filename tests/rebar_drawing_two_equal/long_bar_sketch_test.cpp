@@ -80,10 +80,16 @@ TEST(TwoEqualLayout, FacesRowsAndValues) {
         double tableBottom;   // paper units
         bool note4;
     };
+    // Haunches and bosses this long under slabs thin enough for the cranked
+    // slab bars of any design beside them (at most (5000 - 400 - 3 x 430 -
+    // 795.2) / 2 = 1257 under a top slab of 500, (5000 - 500 - 3 x 330 -
+    // 795.2) / 2 = 1357 with the slope under a bottom slab of 400).
     TwoSpanFrame wideHaunch = Skewed();
     wideHaunch.A1 = 1200;
+    wideHaunch.D1 = 500;
     TwoSpanFrame wideBoss = Skewed();
     wideBoss.A3 = 1200;
+    wideBoss.D2 = 400;
     const Case cases[] = {
         // Outer faces: 68 spaces, e0 = 808, 15 short bars per acute corner from
         // L1 = 81; inner faces 33 spaces each with 15 and 14 short bars.
@@ -124,6 +130,7 @@ TEST(TwoEqualLayout, ShortBarRows) {
     {
         TwoSpanFrame frame = Skewed();
         frame.A1 = 1200;
+        frame.D1 = 500;   // as thin as the cranked slab bars beside such a haunch need
         Sketched s(frame);
         // The equal bars of a cell: n' - 2k' + 1 = 27 - 22 + 1 = 6, two cells.
         EXPECT_TRUE(s.Text("根数=6X2=12根"));
@@ -181,34 +188,24 @@ TEST(TwoEqualLayout, PlanLabels) {
     }
 }
 
-// A frame whose top face would get no long bar is refused: the message and
-// nothing more. The layout file has no entities and is not left on disk, no
-// "2ZS.NST" is written and no structure drawing follows (it would count the
-// slab bars of a layout the program cannot make), so no question either.
+// A frame whose top face would get no long bar (12 m wide at 30 degrees,
+// where the face of 12000 - 1400 + 200 + 200 takes 6350) is refused where
+// it is entered: the drawing's reading of the structure file names the
+// width and its bound, and nothing more: no drawing opened, no "2ZS.NST",
+// no question.
 TEST(TwoEqualLayout, Refusal) {
     TwoSpanProject project(Skewed(30));
     RecordingDxf rec;
     platform::HeadlessHost host;
     host.Script("message " +
-                ScriptText("因顶板顶面出现无长钢筋的情况，本程序无法处理!\n 用户须重新设计桥的参数，较简单的办法是;\n"
-                           "将结构数据中的纵筋布置方式改为斜交(XE)即可。\n"
-                           "另一种解决办法是;重新设计桥正宽(Ｂ)和斜交角(AF)，\n详情请看用户手册中有关部分。") +
+                ScriptText("数据文件第1行无法识别：*第3个数 12000 超出正桥实际宽(B)的范围：1000 至 6350"
+                           "（正交(ZH)布置的顶板顶面须有长钢筋：*也可改用斜交(XE)布置）。*") +
                 "\n");
     CRebarDrawing dwg(g_projectBasePath);
     dwg.DrawRebarStructure(50);
     EXPECT_TRUE(host.Finished()) << host.Error();
     EXPECT_FALSE(project.project.Exists("2ZS.NST"));
-    bool inLayout = false;
-    int entities = 0;
-    for (const DxfCall& c : rec.Calls()) {
-        if (c.kind == "OPEN") inLayout = c.text.size() >= 4 && c.text.substr(c.text.size() - 4) == "2zjt";
-        if (c.kind == "CLOSE") inLayout = false;
-        if (inLayout && c.kind != "OPEN" && c.kind != "BEGINTAB" && c.kind != "VPORT" && c.kind != "LAYER" &&
-            c.kind != "STRING")
-            ++entities;
-    }
-    EXPECT_EQ(entities, 0);
-    EXPECT_EQ(rec.Calls("OPEN").size(), 1u);
+    EXPECT_TRUE(rec.Calls("OPEN").empty());
     EXPECT_FALSE(project.project.Exists("2zjt.dxf"));
     EXPECT_FALSE(project.project.Exists("2pjt.dxf"));
 }

@@ -197,7 +197,9 @@ TEST(TwoUnequalBars, BarAxesFile) {
 
 // Where the haunch and corner bars reach ("2N10.NST"): the leg of N12 is a
 // third of the truncated leg of N11 (1669 / 3), not truncated again; the
-// steps of the haunch bars are a thirtieth of the haunch, at most 800.
+// steps of the haunch bars are a thirtieth of the haunch, at most 800 (a
+// haunch of 2700 in a left span of 10 m, which leaves the cranked slab bars
+// their room beside it).
 TEST(TwoUnequalBars, HaunchBarFile) {
     TwoUnequalFrame frame;
     frame.A1 = 780;
@@ -210,6 +212,7 @@ TEST(TwoUnequalBars, HaunchBarFile) {
     EXPECT_EQ(std::count(file.begin(), file.end(), ','), 14);
 
     frame.A1 = 2700;
+    frame.L = 20000, frame.L1 = 10000, frame.L2 = 10000;
     Computed capped(frame);
     EXPECT_DOUBLE_EQ(capped.dwg.m_haunchBars2U.n16Step, 800);
 }
@@ -302,11 +305,13 @@ TEST(TwoUnequalBars, LayoutDrawingMissing) {
 
 // The auxiliary bars of both spans: a corner bar's legs and runs are the
 // means of the two spans (the last dimensions keep the right span's); the
-// straight bottom bar is at least 1000 mm in each span.
+// straight bottom bar is 1.5 times a quarter of the span between the
+// fillets in each span, at least 1000 mm (which a span whose bottom slab
+// of 900 leaves its cranked bars their room never falls to: (5800 - 960)
+// / 4 x 1.5 = 1815 on the left, (7700 - 1200) / 4 x 1.5 = 2437.5 on the
+// right).
 TEST(TwoUnequalBars, AuxiliaryBars) {
     TwoUnequalFrame frame;
-    frame.L1 = 3000;
-    frame.L2 = 13000;
     Computed c(frame, WithAuxBars(kAllAuxBars));
     // G27, d 20: legs 250 + 800 + 350 - 240 = 1160 (right), 1110 (left);
     // runs 750 + 900 + 250 - 240 = 1660 (right), 1410 (left).
@@ -317,13 +322,12 @@ TEST(TwoUnequalBars, AuxiliaryBars) {
     EXPECT_EQ(g27.dims[2], 1535);
     EXPECT_EQ(g27.length, 376 + 170 + 1535 + 1135);
     EXPECT_EQ(g27.count, 8);
-    // G33, d 18: the left clear span 1800 leaves (1800 - 960) / 4 = 210, so
-    // 1.5 x 210 = 315 is raised to 1000; the right (11700 - 1200) / 4 = 2625.
+    // G33, d 18: 153 of hooks and the mean of the two spans' pieces.
     const BarScheduleRow& g33 = c.Row("G33");
-    EXPECT_EQ(g33.dims[1], 315);
-    EXPECT_EQ(g33.dims[8], 1000);
-    EXPECT_EQ(g33.dims[9], 3938);
-    EXPECT_EQ(g33.length, 2622);
+    EXPECT_EQ(g33.dims[1], 1815);
+    EXPECT_EQ(g33.dims[8], 1815);
+    EXPECT_EQ(g33.dims[9], 2438);
+    EXPECT_EQ(g33.length, 153 + 2126);
     // The middle-wall ties reach past the haunch or fillet of their side.
     EXPECT_EQ(c.Row("G38").dims[1], 200 + 800 + 500);
     EXPECT_EQ(c.Row("G40").dims[1], 250 + 800 + 300);

@@ -103,6 +103,9 @@ TEST(TwoUnequalLongBars, ShortRightSpanCountsItsOwnBars) {
     frame.L1 = 9000;
     frame.L2 = 6000;
     frame.H3 = 800;
+    // Slabs thin enough for the cranked bars of any design beside the right
+    // span's haunch and boss.
+    frame.D1 = 700, frame.D2 = 800;
     Sketched s(frame);
     EXPECT_EQ(s.File("2ZS.NST"), "92,356.14,25,637.24,0");
     for (const DxfCall& c : s.rec.Calls("TEXT")) {
@@ -254,36 +257,26 @@ TEST(TwoUnequalLongBars, NothingToLayOut) {
 }
 
 // A bridge so wide that the top face of the top slab gets no full bar is
-// refused with the message and nothing is drawn: no layout, no structure
-// drawing (it would count the slab bars of a layout the program cannot
-// make), no question, and the "2ZS.NST" an earlier run left is gone.
+// refused where it is entered: the drawing's reading of the structure file
+// names the width and its bound, and nothing is drawn: no layout, no
+// structure drawing, no question; the "2ZS.NST" an earlier run left stays
+// as it was, as with any structure file the drawing refuses.
 TEST(TwoUnequalLongBars, Refusal) {
     TwoUnequalProject project(Skewed(26000));
     platform::WriteTextFile("2ZS.NST", "1,1,1,1,1");
     RecordingDxf rec;
     platform::HeadlessHost host;
     host.Script("message " +
-                ScriptText("因顶板顶面出现无长钢筋的情况，本程序无法处理!\n 用户须重新设计桥的参数，较简单的办法是;\n"
-                           "将结构数据中的纵筋布置方式改为斜交(XE)即可。\n"
-                           "另一种解决办法是;重新设计桥正宽(Ｂ)和斜交角(AF)，\n详情请看用户手册中有关部分。") +
+                ScriptText("数据文件第2行无法识别：*第3个数 26000 超出正桥实际宽(B)的范围：1000 至 *"
+                           "（正交(ZH)布置的顶板顶面须有长钢筋：*也可改用斜交(XE)布置）。*") +
                 "\n");
     CRebarDrawing dwg(g_projectBasePath);
     dwg.DrawRebarStructure(S);
     EXPECT_TRUE(host.Finished()) << host.Error();
-    // The layout drawing was opened and closed empty, and nothing else opened.
-    std::vector<std::string> opened;
-    size_t entitiesInLayout = 0;
-    bool inLayout = false;
-    for (const DxfCall& c : rec.Calls()) {
-        if (c.kind == "OPEN") {
-            opened.push_back(c.text.substr(c.text.size() - 4));
-            inLayout = opened.back() == "2zjt";
-        }
-        if (inLayout && (c.kind == "INSERT" || c.kind == "TEXT" || c.kind == "PLINE")) ++entitiesInLayout;
-    }
-    EXPECT_EQ(opened, (std::vector<std::string>{"2zjt"}));
-    EXPECT_EQ(entitiesInLayout, 0u);
-    EXPECT_FALSE(project.project.Exists("2ZS.NST"));
+    EXPECT_TRUE(rec.Calls("OPEN").empty());
+    std::string zs;
+    platform::ReadTextFile("2ZS.NST", zs);
+    EXPECT_EQ(zs, "1,1,1,1,1");
     EXPECT_FALSE(project.project.Exists("2zjt.dxf"));
     EXPECT_FALSE(project.project.Exists("2pjt.dxf"));
 }

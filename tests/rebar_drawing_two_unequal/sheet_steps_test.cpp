@@ -83,12 +83,17 @@ TwoUnequalFrame Spans(double L, double L1) {
 // At 1:50 with L = 12000 the sheet is (612 x 50 + 12000) x 650 x 50 and the
 // racks stand at x = 154 x 50 + 12000, y = 580 x 50 and 470 x 50, both
 // moved right by what the row under N1 needs past the frame's right end:
-// on a frame this narrow the corner bars, the step bars and N9 take 853.166
+// on a frame this narrow the corner bars, the step bars and N9 take 527.401
 // more than the frame's width leaves them.
 TEST(TwoUnequalSteps, SheetAndRacks) {
-    Steps s(Spans(12000, 5000));
+    // A left span the cranked bars of any design take beside the sample's
+    // haunch and boss, and a right span of 4200 with a shorter haunch and
+    // a boss of its slope alone.
+    TwoUnequalFrame frame = Spans(12000, 6500);
+    frame.A2 = 400, frame.A4 = 0;
+    Steps s(frame);
     s.RunTo(1);
-    const double shift = 853.166;
+    const double shift = 527.401;
     EXPECT_NEAR(s.dwg.m_detailRowShift2U, shift, 1e-3);
     EXPECT_DOUBLE_EQ(s.dwg.m_sheetWidth, 42600 + s.dwg.m_detailRowShift2U);
     EXPECT_DOUBLE_EQ(s.dwg.m_sheetHeight, 32500);
@@ -105,7 +110,7 @@ TEST(TwoUnequalSteps, SheetAndRacks) {
     EXPECT_TRUE(s.HasTextAt("①", 19700 + s.dwg.m_detailRowShift2U + 53.47 * u, 29000 - 32.2 * u));
     EXPECT_TRUE(s.HasTextAt("②", 19700 + s.dwg.m_detailRowShift2U + 53.47 * u, 29000 - 143.8 * u));
     EXPECT_TRUE(s.HasText("钢筋排架示意图"));
-    EXPECT_DOUBLE_EQ(s.dwg.m_middleWallX, 100 * u + 5000);
+    EXPECT_DOUBLE_EQ(s.dwg.m_middleWallX, 100 * u + 6500);
 }
 
 // The auxiliary bars of the design on their racks, numbered on from N27

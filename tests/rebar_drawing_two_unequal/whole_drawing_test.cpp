@@ -177,11 +177,14 @@ TEST(TwoUnequalDrawing, SkewFrameWithLayoutDrawing) {
 }
 // A frame without top haunches (the dimension dialog stores a missing
 // left haunch as 10 long) and without fillets: its corner bars are drawn at
-// 45 degrees, and every number of the drawing is a number.
+// 45 degrees, and every number of the drawing is a number. Its top slab of
+// 670 is as thick as lets G29, which the long frame gets, pass over the
+// middle wall without a haunch beside it (layers 670 - 70 <= 400 + 200).
 TEST(TwoUnequalDrawing, FrameWithoutHaunches) {
     BindWriterOnce();
     TwoUnequalFrame frame;
     frame.A1 = 10;
+    frame.D1 = 670;
     frame.B1 = frame.A2 = frame.B2 = frame.A3 = frame.B3 = frame.A4 = frame.B4 = 0;
     TwoUnequalProject project(frame, WithAuxBars({"G272", "G302", "G352"}));
     Draw(50);
@@ -196,9 +199,10 @@ TEST(TwoUnequalDrawing, FrameWithoutHaunches) {
     KeepForReadBack("2pjt.dxf", "two_unequal_without_haunches", e.Json());
 }
 
-// A flat left haunch (1400 long, 100 high): the leg of N10 up its slope
-// would meet the top bar layer some 11.5 m from the middle wall, through
-// the far wall of a 5800 opening. It stops at mid-span, in the slab,
+// A flat left haunch (1200 long, 100 high, as long as the cranked slab
+// bars of any design leave it): the leg of N10 up its slope would meet the
+// top bar layer some 9 m from the middle wall, through the far wall of a
+// 5800 opening. It stops at mid-span, in the slab,
 // 800 / 2 + 5800 / 2 = 3300 from the middle-wall axis ("2N10.NST"), and
 // its single-bar drawing and the short corner bars beside it stay on the
 // sheet. The right leg (750 by 250) meets its layer before mid-span (3177), as
@@ -206,7 +210,7 @@ TEST(TwoUnequalDrawing, FrameWithoutHaunches) {
 TEST(TwoUnequalDrawing, FlatHaunchBarStopsAtMidSpan) {
     BindWriterOnce();
     TwoUnequalFrame frame;
-    frame.A1 = 1400;
+    frame.A1 = 1200;
     frame.B1 = 100;
     TwoUnequalProject project(frame);
     Draw(50);
@@ -246,37 +250,51 @@ TEST(TwoUnequalDrawing, ThickBottomSlabGrowsTheSheet) {
 
 // The auxiliary bar G29 cranks down over the middle wall one layer
 // distance nearer its axis than the top slab's bent bars, which bend H2 / 2
-// + A1 + 200 = 400 + A1 + 200 from it; the top slab's layers lie 121 apart
-// less than the slab (main bars 25, distribution bars 12, cover 35). Its
-// straight top piece, twice the difference, came out at -157 with A1 = 100
-// under a slab of 900 (layers 779 apart). Chosen, G29 refuses such a
-// frame, naming the left haunch and the shortest it may be (779 - 600 =
-// 179), or, where that leaves the slab's cranked bars no room (a slab of
-// 1600: A1 at least 879, at most 2900 - 200 - 1.5 x 1479 - 2 x 124.25 = 233),
-// the slab and the thickest it may be (1600 - (1479 - 700) = 821). At the
-// bound the frame is drawn, G29 with a top piece of 0, and without G29 the
-// frame of the refusal is drawn as before. No sheet is left by a refusal.
+// + A1 + 200 from it. Its straight top piece, twice the difference, came
+// out at -157 with A1 = 100 under a slab of 900 (layers 779 apart with the
+// sample's bars). Every frame longer than 6 m gets G29 from the rebar
+// design, so the structure check holds the left haunch to it for any bars
+// (layers the slab less both covers apart): at D1 = 900 A1 is at least 830
+// - 400 - 200 = 230, at most (5800 - 400 - 3 x 830 - 4 x 198.8) / 2 = 1057;
+// a slab of 1600 is refused for at most 70 + (5800 + 800 - 795.2 - 4) / 5 =
+// 1230, where G29 and N3 beside a haunch meet. At A1 = 230 the frame draws
+// with G29, its top piece above nothing (2 x (830 - 779) with the sample's
+// bars). A frame of 5.9 m gets G29 only when the engineer chooses it: with
+// a middle wall of 300 and no haunch G29 needs layers at most 350 apart,
+// the top slab's 500 leave 379, and the haunch may not grow beside N3 (at
+// most (2500 - 400 - 3 x 430 - 795.2) / 2 = 7): the drawing refuses the
+// slab, at most 500 - (379 - 350) = 471, or G29 itself; without G29 the
+// frame draws. No sheet is left by a refusal.
 TEST(TwoUnequalDrawing, MiddleHatG29KeepsItsTopPiece) {
     BindWriterOnce();
+    TwoUnequalFrame shortFrame;
+    shortFrame.L = 5900, shortFrame.L1 = 2950, shortFrame.L2 = 2950;
+    shortFrame.H1 = shortFrame.H3 = 300, shortFrame.H2 = 300;
+    shortFrame.D1 = shortFrame.D3 = 500, shortFrame.D2 = shortFrame.D4 = 400;
+    shortFrame.A1 = shortFrame.B1 = shortFrame.A2 = shortFrame.B2 = 0;
+    shortFrame.A3 = shortFrame.B3 = shortFrame.A4 = shortFrame.B4 = 0;
     const struct {
-        double A1, D1;
+        const char* name;
+        TwoUnequalFrame frame;
         bool g29;
         const char* refusal;   // nullptr: drawn
     } cases[] = {
-        {100, 900, true,
-         "顶板辅助钢筋G29放不下：顶板梗胁长(A1) 100 mm 应不小于 179 mm（G29在中墙两侧距中墙轴线 700 mm 处弯起，"
-         "须不小于顶板两层钢筋间距 779 mm），两处弯起将相交，无法绘制配筋图。*"},
-        {100, 1600, true, "顶板辅助钢筋G29放不下：顶板厚(D1) 1600 mm 应不大于 821 mm*"},
-        {179, 900, true, nullptr},
-        {100, 900, false, nullptr},
+        {"a1_100", [] { TwoUnequalFrame f; f.A1 = 100, f.D1 = 900; return f; }(), true,
+         "数据文件第4行无法识别：*第1个数 100 超出顶板梗胁长(A1)的范围：230 至 1057（顶板辅助钢筋G29两处45度弯起之间须留直段，"
+         "H2 / 2 + A1 + 200 须不小于顶板两层钢筋间距（框架长于 6000 mm 时配筋设计加设此筋）；顶板厚(D1) 900 mm 时两层钢筋"
+         "至多相距 830 mm（板厚减去两侧净保护层厚 35 mm））。*"},
+        {"d1_1600", [] { TwoUnequalFrame f; f.A1 = 100, f.D1 = 1600; return f; }(), true,
+         "数据文件第3行无法识别：*第1个数 1600 超出顶板厚(D1)的范围：100 至 1230（顶板辅助钢筋G29*"},
+        {"a1_230", [] { TwoUnequalFrame f; f.A1 = 230, f.D1 = 900; return f; }(), true, nullptr},
+        {"short_chosen", shortFrame, true,
+         "顶板辅助钢筋G29放不下：顶板厚(D1) 500 mm 应不大于 471 mm（G29在中墙两侧距中墙轴线 350 mm 处弯起，"
+         "须不小于顶板两层钢筋间距 379 mm），两处弯起将相交，无法绘制配筋图。\n请加长梗胁或减小顶板厚，或不选用G29。"},
+        {"short_none", shortFrame, false, nullptr},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(platform::StrFormat("A1 %.0f D1 %.0f G29 %d", c.A1, c.D1, c.g29));
-        TwoUnequalFrame frame;
-        frame.A1 = c.A1;
-        frame.D1 = c.D1;
-        TwoUnequalProject project(frame, WithAuxBars(c.g29 ? std::vector<std::string>{"G292", "G302"}
-                                                           : std::vector<std::string>{"G302"}));
+        SCOPED_TRACE(c.name);
+        TwoUnequalProject project(c.frame, WithAuxBars(c.g29 ? std::vector<std::string>{"G292", "G302"}
+                                                             : std::vector<std::string>{"G302"}));
         platform::HeadlessHost host;
         host.Script(c.refusal ? "message " + ScriptText(c.refusal) + "\n"
                               : "message " + ScriptText("图形已生成，是否以AutoCAD方式打开查看") + " no\n");
@@ -294,15 +312,14 @@ TEST(TwoUnequalDrawing, MiddleHatG29KeepsItsTopPiece) {
             for (int i = 0; i < dwg.m_rowCount; ++i)
                 if (dwg.m_schedule[i].mark == "G29") g29 = &dwg.m_schedule[i];
             ASSERT_TRUE(g29);
-            EXPECT_EQ(g29->dims[3], 0);
+            EXPECT_EQ(g29->dims[3], 2 * (830 - 779));
+            Expected e;
+            e.blocks = LibraryOrder();
+            e.texts = {"钢筋数量表("};
+            e.width = 612 * 50 + 16000;
+            e.height = 650 * 50;
+            KeepForReadBack("2pjt.dxf", platform::StrFormat("two_unequal_g29_%s", c.name), e.Json());
         }
-        Expected e;
-        e.blocks = LibraryOrder();
-        e.texts = {"钢筋数量表("};
-        e.width = 612 * 50 + 16000;
-        e.height = 650 * 50;
-        KeepForReadBack("2pjt.dxf", platform::StrFormat("two_unequal_g29_a1_%.0f_%s", c.A1, c.g29 ? "chosen" : "none"),
-                        e.Json());
     }
 }
 
