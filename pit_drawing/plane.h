@@ -17,4 +17,10 @@ inline Point Along(double x, double y, double angle, double d) {
 }
 inline Point Along(Point p, double angle, double d) { return Along(p.x, p.y, angle, d); }
 
+// A text's box on the sheet: the start of its baseline, its direction
+// (radians), its width and height.
+struct TextBox {
+    double x, y, angle, width, height;
+};
+
 }  // namespace zum::pit_drawing::plane
