@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/read_ranges.h"
 #include "platform/format.h"
 
 const char* const kMiddleSpanNotPositive = "中孔跨度必须大于0，请检查结构尺寸数据！";
@@ -25,28 +26,27 @@ SpanLoadRecord RecordOf(const SpanLoad& l) {
 
 }  // namespace
 
-DataFileStatus ReadBottomLoadFile(const std::string& path, BottomLoadData& data) {
-    // Lines up to a faulty one are kept: the record starts from the data.
-    const auto fromRecord = [](const SpanLoadRecord& r) {
-        return SpanLoad{r.loadingCase, r.designLoad, r.axleLoad, r.axleSpacing, r.lineSpacing, r.soil, r.soilThickness};
+ValuesShown ShowBottomLoadFile(const std::string& path, BottomLoadData& data) {
+    using namespace read_ranges;
+    BottomLoadData read = data;
+    const auto span = [](SpanLoad& l) {
+        return std::vector<ShownValue>{{l.loadingCase, kLoadingCase}, {l.designLoad, kDesignLoad}, {l.axleLoad_kN},
+                                       {l.axleSpacing_m}, {l.lineSpacing_m}};
     };
-    BottomLoadRecord r;
-    r.stirrupDiameter = data.stirrupDiameter_cm;
-    r.railToSlabAxis = data.railToSlabAxis_m;
-    r.lineLoad = data.lineLoad;
-    r.middle = RecordOf(data.middle);
-    r.edge = RecordOf(data.edge);
-    const DataFileStatus status = ReadBottomLoadRecord(path, r);
-    if (!status.found) return status;
-    data.stirrupDiameter_cm = r.stirrupDiameter;
-    data.railToSlabAxis_m = r.railToSlabAxis;
-    data.lineLoad = r.lineLoad;
-    data.middle = fromRecord(r.middle);
-    data.edge = fromRecord(r.edge);
-    // The intensities of line 4 are computed again on OK.
+    ShownLayout layout;
+    layout.lines = {{{read.stirrupDiameter_cm}, {read.railToSlabAxis_m}, {read.lineLoad}},
+                    span(read.middle),
+                    span(read.edge),
+                    {ShownValue::Dropped(), ShownValue::Dropped()},
+                    {{read.middle.soil, kFlag}, {read.middle.soilThickness_m}, {read.edge.soil, kFlag},
+                     {read.edge.soilThickness_m}}};
+    layout.olderLines = 4;
+    const ValuesShown shown = ShowFileValues(path, layout);
+    if (!shown.read) return shown;
+    data = read;
     if (data.middle.loadingCase < 1) data.middle.lineSpacing_m = 0;
     if (data.edge.loadingCase < 1) data.edge.lineSpacing_m = 0;
-    return status;
+    return shown;
 }
 
 std::string FormatBottomLoadFile(const BottomLoadData& d) {

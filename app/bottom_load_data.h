@@ -8,6 +8,7 @@
 #include "core/bottom_slab_intensity.h"
 #include "core/data_file_lines.h"
 #include "core/load_files.h"
+#include "core/shown_values.h"
 #include "core/span_geometry.h"
 
 // The load of the middle span or of the edge spans; positions from 0, -1
@@ -34,10 +35,13 @@ struct BottomLoadData {
     bool AllFinite() const;
 };
 
-// Reads the five lines; a loading case below 1 (single line, or none) reads
-// with line spacing 0. Lines up to a faulty one are kept.
-DataFileStatus ReadBottomLoadFile(const std::string& path, BottomLoadData& data);
 std::string FormatBottomLoadFile(const BottomLoadData& data);
+// What the dialog shows of the file (core/shown_values.h): every value that
+// can be read into data, each list position within its list; the
+// intensities (computed again on OK) are not read, and an older file
+// without line 5 leaves the soil as it was. A loading case below 1 reads
+// with line spacing 0.
+ValuesShown ShowBottomLoadFile(const std::string& path, BottomLoadData& data);
 
 struct BottomLoadResult {
     double middleIntensity = 0;

@@ -49,11 +49,35 @@ void CBottomLoadDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CBottomLoadDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    const std::string path = BottomLoadFilePath();
-    const DataFileStatus status = ReadBottomLoadFile(path, m_load);
-    if (status.found && status.faultyLine) platform::AfxMessageBox(FaultyLineMessage(path, status));
+    // Every value of the file is shown as far as it can be read, so that OK
+    // writes back the file's own values; one that cannot be read keeps its
+    // default and is named, and the first such that the dialog shows has
+    // the focus.
+    const ValuesShown shown = ShowBottomLoadFile(BottomLoadFilePath(), m_load);
+    if (!shown.message.empty()) platform::AfxMessageBox(shown.message);
     EnableControls();
+    for (const ShownFault& fault : shown.faults) {
+        const int id = ControlAt(fault.line, fault.position);
+        if (id == 0 || !IsItemVisible(id) || !IsItemEnabled(id)) continue;
+        SetFocusTo(id);
+        break;
+    }
     return true;
+}
+
+int CBottomLoadDlg::ControlAt(int line, int position) {
+    const SpanControls* span = line == 2 ? &kMiddleControls : line == 3 ? &kEdgeControls : nullptr;
+    const int lineControls[][5] = {
+        {kStirrupDiameter, kRailToSlabAxis, kLineLoad},
+        {span ? span->loadingCase : 0, span ? span->designLoad : 0, span ? span->axleLoad : 0,
+         span ? span->axleSpacing : 0, span ? span->lineSpacing : 0},
+        {kMiddleControls.soilCheck, kMiddleControls.soilThickness, kEdgeControls.soilCheck,
+         kEdgeControls.soilThickness},
+    };
+    if (position < 1 || position > 5) return 0;
+    if (line == 1) return lineControls[0][position - 1];
+    if (span) return lineControls[1][position - 1];
+    return line == 5 ? lineControls[2][position - 1] : 0;
 }
 
 void CBottomLoadDlg::EnableSpan(const SpanControls& c, const SpanLoad& load) {

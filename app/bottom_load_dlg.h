@@ -36,6 +36,8 @@ private:
         int loadingCase, designLoad, axleLoad, axleSpacing, lineSpacing, soilCheck, soilThickness;
     };
     static const SpanControls kMiddleControls, kEdgeControls;
+    // The control of the value at line and position (from 1) of the file.
+    static int ControlAt(int line, int position);
     void ExchangeSpan(platform::DataExchange& dx, const SpanControls& c, SpanLoad& load);
     void EnableSpan(const SpanControls& c, const SpanLoad& load);
     void OnSelChangeCase(const SpanControls& c, SpanLoad& load);

@@ -1,7 +1,9 @@
 #include "app/dimension_data.h"
 
+#include "core/field_labels.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
+#include "core/struct_data_ranges.h"
 #include "platform/format.h"
 
 using platform::StrFormat;
@@ -20,6 +22,50 @@ StructDataRecord DimensionDataForType(const StructDataRecord& entered, BridgeTyp
     if (type <= BridgeType::ThreeSpans) r.H3 = 0;
     if (type <= BridgeType::TwoSpans) r.L1 = r.L2 = r.A2 = r.B2 = 0;
     return r;
+}
+
+namespace {
+
+// The combos of the three codes, in the order of the code line.
+constexpr int kCodeControls[3] = {1042, 1041, 1040};
+
+// Whether the dialog of a type reads a field from the file.
+bool ShownField(BridgeType type, double StructDataRecord::*field) {
+    if (field == &StructDataRecord::Scale || !TypeHasField(type, field)) return false;
+    return !(field == &StructDataRecord::L1 && (type == BridgeType::ThreeSpans || type == BridgeType::FourSpans));
+}
+
+}  // namespace
+
+ValuesShown ShowDimensionData(BridgeType type, StructDataRecord& record) {
+    const bool unequal = type == BridgeType::TwoUnequalSpans;
+    ShownLayout layout;
+    for (const auto& line : StructDataNumberLines(unequal)) {
+        layout.lines.emplace_back();
+        for (double StructDataRecord::*field : line)
+            layout.lines.back().push_back(ShownField(type, field) ? ShownValue(record.*field) : ShownValue::Dropped());
+    }
+    layout.lines.push_back({ShownValue(record.ZB), ShownValue(record.ZD), ShownValue(record.HC),
+                            ShownValue::Word(record.placementCode), ShownValue::Word(record.countingCode),
+                            ShownValue::Word(record.arrangementCode)});
+    if (unequal) {
+        layout.header = "ZUMJG";
+        layout.headerMissing = kVersionHeaderMissing;
+    }
+    return ShowFileValues(StructureFilePath(), layout);
+}
+
+int DimensionControlAt(BridgeType type, int line, int position) {
+    const StructNumberLines& lines = StructDataNumberLines(type == BridgeType::TwoUnequalSpans);
+    if (line < 1 || position < 1) return 0;
+    if (line <= static_cast<int>(lines.size())) {
+        const auto& fields = lines[line - 1];
+        return position <= static_cast<int>(fields.size()) ? StructFieldControlId(fields[position - 1]) : 0;
+    }
+    if (line != static_cast<int>(lines.size()) + 1) return 0;
+    double StructDataRecord::*const numbers[] = {&StructDataRecord::ZB, &StructDataRecord::ZD, &StructDataRecord::HC};
+    if (position <= 3) return StructFieldControlId(numbers[position - 1]);
+    return position <= 6 ? kCodeControls[position - 4] : 0;
 }
 
 std::string SideCopyName(BridgeType type) { return StrFormat("%dpjs.txt", SpanCountOf(type)); }

@@ -5,7 +5,18 @@
 #include <string>
 
 #include "core/bridge_type.h"
+#include "core/shown_values.h"
 #include "core/struct_data_file.h"
+
+// What the dimension dialog of a type shows of the structure file
+// (core/shown_values.h): every value of the fields the type has that can be
+// read, into record, the three codes among them. The values OK writes
+// afresh and shows nowhere are not read: the scale, the fields the type
+// lacks and the edge span L1 of three and four spans.
+ValuesShown ShowDimensionData(BridgeType type, StructDataRecord& record);
+// The control of the value at line and position (from 1) of the layout
+// that ShowDimensionData reads (its header not counted); 0 for none.
+int DimensionControlAt(BridgeType type, int line, int position);
 
 // The record as it is written for a type: scale 75, the haunches as entered
 // (a length of 0 is no haunch, or is refused with a height; the structure

@@ -39,21 +39,32 @@ void CDimensionDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CDimensionDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    StructDataRecord read;
-    const DataFileStatus status = ReadStructData(g_projectBasePath, m_docType == BridgeType::TwoUnequalSpans, read);
-    // Values of fields this dialog does not show are dropped when it writes.
-    if (status.found) m_data = read;
-    if (status.Usable()) {
+    // Every value of the file is shown as far as it can be read, the codes
+    // too, so that OK writes back the file's own values; a value that
+    // cannot be read keeps the dialog's first choice and is named.
+    StructDataRecord read = m_data;
+    read.placementCode = PlacementCode(m_placement);
+    read.countingCode = CountingCode(m_counting);
+    read.arrangementCode = ArrangementCode(m_arrangement);
+    const ValuesShown shown = ShowDimensionData(m_docType, read);
+    if (shown.read) {
+        m_data = read;
         m_placement = PlacementPosition(read.placementCode);
         m_counting = CountingPosition(read.countingCode);
         m_arrangement = ArrangementPosition(read.arrangementCode);
-    } else if (status.found) {
-        // The lines before the faulty one are shown; the codes, on the last
-        // line, keep their defaults.
-        platform::AfxMessageBox(FaultyLineMessage(StructureFilePath(), status));
     }
+    if (!shown.message.empty()) platform::AfxMessageBox(shown.message);
     UpdateData(false);
     OnKillFocusAngle();
+    // The first value not read that the dialog shows has the focus, unless
+    // the angle's warning took it.
+    if (!field_ranges::kCrossingAngle_deg.Holds(m_data.AF)) return true;
+    for (const ShownFault& fault : shown.faults) {
+        const int id = DimensionControlAt(m_docType, fault.line, fault.position);
+        if (id == 0 || !HasControl(id)) continue;
+        SetFocusTo(id);
+        break;
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/data_file_lines.h"
 #include "core/bottom_slab_intensity.h"
 #include "core/bridge_type.h"
 #include "core/load_files.h"
@@ -64,7 +65,10 @@ std::string WriteInputReport() {
         const bool stored = report.Close() && written;
         // A missing data file is the message to show; that report is not shown either way.
         if (message) return std::string(message);
-        if (!stored) return StrFormat(kReportNotWritten, platform::NativePath(InputReportFilePath()).c_str());
+        if (!stored) {
+            const std::string path = InputReportFilePath();
+            return WithNotWrittenCause(StrFormat(kReportNotWritten, platform::NativePath(path).c_str()), path);
+        }
         return std::string();
     };
 

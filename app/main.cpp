@@ -107,9 +107,11 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--script") {
-            // Without its file the run would open the windows instead.
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "zum: --script needs the script file\n");
+            // Without its file, or with an empty name, the run would open
+            // the windows instead.
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                std::fprintf(stderr, i + 1 >= argc ? "zum: --script needs the script file\n"
+                                                   : "zum: --script needs the script file; \"\" names none\n");
                 Usage();
                 return 2;
             }

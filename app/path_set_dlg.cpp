@@ -1,5 +1,6 @@
 #include "app/path_set_dlg.h"
 
+#include "core/data_file_lines.h"
 #include "platform/format.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
@@ -40,7 +41,8 @@ void CPathSetDlg::OnBrowse() {
 void CPathSetDlg::OnOK() {
     if (!UpdateData(true)) return;
     if (!platform::WritePrivateProfileString("CONFIG", "AutoCAD", m_autoCadPath, m_iniPath)) {
-        platform::AfxMessageBox(platform::StrFormat(kCadIniNotSaved, m_iniPath.c_str()));
+        platform::AfxMessageBox(
+            WithNotWrittenCause(platform::StrFormat(kCadIniNotSaved, m_iniPath.c_str()), m_iniPath));
         return;
     }
     EndDialog(platform::IDOK);

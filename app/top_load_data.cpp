@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/read_ranges.h"
+
 
 const char* const kAxleSpacingNotPositive = "特种轴重活载的轴距必须大于0！";
 const char* const kFrameLengthNotPositive = "框架轮廓斜长(L)必须大于0，请检查结构尺寸数据！";
@@ -18,27 +20,10 @@ int ReinforcementModeFor(const std::string& arrangementCode) {
     return arrangementCode == "Z0" || arrangementCode == "ZH" ? 0 : 1;
 }
 
-DataFileStatus ReadTopLoadFile(const std::string& path, TopLoadData& data) {
-    TopLoadRecord f;
-    const DataFileStatus status = ReadTopLoadRecord(path, f);
-    if (!status.Usable()) return status;
-    // Field 7, the reinforcement mode, follows the structure data instead.
-    data.parity = f.loadingPoints - 1;
-    data.loadingCase = f.loadingCase - 1;
-    data.structureKind = f.structureChoice - 1;
-    data.shearMode = f.shearMode - 1;
-    data.barCase = f.barCase;
-    data.analysisMode = f.analysisMode - 1;
-    data.axialMode = f.axialMode - 1;
-    data.designLoad = f.designLoad;
-    data.axleLoad_kN = f.axleLoad;
-    data.axleSpacing_m = f.axleSpacing;
-    data.lineSpacing_m = f.lineSpacing;
-    return status;
-}
+namespace {
 
-std::string FormatTopLoadLine(const TopLoadData& d, double liveLoadFactor) {
-    // The dialog's list positions as the file's one-based codes.
+// The dialog's list positions as the file's one-based codes.
+TopLoadRecord RecordOf(const TopLoadData& d, double liveLoadFactor) {
     TopLoadRecord f;
     f.loadingPoints = d.parity + 1;
     f.loadingCase = d.loadingCase + 1;
@@ -53,7 +38,57 @@ std::string FormatTopLoadLine(const TopLoadData& d, double liveLoadFactor) {
     f.axleLoad = d.axleLoad_kN;
     f.axleSpacing = d.axleSpacing_m;
     f.lineSpacing = d.lineSpacing_m;
-    return FormatTopLoadRecord(f);
+    return f;
+}
+
+}  // namespace
+
+std::string FormatTopLoadLine(const TopLoadData& d, double liveLoadFactor) {
+    return FormatTopLoadRecord(RecordOf(d, liveLoadFactor));
+}
+
+ValuesShown ShowTopLoadFile(const std::string& path, TopLoadData& data) {
+    using namespace read_ranges;
+    using T = TopLoadRecord;
+    TopLoadRecord r = RecordOf(data, 0);
+    // The codes within the dialog's lists, in the order of the line.
+    const struct {
+        int T::*field;
+        ValueRange range;
+    } codes[] = {{&T::loadingPoints, kLoadingPointsCode}, {&T::loadingCase, kLoadingCaseCode},
+                 {&T::structureChoice, kStructureCode},   {&T::shearMode, kShearModeCode},
+                 {&T::barCase, kBarCaseCode},             {&T::analysisMode, kAnalysisModeCode},
+                 {&T::axialMode, kAxialModeCode},         {&T::designLoad, kDesignLoadCode}};
+    ShownLayout layout;
+    layout.lines.emplace_back();
+    for (const TopLoadField& field : kTopLoadFields) {
+        std::vector<ShownValue>& line = layout.lines.back();
+        if (field.real == &T::liveLoadFactor || field.integer == &T::reinforcementMode) {
+            line.push_back(ShownValue::Dropped());
+        } else if (field.real) {
+            line.emplace_back(r.*field.real);
+        } else {
+            for (const auto& code : codes)
+                if (code.field == field.integer) line.emplace_back(r.*field.integer, code.range);
+        }
+    }
+    layout.olderLine = 1;
+    layout.olderCount = kOlderTopLoadFieldCount;
+    layout.emptyIsMissing = true;
+    const ValuesShown shown = ShowFileValues(path, layout);
+    if (!shown.read) return shown;
+    data.parity = r.loadingPoints - 1;
+    data.loadingCase = r.loadingCase - 1;
+    data.structureKind = r.structureChoice - 1;
+    data.shearMode = r.shearMode - 1;
+    data.barCase = r.barCase;
+    data.analysisMode = r.analysisMode - 1;
+    data.axialMode = r.axialMode - 1;
+    data.designLoad = r.designLoad;
+    data.axleLoad_kN = r.axleLoad;
+    data.axleSpacing_m = r.axleSpacing;
+    data.lineSpacing_m = r.lineSpacing;
+    return shown;
 }
 
 double ZkLoadFactor(double designSpan_mm, double railToSlabAxis_m) {

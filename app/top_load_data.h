@@ -7,6 +7,7 @@
 
 #include "core/data_file_lines.h"
 #include "core/load_files.h"
+#include "core/shown_values.h"
 #include "core/span_geometry.h"
 
 // The choices as list positions (from 0), as the dialog holds them.
@@ -42,11 +43,14 @@ enum TopDesignLoad : int {
 // "Z0" and "ZH" orthogonal (0), any other code skew (1).
 int ReinforcementModeFor(const std::string& arrangementCode);
 
-// Reads the first line of the file. Older files have eleven fields; the
-// axle spacing and line spacing of such a line read as 0. A line that does
-// not parse leaves data as it was. An empty file counts as missing.
-DataFileStatus ReadTopLoadFile(const std::string& path, TopLoadData& data);
 std::string FormatTopLoadLine(const TopLoadData& data, double liveLoadFactor);
+// What the dialog shows of the file (core/shown_values.h): every value of
+// the line that can be read into data, each list position within its
+// list. The live-load factor (computed again on OK) and the reinforcement
+// mode (which follows the structure data) are not read; an older line of
+// eleven values leaves the two spacings as they were. An empty file counts
+// as missing.
+ValuesShown ShowTopLoadFile(const std::string& path, TopLoadData& data);
 
 // Factor of "ZK标准活载" for a design span in millimetres.
 double ZkLoadFactor(double designSpan_mm, double railToSlabAxis_m);

@@ -57,14 +57,22 @@ bool CTopLoadDlg::OnInitDialog() {
     const int reinforcementMode = ReadStructData(g_projectBasePath, g_unequalSpans == 1, structure).Usable()
                                       ? ReinforcementModeFor(structure.arrangementCode)
                                       : -1;
-    const std::string path = TopLoadFilePath();
-    // A line that does not parse leaves the defaults, after saying so.
-    const DataFileStatus status = ReadTopLoadFile(path, m_load);
-    if (status.faultyLine) platform::AfxMessageBox(FaultyLineMessage(path, status));
+    // Every value of the line is shown as far as it can be read, so that OK
+    // writes back the file's own values; one that cannot be read keeps its
+    // default and is named, and the first such that the dialog shows has
+    // the focus.
+    const ValuesShown shown = ShowTopLoadFile(TopLoadFilePath(), m_load);
+    if (!shown.message.empty()) platform::AfxMessageBox(shown.message);
     m_load.reinforcementMode = reinforcementMode;
     UpdateData(false);
     OnSelChangeDesignLoad();
     OnSelChangeLoadingCase();
+    for (const ShownFault& fault : shown.faults)
+        for (const TopLoadFieldLabel& field : kTopLoadFieldLabels)
+            if (field.position == fault.position && IsItemVisible(field.controlId) && IsItemEnabled(field.controlId)) {
+                SetFocusTo(field.controlId);
+                return true;
+            }
     return true;
 }
 

@@ -139,6 +139,12 @@ void CZumDoc::ApplyDocType() {
 // leaves no empty folder behind, and the open project (base path, span
 // count, current folder) stays as it was until the new one is entered.
 bool CZumDoc::OnOpenDocument(const std::string& path) {
+    // A project whose files the file system would not take is refused
+    // before anything of it is read.
+    if (const std::string problem = ProjectPathProblem(BasePathFromFile(path)); !problem.empty()) {
+        platform::AfxMessageBox(problem);
+        return false;
+    }
     const int previousType = m_docType;
     if (!Document::OnOpenDocument(path)) {
         m_docType = previousType;
@@ -168,6 +174,10 @@ bool CZumDoc::OnOpenDocument(const std::string& path) {
     return true;
 }
 
+std::string CZumDoc::SaveFailedMessage(const std::string& path) const {
+    return WithNotWrittenCause(Document::SaveFailedMessage(path), path);
+}
+
 void CZumDoc::OnNewProject() {
     const std::string openPath = GetPathName();
     if (!SaveModified() || !OnNewDocument()) return;
@@ -193,9 +203,21 @@ void CZumDoc::OnNewProject() {
         return;
     }
     // The path as the engineer will read it in the title, the recent files
-    // and the messages: absolute, without "." or "folder/..".
+    // and the messages: absolute, without "." or "folder/..". A '\\' in a
+    // real name, or a name or path longer than the file system takes with
+    // the project's file names, is refused before anything is made.
+    if (platform::NamesBackslashLiterally(request.chosenPath)) {
+        platform::AfxMessageBox(platform::StrFormat(platform::kBackslashInPath, request.chosenPath.c_str()));
+        keepOpenProject();
+        return;
+    }
     const std::string path = platform::AbsolutePath(request.chosenPath);
     const std::string basePath = BasePathFromFile(path);
+    if (const std::string problem = ProjectPathProblem(basePath); !problem.empty()) {
+        platform::AfxMessageBox(problem);
+        keepOpenProject();
+        return;
+    }
     // The folder first: a project whose folder cannot be made changes
     // nothing, and the open project's values stay.
     if (EnterProjectFolder(basePath).empty()) {

@@ -13,6 +13,8 @@ public:
 
     void Serialize(platform::Archive& archive) override;
     bool OnOpenDocument(const std::string& path) override;
+    // The platform's message with why the file could not be written.
+    std::string SaveFailedMessage(const std::string& path) const override;
 
     // ID_NEW_PROJECT: a new project with its folder and bridge type.
     void OnNewProject();

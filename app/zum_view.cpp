@@ -66,9 +66,12 @@ CZumView::CZumView() {
 
 int CZumView::RegenerateMesh(int reset) { return m_model.GenerateMesh(reset != 0) ? 1 : 0; }
 
+// The fit takes the meshes as they are drawn: a skew slab's rows lie a whole
+// element width apart along the skew, so its picture is the full width
+// high, not the width square to the spans.
 void CZumView::RefreshExtents() {
-    m_model.GetModelExtents(m_slabExtent[0], m_slabExtent[1], 1);
-    m_model.GetModelExtents(m_wallExtent[0], m_wallExtent[1], 2);
+    m_model.GetDrawnExtents(m_slabExtent[0], m_slabExtent[1], 1);
+    m_model.GetDrawnExtents(m_wallExtent[0], m_wallExtent[1], 2);
 }
 
 const char* const kNoMemberShown = "没有显示构件的网格。\n请在“设计计算”→“显示网格图”中选择要显示的构件。";

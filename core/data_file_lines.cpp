@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/drawing_not_stored.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
@@ -163,8 +164,30 @@ std::string FaultyLineMessage(const std::string& path, const DataFileStatus& sta
     return FaultyLineMessage(path, status.faultyLine, status.detail);
 }
 
+const char* const kDataFileIsFolder = "该文件的位置被一个同名的文件夹占据，请移走该文件夹后重试。";
+const char* const kDataFolderNotWritable = "它所在的文件夹不允许写入，请检查该文件夹的权限后重试。";
+const char* const kDataFileReadOnly = "该文件被设为只读，请去掉只读属性后重试。";
+const char* const kDataDiskFull = "磁盘已满，请腾出磁盘空间后重试。";
+
 std::string WriteFailedMessage(const std::string& path) {
-    return platform::StrFormat("无法写入数据文件：\n%s\n数据没有保存。", platform::NativePath(path).c_str());
+    return WithNotWrittenCause(
+        platform::StrFormat("无法写入数据文件：\n%s\n数据没有保存。", platform::NativePath(path).c_str()), path);
+}
+
+std::string WithNotWrittenCause(const std::string& message, const std::string& path) {
+    return WithNotWrittenCause(message, path, platform::FreeDiskBytes(path));
+}
+
+std::string WithNotWrittenCause(const std::string& message, const std::string& path, unsigned long long freeBytes) {
+    const char* cause = nullptr;
+    switch (NotWrittenCauseAt(path, freeBytes)) {
+        case NotWrittenCause::PathIsFolder: cause = kDataFileIsFolder; break;
+        case NotWrittenCause::FolderTakesNoFile: cause = kDataFolderNotWritable; break;
+        case NotWrittenCause::FileReadOnly: cause = kDataFileReadOnly; break;
+        case NotWrittenCause::DiskFull: cause = kDataDiskFull; break;
+        default: break;
+    }
+    return cause ? message + "\n" + cause : message;
 }
 
 std::string ReadFailedMessage(const std::string& path) {

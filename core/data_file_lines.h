@@ -61,7 +61,21 @@ std::string FaultyLineMessage(const std::string& path, int line);
 std::string FaultyLineMessage(const std::string& path, int line, const std::string& detail);
 // The message for a file status: its faulty line and detail.
 std::string FaultyLineMessage(const std::string& path, const DataFileStatus& status);
+// A data file that could not be written: its path, that nothing was
+// saved, and why (WithNotWrittenCause).
 std::string WriteFailedMessage(const std::string& path);
+// message, followed on a line of its own by why the file at path could not
+// be written, where the file system tells: a folder in its place, a folder
+// that takes no file, a file marked read-only or a full disk, by the rule
+// the drawings and the analysis follow (NotWrittenCauseAt, from the bytes
+// now free on its disk). message alone where it tells nothing.
+std::string WithNotWrittenCause(const std::string& message, const std::string& path);
+// The same with the bytes free on the file's disk given.
+std::string WithNotWrittenCause(const std::string& message, const std::string& path, unsigned long long freeBytes);
+extern const char* const kDataFileIsFolder;
+extern const char* const kDataFolderNotWritable;
+extern const char* const kDataFileReadOnly;
+extern const char* const kDataDiskFull;
 // A file that stands but cannot be read (a folder in its place, a file this
 // user may not read).
 std::string ReadFailedMessage(const std::string& path);

@@ -38,13 +38,21 @@ bool FolderTakesNoFile(const std::string& path) {
     return platform::DirectoryExists(folder) && !platform::CanWriteInFolderOf(path);
 }
 
+NotWrittenCause NotWrittenCauseAt(const std::string& path, unsigned long long freeBytes) {
+    if (platform::DirectoryExists(path)) return NotWrittenCause::PathIsFolder;
+    if (FolderTakesNoFile(path)) return NotWrittenCause::FolderTakesNoFile;
+    if (platform::FileExists(path) && !platform::CanReplaceFile(path)) return NotWrittenCause::FileReadOnly;
+    if (DiskWasFull(freeBytes)) return NotWrittenCause::DiskFull;
+    return NotWrittenCause::Unknown;
+}
+
 std::string DrawingNotWritableMessage(const std::string& path) {
     const char* format = nullptr;
-    if (platform::DirectoryExists(path))
-        format = kDrawingPathIsFolder;
-    else if (FolderTakesNoFile(path))
-        format = kDrawingFolderNotWritable;
-    else if (platform::FileExists(path) && !platform::CanReplaceFile(path))
-        format = kDrawingFileReadOnly;
+    switch (NotWrittenCauseAt(path, kNoSpaceNeeded)) {
+        case NotWrittenCause::PathIsFolder: format = kDrawingPathIsFolder; break;
+        case NotWrittenCause::FolderTakesNoFile: format = kDrawingFolderNotWritable; break;
+        case NotWrittenCause::FileReadOnly: format = kDrawingFileReadOnly; break;
+        default: break;
+    }
     return format ? platform::StrFormat(format, platform::NativePath(path).c_str()) : std::string();
 }

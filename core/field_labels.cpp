@@ -74,6 +74,7 @@ const char* StructFieldLabel(BridgeType type, double R::*field) {
                         : type == BridgeType::FourSpans       ? f->fourSpans
                                                               : f->regular;
     if (label && TypeHasField(type, field)) return label;
+    if (field == kStructScaleField.field) return kStructScaleField.symbol;
     for (const StructField& s : kStructFields)
         if (s.field == field) return s.symbol;
     return "";

@@ -53,6 +53,10 @@ namespace field_ranges {
 // analysis overstresses the top slab's bars and the site sheets leave their
 // frames, and at 0 or 180 the box has no width.
 constexpr ValueRange kCrossingAngle_deg{30, 150, false, false, "桥交角(度)"};
+// The first number of the structure file, "比例尺": the dimension dialogs
+// always write 75, and no command computes or draws from it (each drawing
+// takes its own scale); any other value was not written by this program.
+constexpr ValueRange kStructureScale{75, 75, false, false, "比例尺"};
 
 // The actual width of the bridge along the line (B): at least one track's
 // 1 m, at most 100 m (no box carries more than a station throat's tracks).

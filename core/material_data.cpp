@@ -52,6 +52,27 @@ int FirstMaterialOutOfRange(const MaterialValues& dialogValues) {
     return -1;
 }
 
+const char* const kTensionsOutOfOrder =
+    "%s %.10g 小于 %s %.10g！\n主拉力容许应力应为：由混凝土承受的 ≤ 无箍筋、斜筋的 ≤ 有箍筋、斜筋的。";
+const char* const kRailInsideTopSlab =
+    "%s %.10g 小于顶板厚的一半 %.10g m：轨底将在顶板之内！\n轨底至顶板轴线距离应不小于顶板厚的一半。";
+
+MaterialOrderFault FirstMaterialOutOfOrder(const MaterialValues& v, double topSlab_m) {
+    // Each pair: the value refused when it is below the other.
+    static const int kOrder[][2] = {{kTensionWithStirrups, kTensionNoStirrups}, {kTensionNoStirrups, kTensionConcrete}};
+    for (const auto& pair : kOrder)
+        if (v[pair[0]] < v[pair[1]]) return {pair[0], pair[1], v[pair[1]]};
+    if (topSlab_m > 0 && v[kRailToSlabAxis] < topSlab_m / 2) return {kRailToSlabAxis, -1, topSlab_m / 2};
+    return {};
+}
+
+std::string MaterialOrderMessage(const MaterialValues& v, const MaterialOrderFault& fault, const std::string& label,
+                                 const std::string& otherLabel) {
+    if (fault.index < 0) return {};
+    if (fault.other < 0) return platform::StrFormat(kRailInsideTopSlab, label.c_str(), v[fault.index], fault.bound);
+    return platform::StrFormat(kTensionsOutOfOrder, label.c_str(), v[fault.index], otherLabel.c_str(), fault.bound);
+}
+
 int MaterialLine(int index) { return index < 5 ? 1 : index < 10 ? 2 : 3; }
 int MaterialPosition(int index) { return index < 5 ? index + 1 : index < 10 ? index - 4 : index - 9; }
 
@@ -127,6 +148,21 @@ DataFileStatus ReadMaterialFile(const std::string& path, MaterialValues& values,
 std::string FormatMaterialFile(const MaterialValues& v) {
     return platform::StrFormat("%lf,%lf,%lf,%lf,%lf\n%lf,%lf,%lf,%lf,%lf\n%lf,%lf,%lf,%lf,%lf,%lf\n", v[0], v[1], v[2],
                                v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14], v[15]);
+}
+
+ValuesShown ShowMaterialFile(const std::string& path, MaterialValues& values) {
+    ShownLayout layout;
+    for (int i = 0; i < kMaterialCount; ++i) {
+        if (MaterialPosition(i) == 1) layout.lines.emplace_back();
+        layout.lines.back().emplace_back(values[i]);
+    }
+    return ShowFileValues(path, layout);
+}
+
+int MaterialIndex(int line, int position) {
+    for (int i = 0; i < kMaterialCount; ++i)
+        if (MaterialLine(i) == line && MaterialPosition(i) == position) return i;
+    return -1;
 }
 
 DataFileStatus ReadRailToSlabAxis(const std::string& path, double& value) {

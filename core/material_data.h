@@ -7,6 +7,7 @@
 
 #include "core/data_file_lines.h"
 #include "core/field_ranges.h"
+#include "core/shown_values.h"
 
 // One value: its edit in dialog 195, the factors between the units and its
 // default in the file.
@@ -35,6 +36,33 @@ int FirstMaterialOutOfRange(const MaterialValues& dialogValues);
 int MaterialLine(int index);
 int MaterialPosition(int index);
 
+// Positions of the three allowable principal tensions: without stirrups or
+// bent bars, carried by the concrete alone, with stirrups or bent bars.
+constexpr int kTensionNoStirrups = 9;
+constexpr int kTensionConcrete = 10;
+constexpr int kTensionWithStirrups = 11;
+
+// Values that each keep their range but not their bounds against each
+// other, or against the structure: the principal tensions out of their
+// order (carried by the concrete <= without stirrups <= with stirrups), or
+// the rail bottom less than half the top slab above the slab's axis, which
+// puts the rail inside the slab. index: the value refused (its position);
+// other: the value it is held to, -1 for the slab; bound: the other value,
+// or half the slab in metres. index -1 when all hold.
+struct MaterialOrderFault {
+    int index = -1;
+    int other = -1;
+    double bound = 0;
+};
+// dialogValues in the dialog's units; topSlab_m the thickest top slab of
+// the structure data, 0 where they are not known.
+MaterialOrderFault FirstMaterialOutOfOrder(const MaterialValues& dialogValues, double topSlab_m);
+// The message naming both values: the labels are the dialog's.
+std::string MaterialOrderMessage(const MaterialValues& dialogValues, const MaterialOrderFault& fault,
+                                 const std::string& label, const std::string& otherLabel);
+extern const char* const kTensionsOutOfOrder;
+extern const char* const kRailInsideTopSlab;
+
 // The number kinds of the three lines, as ParseNumberLine takes them.
 extern const char* const kMaterialLineKinds[3];
 
@@ -60,6 +88,11 @@ enum class MaterialReadMode {
 DataFileStatus ReadMaterialFile(const std::string& path, MaterialValues& values,
                                 MaterialReadMode mode = MaterialReadMode::kLineChecked);
 std::string FormatMaterialFile(const MaterialValues& file);
+// What the materials dialog shows of the file (core/shown_values.h): every
+// value that can be read, into values (file units).
+ValuesShown ShowMaterialFile(const std::string& path, MaterialValues& values);
+// The index of the value at line and position (from 1); -1 for none.
+int MaterialIndex(int line, int position);
 
 // The rail to slab axis distance as stored (line 1 field 4); the status is
 // usable when line 1 parsed.

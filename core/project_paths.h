@@ -30,3 +30,12 @@ std::string MeshDrawingBaseName();                 // "wg" finite-element mesh
 std::string MomentEnvelopeDrawingBaseName();       // "wjbl" moment envelopes
 std::string MainAreaDrawingBaseName();             // "mjbl_S" required areas, main bars
 std::string DistributionAreaDrawingBaseName();     // "mjbl_G" required areas, distribution bars
+
+// Why a project whose base path is basePath cannot be kept where it is:
+// its name, with the longest name the program gives a file after it, is
+// longer than the file system takes in that folder, or a file's whole path
+// longer than the system opens. The message names the path, the bound and
+// what to do; empty when the project fits. Any shorter path is taken.
+std::string ProjectPathProblem(const std::string& basePath);
+extern const char* const kProjectNameTooLong;
+extern const char* const kProjectPathTooLong;

@@ -377,4 +377,20 @@ constexpr ValueRange kBottomLoadLines[5][5] = {
     {kFlag, kWorksDistance_m, kFlag, kWorksDistance_m},
 };
 
+// ".hz", the top-load dialog's line.
+// The design load of the load dialogs' list "中活载(22t轴重)" to "公路II级荷载".
+constexpr ValueRange kDesignLoadCode{0, 12, false, false, "设计荷载代码"};
+// The option codes of the line, each a list position + 1 as the dialog
+// writes it (the bar case unshifted), named as the dialog's lists are
+// labelled (all but the loading case hidden). The reinforcement mode is 0
+// when the dialog could not read the structure data, which decides it.
+constexpr ValueRange kLoadingPointsCode{1, 2, false, false, "单线全跨加载点数"};
+constexpr ValueRange kLoadingCaseCode{1, 4, false, false, "加载情况"};
+constexpr ValueRange kStructureCode{1, 2, false, false, "斜板与框构计算选择"};
+constexpr ValueRange kShearModeCode{1, 2, false, false, "剪力计算方式"};
+constexpr ValueRange kBarCaseCode{0, 2, false, false, "计算单筋和双筋情况"};
+constexpr ValueRange kReinforcementCode{0, 2, false, false, "配筋计算方式"};
+constexpr ValueRange kAnalysisModeCode{1, 2, false, false, "有限元计算方式"};
+constexpr ValueRange kAxialModeCode{1, 2, false, false, "轴力计算方式"};
+
 }  // namespace read_ranges

@@ -1,10 +1,7 @@
 #include "core/site_works_files.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <iterator>
-#include <utility>
 #include <vector>
 
 #include "core/data_file_lines.h"
@@ -369,60 +366,25 @@ SiteWorksValueFault FirstRefusedValue(const PitData& d) { return FirstValueOutOf
 const char* const kValueShownOutOfRange =
     "数据文件第%d行有数超出范围：\n%s\n%s。\n文件中的数都已读入，请改正光标所在的数后再按“确定”。";
 
-namespace {
-
-// Reads what the dialog shows: every line up to the first that is no line
-// of numbers of its fields' kinds, each real value whatever its range (a
-// list position or flag only within its list). The shown record keeps the
-// lines read; the rest keeps its values.
-NumberFile ReadShownLines(const std::string& path, const std::vector<std::vector<ReadField>>& layout) {
-    NumberFile file(path);
-    if (!file.Found()) return file;
-    for (const std::vector<ReadField>& line : layout) {
-        std::vector<ReadField> shown;
-        for (const ReadField& field : line)
-            shown.push_back(field.Integer() ? field : field.WithRange({-1e300, 1e300, false, false, field.Range().name}));
-        file.ReadLine(shown);
-    }
-    file.AtEnd();
-    return file;
-}
-
-// The reading of a file for its dialog: the record as far as it was read,
-// and the value that stopped the reading.
-template <typename Record>
-SiteWorksShown ShowSiteWorksData(const char* name, Record& data,
-                                 const std::function<std::vector<std::vector<ReadField>>(Record&)>& layoutOf) {
-    SiteWorksShown shown;
-    Record read = data;
-    const std::vector<std::vector<ReadField>> layout = layoutOf(read);
-    const NumberFile file = ReadShownLines(SiteWorksFilePath(name), layout);
-    if (!file.Found()) {
-        if (file.Unreadable()) shown.message = file.Message();
-        return shown;
-    }
-    shown.read = true;
-    data = read;
-    if (file.Failed()) {
-        // The lines before keep their values; this one and those after
-        // were not read, as the message says.
-        shown.message = file.Message();
-        shown.line = file.FaultyLine();
-        shown.position = std::max(1, file.FaultyPosition());
-        // A line too many has no value to mark.
-        if (shown.line > static_cast<int>(layout.size())) shown.line = shown.position = 0;
-    }
-    return shown;
-}
-
-}  // namespace
-
 template <typename Record>
 SiteWorksShown ShowSiteWorksFile(const SiteWorksFields<Record>& fields, Record& data) {
-    return ShowSiteWorksData<Record>(fields.name, data,
-                                     [&fields](Record& read) { return Layout(fields, read); });
+    // Each value as it stands, whatever its range (the dialog marks one
+    // outside it and its OK refuses it until mended); a list position or
+    // flag only within its list, which its control can show.
+    Record read = data;
+    ShownLayout layout;
+    layout.lines.resize(fields.Lines());
+    layout.lastLineEnded = fields.lastLineEnded;
+    for (const SiteWorksField<Record>& f : fields) {
+        if (f.integer)
+            layout.lines[f.line - 1].emplace_back(read.*f.integer, f.NamedRange());
+        else
+            layout.lines[f.line - 1].emplace_back(read.*f.real);
+    }
+    const SiteWorksShown shown = ShowFileValues(SiteWorksFilePath(fields.name), layout);
+    if (shown.read) data = read;
+    return shown;
 }
-
 
 void MarkValueOutOfRange(SiteWorksShown& shown, const char* name, const SiteWorksValueFault& fault) {
     if (!shown.read || !shown.message.empty() || fault.line == 0) return;

@@ -13,6 +13,7 @@
 
 #include "core/field_labels.h"
 #include "core/field_ranges.h"
+#include "core/shown_values.h"
 
 // "zum.GT": general-drawing data, 45 fields on 7 lines; millimetres, degrees.
 struct GeneralDrawingData {
@@ -156,20 +157,14 @@ bool ReadGeneralDrawingData(GeneralDrawingData& data, int* faultyLine = nullptr,
 bool ReadCuttingEdgeData(CuttingEdgeData& data, int* faultyLine = nullptr, std::string* message = nullptr);
 bool ReadPitData(PitData& data, int* faultyLine = nullptr, std::string* message = nullptr);
 
-// What a dialog shows of its file, so that OK writes back only values the
-// engineer has seen: every line up to the first that is no line of numbers
-// of its fields' kinds (a value missing or too many, a word, a number that
-// is not finite, a list position outside its list) keeps the values read,
-// each real value as it stands whatever its range (the dialog marks one
-// outside it, and its OK refuses it until mended); the rest of data stays
-// as it was. read: something was read; message: the line that stopped the
-// reading ("该行起的数据没有读入"), or that the file cannot be read; line
-// and position (from 1) the value that stopped it, 0 when none.
-struct SiteWorksShown {
-    bool read = false;
-    std::string message;
-    int line = 0, position = 0;
-};
+// What a dialog shows of its file, so that OK writes back the file's own
+// values for everything it read (core/shown_values.h): every value that can
+// be read, each real value as it stands whatever its range (the dialog
+// marks one outside it, and its OK refuses it until mended), a list
+// position or flag within its list; a value that cannot be read keeps what
+// the record held and is named in message; line and position (from 1) the
+// first such value, 0 when none.
+using SiteWorksShown = ValuesShown;
 
 // The same for any site-works file, from its table: the writer, the reader
 // (all or nothing, every value in its range) and what its dialog shows.

@@ -133,6 +133,10 @@ std::string JoinBody(const StructDataRecord& r, const NumberLines& lines) {
 
 }  // namespace
 
+const StructNumberLines& StructDataNumberLines(bool unequalSpans) {
+    return unequalSpans ? kVersionedLines : kPlainLines;
+}
+
 bool StructDataRecord::AllFinite() const {
     // The versioned layout holds every number of the record.
     for (const auto& line : kVersionedLines)

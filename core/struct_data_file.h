@@ -7,6 +7,7 @@
 // line is "ZUMJG V5.0", read and written only through CStructDataFile.
 // Every reader chooses the layout by the bridge type (CurrentBridgeType).
 #include <string>
+#include <vector>
 
 #include "core/data_file_lines.h"
 
@@ -55,6 +56,12 @@ int ArrangementPosition(const std::string& code);  // "Z0" 0, "ZH" 1, anything e
 std::string PlacementCode(int position);           // 0 "Y", else "N"
 std::string CountingCode(int position);            // 0 "MI", else "Q"
 std::string ArrangementCode(int position);         // 0 "Z0", 1 "ZH", else "XE"
+
+// The lines of reals of a layout, field by field in file order (the code
+// line ZB, ZD, HC and the three codes follows them; the versioned layout's
+// header line comes before them).
+using StructNumberLines = std::vector<std::vector<double StructDataRecord::*>>;
+const StructNumberLines& StructDataNumberLines(bool unequalSpans);
 
 // The plain layout. Reading fills the fields the layout has and leaves the
 // others as they were; it stops at the first line that does not parse.

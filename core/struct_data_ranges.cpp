@@ -27,6 +27,8 @@ const StructField kStructFields[24] = {
     {&R::ZD, "ZD", fr::kBarSpacing_mm, 4, 5},      {&R::HC, "HC", fr::kCover_mm, 4, 5},
 };
 
+const StructField kStructScaleField = {&R::Scale, "比例尺", fr::kStructureScale, 1, 2};
+
 namespace {
 
 const StructField* FieldOf(double R::*field) {
@@ -192,6 +194,15 @@ StructRangeBreak FirstStructRangeBreak(const StructDataRecord& r, BridgeType typ
     return broken;
 }
 
+StructRangeBreak StructScaleBreak(const StructDataRecord& r) {
+    StructRangeBreak broken;
+    if (kStructScaleField.range.Holds(r.Scale)) return broken;
+    broken.field = &kStructScaleField;
+    broken.value = r.Scale;
+    broken.range = kStructScaleField.range;
+    return broken;
+}
+
 int StructFieldPosition(BridgeType type, double R::*field) {
     const bool versioned = type == BridgeType::TwoUnequalSpans;
     const std::initializer_list<double R::*> line1 = {&R::Scale, &R::AF, &R::B, &R::L, &R::H};
@@ -223,7 +234,10 @@ std::string StructRangeMessage(const std::string& path, BridgeType type, const S
                                 broken.derivedAs, broken.range.lo));
     ValueRange named = broken.range;
     named.name = StructFieldLabel(type, f.field);
-    return OutOfRangeLineMessage(path, line, OutOfRangeDetail(position, broken.value, named));
+    // Nothing but a hand or damage puts another scale there; the dimension
+    // dialog's OK writes it back as 75.
+    const char* mend = f.field == &R::Scale ? "，结构尺寸数据对话框总是写入 75，在该对话框中按“确定”即可改正" : "";
+    return OutOfRangeLineMessage(path, line, OutOfRangeDetail(position, broken.value, named) + mend);
 }
 
 const char* BridgeTypeName(BridgeType type) {

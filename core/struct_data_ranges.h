@@ -26,6 +26,8 @@ struct StructField {
 // Every numeric field of the structure data but the drawing scale and the
 // reserved ones, in the order of the versioned layout.
 extern const StructField kStructFields[24];
+// The drawing scale, first on the line of AF: always 75 (its range).
+extern const StructField kStructScaleField;
 // The position (from 1) of a field on its line in the type's layout.
 int StructFieldPosition(BridgeType type, double StructDataRecord::*field);
 
@@ -49,6 +51,10 @@ struct StructRangeBreak {
 // or breaking a rule across fields. A type None checks only the fields
 // every type has.
 StructRangeBreak FirstStructRangeBreak(const StructDataRecord& record, BridgeType type);
+// The scale of a structure file when it is not 75; field null when it is.
+// Checked by the file's readers, not by the dimension dialogs, which write
+// 75 whatever the file held.
+StructRangeBreak StructScaleBreak(const StructDataRecord& record);
 
 // The reader's message: the file, the line, the value and its bounds, the
 // field named by its label in the type's dimension dialog.

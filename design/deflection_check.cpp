@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "core/bridge_type.h"
 #include "core/load_files.h"
 #include "core/material_data.h"
@@ -332,7 +333,7 @@ int CDeflectionCheck::Run(const zum::core::ProjectInputs* inputs) {
         std::fputs(platform::Utf8ToGbk(text).c_str(), report);
         written = report.Close();
     }
-    if (!written) platform::AfxMessageBox(StrFormat(kReportNotCreated, path.c_str()));
+    if (!written) platform::AfxMessageBox(WithNotWrittenCause(StrFormat(kReportNotCreated, path.c_str()), path));
     for (const std::string& verdict : said) platform::AfxMessageBox(verdict);
     return written ? 1 : 0;
 }

@@ -161,7 +161,7 @@ bool LoadWrittenDesign(RebarDesign& design, std::string* fault, const StructData
     design.SetDefaultDiameters();
     // A damaged design file would leave the defaults to be judged.
     bool designDamaged = false;
-    const std::string told = design.ReloadEarlierDesign(false, &designDamaged);
+    const std::string told = design.ReloadEarlierDesign(&designDamaged);
     if (designDamaged) {
         if (fault) *fault = told;
         return false;

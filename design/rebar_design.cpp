@@ -11,9 +11,14 @@
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "design/design_math.h"
+#include "platform/file_system.h"
 #include "platform/format.h"
 
 namespace zum::design {
+
+const char* const kLongFrameFlagDerived =
+    "长框架标志按结构尺寸数据取为%d（框架轮廓斜长L为%.0f毫米，%s6000毫米），原有辅助钢筋的根数按此读入。";
+const char* const kLongFrameFlagWithoutStructure = "没有结构尺寸数据，长框架标志取为0，原有辅助钢筋的根数按此读入。";
 
 using core::Bend45Setback;
 
@@ -104,29 +109,73 @@ void RebarDesign::SetDefaultDiameters() {
     m_diaDistOuter = m_diaDistInner = m_diaDistWall = distribution;
 }
 
-std::string RebarDesign::ReloadEarlierDesign(bool flagRequired, bool* damaged) {
+std::string RebarDesign::ReloadEarlierDesign(bool* damaged) {
     // A damaged file of the earlier design is named and left out: the
-    // dialog proposes its defaults for what it held, and OK writes a sound
-    // design over it. The diameters of a sound diameter file are kept
-    // whatever the auxiliary-bar files hold, so that OK writes back the
-    // diameters the engineer has seen, not the defaults over sound ones.
+    // judgment of a written design takes nothing from it. The diameters of
+    // a sound diameter file are kept whatever the auxiliary-bar files hold.
     std::string fault;
     if (damaged) *damaged = true;
     RebarDiameters diameters = *this;
     AuxCounts counts = m_auxCount;
     if (!ReadRebarDiameterFile(m_spanCount, diameters, &fault) && !fault.empty()) return fault;
     static_cast<RebarDiameters&>(*this) = diameters;
-    const bool auxRead = ReadAuxBarFile(m_spanCount, counts, &fault);
-    if (!auxRead && !fault.empty()) return fault;
-    // Without a sound long-frame flag the counts cannot be told from the
-    // bars added for a long frame: read as 0, every reopening would add them
-    // once more. The flag is written before the counts, so counts without
-    // it are as damaged as a damaged flag (where the span count has
-    // long-frame marks at all).
-    const int longFrame =
-        ReadLongFrameFlag(&fault, flagRequired && auxRead && !LongFrameMarks(m_spanCount).empty());
+    if (!ReadAuxBarFile(m_spanCount, counts, &fault) && !fault.empty()) return fault;
+    const int longFrame = ReadLongFrameFlag(&fault);
     if (!fault.empty()) return fault;
     if (damaged) *damaged = false;
+    return TakeEarlierCounts(counts, longFrame);
+}
+
+std::string RebarDesign::ShowEarlierDesign(int* focusId) {
+    // Each file costs only what cannot be read in it: a damaged diameter
+    // file or flag never drops the sound bars of the auxiliary-bar file,
+    // whose counts OK writes back (a design that lost them would report a
+    // shortfall the damage made and write the bar file empty).
+    std::vector<std::string> told;
+    if (focusId) *focusId = 0;
+    RebarDiameters& diameters = *this;
+    const ValuesShown shownDiameters = ShowRebarDiameterFile(m_spanCount, diameters);
+    if (!shownDiameters.message.empty()) told.push_back(shownDiameters.message);
+    if (focusId && shownDiameters.line != 0) {
+        static const int kLineFirst[] = {0, 6, 9};
+        *focusId = DiameterControlId(kLineFirst[shownDiameters.line - 1] + shownDiameters.position - 1);
+    }
+    AuxCounts counts{};
+    const ValuesShown shownMarks = ShowAuxBarFile(m_spanCount, counts);
+    if (!shownMarks.message.empty()) told.push_back(shownMarks.message);
+    // The flag tells which counts carry a long frame's extra bar. Where it
+    // cannot be read beside such counts, the frame length of the structure
+    // data decides it, as OK will write it, and that is said.
+    int longFrame = 0;
+    const ValuesShown shownFlag = ShowLongFrameFlag(longFrame);
+    bool longFrameMarks = false;
+    for (int mark : LongFrameMarks(m_spanCount)) longFrameMarks = longFrameMarks || counts[mark - kFirstAuxMark] > 0;
+    const bool flagRead = shownFlag.read && shownFlag.line == 0;
+    const bool flagDamaged = !flagRead && (shownFlag.read || !shownFlag.message.empty());
+    if (flagDamaged || (!flagRead && longFrameMarks)) {
+        longFrame = m_hasStructure ? LongFrameFlagOf(m_structure) : 0;
+        const std::string derived =
+            m_hasStructure ? platform::StrFormat(kLongFrameFlagDerived, longFrame, m_structure.L,
+                                                 longFrame ? "大于" : "不大于")
+                           : std::string(kLongFrameFlagWithoutStructure);
+        const std::string path = LongFrameFlagFileName();
+        if (shownFlag.read)
+            told.push_back(ShownFaultsMessage(path, shownFlag.faults, derived.c_str()));
+        else if (flagDamaged)
+            told.push_back(shownFlag.message + "\n" + derived);
+        else
+            told.push_back(platform::StrFormat("找不到数据文件：\n%s\n", platform::NativePath(path).c_str()) + derived);
+    } else if (!shownFlag.message.empty()) {
+        told.push_back(shownFlag.message);
+    }
+    const std::string capped = TakeEarlierCounts(counts, longFrame);
+    if (!capped.empty()) told.push_back(capped);
+    std::string message;
+    for (const std::string& part : told) message += (message.empty() ? "" : "\n\n") + part;
+    return message;
+}
+
+std::string RebarDesign::TakeEarlierCounts(const AuxCounts& counts, int longFrame) {
     m_auxCount = counts;
     // The files of a long frame carry one more bar of some marks than the
     // engineer chose. The flag file lies beside the folder for every span
@@ -191,18 +240,12 @@ const std::vector<int>& RebarDesign::DiameterList() {
     return kList;
 }
 
-namespace {
-// Control ids of the fifteen diameters in file order.
-constexpr int kDiameterIds[15] = {1070, 1071, 1072, 1073, 1074, 1075, 1076, 1077,
-                                  1079, 1080, 1081, 1082, 1083, 1084, 1085};
-}  // namespace
-
 int RebarDesign::FirstUnlistedDiameter() const {
     const std::array<int, 15> values = Values();
     const std::vector<int>& list = DiameterList();
     const int count = m_spanCount == 1 ? 14 : 15;
     for (int i = 0; i < count; ++i)
-        if (std::find(list.begin(), list.end(), values[i]) == list.end()) return kDiameterIds[i];
+        if (std::find(list.begin(), list.end(), values[i]) == list.end()) return DiameterControlId(i);
     return 0;
 }
 

@@ -20,6 +20,10 @@ namespace zum::design {
 // Added to the wall dialog's text for two unequal spans: E and F stand for
 // both side walls.
 extern const char* const kUnequalSideWalls;
+// The long-frame flag decided by the structure data (the flag, the frame
+// length in mm, "大于" or "不大于"), or without structure data.
+extern const char* const kLongFrameFlagDerived;
+extern const char* const kLongFrameFlagWithoutStructure;
 
 // The three mark lists a section dialog offers, each mark followed by a tab.
 struct MarkTexts {
@@ -54,18 +58,28 @@ public:
     // skew of m_structure.
     void SetDefaultDiameters();
     // Reads the design files of an earlier session into the diameters and
-    // counts, taking back the long-frame bars the files carry. A damaged
-    // diameter file leaves both as they were, a damaged auxiliary-bar file
-    // or long-frame flag the counts (the diameters of a sound diameter file
-    // are taken); its message is returned. A count
-    // above MaxAuxCount (a file written by hand or by another program) is
-    // taken as MaxAuxCount, so that the lists show what the checks credit;
-    // the message naming those marks comes back. Empty when all is well.
-    // With flagRequired (the dialog, whose OK writes the counts back with
-    // the long-frame bars added once more) counts without their long-frame
-    // file count as damaged. damaged, when given, tells whether the message
-    // is of a damaged file.
-    std::string ReloadEarlierDesign(bool flagRequired = false, bool* damaged = nullptr);
+    // counts, all or nothing, for the judgment of a written design: a
+    // damaged diameter file leaves both as they were, a damaged
+    // auxiliary-bar file or long-frame flag the counts (the diameters of a
+    // sound diameter file are taken); its message is returned, and damaged
+    // (when given) says so. Otherwise the counts are taken as
+    // TakeEarlierCounts takes them, and its message comes back.
+    std::string ReloadEarlierDesign(bool* damaged = nullptr);
+    // The same for the rebar design dialog, each file read value by value
+    // (ShowRebarDiameterFile and its neighbours): the diameters that can be
+    // read, the counts of every sound line of the auxiliary-bar file, and
+    // the long-frame flag, which the frame length of the structure data
+    // decides where it cannot be read beside counts that depend on it (and
+    // that is said). The message for the engineer comes back, empty when
+    // all was read; focusId (when given) becomes the edit of the first
+    // diameter not read, 0 when none.
+    std::string ShowEarlierDesign(int* focusId = nullptr);
+    // Takes the counts of an earlier design: the long frame's extra bars
+    // taken back where longFrame is 1, and a count above MaxAuxCount (a file
+    // written by hand or by another program) cut to it, so that the lists
+    // show what the checks credit; the message naming those marks comes
+    // back, empty when none was cut.
+    std::string TakeEarlierCounts(const AuxCounts& counts, int longFrame);
 
     // ---- bar geometry ----
 

@@ -170,20 +170,75 @@ std::string AuxBarFilesDisagreement(int spanCount) {
                      StrFormat("数量为 %d", count).c_str(), platform::NativePath(marksFile.Path()).c_str(), said.c_str());
 }
 
-const char* const kLongFrameFlagMissing = "找不到数据文件：\n%s\n原有辅助钢筋的根数无法确认，没有读入。";
+int LongFrameFlagOf(const StructDataRecord& structure) { return structure.L > kLongFrame_mm ? 1 : 0; }
 
-int ReadLongFrameFlag(std::string* fault, bool required) {
+int ReadLongFrameFlag(std::string* fault) {
     NumberFile file(LongFrameFlagFileName());
     int flag = 0;
-    if (!file.Found() && !file.Unreadable()) {
-        if (required && fault) *fault = StrFormat(kLongFrameFlagMissing, platform::NativePath(file.Path()).c_str());
-        return 0;
-    }
+    if (!file.Found() && !file.Unreadable()) return 0;
     if (!file.ReadLine({{flag, read_ranges::kFlag}}) || !file.AtEnd()) {
         if (fault) *fault = file.Message();
         return 0;
     }
     return flag;
+}
+
+const char* const kAuxBarLinesNotRead = "这些行的辅助钢筋没有读入；其余各行的辅助钢筋都已读入。";
+
+ValuesShown ShowRebarDiameterFile(int spanCount, RebarDiameters& d) {
+    // A diameter may be 0 where the span count has no such bar.
+    const ValueRange r = read_ranges::kBarDiameterOrNone_mm;
+    RebarDiameters read = d;
+    ShownLayout layout;
+    layout.lines = {{{read.m_diaStirrup, r}, {read.m_diaDistOuter, r}, {read.m_diaDistInner, r},
+                     {read.m_diaDistWall, r}, {read.m_diaHaunch, r}, {read.m_diaCorner, r}},
+                    {{read.m_diaMain, r}, {read.m_diaN2, r}, {read.m_diaWallMain, r}},
+                    {{read.m_diaTopBent, r}, {read.m_diaTopStraight, r}, {read.m_diaBottomBent, r},
+                     {read.m_diaBottomStraight, r}, {read.m_diaOuterWallAux, r}, {read.m_diaMiddleWallAux, r}}};
+    const ValuesShown shown = ShowFileValues(FolderPath(RebarDiameterFileName(spanCount)), layout);
+    if (shown.read) d = read;
+    return shown;
+}
+
+ValuesShown ShowAuxBarFile(int spanCount, AuxCounts& counts) {
+    const std::string path = FolderPath(AuxBarFileName(spanCount));
+    ValuesShown shown;
+    const ShownLines file = ReadShownLines(path);
+    if (!file.found) {
+        if (file.unreadable) shown.message = ReadFailedMessage(path);
+        return shown;
+    }
+    shown.read = true;
+    for (size_t i = 0; i < file.texts.size(); ++i) {
+        const std::vector<std::string> texts = SplitShownLine(file.texts[i]);
+        const std::string word = texts.size() == 1 ? texts[0] : file.texts[i];
+        int mark = 0, count = 0;
+        std::string detail;
+        // The count the file was cut in is not taken.
+        if (file.lastCut && i + 1 == file.texts.size())
+            detail = StrFormat("“%s”后文件就结束了，该行没有行尾，根数可能不完整", QuotedValue(word).c_str());
+        else if (texts.size() != 1 || !ParseAuxBarWord(word, mark, count))
+            detail = StrFormat("“%s”应为辅助钢筋号加根数（如 G224）", QuotedValue(word).c_str());
+        if (detail.empty())
+            counts[mark - kFirstAuxMark] = count;
+        else
+            shown.faults.push_back({static_cast<int>(i) + 1, 1, file.numbers[i], detail});
+    }
+    shown.message = ShownFaultsMessage(path, shown.faults, kAuxBarLinesNotRead);
+    return shown;
+}
+
+ValuesShown ShowLongFrameFlag(int& flag) {
+    ShownLayout layout;
+    layout.lines = {{{flag, read_ranges::kFlag}}};
+    // "%d" without a line end.
+    layout.lastLineEnded = false;
+    return ShowFileValues(LongFrameFlagFileName(), layout);
+}
+
+int DiameterControlId(int index) {
+    constexpr int kIds[15] = {1070, 1071, 1072, 1073, 1074, 1075, 1076, 1077, 1079, 1080, 1081, 1082, 1083, 1084, 1085};
+    return index >= 0 && index < 15 ? kIds[index] : 0;
 }
 
 RebarDesignFilesResult WriteRebarDesignFiles(const RebarDiameters& diameters, AuxCounts counts, int spanCount,
@@ -198,7 +253,7 @@ RebarDesignFilesResult WriteRebarDesignFiles(const RebarDiameters& diameters, Au
         result.status = RebarDesignFilesResult::kNoStructureData;
         return result;
     }
-    const int longFrame = structure->L > kLongFrame_mm ? 1 : 0;
+    const int longFrame = LongFrameFlagOf(*structure);
     if (!Write(LongFrameFlagFileName(), StrFormat("%d", longFrame), result)) return result;
     // The drawings of a long frame get one more bar of these marks; the
     // section checks never counted it, and the dialog takes it back on reading.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shown_values.h"
 #include "core/struct_data_file.h"
 #include "design/aux_marks.h"
 
@@ -82,12 +83,25 @@ extern const char* const kAuxFilesDisagreeInDesign;
 // A line of "%dfjs.txt": mark 22 to 53 and its count; false when it is none.
 bool ParseAuxBarWord(const std::string& word, int& mark, int& count);
 // The flag of the long-frame file; 0 when it is missing. A file that
-// cannot be read or holds no 0 or 1 gives 0 and its message in fault. With
-// required (an earlier auxiliary-bar file was read, whose counts hold the
-// long frame's extra bars by this flag) a missing file is a fault too:
-// kLongFrameFlagMissing.
-int ReadLongFrameFlag(std::string* fault = nullptr, bool required = false);
-extern const char* const kLongFrameFlagMissing;   // "%s": the file's path
+// cannot be read or holds no 0 or 1 gives 0 and its message in fault.
+int ReadLongFrameFlag(std::string* fault = nullptr);
+
+// What the rebar design dialog shows of an earlier design, each file read
+// value by value (core/shown_values.h), so that a damaged file costs only
+// what cannot be read in it: the diameters that can be read; the count of
+// every sound line of the auxiliary-bar file (a line that is no mark and
+// count is named and passed over); the long-frame flag.
+ValuesShown ShowRebarDiameterFile(int spanCount, RebarDiameters& diameters);
+ValuesShown ShowAuxBarFile(int spanCount, AuxCounts& counts);
+ValuesShown ShowLongFrameFlag(int& flag);
+// The closing line of a message about lines of the auxiliary-bar file.
+extern const char* const kAuxBarLinesNotRead;
+// The diameter edit (1070 to 1085) of the value at index 0 to 14 of
+// "%dddd.txt"; 0 for none.
+int DiameterControlId(int index);
+
+// The long-frame flag of a frame: 1 when its outline is longer than 6000 mm.
+int LongFrameFlagOf(const StructDataRecord& structure);
 
 // What writing the design files came to.
 struct RebarDesignFilesResult {

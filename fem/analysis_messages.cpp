@@ -73,11 +73,13 @@ std::string NodeTooLargeMessage(int node) {
 }
 
 const char* FileNotWrittenCause(const std::string& path, unsigned long long freeBytes) {
-    if (platform::DirectoryExists(path)) return kWorkFileIsFolder;
-    if (FolderTakesNoFile(path)) return kWorkFolderNotWritable;
-    if (platform::FileExists(path) && !platform::CanReplaceFile(path)) return kWorkFileReadOnly;
-    if (DiskWasFull(freeBytes)) return kWorkDiskFull;
-    return nullptr;
+    switch (NotWrittenCauseAt(path, freeBytes)) {
+        case NotWrittenCause::PathIsFolder: return kWorkFileIsFolder;
+        case NotWrittenCause::FolderTakesNoFile: return kWorkFolderNotWritable;
+        case NotWrittenCause::FileReadOnly: return kWorkFileReadOnly;
+        case NotWrittenCause::DiskFull: return kWorkDiskFull;
+        default: return nullptr;
+    }
 }
 
 std::string FileNotWrittenMessage(const char* format, const std::string& path, unsigned long long freeBytes) {

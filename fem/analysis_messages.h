@@ -3,6 +3,8 @@
 // one way in which a stage stops the run over a work file.
 #include <string>
 
+#include "core/drawing_not_stored.h"
+
 extern const char* const kAnalysisRunning;
 extern const char* const kAnalysisFinished;
 // Follows kAnalysisFinished in the closing message; "%s": a line per
@@ -50,7 +52,7 @@ const char* FileNotWrittenCause(const std::string& path, unsigned long long free
 std::string FileNotWrittenMessage(const char* format, const std::string& path, unsigned long long freeBytes);
 // Removing a file takes no space: the bytes free given for a file that
 // could not be removed, so that a full disk is not its cause.
-constexpr unsigned long long kRemovalNeedsNoSpace = ~0ull;
+constexpr unsigned long long kRemovalNeedsNoSpace = kNoSpaceNeeded;
 
 // The stop over a work file that could not be written, with its cause.
 std::string WorkFileNotWrittenMessage(const std::string& name, unsigned long long freeBytes);

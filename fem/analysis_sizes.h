@@ -34,16 +34,22 @@ constexpr int EnvelopeBlocks(int positions) {
 // A record of "dgrw7", the combinations that the envelopes of one element
 // position stand for: word 0 the number of subsets of the spans' bottom-slab
 // traffic (1, 2, 4, 8 or 16: every span loaded or empty), then for each of
-// the four envelope records, each group (1 largest, 2 smallest) and each
-// subset (bit s set: span s + 1 loaded) the ten force components of that
-// combination. Record e belongs to position e of "dgrw6".
+// the four envelope records, each group (1 largest, 2 smallest), each
+// placement of the train (0: the live-load group on the top slab, 1: no
+// train) and each subset (bit s set: span s + 1 loaded) the ten force
+// components of that combination. Without the train a group is the
+// direction of the temperature force (records 2 and 4) and of the twisting
+// moments and membrane shears. Record e belongs to position e of "dgrw6".
 constexpr int kMaxTrafficSpans = 4;
 constexpr int kMaxTrafficSubsets = 1 << kMaxTrafficSpans;
-constexpr int kCombinationRecordWords = 1 + 4 * 2 * kMaxTrafficSubsets * 10;   // 1281
-// Word of component c (1 .. 10) of record k (1 .. 4), group g (1, 2) and
-// subset t in a "dgrw7" record.
-constexpr int CombinationWord(int k, int g, int t, int c) {
-    return 1 + (((k - 1) * 2 + (g - 1)) * kMaxTrafficSubsets + t) * 10 + (c - 1);
+constexpr int kTrainPlacements = 2;
+constexpr int kWithTrain = 0;
+constexpr int kNoTrain = 1;
+constexpr int kCombinationRecordWords = 1 + 4 * 2 * kTrainPlacements * kMaxTrafficSubsets * 10;   // 2561
+// Word of component c (1 .. 10) of record k (1 .. 4), group g (1, 2),
+// placement p (kWithTrain, kNoTrain) and subset t in a "dgrw7" record.
+constexpr int CombinationWord(int k, int g, int p, int t, int c) {
+    return 1 + ((((k - 1) * 2 + (g - 1)) * kTrainPlacements + p) * kMaxTrafficSubsets + t) * 10 + (c - 1);
 }
 // Output pairs the stages after the solution take at most: every element
 // of a slab strip and a wall row of the largest mesh, twice over.

@@ -11,13 +11,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "core/bridge_type.h"
 #include "core/checked_number.h"
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "core/number_file.h"
 #include "core/project_paths.h"
@@ -51,6 +54,9 @@ const char* const kEnvelopesMissing = "缺少数据文件dgrw6,程序将中断�
 const char* const kCombinationsMissing = "缺少数据文件dgrw7,程序将中断！";
 const char* const kTooManyPositions = "控制截面单元数超过200,程序将中断！";
 const char* const kCannotWrite = "无法写入文件%s,程序将中断！";
+// A record file that ends before the records the stage needs (cut short,
+// or empty) is damaged: named at the first record it lacks.
+const char* const kRecordsMissingDetail = "文件只有%d条完整的记录，应有%d条";
 const char* const kMainOverstressed = "受力筋应力超过容许应力！\n\n请核查数据";
 const char* const kDistributionOverstressed = "构造筋筋应力超过容许应力！\n\n请核查数据";
 const char* const kFaceWords[2] = {"上缘", "下缘"};
@@ -146,13 +152,23 @@ enum Component { MX, MY, MXY, MYX, QX, QY, FX, FY, FXY, FYX };
 // as the analysis keeps its tables 1-based (real 0 unused); position e holds
 // its group 1 (largest values) in reals 21e + 1 .. 21e + 10 and group 2
 // (smallest) in 21e + 11 .. 21e + 20.
+std::string RecordsMissingMessage(const char* name, int records, int needed) {
+    return FaultyLineMessage(name, records + 1, platform::StrFormat(kRecordsMissingDetail, records, needed));
+}
+
 class EnvelopeRecords {
 public:
+    // False when the file is missing (Fault empty), or ends before one
+    // block of records, or a record is damaged (Fault names it).
     bool Read() {
         RecordFile file(kEnvelopeRecordReals);
         if (!file.OpenRead("dgrw6")) return false;
-        m_blocks = file.RecordCount() / kRecords;
-        if (m_blocks < 1) return false;
+        m_records = file.RecordCount();
+        m_blocks = m_records / kRecords;
+        if (m_blocks < 1) {
+            m_fault = RecordsMissingMessage("dgrw6", m_records, kRecords);
+            return false;
+        }
         m_reals.resize(static_cast<size_t>(m_blocks) * kRecords * kEnvelopeRecordReals);
         for (int r = 1; r <= m_blocks * kRecords; ++r) {
             // A force that is no finite number is damage: it would be
@@ -164,12 +180,15 @@ public:
         }
         return true;
     }
-    // The message naming the damaged record, empty when the file was missing
-    // or too short.
+    // The message naming the damaged record, empty when the file was missing.
     const std::string& Fault() const { return m_fault; }
     // Positions 1 .. 200 lie in records 1 to 4, each further 200 in four
     // records more.
     int Positions() const { return m_blocks * kEnvelopePositions; }
+    // The message of a file that ends before the records of positions.
+    std::string TooShortFault(int positions) const {
+        return RecordsMissingMessage("dgrw6", m_records, EnvelopeBlocks(positions) * kRecords);
+    }
     double Force(int record, int position, int group, Component c) const {
         const int block = (position - 1) / kEnvelopePositions;
         const int place = (position - 1) % kEnvelopePositions + 1;
@@ -180,20 +199,24 @@ public:
 private:
     std::vector<double> m_reals;
     std::string m_fault;
+    int m_records = 0;
     int m_blocks = 0;
 };
 
 // The combinations of stage 9, "dgrw7": for each element position, the
-// forces of every record and group with every subset of the spans'
-// bottom-slab traffic (fem/analysis_sizes.h).
+// forces of every record and group, with the train and without it, with
+// every subset of the spans' bottom-slab traffic (fem/analysis_sizes.h).
 class CombinationRecords {
 public:
-    // False when the file is missing, holds fewer than positions records,
-    // or a record is damaged (Fault names it).
+    // False when the file is missing (Fault empty), holds fewer than
+    // positions records, or a record is damaged (Fault names it).
     bool Read(int positions) {
         RecordFile file(kCombinationRecordWords);
         if (!file.OpenRead("dgrw7")) return false;
-        if (file.RecordCount() < positions) return false;
+        if (file.RecordCount() < positions) {
+            m_fault = RecordsMissingMessage("dgrw7", file.RecordCount(), positions);
+            return false;
+        }
         m_words.resize(static_cast<size_t>(positions) * kCombinationRecordWords);
         for (int r = 1; r <= positions; ++r) {
             double* words = &m_words[static_cast<size_t>(r - 1) * kCombinationRecordWords];
@@ -212,9 +235,10 @@ public:
     int Subsets(int position) const {
         return static_cast<int>(m_words[static_cast<size_t>(position - 1) * kCombinationRecordWords]);
     }
-    // Component c (MX .. FYX) of record k, group g and subset t.
-    double Force(int position, int k, int g, int t, int c) const {
-        return m_words[static_cast<size_t>(position - 1) * kCombinationRecordWords + CombinationWord(k, g, t, c + 1)];
+    // Component c (MX .. FYX) of record k, group g, placement p and subset t.
+    double Force(int position, int k, int g, int p, int t, int c) const {
+        return m_words[static_cast<size_t>(position - 1) * kCombinationRecordWords +
+                       CombinationWord(k, g, p, t, c + 1)];
     }
 
 private:
@@ -223,6 +247,24 @@ private:
 };
 
 bool Raised(int record) { return record == 2 || record == 4; }
+
+// Where a layer's forces come from: the envelopes of "dgrw6" themselves, or
+// a combination of "dgrw7" with the train or without it.
+constexpr int kEnvelopes = -1;
+
+// One set of forces a layer's count is checked at.
+struct GoverningForces {
+    int count = 0;
+    int record = 0;
+    double moment = 0.0;
+    double axial = 0.0;
+    // The shear worked with them: the larger of the two groups' shears of
+    // the same record and placement (times 1/1.3 for records 2 and 4).
+    double shear = 0.0;
+    int group = 0;           // the group the axial force is taken from
+    int placement = kEnvelopes;
+    int subset = 0;          // of the spans' traffic, in a combination
+};
 
 // One column of the report: the design of one layer with one diameter.
 struct Column {
@@ -233,31 +275,24 @@ struct Column {
     int overRecord = 0;
     double overSteel = 0.0;
     double overConcrete = 0.0;
-    // The combination whose check raised the count last, when one of the
-    // spans' traffic subsets did (subset -1: none did).
-    int raisedRecord = 0;
-    int raisedGroup = 0;
-    int raisedSubset = -1;
+    // The forces whose check raised the count last, with their stresses
+    // at the count given; raised false when none did.
+    bool raised = false;
+    size_t raisedIndex = 0;   // in the layer's list of forces
+    GoverningForces raisedBy;
+    SectionDesignResult raisedAt;
+    // The forces of the largest principal tension (main bars), each with
+    // its own shear.
+    GoverningForces tensionBy;
     bool Valid() const { return design.steelStress < 1.0e7 && design.concreteStress < 1.0e7; }
-};
-
-// The governing forces of one layer, from the first pass.
-struct GoverningForces {
-    int count = 0;
-    int record = 0;
-    double moment = 0.0;
-    double axial = 0.0;
-    // A combination of "dgrw7": the group of its axial force and its
-    // subset of the spans' traffic; subset -1 for the envelopes' own
-    // forces.
-    int group = 0;
-    int subset = -1;
+    int Count() const { return static_cast<int>(design.barCount); }
 };
 
 struct DiameterRow {
     double diameter = 0.0;
     Column main;
     Column distribution;
+    const Column& Layer(int l) const { return l == 0 ? main : distribution; }
 };
 
 struct FaceDesign {
@@ -268,6 +303,37 @@ struct FaceDesign {
     double maxShear = 0.0;
     int shearRecord = 0;
     std::vector<DiameterRow> rows;
+};
+
+// The forces of one layer as they are gathered, each demand once: forces
+// that differ only in a record of the same allowables need the same bars.
+// Of such forces the one with the larger shear is kept, for the principal
+// tension. Looked up by value, as a face gathers a few hundred.
+class ForceList {
+public:
+    void Add(const GoverningForces& f) {
+        const auto [at, added] = m_index.emplace(Key{Raised(f.record), f.moment, f.axial}, m_forces.size());
+        if (added)
+            m_forces.push_back(f);
+        else if (f.shear > m_forces[at->second].shear)
+            m_forces[at->second] = f;
+    }
+    std::vector<GoverningForces> Take() { return std::move(m_forces); }
+
+private:
+    struct Key {
+        bool raised;
+        double moment, axial;
+        bool operator==(const Key& o) const { return raised == o.raised && moment == o.moment && axial == o.axial; }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            const std::hash<double> h;
+            return h(k.moment) * 31 + h(k.axial) * 7 + (k.raised ? 1 : 0);
+        }
+    };
+    std::vector<GoverningForces> m_forces;
+    std::unordered_map<Key, size_t, KeyHash> m_index;
 };
 
 // The steel of one control-section element: what stays the same for both
@@ -296,6 +362,26 @@ public:
         return out;
     }
 
+    // The governing forces and the forces of every record and combination
+    // of a face, as its design gathered them (its first pass).
+    FaceDesign FaceForces(const ElementSection& element, int face) const {
+        FaceDesign out;
+        FirstPass(element, face, out);
+        return out;
+    }
+
+    // Layer l (0 main, 1 distribution) of a face designed already (its rows)
+    // with its forces, with the diameter of a row, at no fewer than count
+    // bars: the count that the face's steel across the section gives this
+    // element.
+    Column DesignLayerAt(const ElementSection& element, const FaceDesign& designed, const FaceDesign& forces, int l,
+                         size_t row, int count) const {
+        SectionDesignInput in = LayerInput(element, l, designed.rows[row].diameter);
+        in.firstCount = count;
+        const Column& own = designed.rows[row].Layer(l);
+        return DesignLayer(in, forces.layer[l], forces.forces[l], own.raised ? own.raisedIndex : 0);
+    }
+
 private:
     SectionDesignInput Input(const ElementSection& element, double effectiveDepth, double diameter, int maxCount,
                              bool shearBars) const {
@@ -312,22 +398,40 @@ private:
         return in;
     }
 
+    // A layer with one bar diameter: the main bars (with shear) at half a
+    // bar from the cover, the distribution bars inside them; the count is
+    // limited to the bars that fit the width in pairs.
+    SectionDesignInput LayerInput(const ElementSection& element, int l, double diameter) const {
+        const double dcm = 0.1 * diameter;
+        const int fit = 2 * BarCount((AvailableWidth() - 2.0 * dcm) / (2.0 * dcm + 3.0) + 1.0);
+        const double depth = element.thickness - m_data.materials.cover_cm - (l == 0 ? 0.5 : 1.5) * dcm;
+        return Input(element, depth, diameter, fit, l == 0);
+    }
+
+    // The shear of a record and placement: the larger of its two groups'
+    // |QX| + |QY|. The shear threshold is not raised for main plus
+    // additional forces; their shear counts 1/1.3 instead.
+    template <typename Force>
+    static double Shear(int record, Force force) {
+        double shear = 0.0;
+        for (int g = 1; g <= 2; ++g) shear = std::max(shear, std::fabs(force(g, QX)) + std::fabs(force(g, QY)));
+        return Raised(record) ? shear * 0.7692307692307692 : shear;
+    }
+
     // With a 22 mm bar, each record and each group: the record, moment and
     // axial force that need the most bars govern each layer (a tie goes to
-    // the later one); the largest shear of the main layer is kept.
+    // the later one); the largest shear is kept.
     void FirstPass(const ElementSection& element, int face, FaceDesign& out) const {
         const double h = element.thickness;
         const double c = m_data.materials.cover_cm;
         const int firstCount = BarCount((AvailableWidth() - 2.2) * 0.1923076923076923 + 1.0);
         const int e = element.position;
+        ForceList lists[2];
         for (int k = 1; k <= kRecords; ++k) {
             auto own = [&](Component comp) { return m_records.Force(k, e, face, comp); };
             const double sign = face == 1 ? 1.0 : -1.0;
             const double mainMoment = own(MY) + sign * std::fabs(own(MYX));
-            double shear = std::fabs(own(QX)) + std::fabs(own(QY));
-            // The shear threshold is not raised for main plus additional
-            // forces; their shear counts 1/1.3 instead.
-            if (k == 2 || k == 4) shear *= 0.7692307692307692;
+            const double shear = Shear(k, [&](int g, Component comp) { return m_records.Force(k, e, g, comp); });
             const double twist = m_rebarMode == 1 ? own(MYX) : own(MXY);
             const double distMoment = own(MX) + sign * std::fabs(twist);
             for (int l = 0; l < 2; ++l) {
@@ -346,16 +450,18 @@ private:
                     const SectionDesignResult r = CFemModel::DesignSection(in, m_data.materials);
                     GoverningForces& gov = out.layer[l];
                     const int count = BarCount(r.barCount);
-                    if (count >= gov.count) gov = {count, k, in.moment_tm, axial};
-                    AddForces(out.forces[l], {count, k, in.moment_tm, axial});
-                    if (l == 0 && shear >= out.maxShear) {
-                        out.maxShear = shear;
-                        out.shearRecord = k;
-                    }
+                    const GoverningForces forces{count, k, in.moment_tm, axial, shear, g, kEnvelopes, 0};
+                    if (count >= gov.count) gov = forces;
+                    lists[l].Add(forces);
                 }
             }
+            if (shear >= out.maxShear) {
+                out.maxShear = shear;
+                out.shearRecord = k;
+            }
         }
-        AddCombinations(e, face, out);
+        AddCombinations(e, face, lists);
+        for (int l = 0; l < 2; ++l) out.forces[l] = lists[l].Take();
     }
 
     // The envelopes pair the largest moment with the axial force of either
@@ -363,74 +469,79 @@ private:
     // section's stresses do not grow with the forces everywhere: a moment
     // and axial force inside the envelopes can need more bars than their
     // corners. So every way of loading the road (each subset of the spans'
-    // traffic) is checked on its own too, for each record: the face
-    // group's moment with the axial force of either group of the same
-    // subset, as the envelopes pair them (a frame and its mirror image,
-    // whose walls swap faces and groups, so get the same bars).
-    void AddCombinations(int e, int face, FaceDesign& out) const {
+    // traffic), with the train on the top slab and without it, is checked
+    // on its own too, for each record: the face group's moment with the
+    // axial force of either group of the same combination, as the
+    // envelopes pair them (a frame and its mirror image, whose walls swap
+    // faces and groups, so get the same bars).
+    void AddCombinations(int e, int face, ForceList (&lists)[2]) const {
         const double sign = face == 1 ? 1.0 : -1.0;
         for (int k = 1; k <= kRecords; ++k) {
-            for (int t = 0; t < m_combinations.Subsets(e); ++t) {
-                auto own = [&](Component comp) { return m_combinations.Force(e, k, face, t, comp); };
-                const double twist = m_rebarMode == 1 ? own(MYX) : own(MXY);
-                const double mainMoment = own(MY) + sign * std::fabs(own(MYX));
-                const double distMoment = own(MX) + sign * std::fabs(twist);
-                for (int g = 1; g <= 2; ++g) {
-                    auto any = [&](Component comp) { return m_combinations.Force(e, k, g, t, comp); };
-                    const double mainAxial = any(FY) + std::fabs(m_rebarMode == 1 ? any(FXY) : any(FYX));
-                    AddForces(out.forces[0], {0, k, mainMoment, mainAxial, g, t});
-                    AddForces(out.forces[1], {0, k, distMoment, any(FX) + std::fabs(any(FXY)), g, t});
+            for (int p : {kWithTrain, kNoTrain}) {
+                for (int t = 0; t < m_combinations.Subsets(e); ++t) {
+                    auto force = [&](int g, Component comp) { return m_combinations.Force(e, k, g, p, t, comp); };
+                    auto own = [&](Component comp) { return force(face, comp); };
+                    const double twist = m_rebarMode == 1 ? own(MYX) : own(MXY);
+                    const double mainMoment = own(MY) + sign * std::fabs(own(MYX));
+                    const double distMoment = own(MX) + sign * std::fabs(twist);
+                    const double shear = Shear(k, force);
+                    for (int g = 1; g <= 2; ++g) {
+                        auto any = [&](Component comp) { return force(g, comp); };
+                        const double mainAxial = any(FY) + std::fabs(m_rebarMode == 1 ? any(FXY) : any(FYX));
+                        lists[0].Add({0, k, mainMoment, mainAxial, shear, g, p, t});
+                        lists[1].Add({0, k, distMoment, any(FX) + std::fabs(any(FXY)), shear, g, p, t});
+                    }
                 }
             }
         }
     }
 
-    // Forces that differ from those listed only in a record of the same
-    // allowables need the same bars.
-    static void AddForces(std::vector<GoverningForces>& forces, const GoverningForces& f) {
-        for (const GoverningForces& g : forces)
-            if (SameDemand(f, g)) return;
-        forces.push_back(f);
-    }
+    // Forces that differ only in a record of the same allowables need the
+    // same bars.
     static bool SameDemand(const GoverningForces& a, const GoverningForces& b) {
         return Raised(a.record) == Raised(b.record) && a.moment == b.moment && a.axial == b.axial;
     }
 
-    // Every diameter of the design data with the governing forces; the bar
-    // count is limited to the bars that fit the width in pairs.
+    // Every diameter of the design data with the governing forces.
     void SecondPass(const ElementSection& element, FaceDesign& out) const {
-        const double h = element.thickness;
-        const double c = m_data.materials.cover_cm;
+        size_t hint[2] = {0, 0};
         for (int index = m_data.firstDiameter; index <= m_data.lastDiameter; ++index) {
             DiameterRow row;
             row.diameter = m_diameter[index];
-            const double dcm = 0.1 * row.diameter;
-            const int fit = 2 * BarCount((AvailableWidth() - 2.0 * dcm) / (2.0 * dcm + 3.0) + 1.0);
-            row.main = DesignLayer(Input(element, h - c - 0.5 * dcm, row.diameter, fit, true), out.layer[0],
-                                   out.forces[0], out.maxShear);
-            row.distribution = DesignLayer(Input(element, h - c - 1.5 * dcm, row.diameter, fit, false),
-                                           out.layer[1], out.forces[1], out.maxShear);
+            row.main = DesignLayer(LayerInput(element, 0, row.diameter), out.layer[0], out.forces[0], hint[0]);
+            row.distribution =
+                DesignLayer(LayerInput(element, 1, row.diameter), out.layer[1], out.forces[1], hint[1]);
+            for (int l = 0; l < 2; ++l)
+                if (row.Layer(l).raised) hint[l] = row.Layer(l).raisedIndex;
             out.rows.push_back(row);
         }
     }
 
     // The governing record's design, at a count that every other record
-    // of the layer passes at its own allowables too: a record of the main
-    // forces may need more bars than a governing one of main plus
-    // additional forces, whose allowables are 1.3 times higher. The others
-    // are checked at the governing count, and the count searched on only
-    // from where one falls short. The stresses shown stay those of the
-    // governing record; stresses beyond their limit, its own or another
+    // and combination of the layer passes at its own allowables too: a
+    // record of the main forces may need more bars than a governing one of
+    // main plus additional forces, whose allowables are 1.3 times higher.
+    // The others are checked at the governing count, and the count searched
+    // on only from where one falls short. The stresses shown stay those of
+    // the governing record; stresses beyond their limit, its own or another
     // record's at the largest count, are marked with 10^9, which keeps the
-    // column from competing for the smallest area.
+    // column from competing for the smallest area. The principal tension of
+    // main bars is the largest that any of the forces, each with its own
+    // shear, gives at the count, and the shear bars are sized from it.
     Column DesignLayer(SectionDesignInput in, const GoverningForces& gov, const std::vector<GoverningForces>& forces,
-                       double shear) const {
+                       size_t hint = 0) const {
         const SectionMaterials& m = m_data.materials;
-        in.moment_tm = gov.moment;
-        in.axialForce_t = gov.axial;
-        in.shearForce_t = shear;
-        in.record = gov.record;
-        Column column{CFemModel::DesignSection(in, m)};
+        // The governing forces as listed, with the larger shear of those of
+        // the same demand.
+        GoverningForces own = gov;
+        for (const GoverningForces& f : forces)
+            if (SameDemand(f, gov) && f.shear > own.shear) own = f;
+        in.moment_tm = own.moment;
+        in.axialForce_t = own.axial;
+        in.shearForce_t = own.shear;
+        in.record = own.record;
+        Column column;
+        column.design = CFemModel::DesignSection(in, m);
         const int designed = std::min(BarCount(column.design.barCount), std::max(in.maxCount, 1));
         int count = designed;
         // The records that fall short at the largest count, with their stresses.
@@ -440,18 +551,23 @@ private:
         // the count, gives the same result and is not designed again.
         std::vector<std::pair<int, SectionDesignResult>> checked(forces.size(), {-1, SectionDesignResult{}});
         int raisedBy = -1;
+        // The forces that raised the count of the diameter before are
+        // checked first: they mostly raise this one too, and the others
+        // are then checked at the count they give, once.
+        const size_t first = hint < forces.size() ? hint : 0;
         for (bool again = true; again;) {
             again = false;
             fallShort.clear();
-            for (size_t i = 0; i < forces.size(); ++i) {
+            for (size_t n = 0; n < forces.size(); ++n) {
+                const size_t i = n == 0 ? first : n <= first ? n - 1 : n;
                 const GoverningForces& f = forces[i];
                 if (SameDemand(f, gov)) continue;
                 if (checked[i].first != count) {
                     SectionDesignInput check = in;
                     check.moment_tm = f.moment;
                     check.axialForce_t = f.axial;
+                    check.shearForce_t = f.shear;
                     check.record = f.record;
-                    check.shearBars = false;
                     check.firstCount = count;
                     checked[i] = {count, CFemModel::DesignSection(check, m)};
                 }
@@ -468,13 +584,27 @@ private:
         if (count != designed) {
             in.firstCount = count;
             column.design = CFemModel::DesignSection(in, m);
-            if (raisedBy >= 0 && forces[raisedBy].subset >= 0) {
-                column.raisedRecord = forces[raisedBy].record;
-                column.raisedGroup = forces[raisedBy].group;
-                column.raisedSubset = forces[raisedBy].subset;
+            if (raisedBy >= 0) {
+                column.raised = true;
+                column.raisedIndex = static_cast<size_t>(raisedBy);
+                column.raisedBy = forces[raisedBy];
+                column.raisedAt = checked[raisedBy].second;
             }
         }
         SectionDesignResult& d = column.design;
+        column.tensionBy = own;
+        if (in.shearBars) {
+            // Every force was checked at the count given last (those of the
+            // governing demand are designed with it).
+            for (size_t i = 0; i < forces.size(); ++i) {
+                if (SameDemand(forces[i], gov) || checked[i].first != count) continue;
+                if (checked[i].second.shearStress > d.shearStress) {
+                    d.shearStress = checked[i].second.shearStress;
+                    column.tensionBy = forces[i];
+                }
+            }
+            SizeShearBars(d.shearStress, in, m, d);
+        }
         column.principalTension = d.shearStress;
         // The record whose stresses pass their allowables furthest is kept
         // for the message of an element that no diameter serves.
@@ -495,8 +625,8 @@ private:
             if (steel) d.steelStress = kOverstressMarker;
             if (concrete) d.concreteStress = kOverstressMarker;
         };
-        const SectionDesignResult own = d;
-        over(gov.record, own);
+        const SectionDesignResult designedOwn = d;
+        over(own.record, designedOwn);
         for (const auto& [record, r] : fallShort) over(record, r);
         if (d.shearStress > m_data.shearLimit) d.shearStress = kOverstressMarker;
         return column;
@@ -551,6 +681,7 @@ public:
     // The governing forces in kN and kN*m, the section states of the first
     // diameter, and the heading of the diameter table.
     void FaceBlock(int face, const FaceDesign& f) {
+        m_tensionTraced = false;
         const GoverningForces& m = f.layer[0];
         const GoverningForces& d = f.layer[1];
         Put(kFaceLabels[face - 1]);
@@ -591,25 +722,84 @@ public:
         m_text += '\n';
     }
 
-    // Under a diameter's line, the combination that raised its count:
-    // the record, the group its axial force was taken from and the load
-    // cases of the spans whose road was loaded.
+    // Under a diameter's line, the forces that raised its count: the
+    // record, the group its axial force was taken from and, for a
+    // combination, the train on the top slab or none and the load cases of
+    // the spans whose road was loaded; then the moment and axial force
+    // (kN*m, kN) and their stresses at the count given (MPa) with the crack
+    // indicator, from which the count is worked again. For the main bars
+    // also the forces of the largest principal tension where they are not
+    // the governing ones.
     void RaisedBy(const DiameterRow& row, const std::vector<int>& trafficCases) {
         const Column* columns[2] = {&row.main, &row.distribution};
         const char* layers[2] = {"受力筋", "构造筋"};
         for (int l = 0; l < 2; ++l) {
             const Column& c = *columns[l];
-            if (c.raisedSubset < 0) continue;
-            std::string loaded;
-            for (size_t s = 0; s < trafficCases.size(); ++s)
-                if (c.raisedSubset & (1 << s)) loaded += (loaded.empty() ? "" : ",") + std::to_string(trafficCases[s]);
-            m_text += platform::StrFormat("      %s根数由组合提高: 第%d组内力, 轴力取%s值, 底板荷载工况: %s\n",
-                                          layers[l], c.raisedRecord, c.raisedGroup == 1 ? "最大" : "最小",
-                                          loaded.empty() ? "无" : loaded.c_str());
+            if (!c.raised) continue;
+            const GoverningForces& f = c.raisedBy;
+            const SectionDesignResult& r = c.raisedAt;
+            m_text += "      ";
+            m_text += layers[l];
+            m_text += f.placement == kEnvelopes ? "根数由包络提高: " : "根数由组合提高: ";
+            m_text += Forces(f, trafficCases);
+            m_text += platform::StrFormat("; M=%.2lf(kN*m), N=%.2lf(kN), %.0lf根时钢筋应力=%.2lf(MPa), "
+                                          "砼应力=%.2lf(MPa), 裂缝指标=%.3lf\n",
+                                          10.0 * f.moment, 10.0 * f.axial, r.barCount, 0.1 * r.steelStress,
+                                          0.1 * r.concreteStress, r.crackIndicator);
+        }
+        // The forces of the largest principal tension, where it calls for
+        // shear bars: a line where they change from those of the rows
+        // above in this face.
+        const Column& main = row.main;
+        if (main.design.shearStress > m_tensionReported && !(m_tensionTraced && SameForces(main.tensionBy, m_tensionBy))) {
+            const GoverningForces& by = main.tensionBy;
+            m_text += "      主拉应力取自";
+            m_text += Forces(by, trafficCases);
+            m_text += platform::StrFormat("; M=%.2lf(kN*m), N=%.2lf(kN), Q=%.2lf(kN)\n", 10.0 * by.moment,
+                                          10.0 * by.axial, 10.0 * by.shear);
+            m_tensionBy = by;
+            m_tensionTraced = true;
         }
     }
 
+    // Principal tensions up to this one ([σtp2], what the concrete
+    // carries) call for no shear bars and are not traced to their forces.
+    void SetTensionReported(double limit) { m_tensionReported = limit; }
+
+    // The steel each control section's faces are drawn with: one diameter
+    // and count a face, which every element of the section, and of each
+    // section counted with it, carries. Areas per metre before the factors.
+    void FaceSteel(int section, const char* face, const char* layer, double diameter, int count, double area,
+                    bool common) {
+        if (common)
+            m_text += platform::StrFormat("第%d个控制截面%s %s %.0lfmm %d根 %.2lf(mm2)\n", section, face, layer,
+                                          diameter, count, area);
+        else
+            m_text += platform::StrFormat("第%d个控制截面%s %s 无同一直径满足各单元，取各单元所需面积的最大值 %.2lf(mm2)\n",
+                                          section, face, layer, area);
+    }
+
 private:
+    static bool SameForces(const GoverningForces& a, const GoverningForces& b) {
+        return a.record == b.record && a.moment == b.moment && a.axial == b.axial && a.shear == b.shear &&
+               a.group == b.group && a.placement == b.placement && a.subset == b.subset;
+    }
+
+    // "第k组内力" with, for a combination, the train's placement and the
+    // spans whose road was loaded, and the group of the axial force.
+    static std::string Forces(const GoverningForces& f, const std::vector<int>& trafficCases) {
+        std::string text = platform::StrFormat("第%d组内力", f.record);
+        if (f.placement != kEnvelopes) {
+            std::string loaded;
+            for (size_t s = 0; s < trafficCases.size(); ++s)
+                if (f.subset & (1 << s)) loaded += (loaded.empty() ? "" : ",") + std::to_string(trafficCases[s]);
+            text += f.placement == kNoTrain ? "(顶板无列车" : "(顶板有列车";
+            text += ", 底板荷载工况: " + (loaded.empty() ? std::string("无") : loaded) + ")";
+        }
+        text += platform::StrFormat(", 轴力取%s值", f.group == 1 ? "最大" : "最小");
+        return text;
+    }
+
     // The report is mostly figures: a run of ASCII is the same bytes in
     // GBK and is copied; the few texts of Chinese between the figures are
     // converted once each.
@@ -657,6 +847,10 @@ private:
     platform::TextFile m_file;
     std::string m_text;
     bool m_open = false;
+    double m_tensionReported = 0.0;
+    // The forces of the principal tension last traced in this face.
+    bool m_tensionTraced = false;
+    GoverningForces m_tensionBy;
 };
 
 // Factor on the main-bar moments and areas written out: 10 % per metre of
@@ -938,38 +1132,40 @@ void PlaceSections(const CFemModel& model, const std::vector<ExtraSection>& extr
 }
 
 // What the element designs give each section: its extreme moments and
-// areas, the largest principal tension of its faces (by the section they
-// are listed with; faces that no design counts stay 0), and the lower-face
-// main area and steel stress of its first element.
+// areas, the largest principal tension of each face at the elements' own
+// smallest areas, the lower-face main area and steel stress of its first
+// element, and every element's design of both faces, from which the steel
+// of the faces is chosen.
 struct SectionResults {
     std::vector<SectionExtremes> sections;
     std::vector<std::array<double, 2>> principalTension;
     std::vector<double> firstArea, firstStress;
+    std::vector<ElementSection> element;                    // of element 1; position (s - 1) w + j for element j
+    std::vector<std::vector<std::array<FaceDesign, 2>>> faces;   // [section][element - 1][face - 1], rows only
 };
 
 // Designs both faces of every element of every section into the report.
 // An element that no diameter serves is told with what to change, and
 // stops the design: false, the report closed with what was designed.
-bool DesignElements(const CFemModel& model, const DesignData& data, const int (&diameter)[13],
-                    const EnvelopeRecords& records, const CombinationRecords& combinations,
+bool DesignElements(const CFemModel& model, const DesignData& data, const ControlSectionDesigner& designer,
                     const zum::fem::solver_input::InputFileLayout& layout, const SectionNumbers& n,
                     DesignReport& report, SectionResults& results) {
     const int count = n.count;
     const int across = data.elementsAcross;
-    const int rebarMode = model.rebarMode;
     const std::vector<SectionPlace>& places = n.places;
-    const std::vector<int>& listedAs = n.listedAs;
     std::vector<SectionExtremes>& sections = results.sections;
     std::vector<std::array<double, 2>>& principalTension = results.principalTension;
     std::vector<double>& firstArea = results.firstArea;
     std::vector<double>& firstStress = results.firstStress;
     sections.assign(count + 1, SectionExtremes{});
     principalTension.assign(count + 1, {0.0, 0.0});
+    results.element.assign(count + 1, ElementSection{});
+    results.faces.assign(count + 1, {});
     firstArea.assign(count + 1, 0.0);
     firstStress.assign(count + 1, 0.0);
 
-    const ControlSectionDesigner designer(data, diameter, records, combinations, rebarMode);
     const std::vector<int> trafficCases = model.BottomTrafficCases();
+    report.SetTensionReported(data.materials.shearThreshold);
     // The slab bars lie along the skew ("XE") where the structure data say
     // so and the frame is skew, as the element forces take them.
     const bool skewSlabBars =
@@ -988,11 +1184,14 @@ bool DesignElements(const CFemModel& model, const DesignData& data, const int (&
             }
         }
 
+        element.position = (i - 1) * across + 1;
+        results.element[i] = element;
+        results.faces[i].resize(across);
         for (int j = 1; j <= across; ++j) {
             element.position = (i - 1) * across + j;
             report.Element(i, j);
             ElementAreas areas;
-            FaceDesign faces[2];
+            std::array<FaceDesign, 2>& faces = results.faces[i][j - 1];
             for (int face = 1; face <= 2; ++face) {
                 faces[face - 1] = designer.DesignFace(element, face);
                 const FaceDesign& f = faces[face - 1];
@@ -1015,6 +1214,10 @@ bool DesignElements(const CFemModel& model, const DesignData& data, const int (&
                         areas.distribution[face - 1] =
                             std::min(areas.distribution[face - 1], row.distribution.design.area_mm2);
                 }
+                // The rows are kept for the steel of the faces; the forces
+                // are gathered again for the few elements checked at it.
+                for (std::vector<GoverningForces>& forces : faces[face - 1].forces)
+                    std::vector<GoverningForces>().swap(forces);
             }
 
             // No diameter served this element: stop the analysis here.
@@ -1053,9 +1256,7 @@ bool DesignElements(const CFemModel& model, const DesignData& data, const int (&
                 return false;
             }
             for (int face = 0; face < 2; ++face)
-                if (places[i].face[face])
-                    principalTension[listedAs[i]][face] =
-                        std::max(principalTension[listedAs[i]][face], areas.principalTension[face]);
+                principalTension[i][face] = std::max(principalTension[i][face], areas.principalTension[face]);
             extremes.main.face1Area = std::max(extremes.main.face1Area, areas.main[0]);
             extremes.main.face2Area = std::max(extremes.main.face2Area, areas.main[1]);
             extremes.distribution.face1Area = std::max(extremes.distribution.face1Area, areas.distribution[0]);
@@ -1068,6 +1269,102 @@ bool DesignElements(const CFemModel& model, const DesignData& data, const int (&
         }
     }
     return true;
+}
+
+// The faces of the design sections that face F of control section c is
+// drawn for: its own, and those of the sections counted with it, as
+// SectionExtremes::CountWith takes them in. Pairs of section number and
+// face (1, 2).
+std::vector<std::pair<int, int>> DrawnFaces(int c, int F, const std::vector<ExtraSection>& extras,
+                                            const SectionNumbers& n) {
+    std::vector<std::pair<int, int>> faces = {{n.control[c], F}};
+    for (size_t x = 0; x < extras.size(); ++x) {
+        const ExtraSection& e = extras[x];
+        if (e.countsWith == c && (e.face == 0 || e.face == F))
+            faces.push_back({n.extraNumber[x], e.facesSwapped ? 3 - F : F});
+        if (e.alsoCountsWith == c && e.alsoFace == F) faces.push_back({n.extraNumber[x], F});
+    }
+    return faces;
+}
+
+// The steel one face of a control section is drawn with, for one layer:
+// the diameter (a row of the element designs) and count whose area is the
+// smallest that every element of the faces drawn carries at that diameter
+// and count. An element designed with fewer bars of that diameter is
+// checked at the count the face gives it (every record and combination,
+// the stresses and the crack indicator), and the count raised where it
+// falls short. common false: no one diameter serves every element; the
+// area is then the largest of the elements' own.
+struct DrawnSteel {
+    bool common = false;
+    size_t row = 0;
+    double diameter = 0.0;
+    int count = 0;
+    double area = 0.0;
+};
+
+// The forces of the element faces checked at the steel drawn, gathered
+// again where they are needed (the designs keep their rows only), by
+// section, element and face.
+using FaceForcesCache = std::map<std::tuple<int, size_t, int>, FaceDesign>;
+
+// tension[s][f - 1] takes the largest principal tension of the main bars
+// of each face drawn, at the steel drawn.
+DrawnSteel ChooseDrawnSteel(const ControlSectionDesigner& designer, const std::vector<std::pair<int, int>>& faces,
+                            int l, const SectionResults& results, FaceForcesCache& cache,
+                            std::vector<std::array<double, 2>>& tension) {
+    DrawnSteel steel;
+    const std::vector<DiameterRow>& rows0 = results.faces[faces.front().first].front()[faces.front().second - 1].rows;
+    const size_t rows = rows0.size();
+    std::vector<int> need(rows, 0);
+    std::vector<bool> usable(rows, !rows0.empty());
+    for (const auto& [s, f] : faces)
+        for (const std::array<FaceDesign, 2>& element : results.faces[s])
+            for (size_t r = 0; r < rows; ++r) {
+                const Column& c = element[f - 1].rows[r].Layer(l);
+                if (!c.Valid()) usable[r] = false;
+                need[r] = std::max(need[r], c.Count());
+            }
+    auto area = [&](size_t r) { return g_pi * need[r] * rows0[r].diameter * rows0[r].diameter * 0.25; };
+    // Principal tensions at the steel drawn, [face drawn][element].
+    std::vector<std::vector<double>> drawnTension(faces.size());
+    for (;;) {
+        size_t best = rows;
+        for (size_t r = 0; r < rows; ++r)
+            if (usable[r] && (best == rows || area(r) < area(best))) best = r;
+        if (best == rows) return steel;
+        bool raised = false;
+        for (size_t k = 0; k < faces.size() && usable[best] && !raised; ++k) {
+            const auto& [s, f] = faces[k];
+            drawnTension[k].assign(results.faces[s].size(), 0.0);
+            for (size_t j = 0; j < results.faces[s].size() && usable[best] && !raised; ++j) {
+                const FaceDesign& face = results.faces[s][j][f - 1];
+                Column c = face.rows[best].Layer(l);
+                if (c.Count() < need[best]) {
+                    ElementSection element = results.element[s];
+                    element.position += static_cast<int>(j);
+                    auto found = cache.find({s, j, f});
+                    if (found == cache.end())
+                        found = cache.emplace(std::make_tuple(s, j, f), designer.FaceForces(element, f)).first;
+                    c = designer.DesignLayerAt(element, face, found->second, l, best, need[best]);
+                }
+                if (!c.Valid())
+                    usable[best] = false;
+                else if (c.Count() > need[best]) {
+                    need[best] = c.Count();
+                    raised = true;
+                }
+                drawnTension[k][j] = c.principalTension;
+            }
+        }
+        if (!usable[best] || raised) continue;
+        steel = {true, best, rows0[best].diameter, need[best], area(best)};
+        for (size_t k = 0; k < faces.size(); ++k) {
+            double& t = tension[faces[k].first][faces[k].second - 1];
+            for (double v : drawnTension[k]) t = std::max(t, v);
+        }
+        return steel;
+    }
 }
 
 // Mid-span lower-face stresses for the deflection check, from the first
@@ -1149,7 +1446,7 @@ int CFemModel::DesignControlSections() {
         return 0;
     }
     if (count * across > records.Positions()) {
-        platform::AfxMessageBox(kEnvelopesMissing, platform::MB_ICONINFORMATION);
+        platform::AfxMessageBox(records.TooShortFault(count * across), platform::MB_ICONINFORMATION);
         return 0;
     }
     CombinationRecords combinations;
@@ -1168,7 +1465,8 @@ int CFemModel::DesignControlSections() {
     PlaceSections(*this, extras, numbers);
 
     SectionResults designed;
-    if (!DesignElements(*this, data, diameter, records, combinations, layout, numbers, report, designed)) return 0;
+    const ControlSectionDesigner designer(data, diameter, records, combinations, rebarMode);
+    if (!DesignElements(*this, data, designer, layout, numbers, report, designed)) return 0;
     const MidspanSteelStressFile midspan = MidspanStresses(extras, numbers, designed);
 
     std::vector<SectionExtremes>& sections = designed.sections;
@@ -1181,6 +1479,39 @@ int CFemModel::DesignControlSections() {
         if (e.alsoCountsWith >= 1 && e.alsoCountsWith <= controls)
             sections[control[e.alsoCountsWith]].CountWith(sections[extraNumber[x]], e.alsoFace, false);
     }
+
+    // Each face of a control section is drawn with one diameter and count
+    // that every element it stands for carries; its principal tension is
+    // that of the steel drawn. A face that no control section draws keeps
+    // the principal tension of the elements' own smallest areas.
+    report.Put("\n各控制截面各面配筋（同一直径、根数，该面所含各单元在此根数下均满足各组内力及组合的容许应力和裂缝要求）：\n");
+    std::vector<std::array<double, 2>> drawnTension(count + 1, {-1.0, -1.0});
+    for (int c = 1; c <= controls; ++c) {
+        for (int F = 1; F <= 2; ++F) {
+            const std::vector<std::pair<int, int>> faces = DrawnFaces(c, F, extras, numbers);
+            FaceForcesCache cache;
+            for (int l = 0; l < 2; ++l) {
+                std::vector<std::array<double, 2>> tension(count + 1, {-1.0, -1.0});
+                const DrawnSteel steel = ChooseDrawnSteel(designer, faces, l, designed, cache, tension);
+                EnvelopeLine& line = l == 0 ? sections[control[c]].main : sections[control[c]].distribution;
+                double& area = F == 1 ? line.face1Area : line.face2Area;
+                if (steel.common) area = steel.area;
+                report.FaceSteel(control[c], kFaceNames[F - 1], l == 0 ? "受力筋" : "构造筋", steel.diameter,
+                                  steel.count, area, steel.common);
+                if (l != 0) continue;
+                for (int s = 1; s <= count; ++s)
+                    for (int f = 0; f < 2; ++f) drawnTension[s][f] = std::max(drawnTension[s][f], tension[s][f]);
+            }
+        }
+    }
+    std::vector<std::array<double, 2>> listedTension(count + 1, {0.0, 0.0});
+    for (int s = 1; s <= count; ++s)
+        for (int f = 0; f < 2; ++f) {
+            if (!numbers.places[s].face[f]) continue;
+            const double t = drawnTension[s][f] >= 0.0 ? drawnTension[s][f] : designed.principalTension[s][f];
+            double& listed = listedTension[numbers.listedAs[s]][f];
+            listed = std::max(listed, t);
+        }
 
     const double alpha = FillFactor(fillHeight);
     const double skewReduction = data.skewDeviation > 15.0 ? 0.9 : 1.0;
@@ -1200,7 +1531,7 @@ int CFemModel::DesignControlSections() {
 
     // The steel stays as designed; the faces whose principal tension passes
     // an allowable are named at the report's end and told after the run.
-    principalTensionWarning = PrincipalTensionExceedances(designed.principalTension, data);
+    principalTensionWarning = PrincipalTensionExceedances(listedTension, data);
     if (!principalTensionWarning.empty()) report.Put(std::string(kPrincipalTensionHeading) + principalTensionWarning);
     if (!report.Close()) return WriteFailed("wdg10");
     ResultFileSet results;

@@ -318,6 +318,12 @@ int CFemModel::GetModelExtents(double& x, double& y, int kind) const {
     return 1;
 }
 
+int CFemModel::GetDrawnExtents(double& x, double& y, int kind) const {
+    const int member = kind == 1 ? 0 : kind == 2 ? 2 : -1;
+    if (member >= 0 && member < static_cast<int>(members.size()) && members[member].DrawnExtent(x, y)) return 1;
+    return GetModelExtents(x, y, kind);
+}
+
 void CFemModel::ShowProgress() {
     if (!progressDialog) {
         if (!makeProgressDisplay) return;

@@ -78,6 +78,10 @@ public:
     // Kind 1: the extent of the slab meshes; kind 2: of the wall meshes;
     // other kinds leave x and y alone. Returns 1.
     int GetModelExtents(double& x, double& y, int kind) const;
+    // The same as the view draws them: kind 1 the top slab's mesh, whose
+    // rows lie along the skew a whole element width apart; kind 2 the first
+    // wall's. Without a mesh, the model's extents (GetModelExtents).
+    int GetDrawnExtents(double& x, double& y, int kind) const;
     // Creates the progress window on first use and shows it if it is hidden.
     void ShowProgress();
 

@@ -192,11 +192,11 @@ std::vector<int> InputFileLayout::JunctionNodes() const {
     return nodes;
 }
 
-std::array<int, 4> InputFileLayout::SupportFreedoms() const {
+std::array<int, 3> InputFileLayout::SupportFreedoms() const {
     const int p = FirstRowNode(1, 0) + n;
     const int q = SlabRowNode(1, S);
     const int u = FirstRowNode(1, S / 2) + (n + 1) / 2;
-    return {6 * p - 5, 6 * q - 5, 6 * u - 5, 6 * u - 4};
+    return {6 * p - 5, 6 * q - 5, 6 * u - 4};
 }
 
 bool WriteWorkFile(const char* name, const std::function<void(FILE*)>& body) {

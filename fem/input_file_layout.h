@@ -90,9 +90,15 @@ public:
     // The nodes where slabs and walls meet: the slab rows on the wall axes,
     // top slab first, each from the left; they keep all six freedoms.
     std::vector<int> JunctionNodes() const;
-    // The four freedoms that hold the frame in its plane: x at two opposite
-    // corners of the bottom slab, x and y near its centre.
-    std::array<int, 4> SupportFreedoms() const;
+    // The three freedoms that hold the frame in its plane, one for each of
+    // its rigid-body motions there (the soil holds it out of the plane):
+    // x at two opposite corners of the bottom slab, y at its middle node.
+    // No more: a fourth would take a share of the forces that the members
+    // carry among themselves (the shrinkage). A half-turn about the
+    // vertical takes the one corner to the other and, where the slab has an
+    // even number of strips, the middle node to itself, so that a frame and
+    // its mirror image are held alike.
+    std::array<int, 3> SupportFreedoms() const;
 
 private:
     const CFemModel& m_model;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "fem/fem_model.h"
 #include "platform/file_system.h"
@@ -39,6 +40,8 @@ bool CFemModel::WriteInputFiles() {
 
 bool CFemModel::AllWritten(const std::vector<std::string>& unwritten) {
     if (unwritten.empty()) return true;
-    platform::AfxMessageBox(platform::StrFormat(kInputFilesNotWritten, FolderFileLines(unwritten).c_str()));
+    platform::AfxMessageBox(
+        WithNotWrittenCause(platform::StrFormat(kInputFilesNotWritten, FolderFileLines(unwritten).c_str()),
+                            unwritten.front()));
     return false;
 }

@@ -203,8 +203,8 @@ void WriteJunctions(FILE* f, const InputFileLayout& g) {
     // One slab row a line.
     for (size_t i = 0; i < junctions.size(); ++i)
         std::fprintf(f, (i + 1) % g.N != 0 ? "%d," : "%d,\n", junctions[i]);
-    const std::array<int, 4> supports = g.SupportFreedoms();
-    std::fprintf(f, "%d,%d,%d,%d,%d", 4, supports[0], supports[1], supports[2], supports[3]);
+    const std::array<int, 3> supports = g.SupportFreedoms();
+    std::fprintf(f, "%d,%d,%d,%d", static_cast<int>(supports.size()), supports[0], supports[1], supports[2]);
 }
 
 // One element per stiffness record, in record order.

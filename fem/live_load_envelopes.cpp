@@ -494,19 +494,11 @@ void AddAdditionalForces(int group, const double* g, const double* braking, cons
     }
 }
 
-// The sum of the traffic of the spans in subset t (bit s: span s + 1).
-double SubsetSum(const std::vector<std::array<double, kComponents + 1>>& traffic, int t, int i) {
-    double sum = 0.0;
-    for (size_t s = 0; s < traffic.size(); ++s)
-        if (t & (1 << s)) sum += traffic[s][i];
-    return sum;
-}
-
 // Pair r's two groups of the main forces (g1 largest, g2 smallest, from the
 // live load) with the fixed cases added, and of the main plus additional
 // forces (h1, h2). The combinations these groups stand for, every span's
-// road loaded or empty, go to combinations: words of records 2 x pass - 1
-// and 2 x pass of a "dgrw7" record.
+// road loaded or empty, with the train and without it, go to combinations:
+// words of records 2 x pass - 1 and 2 x pass of a "dgrw7" record.
 void CombinePair(int r, int ip, int jp, const FixedCases& c, ForceFiles& forces, Accumulators& acc, double* g1,
                  double* g2, double* h1, double* h2, double* combinations, std::string& out) {
     double live1[kComponents + 1] = {}, live2[kComponents + 1] = {};
@@ -527,27 +519,19 @@ void CombinePair(int r, int ip, int jp, const FixedCases& c, ForceFiles& forces,
     LogValues(out, 9, 3, ",", g1 + 1, 2 * kComponents, 4);
 
     // Dead load, earth pressure and shrinkage always; the bottom-slab
-    // traffic of each span only where it adds to the group, so that the
-    // road under one span, under another or under all of them is covered.
-    // The second pass takes the earth pressure with the surcharge on the
-    // right wall: the partner element's earth pressure turned to this one,
-    // or on a frame that is no mirror image of itself the element's own
-    // under that case (the one after the horizontal case).
+    // traffic of each span loaded or not. The second pass takes the earth
+    // pressure with the surcharge on the right wall: the partner element's
+    // earth pressure turned to this one, or on a frame that is no mirror
+    // image of itself the element's own under that case (the one after the
+    // horizontal case).
     double fixedTwist[kComponents + 1] = {};
     double fixed[kComponents + 1] = {};
     double shrinkage[kComponents + 1] = {};
     std::vector<std::array<double, kComponents + 1>> traffic;
     std::vector<int> order = {2, 3, 4};
     order.insert(order.end(), c.traffic.begin(), c.traffic.end());
-    // The sign of each group before the traffic: every span's traffic is
-    // held against the same value, whatever the order.
-    double before1[kComponents + 1] = {}, before2[kComponents + 1] = {};
     for (int loadCase : order) {
         const bool isTraffic = std::find(c.traffic.begin(), c.traffic.end(), loadCase) != c.traffic.end();
-        if (loadCase == c.traffic.front()) {
-            std::copy(g1, g1 + kComponents + 1, before1);
-            std::copy(g2, g2 + kComponents + 1, before2);
-        }
         const bool rightSurcharge = c.pass == 2 && loadCase == 3;
         const bool partner = rightSurcharge && c.mirrored;
         const int element = partner ? jp : ip;
@@ -572,31 +556,49 @@ void CombinePair(int r, int ip, int jp, const FixedCases& c, ForceFiles& forces,
         if (isTraffic) {
             traffic.emplace_back();
             std::copy(f, f + kComponents + 1, traffic.back().begin());
+            continue;
         }
         for (int i = 1; i <= kComponents; ++i) {
             if (ByMagnitude(i)) {
-                if (!isTraffic) fixedTwist[i] += f[i];
-            } else if (!isTraffic) {
+                fixedTwist[i] += f[i];
+            } else {
                 g1[i] += f[i];
                 g2[i] += f[i];
                 fixed[i] += f[i];
-            } else {
-                if ((f[i] > 0 && before1[i] > 0) || (f[i] < 0 && before1[i] < 0)) g1[i] += f[i];
-                if ((f[i] > 0 && before2[i] > 0) || (f[i] < 0 && before2[i] < 0)) g2[i] += f[i];
             }
         }
     }
-    // Twisting moments and membrane shears count by magnitude: each span's
-    // road may stand or not, so the groups take the largest magnitude of
-    // the fixed cases with any subset of the spans' traffic; one span's
-    // traffic never cancels another's.
+    // The traffic of every subset of the spans, each sum formed once: the
+    // subset t is the subset without its highest span plus that span.
     const int subsets = 1 << traffic.size();
+    std::vector<std::array<double, kComponents + 1>> sums(subsets);
+    sums[0].fill(0.0);
+    for (int t = 1; t < subsets; ++t) {
+        int high = 0;
+        while ((t >> (high + 1)) != 0) ++high;
+        for (int i = 1; i <= kComponents; ++i) sums[t][i] = sums[t & ~(1 << high)][i] + traffic[high][i];
+    }
+    // Each span's road may stand or not: group 1 takes the largest and
+    // group 2 the smallest value over every subset of the spans' traffic,
+    // component by component (each span's traffic where it raises or
+    // lowers). Twisting moments and membrane shears count by magnitude:
+    // the largest magnitude of the fixed cases with any subset, so one
+    // span's traffic never cancels another's.
     for (int i = 1; i <= kComponents; ++i) {
-        if (!ByMagnitude(i)) continue;
-        double largest = 0.0;
-        for (int t = 0; t < subsets; ++t) largest = std::max(largest, std::fabs(fixedTwist[i] + SubsetSum(traffic, t, i)));
-        g1[i] += largest;
-        g2[i] -= largest;
+        if (ByMagnitude(i)) {
+            double largest = 0.0;
+            for (int t = 0; t < subsets; ++t) largest = std::max(largest, std::fabs(fixedTwist[i] + sums[t][i]));
+            g1[i] += largest;
+            g2[i] -= largest;
+        } else {
+            double high = 0.0, low = 0.0;
+            for (int t = 0; t < subsets; ++t) {
+                high = std::max(high, sums[t][i]);
+                low = std::min(low, sums[t][i]);
+            }
+            g1[i] += high;
+            g2[i] += low;
+        }
     }
 
     // Main plus additional forces.
@@ -609,25 +611,33 @@ void CombinePair(int r, int ip, int jp, const FixedCases& c, ForceFiles& forces,
     AddAdditionalForces(1, g1, up, temperature, h1);
     AddAdditionalForces(2, g2, down, temperature, h2);
 
-    // Each combination: the live-load group, the fixed cases and the
-    // traffic of the spans of one subset, M and N taken together.
+    // Each combination: the live-load group (or no train on the top slab),
+    // the fixed cases and the traffic of the spans of one subset, M and N
+    // taken together. Without the train there is no braking; the group
+    // gives the direction of the temperature force and of the twists.
+    const double noBraking[kComponents + 1] = {};
+    const double noLive[kComponents + 1] = {};
     combinations[0] = subsets;
     for (int group = 1; group <= 2; ++group) {
-        const double* live = group == 1 ? live1 : live2;
-        for (int t = 0; t < subsets; ++t) {
-            double g[kComponents + 1] = {}, h[kComponents + 1] = {};
-            for (int i = 1; i <= kComponents; ++i) {
-                if (ByMagnitude(i)) {
-                    const double twist = std::fabs(fixedTwist[i] + SubsetSum(traffic, t, i));
-                    g[i] = group == 1 ? live[i] + twist : live[i] - twist;
-                } else {
-                    g[i] = live[i] + fixed[i] + SubsetSum(traffic, t, i);
+        for (int placement : {kWithTrain, kNoTrain}) {
+            const bool train = placement == kWithTrain;
+            const double* live = !train ? noLive : group == 1 ? live1 : live2;
+            const double* braking = !train ? noBraking : group == 1 ? up : down;
+            for (int t = 0; t < subsets; ++t) {
+                double g[kComponents + 1] = {}, h[kComponents + 1] = {};
+                for (int i = 1; i <= kComponents; ++i) {
+                    if (ByMagnitude(i)) {
+                        const double twist = std::fabs(fixedTwist[i] + sums[t][i]);
+                        g[i] = group == 1 ? live[i] + twist : live[i] - twist;
+                    } else {
+                        g[i] = live[i] + fixed[i] + sums[t][i];
+                    }
                 }
-            }
-            AddAdditionalForces(group, g, group == 1 ? up : down, temperature, h);
-            for (int i = 1; i <= kComponents; ++i) {
-                combinations[CombinationWord(2 * c.pass - 1, group, t, i)] = g[i];
-                combinations[CombinationWord(2 * c.pass, group, t, i)] = h[i];
+                AddAdditionalForces(group, g, braking, temperature, h);
+                for (int i = 1; i <= kComponents; ++i) {
+                    combinations[CombinationWord(2 * c.pass - 1, group, placement, t, i)] = g[i];
+                    combinations[CombinationWord(2 * c.pass, group, placement, t, i)] = h[i];
+                }
             }
         }
     }

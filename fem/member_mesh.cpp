@@ -164,3 +164,19 @@ int CMemberMesh::ElementCount() const {
 void CMemberMesh::Draw(platform::Painter& painter, bool labels) const {
     for (const CMeshStrip& s : strips) s.Draw(painter, labels);
 }
+
+bool CMemberMesh::DrawnExtent(double& x, double& y) const {
+    bool any = false;
+    double right = 0.0, bottom = 0.0;
+    for (const CMeshStrip& s : strips)
+        for (const CMeshElement& e : s.elements)
+            for (const CMeshNode& corner : e.corners) {
+                right = std::max(right, corner.x);
+                bottom = std::max(bottom, corner.y);
+                any = true;
+            }
+    if (!any) return false;
+    x = right;
+    y = bottom;
+    return true;
+}

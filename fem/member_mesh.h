@@ -71,4 +71,8 @@ struct CMemberMesh {
     void GenerateWall(bool split);
     int ElementCount() const;
     void Draw(platform::Painter& painter, bool labels) const;
+    // How far the drawn mesh reaches right of and below the model origin,
+    // where every mesh starts: the largest x and y of its elements' corners.
+    // False, with x and y left alone, for a mesh without elements.
+    bool DrawnExtent(double& x, double& y) const;
 };

@@ -217,6 +217,20 @@ bool SolveNeutralAxisCubic(double p, double q, bool rootBelowLimit, double limit
     return true;   // y holds the third root
 }
 
+void SizeShearBars(double tau, const SectionDesignInput& in, const SectionMaterials& mat, SectionDesignResult& result) {
+    result.shearBarsByMainDiameter = 0.0;
+    result.shearBarsByStirrup = 0.0;
+    if (std::trunc(in.tributaryLength_cm + 0.01) == 0.0 || !(tau > mat.shearThreshold)) return;
+    const double d = in.diameter_mm;
+    result.shearBarsByMainDiameter =
+        std::trunc(std::fabs(tau / 2.0 * in.tributaryLength_cm) * in.width_cm /
+                       (g_pi * d * d * mat.steelAllowable * 0.003535) +
+                   0.5);
+    const double dv = mat.stirrupDiameter_cm;
+    result.shearBarsByStirrup =
+        std::trunc((tau / 2.0) * 20.0 * in.width_cm / (mat.steelAllowable * g_pi * dv * dv / 4.0) + 0.5);
+}
+
 SectionDesignResult CFemModel::DesignSection(const SectionDesignInput& in, const SectionMaterials& mat) {
     const bool raised = in.record == 2 || in.record == 4;
     const double steelLimit = raised ? mat.raisedSteelAllowable : mat.steelAllowable;
@@ -255,19 +269,7 @@ SectionDesignResult CFemModel::DesignSection(const SectionDesignInput& in, const
         result.shearStress = s.shear;
     }
 
-    // Shear bars where the shear stress exceeds what the concrete carries:
-    // bent-up bars of the main diameter over the tributary length, and
-    // stirrups; both against the unraised steel allowable.
-    if (in.shearBars && std::trunc(in.tributaryLength_cm + 0.01) != 0.0 && s.shear > mat.shearThreshold) {
-        const double t = s.shear;
-        result.shearBarsByMainDiameter =
-            std::trunc(std::fabs(t / 2.0 * in.tributaryLength_cm) * in.width_cm /
-                           (g_pi * d * d * mat.steelAllowable * 0.003535) +
-                       0.5);
-        const double dv = mat.stirrupDiameter_cm;
-        result.shearBarsByStirrup =
-            std::trunc((t / 2.0) * 20.0 * in.width_cm / (mat.steelAllowable * g_pi * dv * dv / 4.0) + 0.5);
-    }
+    if (in.shearBars) SizeShearBars(s.shear, in, mat, result);
     result.area_mm2 = g_pi * result.barCount * d * d * 0.25;
     return result;
 }

@@ -66,6 +66,12 @@ struct SectionDesignResult {
     double area_mm2 = 0.0;          // barCount bars of the diameter, per metre width
 };
 
+// Shear bars where the principal tension tau exceeds what the concrete
+// carries ([σtp2]) on a section with a tributary length: bent-up bars of
+// the main diameter over that length, and stirrups; both against the
+// unraised steel allowable. Both counts 0 otherwise.
+void SizeShearBars(double tau, const SectionDesignInput& in, const SectionMaterials& mat, SectionDesignResult& result);
+
 // The cubic y^3 + 3py + 2q = 0 of a cracked section under an eccentric
 // force, y being the distance from the force to the neutral axis. With one
 // real root (Cardano) the root must be positive, else false. With three

@@ -281,7 +281,11 @@ void CFemModel::ElementGeometry(const double* x, const double* y, const double* 
                                 double& a, double& s, double& b, double& area) {
     const int k1 = nodes[0], k2 = nodes[1], k3 = nodes[2];
     a = x[k3] - x[k1];
-    s = x[k2] - x[k1] + 0.00001;
+    // The skew shift as the mesh gives it, so that a square element stays
+    // square: a shift added to every element would lean it one way in the
+    // frame and the other way in the frame's mirror image, and analyse the
+    // two apart.
+    s = x[k2] - x[k1];
     b = type == kWallElement ? z[k2] - z[k1] : y[k2] - y[k1];
     area = a * b;
 }

@@ -38,7 +38,7 @@ void DeriveBoxMembers(const CProjectSummary& s, GeneralDrawingData& d) {
     const double sn = std::sin(std::fabs(s.AF) * kRadPerDegreePi5);
     d.a1 = s.AF;
     d.n1 = s.m_spanCount;
-    d.d1 = WholeMillimetres(s.railToSlabAxis);
+    d.d1 = WholeMillimetres(s.railToSlabAxis - s.D1 / 2);
     d.d2 = WholeMillimetres(s.D1);
     d.d3 = WholeMillimetres(s.D2);
     d.d4 = WholeMillimetres(sn * s.H1);
@@ -150,6 +150,21 @@ const char* const kWidthsDisagreeWithB =
 
 double BoxLengthOfWidths(const GeneralDrawingData& d) {
     return d.w1 + d.w2 + d.w3 - (d.f1 != 0 ? d.w9 + d.w10 : 0);
+}
+
+void StartWidthsFromB(const CProjectSummary& summary, GeneralDrawingData& d) {
+    if (summary.m_valid != 1) return;
+    // The summary's metres back in millimetres, to a tenth of one, so that
+    // the edit shows the figure the structure data hold.
+    const double B = std::round(summary.B * 10000) / 10;
+    const double cantilevers = d.f1 != 0 ? d.w9 + d.w10 : 0;
+    const double rest = B + cantilevers - d.w1 - d.w2;
+    if (rest >= 0) {
+        d.w3 = rest;
+    } else {
+        d.w3 = 0;
+        d.w1 = d.w2 = (B + cantilevers) / 2;
+    }
 }
 
 std::string WidthsDisagreeWithB(const GeneralDrawingData& d, const CProjectSummary& summary) {

@@ -18,7 +18,9 @@ GeneralDrawingData GeneralDrawingDefaults();
 
 // Overwrites the members that follow from the structure data: the crossing
 // angle, the span count and the box's spans, slabs, walls and haunches,
-// measured square to the box (the structure data measure along the skew).
+// measured square to the box (the structure data measure along the skew),
+// and d1, the rail bottom over the box top: the material data give the
+// rail bottom over the top slab's axis, half the slab higher.
 // Two unequal spans: the clear spans are those of the left and the right
 // span (l1, l2), each from its own length in the structure data.
 void DeriveBoxMembers(const CProjectSummary& summary, GeneralDrawingData& data);
@@ -30,6 +32,12 @@ void DeriveBoxMembers(const CProjectSummary& summary, GeneralDrawingData& data);
 // question that says both figures when they differ by a millimetre or
 // more (B of valid structure data only), empty when they agree.
 double BoxLengthOfWidths(const GeneralDrawingData& data);
+// A new project's widths from the structure data's B (valid structure data
+// only): w1, w2 and the cantilever slabs stay as they are and w3, the
+// distance of the outer lines, takes the rest, so that the first general
+// arrangement draws the box of the reinforcement sheets. Where w1 and w2
+// alone are longer than the box, w3 is 0 and they share the box equally.
+void StartWidthsFromB(const CProjectSummary& summary, GeneralDrawingData& data);
 std::string WidthsDisagreeWithB(const GeneralDrawingData& data, const CProjectSummary& summary);
 extern const char* const kWidthsDisagreeWithB;
 

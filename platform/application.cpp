@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/dialog_template.h"
 #include "platform/file_system.h"
@@ -224,8 +225,20 @@ std::string WrittenFilesStatus(const std::vector<std::string>& files, const std:
     size_t said = 0;
     for (size_t f = 0; f < folders.size(); ++f) {
         // The folder ends in its '/', the first file's name follows it at
-        // once, so that the two read as that file's path.
-        std::string part = (f == 0 ? "" : "；") + folders[f].first;
+        // once, so that the two read as that file's path. A folder so long
+        // that its first file would find no room (a project deep in
+        // folders) is said by its own name after "…/", or as "…/" alone.
+        std::string folder = folders[f].first;
+        const size_t room = kWrittenFilesStatusLength - std::min(kWrittenFilesStatusLength, text.size()) -
+                            std::min(kWrittenFilesStatusLength, (f == 0 ? 0 : std::strlen("；")) +
+                                                                    folders[f].second[0].size());
+        if (folder.size() > room) {
+            const size_t parent = folder.rfind('/', folder.size() - 2);
+            folder = parent != std::string::npos && folder.size() - parent + std::strlen("…") <= room
+                         ? "…" + folder.substr(parent)
+                         : "…/";
+        }
+        std::string part = (f == 0 ? "" : "；") + folder;
         for (size_t i = 0; i < folders[f].second.size(); ++i) {
             const std::string name = (i == 0 ? "" : "、") + folders[f].second[i];
             if (text.size() + part.size() + name.size() > kWrittenFilesStatusLength) {
@@ -264,7 +277,12 @@ void Application::OnFileOpen() {
 
 Document* Application::OpenDocumentFile(const std::string& name) {
     // Every way of opening a project ends here; the document sees the path
-    // made absolute, since opening a project changes the current folder.
+    // made absolute, since opening a project changes the current folder. A
+    // '\\' in a real name would be read as a separator there.
+    if (NamesBackslashLiterally(name)) {
+        AfxMessageBox(StrFormat(kBackslashInPath, name.c_str()));
+        return nullptr;
+    }
     const std::string path = AbsolutePath(name);
     if (!CreateFrameAndView()) return nullptr;
     if (!m_document->SaveModified()) return nullptr;

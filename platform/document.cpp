@@ -12,7 +12,7 @@ namespace platform {
 const char* const kOpenMissingMessage = "打开文档失败：\n%s\n文件不存在。";
 const char* const kOpenUnreadableMessage = "打开文档失败：\n%s\n文件无法读取，请检查它是否是一个可以打开的文件。";
 const char* const kOpenDamagedMessage = "打开文档失败：\n%s\n文件是空的或已损坏，不是本系统的工程文件。";
-const char* const kSaveFailedMessage = "保存文档失败。";
+const char* const kSaveFailedMessage = "保存文档失败：\n%s";
 const char* const kUntitled = "无标题";
 
 Document::Document() : m_title(kUntitled) {
@@ -52,11 +52,15 @@ bool Document::OnSaveDocument(const std::string& path) {
     Archive archive = Archive::ForStoring();
     Serialize(archive);
     if (!WriteBinaryFile(path, archive.Bytes())) {
-        AfxMessageBox(kSaveFailedMessage);
+        AfxMessageBox(SaveFailedMessage(path));
         return false;
     }
     m_modified = false;
     return true;
+}
+
+std::string Document::SaveFailedMessage(const std::string& path) const {
+    return StrFormat(kSaveFailedMessage, NativePath(path).c_str());
 }
 
 bool Document::DoSave(const std::string& path) {

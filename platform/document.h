@@ -19,7 +19,12 @@ public:
     virtual bool OnNewDocument();
     // Reads the file through Serialize; reports a failure and returns false.
     virtual bool OnOpenDocument(const std::string& path);
+    // Writes the file through Serialize; reports a failure (SaveFailedMessage)
+    // and returns false.
     virtual bool OnSaveDocument(const std::string& path);
+    // What a document file that could not be written is reported with: that
+    // saving failed, and the file's path.
+    virtual std::string SaveFailedMessage(const std::string& path) const;
     virtual void Serialize(Archive&) {}
     virtual void DeleteContents() {}
     // Save to the document's path, asking for one when it has none.

@@ -51,6 +51,29 @@ std::string AbsolutePath(const std::string& path) {
     return out.empty() ? "/" : out;
 }
 
+const char* const kBackslashInPath =
+    "无法使用这个路径：\n%s\n其中的文件夹或文件名含有字符“\\”，而本系统把“\\”当作文件夹之间的分隔符。\n"
+    "请把项目放在名称中没有“\\”的文件夹中，并使用不含“\\”的项目名称。";
+
+size_t LongestFileName(const std::string& folder) {
+    const long bound = ::pathconf(NativePath(folder).c_str(), _PC_NAME_MAX);
+    return bound > 0 ? static_cast<size_t>(bound) : static_cast<size_t>(NAME_MAX);
+}
+
+size_t LongestPath() { return PATH_MAX - 1; }
+
+bool NamesBackslashLiterally(const std::string& path) {
+    if (path.find('\\') == std::string::npos) return false;
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) return true;
+    const auto folderOf = [](const std::string& p) {
+        const size_t slash = p.rfind('/');
+        return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : p.substr(0, slash);
+    };
+    return ::stat(folderOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           !DirectoryExists(folderOf(NativePath(path)));
+}
+
 bool CreateDirectory(const std::string& path) {
     const std::string p = NativePath(path);
     if (::mkdir(p.c_str(), 0777) == 0) return true;

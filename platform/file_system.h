@@ -19,6 +19,20 @@ std::string NativePath(const std::string& path);
 // project folder current, and a relative path would then point elsewhere.
 std::string AbsolutePath(const std::string& path);
 
+// The longest name a file may have in folder (the file system's bound,
+// 255 bytes on the usual ones), and the longest path the system opens
+// (4095 bytes on Linux): the bounds a path really cannot pass.
+size_t LongestFileName(const std::string& folder);
+size_t LongestPath();
+
+// True when path, as it stands, names a file or folder with a '\' in its
+// name: the path itself exists, or its folder (up to the last '/') exists
+// while the folder that '\' read as a separator gives does not. The
+// program cannot keep such a project: '\' separates folders in every path
+// it builds (NativePath).
+bool NamesBackslashLiterally(const std::string& path);
+extern const char* const kBackslashInPath;   // "%s": the path
+
 // Creates one folder; an existing folder counts as success.
 bool CreateDirectory(const std::string& path);
 bool SetCurrentDirectory(const std::string& path);

@@ -34,17 +34,17 @@ void ExchangeSiteWorksValues(platform::DataExchange& dx, const SiteWorksFields<R
 }
 
 // What a dialog says on opening, once the values it takes from elsewhere
-// are in record: the line that stopped the reading of its file, or the
-// first value the dialog holds outside its range (shown as it stands and
-// marked until it is mended), or that the file cannot be read.
+// are in record: the lines of its file with values it could not read, or
+// the first value the dialog holds outside its range (shown as it stands
+// and marked until it is mended), or that the file cannot be read.
 template <typename Record>
 void TellShownSiteWorksFile(const SiteWorksFields<Record>& fields, const Record& record, SiteWorksShown& shown) {
     MarkValueOutOfRange(shown, fields.name, FirstRefusedValue(record));
     if (!shown.message.empty()) platform::AfxMessageBox(shown.message);
 }
 
-// Once the controls show the values: the focus on the value that stopped
-// the reading or is marked.
+// Once the controls show the values: the focus on the first value not
+// read, or the one marked.
 template <typename Record>
 void FocusShownValue(platform::Dialog& dialog, const SiteWorksFields<Record>& fields, const SiteWorksShown& shown) {
     if (shown.line == 0) return;

@@ -1,5 +1,6 @@
 #include "design/ui/area_sheet.h"
 
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "design/design_math.h"
@@ -24,7 +25,7 @@ constexpr int kPicture = 1063;
 
 bool WriteAreaText(const std::string& path, const std::string& text) {
     if (platform::WriteTextFile(path, text)) return true;
-    platform::AfxMessageBox(platform::StrFormat(kAreaFileNotWritten, path.c_str()));
+    platform::AfxMessageBox(WithNotWrittenCause(platform::StrFormat(kAreaFileNotWritten, path.c_str()), path));
     return false;
 }
 }  // namespace

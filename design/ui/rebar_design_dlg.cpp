@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "design/design_adequacy.h"
 #include "design/distribution_check.h"
@@ -63,10 +64,6 @@ const char* CaptionFor(int spanCount) {
     return kCaptions[spanCount >= 1 && spanCount <= 4 ? spanCount - 1 : 3];
 }
 
-// The diameter edits in the order of "Nddd.txt"; 1074 to 1079 have the span
-// count's labels (statics 1138 to 1142).
-const int kDiameterIds[15] = {1070, 1071, 1072, 1073, 1074, 1075, 1076, 1077, 1079, 1080, 1081, 1082, 1083, 1084, 1085};
-
 template <typename T, typename Format>
 std::string Joined(const std::vector<T>& items, const char* separator, Format format) {
     std::string text;
@@ -122,13 +119,17 @@ bool CRebarDesignDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     for (int i = 0; i < 5; ++i) m_labels[i] = zum::design::DiameterLabel(g_spanCount, 4 + i);
     SetWindowText(CaptionFor(g_spanCount));
-    // A damaged earlier design, or counts cut to their limit, are told.
-    const std::string told = ReloadEarlierDesign(true);
+    // The earlier design as far as its files can be read; what could not be
+    // read, a flag decided by the structure data, or counts cut to their
+    // limit are told, and the first diameter not read has the focus.
+    int notRead = 0;
+    const std::string told = ShowEarlierDesign(&notRead);
     if (!told.empty()) platform::AfxMessageBox(told, platform::MB_OK);
     FillTopSlabBarList();
     FillWallBarList();
     FillBottomSlabBarList();
     UpdateData(false);
+    if (notRead) SetFocusTo(notRead);
     return true;
 }
 
@@ -263,7 +264,8 @@ void CRebarDesignDlg::OnOK() {
             platform::AfxMessageBox(kEnterStructureDataFirst, platform::MB_OK);
             return;
         case zum::design::RebarDesignFilesResult::kWriteFailed:
-            platform::AfxMessageBox(platform::StrFormat(kDesignFileNotWritten, result.failedFile.c_str()));
+            platform::AfxMessageBox(WithNotWrittenCause(
+                platform::StrFormat(kDesignFileNotWritten, result.failedFile.c_str()), result.failedFile));
             return;
         case zum::design::RebarDesignFilesResult::kWritten:
             break;
@@ -271,8 +273,9 @@ void CRebarDesignDlg::OnOK() {
     // The record of what was kept goes with the design: written for a kept
     // shortfall, removed for a sound design.
     if (!zum::design::WriteShortDesignKept(m_spanCount, shortfalls) && !shortfalls.empty())
-        platform::AfxMessageBox(platform::StrFormat(
-            kShortRecordNotWritten, zum::design::ShortDesignKeptFileName(m_spanCount).c_str()));
+        platform::AfxMessageBox(WithNotWrittenCause(
+            platform::StrFormat(kShortRecordNotWritten, zum::design::ShortDesignKeptFileName(m_spanCount).c_str()),
+            zum::design::ShortDesignKeptFileName(m_spanCount)));
     Dialog::OnOK();
 }
 
@@ -282,7 +285,7 @@ bool CRebarDesignDlg::CheckDiametersListed() {
     if (!id) return true;
     const std::array<int, 15> values = Values();
     for (size_t i = 0; i < values.size(); ++i) {
-        if (kDiameterIds[i] != id) continue;
+        if (zum::design::DiameterControlId(static_cast<int>(i)) != id) continue;
         const std::string label = zum::design::DiameterLabel(g_spanCount, static_cast<int>(i));
         const std::string list = Joined(DiameterList(), ", ", [](int d) { return platform::StrFormat("%d", d); });
         platform::AfxMessageBox(platform::StrFormat(kDiameterNotListed, label.c_str(), values[i], list.c_str()));

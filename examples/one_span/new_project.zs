@@ -10,8 +10,9 @@ ok
 expect-title "铁路ZumCAD系统 ZUM V5.5 - bridge"
 expect-file bridge.zum
 
-# 结构尺寸数据: an orthogonal frame 8.6 m wide inside the walls' axes,
-# 6.4 m high, 12 m wide along the line (millimetres).
+# 结构尺寸数据: an orthogonal frame whose outline is 8.6 m long from the
+# outer face of one side wall to the other's (L) and 6.4 m high (H), 12 m
+# wide along the line (B), in millimetres.
 command ID_STRUCTURE_DATA
 dialog 131
 set 1012 90
@@ -74,9 +75,10 @@ expect-file bridgewg.dxf
 # 有限元计算: the ten stages under the progress window; stage 10 designs
 # the control sections and writes the report and the required areas.
 command ID_FEM_RUN
-# No section's principal tension passes an allowable: the closing message
-# says only that the areas are computed.
-message "截面面积计算已经完成!"
+# The upper face of section 1 (the top slab at the wall) has a principal
+# tension beyond what the concrete carries alone: the closing message names
+# it after saying that the areas are computed.
+message "截面面积计算已经完成!\n\n以下控制截面的主拉应力超过容许应力*"
 expect-file bridge.abs
 expect-file bridge.bbs
 expect-file bridge/wdg10
@@ -101,15 +103,21 @@ command ID_RESULT_REPORT
 expect-log "open: *bridge/wdg10"
 
 # 编辑概图数据 and 生成概图图形: the general arrangement sheet. The box
-# and its walls come from the structure data; the widths across the tracks
-# are the engineer's: the outer tracks' centres 5 m apart and 6 m from the
-# road shoulders, so that the track bed of 17 m less the cantilever slabs
-# of 3 m (cutting-edge end) and 2 m (other end) leaves the box 12 m long,
-# the bridge's width B of the structure data and of the reinforcement sheet.
+# and its walls come from the structure data, the rail bottom 0.6 m over
+# the box top (d1: the material data's 0.95 m over the top slab's axis less
+# half the 700 mm slab). The widths across the tracks are the engineer's;
+# a new project's dialog starts them from the bridge's width B: the road
+# shoulders 3 m from the outer tracks, the outer tracks 11 m apart, so that
+# the track bed of 17 m less the cantilever slabs of 3 m (cutting-edge end)
+# and 2 m (other end) leaves the box 12 m long, B of the structure data and
+# of the reinforcement sheet. Here the shoulders are 6 m from the tracks,
+# whose centres are 5 m apart: the same box.
 command ID_EDIT_GENERAL_DRAWING
 dialog 205
+expect 1012 600
 expect 1042 3000
 expect 1045 2000
+expect 1015 11000
 set 1170 6000
 set 1014 6000
 set 1015 5000

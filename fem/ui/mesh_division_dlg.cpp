@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <string>
 
+#include "core/data_file_lines.h"
 #include "core/project_file_checks.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "fem/mesh_division_check.h"
+#include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
@@ -123,7 +125,12 @@ int CMeshDivisionDlg::ValidateAndSave() {
     }
     // Said, so that the engineer knows the mesh keeps the old divisions; the
     // dialog still closes, as there is nothing to mend in it.
-    if (!written) platform::AfxMessageBox(kDivisionFileNotWritten, platform::MB_ICONINFORMATION);
+    if (!written) {
+        const std::string path = MeshDivisionFilePath();
+        platform::AfxMessageBox(
+            WithNotWrittenCause(std::string(kDivisionFileNotWritten) + "\n" + platform::NativePath(path), path),
+            platform::MB_ICONINFORMATION);
+    }
     return 1;
 }
 

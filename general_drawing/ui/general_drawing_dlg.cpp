@@ -70,7 +70,11 @@ bool CGeneralDrawingDlg::OnInitDialog() {
         m_data.scaleIndex = 1;
         drawScale = 0.1;
     }
-    zum::general_drawing::DeriveBoxMembers(CProjectSummary(), m_data);
+    const CProjectSummary summary;
+    zum::general_drawing::DeriveBoxMembers(summary, m_data);
+    // A project without "zum.GT" starts from widths that give its box; a
+    // stored file keeps the engineer's.
+    if (!shown.read && shown.message.empty()) zum::general_drawing::StartWidthsFromB(summary, m_data);
     // A value outside its range is marked once the box members are derived
     // again from the structure data (they are no longer the file's).
     TellShownSiteWorksFile(kGeneralDrawingFields, m_data, shown);

@@ -49,9 +49,6 @@ const LayerEntry kLayers[] = {{"0", Colour::White}, {"B", Colour::Red},   {"C", 
 const char* const kLayoutFileKeys[] = {"ZS",  "JGS", "N07", "HYB", "SK",  "TTT", "N10",
                                        "TYN", "G30", "N30", "GYB", "G31", "N31", "W3"};
 
-// The drawing path without extension may hold 95 characters.
-const size_t kMaxDrawingPath = 95;
-
 }  // namespace
 
 namespace zum::rebar_drawing {
@@ -288,8 +285,7 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
     const std::string folder = EnterProjectFolder();
     const std::string path = folder + std::to_string(g_spanCount) + name;
     if (!folder.empty()) m_drawingWatch.emplace(platform::NativePath(path) + ".dxf");
-    if (folder.empty() || path.size() > kMaxDrawingPath ||
-        !dxf.open(-15.0, -10.0, 830.0, 320.0, platform::NativePath(path).c_str())) {
+    if (folder.empty() || !dxf.open(-15.0, -10.0, 830.0, 320.0, platform::NativePath(path).c_str())) {
         platform::AfxMessageBox(DxfFileNotOpenedMessage(folder.empty() ? g_projectBasePath + "\\" + std::to_string(g_spanCount) + name + ".dxf"
                                                                        : path + ".dxf"));
         return true;

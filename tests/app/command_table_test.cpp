@@ -139,15 +139,21 @@ TEST_F(CommandTable, StatusBarSaysWhenTheMeshIsMade) {
 
 // The files a command wrote, by folder: each folder once, ending in its
 // '/', with the first file's name right after it so that the two read as
-// its path, the others after "、"; the next folder after "；".
+// its path, the others after "、"; the next folder after "；". A folder too
+// long to leave its first file room (once said as "等另外 2 个", naming
+// none) is said by its own name after "…/".
 TEST(WrittenFilesStatus, NamesEachFolderOnceBeforeItsFiles) {
     struct Case {
         std::vector<std::string> files;
         std::string before, status;
     };
+    std::string deep = "/p";
+    for (int level = 0; level < 30; ++level) deep += "/地道桥项目资料";
     for (const Case& c : {Case{{"/p/bridge.hz"}, "", "已写入 1 个文件：/p/bridge.hz"},
                           Case{{"/p/bridge.hz", "/p/bridge/DS", "/p/bridge.cl"}, "好",
-                               "好　已写入 3 个文件：/p/bridge.hz、bridge.cl；/p/bridge/DS"}}) {
+                               "好　已写入 3 个文件：/p/bridge.hz、bridge.cl；/p/bridge/DS"},
+                          Case{{deep + "/桥.hz", deep + "/桥/DS"}, "",
+                               "已写入 2 个文件：…/地道桥项目资料/桥.hz；…/桥/DS"}}) {
         SCOPED_TRACE(c.status);
         EXPECT_EQ(platform::WrittenFilesStatus(c.files, c.before), c.status);
     }

@@ -11,6 +11,7 @@
 
 #include "app/analysis_results.h"
 #include "core/analysis_inputs.h"
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "design/rebar_design.h"
@@ -172,9 +173,9 @@ TEST_F(OutOfDateResults, NoRecordCountsAsOutOfDate) {
 }
 
 // A mesh generation that cannot write a solver input file (a folder stands
-// in its place) names it, leaves the analysis disabled, and the results of
-// the earlier analysis are not drawn as if they were of the new data. Once
-// silent for "DS", "DS3" and "DS16".
+// in its place) names it and why, leaves the analysis disabled, and the
+// results of the earlier analysis are not drawn as if they were of the new
+// data. Once silent for "DS", "DS3" and "DS16".
 TEST_F(OutOfDateResults, UnwritableSolverFileIsNamed) {
     Run(kOneSpanProject);
     Run(kAnalysis);
@@ -184,7 +185,7 @@ TEST_F(OutOfDateResults, UnwritableSolverFileIsNamed) {
         platform::RemoveFile(path);
         std::filesystem::create_directory(path);
         Run("command ID_MATERIAL_DATA\ndialog 195\nset 1016 25000\nok\nmessage " +
-            platform::ScriptQuote(platform::StrFormat(kInputFilesNotWritten, path.c_str())) +
+            platform::ScriptQuote(platform::StrFormat(kInputFilesNotWritten, path.c_str()) + "\n" + kDataFileIsFolder) +
             "\nexpect-disabled ID_FEM_RUN\n");
         Run(EveryResultCommandRefuses(false));
         std::filesystem::remove(path);

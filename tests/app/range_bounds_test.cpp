@@ -187,6 +187,11 @@ bool RefusesOwnFile(const std::string& message) {
 // commands after it have its files to read.
 const char kGenerousAllowables[] = "set 1005 1000\nset 1007 100\nset 1009 20\nset 1010 20\nset 1008 20\n";
 
+// The example's rail bottom 0.95 m over the top slab's axis, or half the
+// thicker top slab where that is more: the materials dialog refuses a rail
+// inside the slab.
+double RailToSlabAxis_m(const R& frame) { return std::max(0.95, std::max(frame.D1, frame.D3) / 2000); }
+
 // The reasons the analysis gives for a frame it cannot take: a section no
 // bar can design, a wall row with its haunches 10 m thick or more.
 bool SaysWhyNoAnalysis(const std::string& message) {
@@ -227,7 +232,7 @@ protected:
         Run(StrFormat("command ID_STRUCTURE_DATA\ndialog %d\n%sselect 1040 %d\nok\n", kind.dialog, dims.c_str(),
                       ArrangementPosition(frame.arrangementCode)) +
             "command ID_MATERIAL_DATA\ndialog 195\n" + kGenerousAllowables +
-            "ok\ncommand ID_BOTTOM_LOAD_DATA\ndialog 162\nok\n"
+            StrFormat("set 1013 %.10g\n", RailToSlabAxis_m(frame)) + "ok\ncommand ID_BOTTOM_LOAD_DATA\ndialog 162\nok\n"
             "command ID_TOP_LOAD_DATA\ndialog 197\nselect 1163 2\nok\n");
     }
     bool DocumentViewMeshReady() {

@@ -9,6 +9,7 @@
 #include "app/path_set_dlg.h"
 #include "app/zum_doc.h"
 #include "core/analysis_inputs.h"
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "platform/format.h"
@@ -141,7 +142,8 @@ TEST_F(Reports, MissingDataFiles) {
 // A damaged data file is refused as the analysis refuses it, with the same
 // message (file, line, value and rule), and the earlier report stays: a
 // value outside its range or a line that does not parse, in each of the
-// four files the report reads.
+// four files the report reads. The structure file's scale is 75, as the
+// dialogs write it (1e300 and -75 were once reported without a word).
 TEST_F(Reports, DamagedDataFilesRefusedAsByTheAnalysis) {
     Run("command ID_NEW_PROJECT\nfile d.zum\ndialog 142\nclick 1068\nok\n");
     struct Case {
@@ -153,6 +155,10 @@ TEST_F(Reports, DamagedDataFilesRefusedAsByTheAnalysis) {
     const Case cases[] = {
         {StructureFilePath, "75,008.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,Q,ZH\n",
          1, "第2个数 8 超出桥交角(轴线间夹角.度)的范围：30 至 150"},
+        {StructureFilePath, "1e300,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,Q,ZH\n",
+         1, "第1个数 1e+300 超出比例尺的范围：75 至 75"},
+        {StructureFilePath, "-75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,Q,ZH\n",
+         1, "第1个数 -75 超出比例尺的范围：75 至 75"},
         {StructureFilePath, "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n9000,300,0,0,0,0\n100,100,40,Y,Q,ZH\n",
          3, "第1个数 9000 超出框架边跨顶板梗胁斜长(A1)的范围：0 至 2952"},
         {StructureFilePath, "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,x,40,Y,Q,ZH\n", 4,
@@ -189,7 +195,9 @@ TEST_F(Reports, NeverShowStaleText) {
     std::filesystem::create_directory(InputReportFilePath());
     const size_t before = host.Transcript().size();
     Run("command ID_INPUT_REPORT\nmessage " +
-        platform::ScriptQuote(platform::StrFormat(kReportNotWritten, (InputReportFilePath()).c_str())) + "\n");
+        platform::ScriptQuote(platform::StrFormat(kReportNotWritten, (InputReportFilePath()).c_str()) + "\n" +
+                              kDataFileIsFolder) +
+        "\n");
     for (size_t i = before; i < host.Transcript().size(); ++i)
         EXPECT_EQ(host.Transcript()[i].rfind("open:", 0), std::string::npos) << host.Transcript()[i];
 

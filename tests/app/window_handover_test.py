@@ -9,8 +9,8 @@ with what stands beside it, runs it and judges the status and what it says:
   - a folder in its place: the message names the folder;
   - "zum_window" a link to zum, or a copy of it: refused at once, not handed
     over to itself without end;
-  - "--script" without its file, "/p" without a project: the missing
-    argument is named, nothing is opened;
+  - "--script" without its file or with an empty name, "/p" without a
+    project: the missing argument is named, nothing is opened;
   - zum itself needs no library of the window host.
 
 Usage: window_handover_test.py ZUM
@@ -66,8 +66,12 @@ def main():
             check(beside, err.count("zum: ") == 1, f"said more than once: {err!r}")
 
         program, _ = folder("args", "none")
-        code, err = run(program, "--script")
-        check("--script", code == 2 and "--script needs the script file" in err, f"status {code}, said {err!r}")
+        # Without its file, or with an empty name (once handed over to the
+        # windows as a run without a script).
+        for args in (["--script"], ["--script", ""], ["--script", "", "bridge.zum"]):
+            code, err = run(program, *args)
+            check(" ".join(args), code == 2 and "--script needs the script file" in err and "missing" not in err,
+                  f"status {code}, said {err!r}")
         for switch in ("/p", "/pt", "-P"):
             code, err = run(program, switch)
             check(switch, code == 2 and f"{switch} needs the project to print" in err, f"status {code}, said {err!r}")

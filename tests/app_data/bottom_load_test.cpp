@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "app/bottom_load_dlg.h"
@@ -293,7 +294,9 @@ TEST(BottomLoadDlg, FaultsKeepTheDialogOpen) {
         TempProject project(1);
         project.Put(".pjs", Crlf(kOneSpanStructure));
         project.Block(".dhz");
-        EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nok\nmessage " +
+        EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nmessage " +
+                                            platform::ScriptQuote(ReadFailedMessage(project.Base() + ".dhz")) +
+                                            "\nok\nmessage " +
                                             platform::ScriptQuote(WriteFailedMessage(project.Base() + ".dhz")) +
                                             "\ncancel\n"),
                   platform::IDCANCEL);
@@ -302,14 +305,41 @@ TEST(BottomLoadDlg, FaultsKeepTheDialogOpen) {
         TempProject project(1);
         project.Put(".pjs", Crlf(kOneSpanStructure));
         const std::string damaged =
-            Crlf("1.00,0.95,1.40\n1,6,0.00,0.00,3.50\n-1,-1,0.00,0.00\n1.67,0.00\n0,0.00,0,0.00\n");
+            Crlf("1.00,0.95,1.40\n1,6,0.00,0.00,3.50\n-1,-1,0.00,0.00\n1.67,0.00\n1,0.50,0,0.00\n");
         project.Put(".dhz", damaged);
+        // The line after the damaged one is read too: the soil of line 5.
         EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nmessage " +
-                                            platform::ScriptQuote(RefusedLine(project.Base() + ".dhz", 3)) +
-                                            "\nexpect-sel 1163 6\nexpect 1002 3.5\ncancel\n"),
+                                            platform::ScriptQuote(NotReadLine(project.Base() + ".dhz", 3)) +
+                                            "\nexpect-sel 1163 6\nexpect 1002 3.5\nexpect-check 1183 1\n"
+                                            "expect 1182 0.5\ncancel\n"),
                   platform::IDCANCEL);
         EXPECT_EQ(project.Bytes(".dhz"), damaged);
     }
+}
+
+// A garbled first number of a four-span file costs only that number (the
+// stirrup diameter, hidden, keeps its default): the edge spans' road of
+// line 3 is shown and written back with its intensity. (The lines after the
+// garbled one once kept the defaults: OK wrote "-1,-1" and 0.00 for the
+// edge spans, and the analysis left their road out without a word.)
+TEST(BottomLoadDlg, GarbledFirstNumberKeepsTheEdgeSpans) {
+    TempProject project(4);
+    project.Put(".pjs", Crlf("75,090.00,12000,40000,7000\n800,900,800,600,700,11000,9000\n"
+                             "600,200,500,180,400,150\n100,150,35,Y,MI,Z0\n"));
+    const std::string tail = "0,0,0.00,0.00,0.00\n0,10,0.00,0.00,0.00\n";
+    project.Put(".dhz", Crlf("x.00,0.95,1.40\n" + tail + "1.71,0.68\n0,0.00,0,0.00\n"));
+    EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nmessage " +
+                                        platform::ScriptQuote(NotReadLine(project.Base() + ".dhz", 1)) +
+                                        "\nexpect-sel 1026 0\nexpect-sel 1166 10\nok\n"),
+              platform::IDOK);
+    const std::string written = project.Bytes(".dhz");
+    const std::string head = Crlf("1.00,0.95,1.40\n" + tail);
+    ASSERT_EQ(written.substr(0, head.size()), head);
+    // Line 4: the middle and the edge spans' intensities, both loaded.
+    double middle = 0, edge = 0;
+    ASSERT_EQ(std::sscanf(written.c_str() + head.size(), "%lf,%lf", &middle, &edge), 2);
+    EXPECT_GT(middle, 0);
+    EXPECT_GT(edge, 0);
 }
 
 // The values typed are held to the ranges the analysis holds the file to:

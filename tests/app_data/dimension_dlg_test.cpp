@@ -247,7 +247,8 @@ TEST(DimensionDlg, UnwritableStructureFileKeepsTheDialogOpen) {
     TempProject project(2);
     project.Block(".pjs");
     const std::string message = WriteFailedMessage(project.Base() + ".pjs");
-    EXPECT_EQ(RunDimensions(2, "dialog 130\nset 1013 12000\n" + SoundFrame(2) + "ok\nmessage " +
+    EXPECT_EQ(RunDimensions(2, "dialog 130\nmessage " + platform::ScriptQuote(ReadFailedMessage(project.Base() + ".pjs")) +
+                                   "\nset 1013 12000\n" + SoundFrame(2) + "ok\nmessage " +
                                    platform::ScriptQuote(message) +
                                    "\nexpect 1013 12000\ncancel\n"),
               platform::IDCANCEL);
@@ -383,18 +384,45 @@ TEST(DimensionDlg, NonFiniteValueIsRefused) {
     }
 }
 
-// A damaged structure file is reported when the dialog opens; the lines
-// before the damage are shown, and the file is left alone unless the
-// engineer confirms the dialog.
+// A damaged structure file is reported when the dialog opens; every value
+// that can be read is shown, the bar codes of the last line too, and only
+// the damaged value keeps its default and has the focus. The file is left
+// alone unless the engineer confirms the dialog. (The lines from the
+// damaged one on, and the codes after any fault, once showed their
+// defaults, which OK wrote over the file's.)
 TEST(DimensionDlg, FaultyStructureFileIsReported) {
     const std::string damaged =
         Crlf("75,045.00,12000,8000,6000\n600,700,800,0,0,0,0\n300,x,0,0,300,100\n150,150,50,N,MI,ZH\n");
     TempProject project(1);
     project.Put(".pjs", damaged);
-    EXPECT_EQ(
-        RunDimensions(
-            1, "dialog 131\nmessage " + platform::ScriptQuote(RefusedLine(project.Base() + ".pjs", 3)) +
-                   "\nexpect 1012 45\nexpect 1328 800\nexpect 1200 0\nexpect 1038 0\nexpect-sel 1042 0\ncancel\n"),
-        platform::IDCANCEL);
+    EXPECT_EQ(RunDimensions(1, "dialog 131\nmessage " + platform::ScriptQuote(NotReadLine(project.Base() + ".pjs", 3)) +
+                                   "\nexpect 1012 45\nexpect 1328 800\nexpect 1200 300\nexpect 1231 0\n"
+                                   "expect 1202 300\nexpect 1038 50\nexpect-sel 1042 1\nexpect-sel 1041 0\n"
+                                   "expect-sel 1040 1\nexpect-focus 1231\ncancel\n"),
+              platform::IDCANCEL);
     EXPECT_EQ(project.Bytes(".pjs"), damaged);
+}
+
+// A line too many, at the end or between the lines (a file put together
+// from two), is named and passed over; every value is read, the codes too,
+// and OK writes back the file's own values. (The codes once fell back to
+// "Z0" after any fault: OK wrote "Z0" where the file said "ZH", and the
+// next analysis gave other areas.)
+TEST(DimensionDlg, LineTooManyLosesNoValue) {
+    const std::string sound = "75,060.00,12000,16000,6400\n700,800,700,600,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,Q,ZH\n";
+    for (size_t after : {1, 2, 3, 4}) {
+        SCOPED_TRACE(after);
+        TempProject project(2);
+        std::string text = sound;
+        size_t at = 0;
+        for (size_t n = 0; n < after; ++n) at = text.find('\n', at) + 1;
+        text.insert(at, "1,2,3\n");
+        project.Put(".pjs", Crlf(text));
+        const std::string message =
+            ShownFaultsMessage(project.Base() + ".pjs", {{0, 0, static_cast<int>(after) + 1, kLineExtraDetail}});
+        EXPECT_EQ(RunDimensions(2, "dialog 130\nmessage " + platform::ScriptQuote(message) +
+                                       "\nexpect-sel 1040 1\nok\n"),
+                  platform::IDOK);
+        EXPECT_EQ(project.Bytes(".pjs"), Crlf(sound));
+    }
 }

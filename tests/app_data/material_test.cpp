@@ -11,10 +11,13 @@
 #include "platform/headless_host.h"
 #include "run_dialog.h"
 #include "tests/support/crlf.h"
+#include "tests/support/sample_project.h"
 #include "tests/support/temp_project.h"
 #include "tests/support/refused_line.h"
 
 namespace {
+using platform::StrFormat;
+
 const char* const kDefaultFile =
     "2000.000000,3300000.000000,0.200000,0.950000,0.267000\n"
     "4.600000,1.460000,1800.000000,118.000000,8.300000\n"
@@ -93,7 +96,8 @@ TEST(MaterialDlg, FaultsAreReported) {
         TempProject project;
         project.Block(".cl");
         EXPECT_EQ(
-            RunDialog<CMaterialDlg>("dialog 195\nok\nmessage " +
+            RunDialog<CMaterialDlg>("dialog 195\nmessage " +
+                                    platform::ScriptQuote(ReadFailedMessage(project.Base() + ".cl")) + "\nok\nmessage " +
                                     platform::ScriptQuote(WriteFailedMessage(project.Base() + ".cl")) + "\ncancel\n"),
             platform::IDCANCEL);
     }
@@ -106,11 +110,15 @@ TEST(MaterialDlg, FaultsAreReported) {
     }
     {
         TempProject project;
-        const std::string damaged = Crlf("1000,3300000,0.2,0.95,0.267\n4.6,1.46,1800,118\n4.2,22.5,15,1.4,15,1\n");
+        // Line 2 lost its last value: every other value is shown (the steel
+        // stress of line 2, the temperature of line 3), the one lost shows
+        // its default and has the focus.
+        const std::string damaged = Crlf("1000,3300000,0.2,0.95,0.267\n4.6,1.46,2000,118\n4.2,22.5,20,1.4,15,1\n");
         project.Put(".cl", damaged);
         EXPECT_EQ(RunDialog<CMaterialDlg>("dialog 195\nmessage " +
-                                          platform::ScriptQuote(RefusedLine(project.Base() + ".cl", 2)) +
-                                          "\nexpect 1014 10000\nexpect 1005 180\ncancel\n"),
+                                          platform::ScriptQuote(NotReadLine(project.Base() + ".cl", 2)) +
+                                          "\nexpect 1014 10000\nexpect 1005 200\nexpect 1035 20\nexpect 1009 0.83\n"
+                                          "expect-focus 1009\ncancel\n"),
                   platform::IDCANCEL);
         EXPECT_EQ(project.Bytes(".cl"), damaged);
     }
@@ -144,4 +152,49 @@ TEST(MaterialDlg, EveryValueOutsideItsRangeIsRefused) {
             EXPECT_FALSE(project.Exists(".cl"));
         }
     }
+}
+
+// Values that keep their ranges but not their bounds against each other are
+// refused, naming both: the allowable principal tensions in their order
+// (carried by the concrete <= without stirrups <= with stirrups; 0.1 MPa
+// with stirrups below 5 MPa without was once analysed), and the rail bottom
+// at least half the 800 mm top slab above the slab's axis (0.2 m put the
+// rail inside the slab, which the general arrangement drew). Equal values
+// and a project without structure data pass.
+TEST(MaterialDlg, ValuesOutOfTheirOrderAreRefused) {
+    const std::string with = platform::ControlLabel(195, 1008), without = platform::ControlLabel(195, 1009),
+                      concrete = platform::ControlLabel(195, 1010), rail = platform::ControlLabel(195, 1013);
+    ASSERT_EQ(with, "有箍筋、斜筋主拉力容许应力(MPa)");
+    struct Case {
+        bool structure;
+        const char* steps;
+        std::string message;  // empty: accepted
+        int focus;
+    };
+    const Case cases[] = {
+        {true, "set 1009 5\nset 1008 0.1\n", StrFormat(kTensionsOutOfOrder, with.c_str(), 0.1, without.c_str(), 5.0),
+         1008},
+        {true, "set 1010 0.9\n", StrFormat(kTensionsOutOfOrder, without.c_str(), 0.83, concrete.c_str(), 0.9), 1009},
+        {true, "set 1013 0.2\n", StrFormat(kRailInsideTopSlab, rail.c_str(), 0.2, 0.4), 1013},
+        {true, "set 1010 0.83\nset 1008 0.83\nset 1013 0.4\n", "", 0},
+        {false, "set 1013 0.2\n", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        TempProject project;
+        if (c.structure) project.WriteBeside(".pjs", PlainStructure(1));
+        if (c.message.empty()) {
+            EXPECT_EQ(RunDialog<CMaterialDlg>(std::string("dialog 195\n") + c.steps + "ok\n"), platform::IDOK);
+            EXPECT_TRUE(project.Exists(".cl"));
+            continue;
+        }
+        EXPECT_EQ(RunDialog<CMaterialDlg>(std::string("dialog 195\n") + c.steps + "ok\nmessage " +
+                                          platform::ScriptQuote(c.message) + "\nexpect-focus " +
+                                          std::to_string(c.focus) + "\ncancel\n"),
+                  platform::IDCANCEL);
+        EXPECT_FALSE(project.Exists(".cl"));
+    }
+    EXPECT_EQ(StrFormat(kTensionsOutOfOrder, with.c_str(), 0.1, without.c_str(), 5.0),
+              "有箍筋、斜筋主拉力容许应力(MPa) 0.1 小于 无箍筋、斜筋主拉力容许应力(MPa) 5！\n"
+              "主拉力容许应力应为：由混凝土承受的 ≤ 无箍筋、斜筋的 ≤ 有箍筋、斜筋的。");
 }

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -315,6 +316,35 @@ TEST(ProjectFileChecks, StructureFileOfAnotherBridgeTypeIsRefused) {
     TempProject project(2, true);
     project.Put(".pjs", two);
     EXPECT_NE(CheckStructDataFile(project.Base(), true).message.find("第1行应为文件头“ZUMJG V5.0”"), std::string::npos);
+}
+
+// The scale, the first number of the structure file, is 75 as every
+// dimension dialog writes it; any other value (a hand or damage put it
+// there: 1e300 and -75 were once taken without a word) is refused at line 1,
+// value 1, in both layouts, with how to mend it. The dialog's OK writes 75.
+TEST(ProjectFileChecks, StructureScaleIsThe75TheDialogsWrite) {
+    const std::string plain = ",090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n";
+    const std::string versioned = ",090.00,12000,17000,7000\n800,900,700,800,700,600,500,9000,8000,0,0\n"
+                                  "600,200,0,0,400,150,400,150\n100,150,35,Y,MI,Z0\n";
+    for (const bool unequal : {false, true}) {
+        for (const char* scale : {"75", "1e300", "-75", "74", "76", "0", "50"}) {
+            SCOPED_TRACE(std::string(unequal ? "unequal " : "one span ") + scale);
+            TempProject project(unequal ? 2 : 1, unequal);
+            project.Put(".pjs", (unequal ? "ZUMJG V5.0\n" : "") + std::string(scale) + (unequal ? versioned : plain));
+            const DataFileCheck check = CheckStructDataFile(project.Base(), unequal);
+            EXPECT_TRUE(check.found);
+            if (std::strcmp(scale, "75") == 0) {
+                EXPECT_EQ(check.message, "");
+                continue;
+            }
+            const std::string line = unequal ? "数据文件第2行无法识别" : "数据文件第1行无法识别";
+            EXPECT_EQ(check.message.rfind(line, 0), 0u) << check.message;
+            EXPECT_NE(check.message.find(platform::StrFormat("第1个数 %.10g 超出比例尺的范围：75 至 75，", std::atof(scale))),
+                      std::string::npos)
+                << check.message;
+            EXPECT_NE(check.message.find("在该对话框中按“确定”即可改正"), std::string::npos) << check.message;
+        }
+    }
 }
 
 // Three and four spans: the edge span L1 is written as derived, so the

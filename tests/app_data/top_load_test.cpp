@@ -11,6 +11,7 @@
 #include "platform/headless_host.h"
 #include "run_dialog.h"
 #include "tests/support/crlf.h"
+#include "tests/support/refused_line.h"
 #include "tests/support/temp_project.h"
 
 namespace {
@@ -162,27 +163,33 @@ TEST(TopLoadData, RefusesWhatWouldDivideByZero) {
     }
 }
 
+// What the dialog shows of a line: an older line of eleven values leaves
+// the two spacings at 0; a line that lacks values or holds a word costs
+// only those values, which keep the defaults and are named (the first is
+// the one to mark); lines are read whole, beyond the 150 characters older
+// readers took. An empty file counts as missing.
 TEST(TopLoadData, ReadsElevenAndThirteenFieldLines) {
     struct Case {
         const char* line;
         int loadingCase, designLoad;
         double axleLoad, axleSpacing, lineSpacing;
-        int faultyLine;
+        int firstNotRead;   // its position on the line; 0: every value read
     };
-    // Lines are read whole, also beyond the 150 characters older readers took.
     const std::string longLine = "1,2,1,2,2,1.00,1,2,1,3," + std::string(150, '0') + "220.00,1.50,4.00";
     for (const Case c :
          {Case{"1,2,1,2,2,1.00,1,2,1,0,220.00", 1, 0, 220, 0, 0, 0}, Case{longLine.c_str(), 1, 3, 220, 1.5, 4, 0},
           Case{"1,2,1,2,2,1.00,1,2,1,3,220.00,1.50,4.00", 1, 3, 220, 1.5, 4, 0},
-          Case{"1,2,1,2,2,1.00,1,2,1,3,220.00,1.50", 1, 3, 220, 1.5, 0, 0},
-          Case{"1,2,1,2,2,1.00,1,2,1,0", 0, 0, 0, 0, 0, 1}, Case{"1,2,1,2,2,1.00,1,2,1,x,220.00", 0, 0, 0, 0, 0, 1}}) {
+          Case{"1,2,1,2,2,1.00,1,2,1,3,220.00,1.50", 1, 3, 220, 1.5, 0, 13},
+          Case{"1,2,1,2,2,1.00,1,2,1,0", 1, 0, 0, 0, 0, 11}, Case{"1,2,1,2,2,1.00,1,2,1,x,220.00", 1, 0, 220, 0, 0, 10},
+          Case{"1,9,1,2,2,1.00,1,2,1,3,220.00,1.50,4.00", 0, 3, 220, 1.5, 4, 2}}) {
         SCOPED_TRACE(c.line);
         TempProject project;
         project.Put(".hz", Crlf(std::string(c.line) + "\n"));
         TopLoadData d;
-        const DataFileStatus status = ReadTopLoadFile(project.Base() + ".hz", d);
-        EXPECT_TRUE(status.found);
-        EXPECT_EQ(status.faultyLine, c.faultyLine);
+        const ValuesShown shown = ShowTopLoadFile(project.Base() + ".hz", d);
+        EXPECT_TRUE(shown.read);
+        EXPECT_EQ(shown.position, c.firstNotRead);
+        EXPECT_EQ(shown.message.empty(), c.firstNotRead == 0);
         EXPECT_EQ(d.loadingCase, c.loadingCase);
         EXPECT_EQ(d.designLoad, c.designLoad);
         EXPECT_EQ(d.axleLoad_kN, c.axleLoad);
@@ -192,7 +199,9 @@ TEST(TopLoadData, ReadsElevenAndThirteenFieldLines) {
     TempProject empty;
     empty.Put(".hz", "");
     TopLoadData d;
-    EXPECT_FALSE(ReadTopLoadFile(empty.Base() + ".hz", d).found);
+    const ValuesShown shown = ShowTopLoadFile(empty.Base() + ".hz", d);
+    EXPECT_FALSE(shown.read);
+    EXPECT_EQ(shown.message, "");
 }
 
 // A new project writes the defaults; the reinforcement mode (field 7)
@@ -249,6 +258,23 @@ TEST(TopLoadDlg, ElevenFieldLineIsKept) {
 // OK is refused, with the dialog kept open and nothing written, when the
 // structure data are missing, a division would not be finite, or the file
 // cannot be written; a damaged line is reported and left alone.
+// A line too many after the load line (a file put together from two) is
+// named and passed over: the dialog shows the file's loading case and
+// design load, and OK writes them back with their factor. (They once fell
+// back to the defaults: OK wrote the first design load with 1.00 over
+// "提速活载" and its 1.14, and the analysis gave smaller areas.)
+TEST(TopLoadDlg, LineTooManyLosesNoValue) {
+    TempProject project;
+    project.Put(".pjs", OneSpanFile("Z0"));
+    const std::string line = "1,2,1,2,2,1.14,1,2,1,1,0.00,0.00,0.00\n";
+    project.Put(".hz", Crlf(line + "1,2,3\n"));
+    const std::string message = ShownFaultsMessage(project.Base() + ".hz", {{0, 0, 2, kLineExtraDetail}});
+    EXPECT_EQ(RunDialog<CTopLoadDlg>("dialog 197\nmessage " + platform::ScriptQuote(message) +
+                                     "\nexpect-sel 1024 1\nexpect-sel 1163 1\nok\n"),
+              platform::IDOK);
+    EXPECT_EQ(project.Bytes(".hz"), Crlf(line));
+}
+
 TEST(TopLoadDlg, FaultsKeepTheDialogOpen) {
     {
         TempProject project;
@@ -277,7 +303,8 @@ TEST(TopLoadDlg, FaultsKeepTheDialogOpen) {
         project.Put(".pjs", OneSpanFile("Z0"));
         project.Block(".hz");
         EXPECT_EQ(
-            RunDialog<CTopLoadDlg>("dialog 197\nok\nmessage " +
+            RunDialog<CTopLoadDlg>("dialog 197\nmessage " +
+                                   platform::ScriptQuote(ReadFailedMessage(project.Base() + ".hz")) + "\nok\nmessage " +
                                    platform::ScriptQuote(WriteFailedMessage(project.Base() + ".hz")) + "\ncancel\n"),
             platform::IDCANCEL);
     }
@@ -290,9 +317,11 @@ TEST(TopLoadDlg, FaultsKeepTheDialogOpen) {
         TopLoadRecord record;
         const DataFileStatus status = ReadTopLoadRecord(project.Base() + ".hz", record);
         ASSERT_NE(status.detail.find("2x0.00"), std::string::npos) << status.detail;
+        // The values before and after it are shown: the double line of the
+        // loading case (2 in the file).
         EXPECT_EQ(RunDialog<CTopLoadDlg>("dialog 197\nmessage " +
-                                         platform::ScriptQuote(FaultyLineMessage(project.Base() + ".hz", status)) +
-                                         "\nexpect-sel 1024 0\ncancel\n"),
+                                         platform::ScriptQuote(NotReadLine(project.Base() + ".hz", 1)) +
+                                         "\nexpect-sel 1024 1\ncancel\n"),
                   platform::IDCANCEL);
         EXPECT_EQ(project.Bytes(".hz"), damaged);
     }

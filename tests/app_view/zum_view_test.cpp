@@ -2,6 +2,7 @@
 // display commands and their states, and the mesh commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -77,35 +78,60 @@ TEST_F(ZumView, FitScale) {
 
 // An opened project shows its top slab's mesh at once, and "显示全图" puts
 // every member's mesh whole into the window: every line and every number
-// (8 x 12 pixels a digit) lies inside the client area.
+// (8 x 12 pixels a digit) lies inside the client area, and the picture
+// fills it across or down. A skew slab is drawn with its rows a whole
+// element width apart along the skew, the full width high: in a wide window
+// the fit of a one-span frame at 60 degrees took the width square to the
+// spans and lost the last rows below the window. 150 degrees leans the
+// other way.
 TEST_F(ZumView, FitShowsTheWholeMesh) {
-    TempProject project(3);
-    SampleProject sample;
-    sample.structure = PlainStructure(3);
-    sample.WriteTo(project);
-    view.SetMeshReady(view.RegenerateMesh(0));
-    view.FitMeshExtents();
-    ASSERT_EQ(view.m_shownMember, ID_SHOW_TOP_SLAB);
-    for (int member = ID_SHOW_TOP_SLAB; member <= ID_SHOW_WALL4; ++member) {
-        SCOPED_TRACE(member);
-        if (member != ID_SHOW_TOP_SLAB) view.OnShowMember(member);
-        platform::RecordingPainter painter;
-        view.OnDraw(painter);
-        int numbers = 0;
-        for (const std::string& op : painter.ops) {
-            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-            char text[32] = "";
-            if (std::sscanf(op.c_str(), "line %d %d %d %d", &x0, &y0, &x1, &y1) == 4) {
-                EXPECT_TRUE(std::min(x0, x1) >= 0 && std::max(x0, x1) < 600) << op;
-                EXPECT_TRUE(std::min(y0, y1) >= 0 && std::max(y0, y1) < 400) << op;
-            } else if (std::sscanf(op.c_str(), "text %d %d %31s", &x0, &y0, text) == 3) {
-                ++numbers;
-                EXPECT_LE(x0 + 8 * static_cast<int>(std::strlen(text)), 600) << op;
-                EXPECT_LE(y0 + 12, 400) << op;
+    struct Case {
+        int spans;
+        const char* skew;
+    };
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{600, 400}, Size{1366, 600}})
+        for (const Case c : {Case{1, "030.00"}, Case{1, "060.00"}, Case{1, "090.00"}, Case{1, "150.00"},
+                             Case{3, "060.00"}, Case{3, "090.00"}}) {
+            view.SetClientSize(size.width, size.height);
+            TempProject project(c.spans);
+            SampleProject sample;
+            sample.structure = PlainStructure(c.spans, c.skew);
+            sample.WriteTo(project);
+            view.SetMeshReady(view.RegenerateMesh(0));
+            view.FitMeshExtents();
+            ASSERT_EQ(view.m_shownMember, ID_SHOW_TOP_SLAB);
+            for (int member = ID_SHOW_TOP_SLAB; member <= ID_SHOW_WALL1 + c.spans; ++member) {
+                SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << ", " << c.spans
+                                                << " spans at " << c.skew << ", member " << member);
+                if (member != ID_SHOW_TOP_SLAB) view.OnShowMember(member);
+                platform::RecordingPainter painter;
+                view.OnDraw(painter);
+                int numbers = 0, right = 0, bottom = 0, outside = 0;
+                for (const std::string& op : painter.ops) {
+                    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+                    char text[32] = "";
+                    if (std::sscanf(op.c_str(), "line %d %d %d %d", &x0, &y0, &x1, &y1) == 4) {
+                        if (std::min({x0, x1, y0, y1}) < 0 || std::max(x0, x1) >= size.width ||
+                            std::max(y0, y1) >= size.height)
+                            ++outside;
+                        right = std::max({right, x0, x1});
+                        bottom = std::max({bottom, y0, y1});
+                    } else if (std::sscanf(op.c_str(), "text %d %d %31s", &x0, &y0, text) == 3) {
+                        ++numbers;
+                        if (x0 + 8 * static_cast<int>(std::strlen(text)) > size.width || y0 + 12 > size.height)
+                            ++outside;
+                    }
+                }
+                EXPECT_GT(numbers, 0);
+                EXPECT_EQ(outside, 0) << "lines or numbers outside the window";
+                // The room left besides the mesh: the offsets and the last numbers.
+                EXPECT_TRUE(right >= size.width - 10 - 32 - 2 || bottom >= size.height - 10 - 12 - 2)
+                    << "the mesh ends at " << right << ", " << bottom;
             }
         }
-        EXPECT_GT(numbers, 0);
-    }
 }
 
 // "显示全图" with no member shown says so.

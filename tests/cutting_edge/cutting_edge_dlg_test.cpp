@@ -209,9 +209,10 @@ TEST_F(CuttingEdgeDialog, OkRefusesWhatTheFileWouldRefuse) {
 // writes back no value the engineer has not seen. A value outside its range
 // (o15 = 5 mm) is shown with every other value of the file, the focus on
 // it; OK refuses it until mended and then keeps o1 = 16 of line 1. A line
-// cut short keeps the lines before it (o1) and the defaults from it on, as
-// the message says. A folder in the file's place is named, not taken for
-// data not yet entered.
+// cut short costs only the values it lost, which show their defaults: the
+// lines before and after it are shown (o1 of line 1, o14 of line 4), as the
+// message says. A folder in the file's place is named, not taken for data
+// not yet entered.
 TEST_F(CuttingEdgeDialog, ShowsWhatTheFileHoldsAndMarksTheRefusedValue) {
     ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing()));
     CuttingEdgeData rj = SampleCuttingEdge();
@@ -237,8 +238,8 @@ TEST_F(CuttingEdgeDialog, ShowsWhatTheFileHoldsAndMarksTheRefusedValue) {
     project.Put("zum.RJ", text);
     {
         CCuttingEdgeDlg dlg;
-        EXPECT_EQ(Run(dlg, "dialog 207\nmessage \"数据文件第2行无法识别*该行起的数据没有读入。\"\n"
-                           "expect 1024 16\nexpect 1030 12\nexpect-focus 1030\ncancel\n"),
+        EXPECT_EQ(Run(dlg, "dialog 207\nmessage \"数据文件第2行无法识别*只有1个数，应为6个*其余的数都已读入。\"\n"
+                           "expect 1024 16\nexpect 1030 12\nexpect 1052 12\nexpect-focus 1030\ncancel\n"),
                   platform::IDCANCEL);
     }
     std::filesystem::remove(platform::NativePath(SiteWorksFilePath("zum.RJ")));

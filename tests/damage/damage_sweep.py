@@ -22,7 +22,13 @@ obtuse-corner sheet and the reinforcement sheets stay byte for byte when a
 file of the design or its areas is refused (empty, cut, a word, a folder)
 and when the record of kept shortfalls was cut at a line end; the
 site-works dialogs confirmed with OK after a line of their file was refused
-write back every value of the lines before it. The absurd tier follows: values that pass the old magnitude
+write back every value of the lines before it. The dialog tier follows:
+every data dialog confirmed with OK after each damage of its file, line by
+line (a line too many after the line, a word in place of its first value,
+the file cut in the middle of the line): OK writes back every value the
+damage left whole (and the rebar design dialog the auxiliary bars of a
+sound bar file as they were), or, where a value it could not read keeps a
+default its OK refuses, the dialog stays open and the file as it was. The absurd tier follows: values that pass the old magnitude
 bound of the readers (a million, a billion) but lie outside what their
 field can hold (a skew of a millionth of a degree, 999999 spans, a spacing
 of 0.01 mm, a negative steel stress). Each must be refused with the file
@@ -156,6 +162,8 @@ ABSURD_CASES = [
     ("diameter beyond int", "ddd", ("field", 1, 0, "99999999999"), "rebar drawing", None),
     ("16 distinct diameters", "dss", ("field", 0, 0, "16"), "rebar drawing", None),
     ("aux line count 99999", "fgs", ("field", 0, 0, "99999"), "rebar drawing", None),
+    ("scale 1e300, input report", "pjs", ("field", 0, 0, "1e300"), "input report", None),
+    ("scale -75, input report", "pjs", ("field", 0, 0, "-75"), "input report", None),
 ]
 ABSURD_EXPECT = "无法识别"
 TYPE_MISMATCH = "与项目的孔跨类型"
@@ -204,6 +212,37 @@ KEPT_CASES = [
      "cutting edge data", "ok", ("lines", [1, 2])),
 ]
 KEPT_EXPECT = "无法识别|无法读取|不一致|找不到"
+
+# The dialog tier: (file key, the command of its dialog, the example
+# project, values OK derives afresh as (line, position) from 1). Each line
+# of the file gets each damage of DIALOG_DAMAGES.
+DIALOG_FILES = [
+    ("pjs", "structure dialog", stem, set()) for stem in ("bridge", "skew2", "three", "four", "unequal")
+] + [
+    ("cl", "materials dialog", "bridge", set()),
+    # The live-load factor follows the design load, the reinforcement mode
+    # the structure data.
+    ("hz", "top load dialog", "skew2", {(1, 6), (1, 7)}),
+    # The intensities follow the loads.
+    ("dhz", "bottom load dialog", "four", {(4, 1), (4, 2)}),
+    ("GT", "general drawing data", "bridge", set()),
+    ("RJ", "cutting edge data", "bridge", set()),
+    ("KJ", "pit data", "bridge", set()),
+    ("ddd", "rebar design", "bridge", set()),
+    ("fjs", "rebar design", "bridge", set()),
+    # Two unequal spans of a long frame: the bar file holds G31 besides the
+    # long-frame bars G29 and G35.
+    ("fjg", "rebar design", "unequal", set()),
+]
+# Damages after which OK must write: every value was read (a line too
+# many), or the long-frame flag, which the frame length decides where it
+# cannot be read (a design that lost its bars to it would report a
+# shortfall the damage made).
+def ok_expected(key, damage):
+    return damage == "a line too many" or key == "fjg"
+DIALOG_DAMAGES = ("a line too many", "a word", "cut")
+# The dialogs of each command, as the transcript names them closing.
+DIALOG_CLOSED_OK = re.compile(r"^dialog \d+ closed with 1$", re.M)
 
 
 def data_path(base, key):
@@ -284,8 +323,10 @@ def replace_field(text, line, field, value):
 
 
 class Case:
-    def __init__(self, name, project, key, content, command, button, absurd=False, kept=None, extra=None):
+    def __init__(self, name, project, key, content, command, button, absurd=False, kept=None, extra=None,
+                 dialog=None):
         self.absurd = absurd
+        self.dialog = dialog    # the dialog tier: (damage, values whole, values derived)
         self.kept = kept        # the kept tier: what must stay or be written back
         self.extra = extra or {}  # files written besides the damaged one
         self.original = None    # the damaged file's content before the damage
@@ -357,6 +398,121 @@ def kept_problems(case, base, kept_before):
     return problems
 
 
+def value_texts(line):
+    """A line's value texts as the dialogs split them: at its commas (blanks
+    around a value dropped, one comma may end it), at its blanks where it has
+    none."""
+    line = line.rstrip("\r\n")
+    if "," not in line:
+        return line.split()
+    texts = [t.strip() for t in line.split(",")]
+    if len(texts) > 1 and texts[-1] == "":
+        texts.pop()
+    return texts
+
+
+def file_values(text):
+    """The value texts of a file's lines that hold any, by (line, position) from 1."""
+    values = {}
+    number = 0
+    for line in text.splitlines():
+        if not line.strip():
+            continue
+        number += 1
+        for k, t in enumerate(value_texts(line)):
+            values[(number, k + 1)] = t
+    return values
+
+
+def dialog_damage(text, index, damage):
+    """The content after damage of line index (from 0), and the values of the
+    original it leaves whole, by (line, position) from 1; None when the file
+    has no such line."""
+    lines = text.splitlines(keepends=True)
+    if index >= len(lines) or not lines[index].strip():
+        return None
+    original = file_values(text)
+    whole = dict(original)
+    line = index + 1
+    if damage == "a line too many":
+        body = lines[index].rstrip("\r\n")
+        end = lines[index][len(body):]
+        lines[index] = body + (end or "\r\n")
+        lines.insert(index + 1, "1,2,3" + end)
+        return "".join(lines), whole
+    if damage == "a word":
+        del whole[(line, 1)]
+        return replace_field(text, index, 0, "x"), whole
+    # Cut in the middle of the line: the values after the cut are gone, and
+    # the one it falls in is not whole unless a comma ends it.
+    start = sum(len(l) for l in lines[:index])
+    cut = start + len(lines[index].rstrip("\r\n")) // 2
+    partial = text[start:cut]
+    pieces = partial.split(",") if "," in lines[index] else partial.split(" ")
+    complete = len(pieces) - 1
+    for (l, k) in original:
+        if l > line or (l == line and k > complete):
+            del whole[(l, k)]
+    return text[:cut], whole
+
+
+def dialog_problems(case, base, stdout):
+    """What the dialog tier finds lost: a value the damage left whole that OK
+    did not write back."""
+    damage, whole, derived, others = case.dialog
+    target = find_data_file(base, case.key)
+    after = target.read_bytes().decode("gbk", errors="replace") if target and target.is_file() else None
+    if not DIALOG_CLOSED_OK.search(stdout):
+        # OK refused a default shown for a value it could not read: the
+        # file stays as it was; a file with every value whole is never refused.
+        if ok_expected(case.key, damage):
+            return ["OK refused after the damage of %s, which costs no value it uses" % DATA_FILES[case.key]]
+        return [] if after == case.content else ["%s changed although OK was refused" % DATA_FILES[case.key]]
+    problems = []
+    written = file_values(after or "")
+    for place, text in sorted(whole.items()):
+        if place in derived:
+            continue
+        got = written.get(place)
+        try:
+            same = got is not None and abs(float(got) - float(text)) <= 1e-6 * max(1.0, abs(float(text)))
+        except ValueError:
+            same = got == text
+        if not same:
+            problems.append("%s line %d value %d: %s written back as %s" % (DATA_FILES[case.key], place[0], place[1],
+                                                                            text, got))
+    # The rebar design writes its other files too: a sound bar file goes
+    # back as it was.
+    for rel, snap in others.items():
+        if snapshot(kept_path(base, rel)) != snap:
+            problems.append("%s not written back as it was" % rel)
+    return problems[:5]
+
+
+def dialog_cases(projects):
+    """Every line of each dialog's file under each damage (see DIALOG_FILES)."""
+    cases = []
+    for key, command, stem, derived in DIALOG_FILES:
+        project = next(((f, b) for f, b in projects if b.name == stem), None)
+        target = project and find_data_file(project[0] / project[1], key)
+        if target is None or target.is_dir():
+            print("dialog case without a project that has the file:", key, stem)
+            continue
+        text = target.read_bytes().decode("gbk", errors="replace")
+        others = {}
+        if command == "rebar design" and key != "fjs":
+            others = {"P/Nfjs.txt": snapshot(kept_path(project[0] / project[1], "P/Nfjs.txt"))}
+        for index in range(len(text.splitlines())):
+            for damage in DIALOG_DAMAGES:
+                made = dialog_damage(text, index, damage)
+                if made is None:
+                    continue
+                content, whole = made
+                name = "%s %s line %d: %s, OK" % (stem, DATA_FILES[key], index + 1, damage)
+                cases.append(Case(name, project, key, content, command, "ok", dialog=(damage, whole, derived, others)))
+    return cases
+
+
 def run_case(zum, work, number, case):
     folder = work / ("case%04d" % number)
     shutil.rmtree(folder, ignore_errors=True)
@@ -369,7 +525,7 @@ def run_case(zum, work, number, case):
     # The results of the examples belong to their data; a mesh division file
     # added by the sweep would make them out of date, and the commands that
     # present results would refuse before they read the damaged value.
-    if (case.absurd or case.kept) and str(base_rel) in ADDED_DFS:
+    if (case.absurd or case.kept or case.dialog) and str(base_rel) in ADDED_DFS:
         pathlib.Path(str(base) + ".dfs").unlink()
     kept_before = {}
     if case.kept and case.kept[0] == "files":
@@ -442,6 +598,10 @@ def run_case(zum, work, number, case):
         problems += kept_problems(case, base, kept_before)
         if not re.search(KEPT_EXPECT, stdout):
             problems.append("the transcript names no refused file")
+    if case.dialog and not problems:
+        problems += dialog_problems(case, base, stdout)
+        if not re.search(KEPT_EXPECT, stdout):
+            problems.append("the transcript names no damaged file")
     if case.absurd:
         expected = ABSURD_EXPECT
         if largest_drawing(folder) > SIZE_GUARD_BYTES:
@@ -664,7 +824,8 @@ def main():
     if not projects:
         print("no example left a project")
         return 1
-    cases = (named_cases(projects) + kept_cases(projects) + absurd_cases(projects) + range_cases(projects, args.ranges) +
+    cases = (named_cases(projects) + kept_cases(projects) + dialog_cases(projects) + absurd_cases(projects) +
+             range_cases(projects, args.ranges) +
              sampled_cases(projects, args.sample, args.seed, args.repeats))
     failures = ran = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:

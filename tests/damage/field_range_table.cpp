@@ -35,6 +35,8 @@ int main() {
         const BridgeType type = static_cast<BridgeType>(t);
         char key[16];
         std::snprintf(key, sizeof key, "pjs%d", t);
+        const StructField& scale = kStructScaleField;
+        Print(key, type == BridgeType::TwoUnequalSpans ? scale.versionedLine : scale.plainLine, 1, scale.range);
         for (const StructField& f : kStructFields)
             if (TypeHasField(type, f.field))
                 Print(key, type == BridgeType::TwoUnequalSpans ? f.versionedLine : f.plainLine,

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/data_file_lines.h"
+#include "core/shown_values.h"
 #include "design/aux_marks.h"
 #include "design/rebar_design_files.h"
 #include "design/ui/rebar_design_dlg.h"
@@ -13,6 +14,7 @@
 #include "platform/headless_host.h"
 #include "resources/resources.h"
 #include "tests/design/design_project.h"
+#include "tests/support/crlf.h"
 #include "tests/support/script_text.h"
 
 using zum::design::SectionIndex;
@@ -134,35 +136,53 @@ TEST_F(RebarDesignDlgTest, ReloadsTheEarlierDesign) {
 }
 
 // A long-frame flag that is missing, damaged or cannot be read beside an
-// earlier auxiliary-bar file is named when the dialog opens, and the
-// earlier counts are left out: read as 0, each reopening and OK of a long
-// frame would add its long-frame bars once more (a missing flag once turned
-// "G321" into "G322" on OK without a word), for every span count that has
-// long-frame marks.
-TEST_F(RebarDesignDlgTest, LongFrameFlagNotReadIsNamed) {
+// earlier auxiliary-bar file is named when the dialog opens, and the frame
+// length of the structure data decides it, as OK writes it, and that is
+// said: every count of the bar file is kept, the long frame's extra bars
+// taken back, and OK writes the bar file back as it was. (The counts were
+// once left out: OK then reported shortfalls the damage made and wrote
+// the bar file empty.)
+TEST_F(RebarDesignDlgTest, LongFrameFlagNotReadIsDecidedByTheFrame) {
     enum class Flag { Missing, Damaged, Folder };
+    const double kLengths[] = {0, 9000, 18000, 30000, 40000};
     for (int spans = 2; spans <= 4; ++spans) {
         for (Flag flag : {Flag::Missing, Flag::Damaged, Flag::Folder}) {
             SCOPED_TRACE(platform::StrFormat("%d spans, flag %d", spans, static_cast<int>(flag)));
             Prepare(spans, AllAreas(0));
-            const int mark = zum::design::LongFrameMarks(spans).at(0);
-            platform::WriteTextFile(platform::StrFormat("%dfjs.txt", spans), platform::StrFormat("G%d1\n", mark));
+            // A long frame's file: the corner bar chosen, and one bar of
+            // each long-frame mark.
+            zum::design::AuxCounts counts{};
+            const int corner = zum::design::TopCornerMark(spans);
+            counts[corner - zum::design::kFirstAuxMark] = 1;
+            for (int mark : zum::design::LongFrameMarks(spans)) counts[mark - zum::design::kFirstAuxMark] = 1;
+            const std::string marks = zum::design::FormatAuxBarFile(counts);
+            const std::string fjs = platform::StrFormat("%dfjs.txt", spans);
+            platform::WriteTextFile(fjs, marks);
             const std::string path = project->Base() + ".fjg";
+            const std::string derived =
+                platform::StrFormat(zum::design::kLongFrameFlagDerived, 1, kLengths[spans], "大于");
             std::string message;
             if (flag == Flag::Missing) {
-                message = platform::StrFormat(zum::design::kLongFrameFlagMissing, path.c_str());
+                message = "找不到数据文件：\n" + path + "\n" + derived;
             } else if (flag == Flag::Damaged) {
                 project->WriteBeside(".fjg", "x");
-                message = FaultyLineMessage(path, 1, "第1个数“x”不是数");
+                message = ShownFaultsMessage(path, {{1, 1, 1, "第1个数“x”不是数"}}, derived.c_str());
             } else {
                 std::filesystem::create_directory(path);
-                message = ReadFailedMessage(path);
+                message = ReadFailedMessage(path) + "\n" + derived;
             }
-            Script("dialog 136\nmessage " + ScriptText(message) + "\ncancel\n");
+            Script("dialog 136\nmessage " + ScriptText(message) +
+                   platform::StrFormat("\nexpect-items 1133 \"G%d  1\"\n", corner) +
+                   (flag == Flag::Folder ? "cancel\n" : "ok\n"));
             CRebarDesignDlg dlg;
             dlg.DoModal();
             EXPECT_TRUE(host.Finished()) << host.Error();
-            EXPECT_EQ(dlg.AuxCount(mark), 0);
+            EXPECT_EQ(dlg.AuxCount(corner), 1);
+            for (int mark : zum::design::LongFrameMarks(spans)) EXPECT_EQ(dlg.AuxCount(mark), 0);
+            if (flag != Flag::Folder) {
+                EXPECT_EQ(project->Bytes(fjs), Crlf(marks));
+                EXPECT_EQ(project->Bytes(".fjg"), "1");
+            }
         }
     }
     // Without an earlier auxiliary-bar file, or for one span (no mark gets
@@ -402,8 +422,9 @@ TEST_F(RebarDesignDlgTest, UnansweredShortfallGoesBack) {
     EXPECT_FALSE(project->Exists("1ddd.txt"));
 }
 
-// A kept shortfall whose record cannot be written is told: the design is
-// written, and the drawing and the check will refuse it as not kept.
+// A kept shortfall whose record cannot be written is told, with why: the
+// design is written, and the drawing and the check will refuse it as not
+// kept.
 TEST_F(RebarDesignDlgTest, KeptShortfallWithoutItsRecordIsTold) {
     zum::design::SectionValues required{};
     required[SectionIndex('A', 1)] = 2000;
@@ -412,7 +433,9 @@ TEST_F(RebarDesignDlgTest, KeptShortfallWithoutItsRecordIsTold) {
     Script("dialog 136\nset 1076 12\nok\nmessage " +
            platform::ScriptQuote(platform::StrFormat(zum::design::kDesignShortAsk, "A1-1 受力筋 少 643")) +
            " yes\nmessage " +
-           platform::ScriptQuote(platform::StrFormat(zum::design::kShortRecordNotWritten, "1short.txt")) + "\n");
+           platform::ScriptQuote(platform::StrFormat(zum::design::kShortRecordNotWritten, "1short.txt") + "\n" +
+                                 kDataFileIsFolder) +
+           "\n");
     CRebarDesignDlg dlg;
     EXPECT_EQ(dlg.DoModal(), platform::IDOK);
     EXPECT_TRUE(host.Finished()) << host.Error();
@@ -545,6 +568,27 @@ TEST_F(RebarDesignDlgTest, CloseWritesWhatTheEditsShow) {
     EXPECT_EQ(project->Bytes("2dss.txt"), "6\r\n30, 25, 22, 20, 10, 8\r\n");
     EXPECT_FALSE(project->Exists("2fjs.txt"));
     EXPECT_FALSE(project->Exists(".fjg"));
+}
+
+// A diameter file that cannot be read whole costs only the diameters it
+// lost: the others are shown, the lost one shows its default with the
+// focus, and the auxiliary bars of the sound bar file are listed and
+// written back by OK. (A damaged diameter file once left the bar file
+// unread: OK then reported the shortfalls of the missing bars, and "是"
+// wrote the bar file empty.)
+TEST_F(RebarDesignDlgTest, DamagedDiameterFileKeepsTheAuxiliaryBars) {
+    Prepare(1, AllAreas(0));
+    platform::WriteTextFile("1ddd.txt", "8, 12, 12, 12, 10, 10\n18, 22, 18\nx, 14, 14, 14, 14, 14\n");
+    platform::WriteTextFile("1fjs.txt", "G231\nG271\nG301\n");
+    project->WriteBeside(".fjg", "1");
+    Script("dialog 136\nmessage \"数据文件第3行无法识别*1ddd.txt*第1个数“x”不是数*其余的数都已读入。\"\n"
+           "expect 1071 12\nexpect 1076 18\nexpect 1080 14\nexpect-focus 1080\n"
+           "expect-items 1133 \"G23  1\"\nexpect-items 1134 \"G27  1\"\nexpect-items 1136 \"G30  1\"\nok\n");
+    CRebarDesignDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), platform::IDOK);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(project->Bytes("1fjs.txt"), "G231\r\nG271\r\nG301\r\n");
+    EXPECT_EQ(project->Bytes("1ddd.txt"), "8, 12, 12, 12, 10, 10\r\n18, 22, 18\r\n14, 14, 14, 14, 14, 14\r\n");
 }
 
 // A damaged auxiliary-bar file or long-frame flag beside a sound diameter

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <string>
@@ -60,6 +61,31 @@ inline std::map<int, std::vector<double>> ReportedRequirements(const std::string
     }
     closeElement();
     return required;
+}
+
+// The main-bar area (mm2 per metre, before the fill factor) each face of a
+// control section is drawn with, by the report's closing list: section
+// number to the upper and the lower face.
+inline std::map<int, std::vector<double>> DrawnMainAreas(const std::string& report) {
+    std::map<int, std::vector<double>> drawn;
+    std::istringstream in(report);
+    const char* const faces[2] = {"上缘/墙外侧 受力筋 ", "下缘/墙内侧 受力筋 "};
+    for (std::string line; std::getline(in, line);) {
+        int section = 0;
+        if (std::sscanf(line.c_str(), "第%d个控制截面", &section) != 1) continue;
+        for (int f = 0; f < 2; ++f) {
+            const size_t at = line.find(faces[f]);
+            if (at == std::string::npos) continue;
+            double diameter = 0, area = 0;
+            int count = 0;
+            if (std::sscanf(line.c_str() + at + std::strlen(faces[f]), "%lfmm %d根 %lf(mm2)", &diameter, &count,
+                            &area) != 3)
+                continue;
+            drawn[section].resize(2, 0.0);
+            drawn[section][f] = area;
+        }
+    }
+    return drawn;
 }
 
 class AnalysedProject {

@@ -85,11 +85,14 @@ TEST(BottomTraffic, EachSpanIsALoadCaseOfItsOwn) {
     }
 }
 
-// The envelopes with the traffic less those without it are the traffic
-// cases summed by hand, each where it has the sign of the group without
-// it: both spans where both add, one span where only its own does. Two
-// equal spans, and two unequal ones, whose right span is no image of the
-// left.
+// The envelopes with the traffic are those without it plus the largest
+// (group 1) or the smallest (group 2) sum of the traffic cases over every
+// subset of the spans, worked here by going through the subsets: both
+// spans where both add, one span where only its own does. Once a span was
+// added where it had the sign of the group without the road, so that a
+// group 2 that was positive took the spans that raise it: such places
+// occur. Two equal spans, and two unequal ones, whose right span is no
+// image of the left.
 TEST(BottomTraffic, EnvelopesAddEachSpanWhereItAdds) {
     for (bool unequal : {false, true}) {
         SCOPED_TRACE(unequal ? "two unequal spans" : "two equal spans");
@@ -117,8 +120,8 @@ TEST(BottomTraffic, EnvelopesAddEachSpanWhereItAdds) {
             pairs = static_cast<int>(ds12[4]);
             ASSERT_LE(pairs, 200);
             fixed.assign(pairs + 1, std::vector<double>(11, 0.0));
-            combinations.assign(pairs + 1, std::vector<double>(1281, 0.0));
-            RecordFile combined(1281);
+            combinations.assign(pairs + 1, std::vector<double>(2561, 0.0));
+            RecordFile combined(2561);
             EXPECT_TRUE(combined.OpenRead("dgrw7"));
             for (int r = 1; r <= pairs; ++r) {
                 EXPECT_TRUE(combined.Read(r, combinations[r].data()));
@@ -145,26 +148,32 @@ TEST(BottomTraffic, EnvelopesAddEachSpanWhereItAdds) {
         }
         // Components taken by sign (moments, shears, normal forces), in the
         // first pass's main forces: record 1, groups 1 and 2.
-        int both = 0, oneAlone = 0, compared = 0;
+        int both = 0, oneAlone = 0, compared = 0, signRuleFellShort = 0;
         for (int r = 1; r <= pairs; ++r) {
             for (int group = 0; group < 2; ++group) {
                 for (int i : {1, 2, 5, 6, 7, 8}) {
                     const int at = 21 * r + 10 * group + i;
                     const double before = without[1][at];
-                    double expected = before;
-                    int adding = 0;
-                    for (size_t k = 0; k < cases.size(); ++k) {
-                        const double f = traffic[k][r][i];
-                        if ((f > 0 && before > 0) || (f < 0 && before < 0)) {
-                            expected += f;
-                            ++adding;
+                    double extreme = 0.0, bySign = 0.0;
+                    int best = 0;
+                    for (int t = 0; t < 4; ++t) {
+                        const double sum = (t & 1 ? traffic[0][r][i] : 0.0) + (t & 2 ? traffic[1][r][i] : 0.0);
+                        if (group == 0 ? sum > extreme : sum < extreme) {
+                            extreme = sum;
+                            best = t;
                         }
                     }
+                    for (size_t k = 0; k < cases.size(); ++k) {
+                        const double f = traffic[k][r][i];
+                        if ((f > 0 && before > 0) || (f < 0 && before < 0)) bySign += f;
+                    }
+                    const double expected = before + extreme;
                     EXPECT_NEAR(with[1][at], expected, 1e-9 * std::max(1.0, std::fabs(expected)))
                         << "pair " << r << ", group " << group + 1 << ", component " << i;
+                    if (std::fabs(bySign - extreme) > 1e-3 * std::max(1.0, std::fabs(expected))) ++signRuleFellShort;
                     if (std::fabs(traffic[0][r][i]) > 0.01 && std::fabs(traffic[1][r][i]) > 0.01) {
-                        if (adding == 2) ++both;
-                        if (adding == 1) ++oneAlone;
+                        if (best == 3) ++both;
+                        if (best == 1 || best == 2) ++oneAlone;
                     }
                     ++compared;
                 }
@@ -175,6 +184,7 @@ TEST(BottomTraffic, EnvelopesAddEachSpanWhereItAdds) {
         // where only one span's does.
         EXPECT_GT(both, 0);
         EXPECT_GT(oneAlone, 0);
+        EXPECT_GT(signRuleFellShort, 0);
 
         // Twisting moments and membrane shears count by magnitude: each
         // span's road loaded or empty, the groups take the largest
@@ -198,7 +208,7 @@ TEST(BottomTraffic, EnvelopesAddEachSpanWhereItAdds) {
                         const double base = without[1][21 * r + 10 * group + i];
                         const double expected =
                             twist ? base + (group == 0 ? 1 : -1) * (std::fabs(F + sum) - std::fabs(F)) : base + sum;
-                        const double actual = combinations[r][1 + (group * 16 + t) * 10 + i - 1];
+                        const double actual = combinations[r][1 + (group * 2 * 16 + t) * 10 + i - 1];
                         EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::fabs(expected)))
                             << "pair " << r << ", group " << group + 1 << ", subset " << t << ", component " << i;
                     }

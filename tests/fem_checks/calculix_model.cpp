@@ -117,6 +117,7 @@ CalculixModel::CalculixModel(CFemModel& model, int r) {
                 const int freedom = static_cast<int>(ds1[at + i]);
                 const int node = (freedom + 5) / 6;
                 m_supports.push_back({m_analysisNode.at(node), (freedom - 1) % 6 + 1});
+                m_supportFreedoms.push_back({node, (freedom - 1) % 6 + 1});
             }
         }
     }
@@ -224,6 +225,10 @@ bool CalculixModel::Solve(const std::string& name) {
     }
     inp << "*BOUNDARY\n";
     for (const auto& [node, dof] : m_supports) inp << node << ", " << dof << ", " << dof << "\n";
+    if (!m_supports.empty()) {
+        inp << "*NSET, NSET=NSUP\n";
+        for (const auto& support : m_supports) inp << support.first << "\n";
+    }
     if (!m_freeStrain.empty()) inp << "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL, 0\n";
 
     inp << "*STEP\n*STATIC\n";
@@ -237,6 +242,7 @@ bool CalculixModel::Solve(const std::string& name) {
         for (const auto& [at, value] : m_nodalLoads) inp << at.first << ", " << at.second << ", " << value << "\n";
     }
     if (!m_freeStrain.empty()) inp << "*TEMPERATURE\nNALL, -1\n";
+    if (!m_supports.empty()) inp << "*NODE PRINT, NSET=NSUP, TOTALS=NO\nRF\n";
     inp << "*EL PRINT, ELSET=EALL\nS\n*END STEP\n";
     inp.close();
     m_pressure.clear();
@@ -270,9 +276,19 @@ bool CalculixModel::Solve(const std::string& name) {
     // sqrt(3) t^2 / 12.
     std::ifstream dat(name + ".dat");
     std::map<int, std::array<double, 8>> sums;   // front and back means of s11, s22, s33, s12
+    std::map<int, std::array<double, 3>> forces;   // shell node -> reaction fx, fy, fz
+    bool reactions = false;                        // within the block of the supports' forces
     std::string line;
     while (std::getline(dat, line)) {
+        if (line.find("forces (fx,fy,fz)") != std::string::npos) reactions = true;
+        if (line.find("stresses") != std::string::npos) reactions = false;
         std::istringstream in(line);
+        if (reactions) {
+            int node = 0;
+            std::array<double, 3> f{};
+            if (in >> node >> f[0] >> f[1] >> f[2]) forces[node] = f;
+            continue;
+        }
         int shell = 0, point = 0;
         double s[6] = {};
         if (!(in >> shell >> point >> s[0] >> s[1] >> s[2] >> s[3] >> s[4] >> s[5])) continue;
@@ -285,22 +301,34 @@ bool CalculixModel::Solve(const std::string& name) {
         m_error = "ccx gave no stresses for " + name + " (see " + log + ")";
         return false;
     }
+    m_reactions.clear();
+    for (const auto& [node, dof] : m_supports) {
+        const auto found = forces.find(node);
+        if (found == forces.end()) {
+            m_error = "ccx gave no reaction at node " + std::to_string(node) + " for " + name;
+            return false;
+        }
+        m_reactions.push_back(found->second.at(dof - 1));
+    }
     m_my.clear();
+    m_ny.clear();
     m_mx.clear();
     m_mxy.clear();
     for (size_t e = 1; e < m_elements.size(); ++e) {
         const Element& element = m_elements[e];
         const double factor = std::sqrt(3.0) * element.thickness * element.thickness / 12;
-        double my = 0.0, mx = 0.0, mxy = 0.0;
+        double my = 0.0, mx = 0.0, mxy = 0.0, ny = 0.0;
         // ccx gives a shell's stresses in its own axes: the first across
         // the row (x), the second along it, the third along the normal.
         for (int s : element.shells) {
             const auto& sum = sums[s];
             my += (sum[1] - sum[5]) * factor;
+            ny += (sum[1] + sum[5]) / 2 * element.thickness;
             mx += (sum[0] - sum[4]) * factor;
             mxy += (sum[3] - sum[7]) * factor;
         }
         m_my[static_cast<int>(e)] = my / element.shells.size();
+        m_ny[static_cast<int>(e)] = ny / element.shells.size();
         m_mx[static_cast<int>(e)] = mx / element.shells.size();
         m_mxy[static_cast<int>(e)] = mxy / element.shells.size();
     }

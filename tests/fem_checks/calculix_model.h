@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CFemModel;
@@ -57,6 +58,15 @@ public:
     // tensor: the normal moment of a section with normal n is
     // Mx nx^2 + My ny^2 + 2 Mxy nx ny.
     double Mxy(int element) const { return m_mxy.at(element); }
+    // The mean membrane force of an element along its row, per metre (the
+    // analysis's "Ny"; tension positive).
+    double Ny(int element) const { return m_ny.at(element); }
+
+    // The supports of "DS1" as (node of the analysis, freedom 1 .. 3), and
+    // the force each took in the last solution (its reaction, along the
+    // freedom).
+    const std::vector<std::pair<int, int>>& Supports() const { return m_supportFreedoms; }
+    double Reaction(size_t support) const { return m_reactions.at(support); }
 
 private:
     int ShellNode(const std::array<double, 3>& p);
@@ -70,11 +80,13 @@ private:
     std::vector<int> m_shellOwner;                     // analysis element of each shell
     std::vector<Element> m_elements;                   // 1-based
     std::vector<std::pair<int, int>> m_supports;       // shell node, dof
+    std::vector<std::pair<int, int>> m_supportFreedoms;   // node of the analysis, dof
+    std::vector<double> m_reactions;                   // one per support
     std::map<int, double> m_springs;                   // shell node, stiffness
 
     std::map<int, double> m_pressure;                  // shell, pressure
     std::map<std::pair<int, int>, double> m_nodalLoads;   // (shell node, dof), value
     std::map<int, double> m_freeStrain;                // type, strain
-    std::map<int, double> m_my, m_mx, m_mxy;
+    std::map<int, double> m_my, m_mx, m_mxy, m_ny;
     std::string m_error;
 };

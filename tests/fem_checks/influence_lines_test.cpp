@@ -46,14 +46,13 @@ TEST_P(MirroredInfluenceLines, EqualDirectLoading) {
             // The mesh is symmetric to the rounding of its node file (0.01
             // mm), so the lines agree to a small part of their largest
             // ordinate, sign included: the membrane shear of a wall once
-            // came back reversed from the partner wall. The frame is held in
-            // its plane at the first node row of the bottom slab's middle
-            // strip, off the centre when S is odd; the bottom slab's
-            // membrane forces are then not symmetric (the walls' are).
-            const bool bottomSlab = r > 4 * mirrored.model.widthDivisions && r <= 7 * mirrored.model.widthDivisions;
-            if (b >= 7 && bottomSlab && S % 2 == 1) continue;
+            // came back reversed from the partner wall. A vertical load
+            // takes nothing from the supports in the plane, so the bottom
+            // slab's membrane forces are symmetric too, also when S is odd
+            // and the middle node that holds the frame along the spans is
+            // off the centre.
             for (int l = 0; l <= S; ++l)
-                EXPECT_NEAR(lines[i][l], expected[l], 1e-2 * scale)
+                EXPECT_NEAR(lines[i][l], expected[l], 1e-6 * scale)
                     << "pair " << r << " component " << b << " position " << l + 1;
         }
 }

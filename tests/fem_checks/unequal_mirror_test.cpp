@@ -1,7 +1,7 @@
 // Two unequal spans are no mirror image of themselves, so no section may
 // take a result from its mirror-image partner element: the frame and its
-// mirror image (spans, slabs, walls and haunches swapped) must design the
-// same steel, mirrored. Once the second track of a double line stood on
+// mirror image (spans, slabs, walls and haunches swapped) must carry the
+// same forces and design the same steel, mirrored, value for value. Once the second track of a double line stood on
 // the partner's influence line, which lies in the other span (6 m + 10 m:
 // the right side wall 41 % short), and the earth pressure with the
 // surcharge on the right wall was the left wall's, turned.
@@ -58,6 +58,8 @@ const UnequalFrame kMirroredFrames[] = {
     {6000, 10000, 700, 800, 650, 750, 700, 800, 600, 200, 500, 180, 400, 150, 350, 140},
     // The bundled example's spans, slabs, walls and haunches: 9 m + 8 m.
     {9000, 8000, 700, 800, 650, 750, 700, 700, 500, 250, 500, 250, 0, 0, 0, 0},
+    // A long span beside a short one: 16 m + 6 m.
+    {16000, 6000, 1000, 1100, 700, 800, 1000, 700, 800, 300, 500, 200, 500, 200, 300, 120},
 };
 
 // The project of a frame or of its mirror image, with the load data the
@@ -220,9 +222,11 @@ TEST(UnequalSpanMirror, FrameAndItsMirrorImageCarryTheSameForces) {
                     const bool reversed = slab ? (c == 5 || c == 6) : (c == 1 || c == 2 || c == 6 || c == 9 || c == 10);
                     const double bLargest = reversed ? -b[10 + c] : b[c];
                     const double bSmallest = reversed ? -b[c] : b[10 + c];
-                    // Within 1 % of the value or of the component's
-                    // largest value over the frame (small twisting moments).
-                    const double tolerance = 0.01 * std::max(std::fabs(a[c]), std::fabs(bLargest)) + 0.01 * scale[c];
+                    // To the rounding: 1e-7 of the component's largest
+                    // value over the frame (today within 3e-10). Once the
+                    // images differed by up to 2e-4 of it, and a face on an
+                    // allowable took one bar more in one image.
+                    const double tolerance = 1e-7 * scale[c];
                     EXPECT_NEAR(a[c], bLargest, tolerance) << "pair " << r << ", record " << k << ", component " << c;
                     EXPECT_NEAR(a[10 + c], bSmallest, tolerance)
                         << "pair " << r << ", record " << k << ", component " << c << ", smallest";
@@ -236,45 +240,63 @@ TEST(UnequalSpanMirror, FrameAndItsMirrorImageCarryTheSameForces) {
     }
 }
 
-// The main-bar steel the design leaves for the drawing (".abs"), bar group
-// by bar group. The right span shares the left span's slab bars and the
-// right side wall the left one's, so a frame and its mirror image need the
-// same areas there; the middle wall's faces G (left) and H (right) change
-// places. Once the right span's middle region was not designed on its
+// The steel the design leaves for the drawing, main bars (".abs") and
+// distribution bars (".bbs"), bar group by bar group. The right span shares
+// the left span's slab bars and the right side wall the left one's, so a
+// frame and its mirror image need the same areas there; the middle wall's
+// faces G (left) and H (right) change places. Both files agree value for
+// value. Once the right span's middle region was not designed on its
 // hogging face: 6 m + 10 m drew the 10 m span with the 6 m span's
 // 1131 mm2/m at section 3's upper face, where its mirror image asked 1885.
-TEST(UnequalSpanMirror, FrameAndItsMirrorImageNeedTheSameMainBars) {
+// And while the images' forces differed by 2e-4 (every element leaned
+// 0.00001 m, one way in the frame and the other in its image), faces on an
+// allowable took a bar more in one image than in the other: under a double
+// line the middle wall of 6 m + 10 m with haunches 905 mm2/m against 804,
+// the distribution bars of the one without 603 against 616.
+TEST(UnequalSpanMirror, FrameAndItsMirrorImageNeedTheSameBars) {
     for (const UnequalFrame& frame : kMirroredFrames)
     for (bool doubleLine : {false, true}) {
         SCOPED_TRACE(std::string(doubleLine ? "double line" : "single line") + ", slabs " + std::to_string(frame.D1) +
                      "/" + std::to_string(frame.D3));
-        std::vector<double> areas[2];
+        std::vector<double> areas[2][2];   // [image][".abs", ".bbs"]
         for (int image = 0; image < 2; ++image) {
             AnalysedProject p(2, MirrorSample(frame, image == 1, doubleLine), "", true);
             ASSERT_TRUE(p.completed) << p.host.Error();
-            areas[image] = p.Areas(".abs");
-            ASSERT_EQ(areas[image].size(), 58u);
+            areas[image][0] = p.Areas(".abs");
+            areas[image][1] = p.Areas(".bbs");
+            for (const std::vector<double>& file : areas[image]) ASSERT_EQ(file.size(), 58u);
         }
-        // The groups in file order: A1-A12, B1-B12, C1-C8, D1-D8, E, F, G,
-        // H, I, J (three each).
-        std::vector<double> mirrored = areas[1];
-        std::swap_ranges(mirrored.begin() + 46, mirrored.begin() + 49, mirrored.begin() + 49);
-        // The images' forces agree within 1 %, not exactly (the test
-        // above). Where a face sits on an allowable, one bar may serve one
-        // image and not the other: four 16 mm bars of the middle wall of
-        // 6 m + 10 m under a double line keep the crack width at 0.2492 in
-        // one image and pass 0.25 in the other, whose face takes eight 12 mm
-        // bars (905 mm2/m against 804). So each value agrees within 1 % or
-        // within a bar of 16 mm, and no more than one value a frame by a bar.
-        // The bundled frame, 9 m + 8 m, designs the same, value for value.
-        const bool bundled = frame.L1 == 9000;
-        int byABar = 0;
-        for (size_t i = 0; i < mirrored.size(); ++i) {
-            const double larger = std::max(areas[0][i], mirrored[i]);
-            EXPECT_NEAR(areas[0][i], mirrored[i], bundled ? 0.0 : std::max(0.01 * larger, 202.0)) << "value " << i + 1;
-            if (std::fabs(areas[0][i] - mirrored[i]) > 0.01 * larger) ++byABar;
+        for (int file = 0; file < 2; ++file) {
+            SCOPED_TRACE(file == 0 ? ".abs" : ".bbs");
+            // The groups in file order: A1-A12, B1-B12, C1-C8, D1-D8, E, F,
+            // G, H, I, J (three each).
+            std::vector<double> mirrored = areas[1][file];
+            std::swap_ranges(mirrored.begin() + 46, mirrored.begin() + 49, mirrored.begin() + 49);
+            for (size_t i = 0; i < mirrored.size(); ++i)
+                EXPECT_EQ(areas[0][file][i], mirrored[i]) << "value " << i + 1;
         }
-        EXPECT_LE(byABar, 1);
+    }
+}
+
+// A skew frame and its mirror image across the width, 60 and 120 degrees:
+// the analysis meshes both alike, and both design the same steel, value
+// for value.
+TEST(SkewMirror, FrameAt60And120DegreesNeedsTheSameBars) {
+    for (int spans : {1, 2}) {
+        SCOPED_TRACE(std::to_string(spans) + " spans");
+        std::vector<double> areas[2][2];   // [angle][".abs", ".bbs"]
+        for (int image = 0; image < 2; ++image) {
+            SampleProject sample;
+            sample.structure = PlainStructure(spans, image == 0 ? "060.00" : "120.00");
+            sample.topLoads = TopLoads(true);
+            AnalysedProject p(spans, sample);
+            ASSERT_TRUE(p.completed) << p.host.Error();
+            areas[image][0] = p.Areas(".abs");
+            areas[image][1] = p.Areas(".bbs");
+            for (const std::vector<double>& file : areas[image]) ASSERT_EQ(file.size(), 58u);
+        }
+        EXPECT_EQ(areas[0][0], areas[1][0]);
+        EXPECT_EQ(areas[0][1], areas[1][1]);
     }
 }
 
@@ -335,3 +357,4 @@ TEST(UnequalSpanLiveLoad, RightWallAgainstTheLoadModelSummedByHand) {
         }
     }
 }
+

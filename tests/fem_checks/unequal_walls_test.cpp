@@ -3,8 +3,9 @@
 // moments. The right side wall is designed from its own moments, row by
 // row with the side wall's control sections, and one set of side-wall bars
 // (E outer face, F inner face) is drawn on both walls, so E and F must cover
-// the requirement of each wall; the middle wall's faces G (left) and H
-// (right) each their own. Once only the left side wall was designed: with
+// the requirement of each wall, at one diameter and count that each wall's
+// elements carry; the middle wall's faces G (left) and H (right) each
+// their own. Once only the left side wall was designed: with
 // the right span the longer, the right wall's 35 % (8 m + 9 m) to 349 %
 // (6 m + 10 m) larger dead-load moments were drawn with the left wall's
 // steel.
@@ -57,6 +58,7 @@ TEST(UnequalSpanWalls, EveryWallsDrawnSteelCoversItsOwnRequirement) {
         std::string report;
         ASSERT_TRUE(platform::ReadTextFile("wdg10", report));
         const std::map<int, std::vector<double>> required = ReportedRequirements(platform::GbkToUtf8(report));
+        const std::map<int, std::vector<double>> drawn = DrawnMainAreas(platform::GbkToUtf8(report));
         const std::vector<double> abs = p.Areas(".abs");
         ASSERT_EQ(abs.size(), 58u);
         const double alpha = std::clamp(1.0 + 0.1 * (p.model.fillHeight - 3.0), 1.0, 2.0);
@@ -79,8 +81,12 @@ TEST(UnequalSpanWalls, EveryWallsDrawnSteelCoversItsOwnRequirement) {
             EXPECT_GE(abs[43 + r] + 1, alpha * right[0]) << "F" << r + 1 << ", right wall";
             EXPECT_GE(abs[46 + r] + 1, alpha * middle[0]) << "G" << r + 1;
             EXPECT_GE(abs[49 + r] + 1, alpha * middle[1]) << "H" << r + 1;
-            EXPECT_NEAR(abs[40 + r], alpha * std::max(left[0], right[1]), 1.0) << "E" << r + 1;
-            EXPECT_NEAR(abs[43 + r], alpha * std::max(left[1], right[0]), 1.0) << "F" << r + 1;
+            ASSERT_EQ(drawn.count(leftWall + 1 + r), 1u);
+            const std::vector<double>& face = drawn.at(leftWall + 1 + r);
+            EXPECT_GE(face[0] + 0.01, std::max(left[0], right[1])) << "E" << r + 1;
+            EXPECT_GE(face[1] + 0.01, std::max(left[1], right[0])) << "F" << r + 1;
+            EXPECT_NEAR(abs[40 + r], alpha * face[0], 1.0) << "E" << r + 1;
+            EXPECT_NEAR(abs[43 + r], alpha * face[1], 1.0) << "F" << r + 1;
         }
 
         // The wall beside the longer span carries the larger dead-load

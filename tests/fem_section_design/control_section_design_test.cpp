@@ -5,6 +5,7 @@
 // the section design and of the stage, in a few lines of Python).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/data_file_lines.h"
+#include "fem/analysis_sizes.h"
 #include "fem/fem_model.h"
 #include "platform/dialog_template.h"
 #include "platform/format.h"
@@ -58,7 +60,7 @@ CFemModel StageModel(int spans, double fillHeight = 0.95) {
 
 // A frame of the given span count with 80 cm sections, 1 m apart on the
 // slabs.
-DesignDataFile UniformFrame(int spans, int across) {
+DesignDataFile UniformFrame(int spans, int across, double thickness_cm = 80.0) {
     static const int kTop[] = {4, 7, 9, 12};
     static const int kBottom[] = {3, 5, 6, 8};
     DesignDataFile data;
@@ -66,8 +68,29 @@ DesignDataFile UniformFrame(int spans, int across) {
     data.across = across;
     data.topDistances.assign(kTop[spans - 1], 100.0);
     data.bottomDistances.assign(kBottom[spans - 1], 100.0);
-    data.thicknesses.assign(kTop[spans - 1] + kBottom[spans - 1] + 3 * ((spans + 2) / 2), 80.0);
+    data.thicknesses.assign(kTop[spans - 1] + kBottom[spans - 1] + 3 * ((spans + 2) / 2), thickness_cm);
     return data;
+}
+
+// The bar diameters of "DS15" that the design data try, 2 to 12.
+const double kDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+
+// The one-span frame of one thickness, across elements wide, with the
+// bar diameters and the envelope records a test set: stage 10 run on it.
+void DesignUniformFrame(int across, double thickness_cm, const EnvelopeRecordsFile& records, CFemModel& model) {
+    UniformFrame(1, across, thickness_cm).Write();
+    WriteBarDiameters();
+    records.Write();
+    platform::HeadlessHost host;
+    ASSERT_EQ(model.DesignControlSections(), 1);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+}
+
+// Depth of the neutral axis of a cracked rectangle 100 cm wide in bending
+// with steel as (cm2) at depth h0 (cm), n = 15.
+double NeutralAxis(double as, double h0) {
+    const double b = 100.0, n = 15.0;
+    return n * as / b * (std::sqrt(1 + 2 * b * h0 / (n * as)) - 1);
 }
 
 // One span, two elements across. Every section has a hogging moment M1 on
@@ -170,9 +193,15 @@ TEST(ControlSectionDesign, OneSpanResultFiles) {
                      " 10,        3,        3,         563,       -3,       -3,         563,\n"));
 
     // The report: heading, then per element and face five lines and one
-    // line per diameter (4 + 10 x 2 x (2 + 2 x 16) lines).
+    // line per diameter (4 + 10 x 2 x (2 + 2 x 16) lines), 40 lines under
+    // diameters that name the forces that raised a count, then a blank
+    // line, a heading and the steel each face of each section is drawn
+    // with (10 x 2 x 2 lines). The upper face of section 1 is drawn with
+    // the 24 bars of 12 mm of its second element: 2714 mm2, times 1.15.
     const std::vector<std::string> report = ReportLines();
-    ASSERT_EQ(report.size(), 684u);
+    ASSERT_EQ(report.size(), 766u);
+    EXPECT_EQ(report[726], "第1个控制截面上缘/墙外侧 受力筋 12mm 24根 2714.34(mm2)");
+    EXPECT_EQ(report[765], "第10个控制截面下缘/墙内侧 构造筋 32mm 1根 804.25(mm2)");
     const std::vector<std::string> head = {
         "各控制截面间距，顺序为：顶板，底板，竖墙(间距为0.000)(单位：cm)",
         "  123.000   82.000  164.000   82.000  123.000   82.000  246.000    0.000    0.000    0.000",
@@ -192,7 +221,9 @@ TEST(ControlSectionDesign, OneSpanResultFiles) {
     };
     for (size_t i = 0; i < head.size(); ++i) EXPECT_EQ(report[i], head[i]) << "line " << i + 1;
     // The side wall's compression makes a large-eccentricity section.
-    EXPECT_EQ(report[4 + 7 * 68 + 4], "              剪力AQ=  50.00(kN), M1=4, M2=4, M3=3, M4=2, M5=0");
+    const auto wall = std::find(report.begin(), report.end(), "--控制截面序号i = 8");
+    ASSERT_LT(wall + 4, report.end());
+    EXPECT_EQ(*(wall + 4), "              剪力AQ=  50.00(kN), M1=4, M2=4, M3=3, M4=2, M5=0");
 }
 
 // The ten lines of ".abs" by span count: slab lines padded to 12 and 8
@@ -462,7 +493,10 @@ TEST(ControlSectionDesign, StopNamesTheDialogsLabels) {
 // Where the stresses govern, record 1 needs more bars than record 4 at some
 // diameters: the count is record 1's. Its stresses by the textbook (pure
 // bending of the cracked section) stay within [σs] and [σb] at every
-// diameter's count.
+// diameter's count. Where record 1 raised the count, the line under the
+// diameter gives its moment and axial force and its stresses at the count,
+// the textbook's, from which the count is worked again: one bar fewer
+// does not carry them.
 TEST(ControlSectionDesign, EveryRecordAtTheChosenCount) {
     TempProject project(1);
     UniformFrame(1, 1).Write();
@@ -477,9 +511,10 @@ TEST(ControlSectionDesign, EveryRecordAtTheChosenCount) {
     EXPECT_TRUE(host.Finished()) << host.Error();
     const std::vector<std::string> report = ReportLines();
     // Section 1, element 1, lower face: the block and its eleven lines.
-    const size_t face = 4 + 2 + 16;
-    ASSERT_GT(report.size(), face + 16);
-    EXPECT_EQ(report[face + 2], "              剪力AQ=   0.00(kN), M1=4, M2=4, M3=4, M4=0, M5=0");
+    const auto lower = std::find_if(report.begin(), report.end(),
+                                    [](const std::string& l) { return l.rfind("下缘/墙内侧,", 0) == 0; });
+    ASSERT_LT(lower + 2, report.end());
+    EXPECT_EQ(*(lower + 2), "              剪力AQ=   0.00(kN), M1=4, M2=4, M3=4, M4=0, M5=0");
     const double diameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
     auto stresses = [](double d, int count, double moment_tm) {
         const double as = count * 3.14159265358979323846 * d * d / 400, b = 100.0, n = 15.0;
@@ -489,40 +524,67 @@ TEST(ControlSectionDesign, EveryRecordAtTheChosenCount) {
         const double mk = 1e5 * std::fabs(moment_tm);
         return std::make_pair(mk / (as * z), 2 * mk / (b * x * z));
     };
-    int setByRecord1 = 0;
-    for (int r = 0; r < 11; ++r) {
-        const std::string& line = report[face + 5 + r];
+    int setByRecord1 = 0, row = 0, named = 0, n = 0;
+    for (auto it = lower + 5; it < report.end() && row <= 11; ++it) {
+        const std::string& line = *it;
         SCOPED_TRACE(line);
-        double steel = 0, concrete = 0, shear = 0, count = 0;
-        ASSERT_EQ(std::sscanf(line.c_str() + line.find("受力筋 ") + std::strlen("受力筋 "), "%lf,%lf,%lf,%lf", &steel,
-                              &concrete, &shear, &count),
-                  4);
-        const int n = static_cast<int>(count);
-        const auto [s1, c1] = stresses(diameters[r], n, moment[0]);
-        EXPECT_LE(s1, 1800.0 * (1 + 1e-9));
-        EXPECT_LE(c1, 118.0 * (1 + 1e-9));
-        // The stresses shown are record 4's at that count.
-        const auto [s4, c4] = stresses(diameters[r], n, moment[3]);
-        EXPECT_NEAR(steel, 0.1 * s4, 0.006);
-        EXPECT_NEAR(concrete, 0.1 * c4, 0.006);
-        // One bar fewer passes record 4 but not record 1.
-        const auto [s1less, c1less] = stresses(diameters[r], n - 1, moment[0]);
-        const auto [s4less, c4less] = stresses(diameters[r], n - 1, moment[3]);
-        if ((s1less > 1800.0 || c1less > 118.0) && s4less <= 2340.0 && c4less <= 153.4) ++setByRecord1;
+        if (line.rfind("FI=", 0) == 0) {
+            if (row == 11) break;
+            double steel = 0, concrete = 0, shear = 0, count = 0;
+            ASSERT_EQ(std::sscanf(line.c_str() + line.find("受力筋 ") + std::strlen("受力筋 "), "%lf,%lf,%lf,%lf",
+                                  &steel, &concrete, &shear, &count),
+                      4);
+            const double d = diameters[row++];
+            n = static_cast<int>(count);
+            const auto [s1, c1] = stresses(d, n, moment[0]);
+            EXPECT_LE(s1, 1800.0 * (1 + 1e-9));
+            EXPECT_LE(c1, 118.0 * (1 + 1e-9));
+            // The stresses shown are record 4's at that count.
+            const auto [s4, c4] = stresses(d, n, moment[3]);
+            EXPECT_NEAR(steel, 0.1 * s4, 0.006);
+            EXPECT_NEAR(concrete, 0.1 * c4, 0.006);
+            // One bar fewer passes record 4 but not record 1.
+            const auto [s1less, c1less] = stresses(d, n - 1, moment[0]);
+            const auto [s4less, c4less] = stresses(d, n - 1, moment[3]);
+            if ((s1less > 1800.0 || c1less > 118.0) && s4less <= 2340.0 && c4less <= 153.4) ++setByRecord1;
+        } else if (line.find("根数由包络提高") != std::string::npos) {
+            double m = 0, axial = 0, steel = 0, concrete = 0;
+            int count = 0;
+            ASSERT_EQ(std::sscanf(line.c_str(),
+                                  "      受力筋根数由包络提高: 第1组内力, 轴力取最大值; M=%lf(kN*m), N=%lf(kN), "
+                                  "%d根时钢筋应力=%lf(MPa), 砼应力=%lf(MPa)",
+                                  &m, &axial, &count, &steel, &concrete),
+                      5);
+            ++named;
+            EXPECT_EQ(count, n);
+            EXPECT_DOUBLE_EQ(m, 10 * moment[0]);
+            EXPECT_DOUBLE_EQ(axial, 0.0);
+            const auto [s, c] = stresses(diameters[row - 1], count, m / 10);
+            EXPECT_NEAR(steel, 0.1 * s, 0.006);
+            EXPECT_NEAR(concrete, 0.1 * c, 0.006);
+            const auto [sLess, cLess] = stresses(diameters[row - 1], count - 1, m / 10);
+            EXPECT_TRUE(sLess > 1800.0 || cLess > 118.0);
+        }
     }
+    EXPECT_EQ(row, 11);
     EXPECT_GT(setByRecord1, 0);
+    EXPECT_GT(named, 0);
 }
 
 // A moment and axial force inside the envelopes can need more bars than
 // the envelopes' corners: at 50 cm, M -17 t*m needs ten 22 mm bars with
 // 44 t of tension and eleven with 84 t, but thirteen with 81.5 t, where the
 // section passes from the cracked to the uncracked state in tension. With
-// that combination (the road of one span loaded) written beside the
-// envelopes, each diameter's count of the lower face carries it, and the
-// report names the combination that raised the count; with the envelopes
-// alone some diameters' counts do not.
+// that combination written beside the envelopes, each diameter's count of
+// the lower face carries it, and the report names the combination that
+// raised the count with its moment, axial force and stresses, from which
+// the count is worked again: one bar fewer does not carry it. With the
+// envelopes alone some diameters' counts do not carry it. The combination
+// is one with the train on the top slab and one span's road, or one
+// without the train (and no road): the box under the road's traffic alone,
+// whose top slab carries no live load, is checked too.
 TEST(ControlSectionDesign, EveryCombinationAtTheChosenCount) {
-    const double diameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+    const double* diameters = kDiameters;
     const SectionMaterials m = SampleMaterials();
     // Whether count bars of diameter d carry M and N at the allowables of
     // record 1.
@@ -538,13 +600,20 @@ TEST(ControlSectionDesign, EveryCombinationAtTheChosenCount) {
         in.record = 1;
         return CFemModel::DesignSection(in, m).accepted;
     };
-    for (bool combination : {false, true}) {
-        SCOPED_TRACE(combination ? "with the combination" : "the envelopes alone");
+    struct Case {
+        const char* name;
+        int placement;   // -1: the envelopes alone
+        int subset;
+        const char* named;   // how the report names the combination
+    };
+    const Case cases[] = {
+        {"the envelopes alone", -1, 0, ""},
+        {"with the train, the first span's road", 0, 1, "第1组内力(顶板有列车, 底板荷载工况: 1), 轴力取最小值"},
+        {"without the train, no road", 1, 0, "第1组内力(顶板无列车, 底板荷载工况: 无), 轴力取最小值"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         TempProject project(1);
-        DesignDataFile data = UniformFrame(1, 1);
-        data.thicknesses.assign(data.thicknesses.size(), 50.0);
-        data.Write();
-        WriteBarDiameters();
         EnvelopeRecordsFile records;
         for (int k = 1; k <= 4; ++k) {
             records.Set(k, 1, 1, kMY, 2.0);
@@ -552,35 +621,43 @@ TEST(ControlSectionDesign, EveryCombinationAtTheChosenCount) {
             records.Set(k, 1, 2, kMY, -17.0);
             records.Set(k, 1, 2, kFY, 44.0);
         }
-        if (combination) {
-            records.SetCombination(1, 1, 2, 1, kMY, -17.0);
-            records.SetCombination(1, 1, 2, 1, kFY, 81.5);
+        if (c.placement >= 0) {
+            records.SetCombination(1, 1, 2, c.subset, kMY, -17.0, c.placement);
+            records.SetCombination(1, 1, 2, c.subset, kFY, 81.5, c.placement);
         }
-        records.Write();
-        platform::HeadlessHost host;
         CFemModel model = StageModel(1);
-        ASSERT_EQ(model.DesignControlSections(), 1);
-        EXPECT_TRUE(host.Finished()) << host.Error();
+        DesignUniformFrame(1, 50.0, records, model);
         // Section 1, element 1, lower face: its diameter lines.
         const std::vector<std::string> report = ReportLines();
         size_t at = 0;
         while (at < report.size() && report[at].rfind("下缘", 0) != 0) ++at;
         ASSERT_LT(at, report.size());
-        int row = 0, valid = 0, short_ = 0, named = 0;
-        for (size_t l = at; l < report.size() && row < 11; ++l) {
+        int row = 0, valid = 0, short_ = 0, named = 0, n = 0;
+        for (size_t l = at; l < report.size() && row <= 11; ++l) {
             const std::string& line = report[l];
             if (line.find("根数由组合提高") != std::string::npos) {
-                EXPECT_EQ(line, "      受力筋根数由组合提高: 第1组内力, 轴力取最小值, 底板荷载工况: 1");
+                SCOPED_TRACE(line);
+                const std::string format = std::string("      受力筋根数由组合提高: ") + c.named +
+                                           "; M=%lf(kN*m), N=%lf(kN), %d根时钢筋应力";
+                double moment = 0, axial = 0;
+                int count = 0;
+                ASSERT_EQ(std::sscanf(line.c_str(), format.c_str(), &moment, &axial, &count), 3);
+                EXPECT_DOUBLE_EQ(moment, -170.0);
+                EXPECT_DOUBLE_EQ(axial, 815.0);
+                EXPECT_EQ(count, n);
+                EXPECT_TRUE(carries(diameters[row - 1], count, moment / 10, axial / 10));
+                EXPECT_FALSE(carries(diameters[row - 1], count - 1, moment / 10, axial / 10));
                 ++named;
             }
             if (line.rfind("FI=", 0) != 0) continue;
+            if (row == 11) break;
             SCOPED_TRACE(line);
             double steel = 0, concrete = 0, shear = 0, count = 0;
             ASSERT_EQ(std::sscanf(line.c_str() + line.find("受力筋 ") + std::strlen("受力筋 "), "%lf,%lf,%lf,%lf",
                                   &steel, &concrete, &shear, &count),
                       4);
             const double d = diameters[row++];
-            const int n = static_cast<int>(count);
+            n = static_cast<int>(count);
             // A diameter that cannot serve (12 mm: its stresses marked) is
             // no candidate.
             if (steel >= 1e7) continue;
@@ -591,7 +668,7 @@ TEST(ControlSectionDesign, EveryCombinationAtTheChosenCount) {
         }
         EXPECT_EQ(row, 11);
         EXPECT_GE(valid, 9);
-        if (combination) {
+        if (c.placement >= 0) {
             EXPECT_EQ(short_, 0);
             EXPECT_GT(named, 0);
         } else {
@@ -605,7 +682,9 @@ TEST(ControlSectionDesign, EveryCombinationAtTheChosenCount) {
 // are printed: 8.32 kg/cm² against [σtp1] = 8.3 prints 0.83 MPa against
 // 0.83 MPa and is not listed; 8.36 (0.84 MPa) is. One bar of 32 mm gives
 // the smallest area of a section without forces but the shear (the least
-// steel of 80 cm), whose principal tension is V / (b z).
+// steel of 80 cm), whose principal tension is V / (b z). The shear, here
+// of group 1, acts whichever face the bars are designed for: both faces
+// are listed.
 TEST(ControlSectionDesign, PrincipalTensionListedWhereItPassesAsPrinted) {
     const double as = 3.14159265358979323846 * 3.2 * 3.2 / 4, b = 100.0, n = 15.0, h0 = 80.0 - 3.5 - 1.6;
     const double x = n * as / b * (std::sqrt(1 + 2 * b * h0 / (n * as)) - 1);
@@ -623,8 +702,168 @@ TEST(ControlSectionDesign, PrincipalTensionListedWhereItPassesAsPrinted) {
         ASSERT_EQ(model.DesignControlSections(), 1);
         EXPECT_TRUE(host.Finished()) << host.Error();
         EXPECT_EQ(model.principalTensionWarning,
-                  tau < 8.35 ? "" : "第1个控制截面上缘/墙外侧 主拉应力 0.84 MPa > 无箍筋、斜筋主拉力容许应力 0.83 MPa\n");
+                  tau < 8.35 ? ""
+                             : "第1个控制截面上缘/墙外侧 主拉应力 0.84 MPa > 无箍筋、斜筋主拉力容许应力 0.83 MPa\n"
+                               "第1个控制截面下缘/墙内侧 主拉应力 0.84 MPa > 无箍筋、斜筋主拉力容许应力 0.83 MPa\n");
     }
+}
+
+// The principal tension of each record and combination with its own
+// moment, axial force and shear, at the count given. On 50 cm, record 4
+// (main plus additional forces) bends the lower face with M -25 t*m and
+// governs the count; record 1 pulls it with 30 t and no moment, the whole
+// section in tension (inside its core: σs = N / As). Both carry 20 t of
+// shear, record 4 at 1/1.3 of it. Record 4's principal tension is that of
+// pure bending, V / (b z), 0.49 MPa; record 1's adds the mean tension of
+// the transformed section, σm + √(σm² + τ0²), σm = N / (2 A0),
+// τ0 = V Sb / (I0 b): 0.95 MPa, over [σtp1] = 0.83. Once the tension was
+// worked with the governing record's moment and axial force and the
+// largest shear of any record: 0.49 MPa, and the face was not listed. The
+// shear bars follow the largest tension, and the report names its forces.
+TEST(ControlSectionDesign, PrincipalTensionOfEveryRecordWithItsOwnForces) {
+    TempProject project(1);
+    EnvelopeRecordsFile records;
+    records.Set(4, 1, 2, kMY, -25.0);
+    records.Set(4, 1, 2, kQX, 20.0);
+    records.Set(1, 1, 2, kFY, 30.0);
+    records.Set(1, 1, 2, kQX, 20.0);
+    CFemModel model = StageModel(1);
+    DesignUniformFrame(1, 50.0, records, model);
+
+    const double pi = 3.14159265358979323846, b = 100.0, n = 15.0, h = 50.0, c = 3.5;
+    // Record 1 (V = 20 t, N = 30 t) and record 4 (V = 20 / 1.3 t, pure
+    // bending) at count bars of diameter d, kg/cm2.
+    auto tension = [&](double d, int count) {
+        const double as = count * pi * d * d / 400, h0 = h - c - 0.05 * d, a = c + 0.05 * d;
+        const double a0 = b * h + n * as, y0 = (2 * n * as * h0 + b * h * h) / (2 * a0);
+        const double i0 = b * std::pow(h - y0, 3) / 3 + n * as * (h0 - y0) * (h0 - y0) + b * std::pow(y0, 3) / 3;
+        const double sb = std::max(b * y0 * y0 / 2, n * as * (y0 - a) + b * (h - y0) * (h - y0) / 2);
+        const double sm = 30000.0 / (2 * a0), t0 = 20000.0 * sb / (i0 * b);
+        const double record1 = sm + std::sqrt(sm * sm + t0 * t0);
+        const double record4 = 20000.0 / 1.3 / (b * (h0 - NeutralAxis(as, h0) / 3));
+        return std::make_pair(record1, record4);
+    };
+    const std::vector<std::string> report = ReportLines();
+    const auto lower = std::find_if(report.begin(), report.end(),
+                                    [](const std::string& l) { return l.rfind("下缘/墙内侧,", 0) == 0; });
+    ASSERT_LT(lower + 2, report.end());
+    EXPECT_EQ(*(lower + 2), "              剪力AQ= 200.00(kN), M1=4, M2=4, M3=1, M4=0, M5=0");
+    int row = 0, traced = 0;
+    double smallestArea = 1e300, listed = 0.0;
+    for (auto it = lower + 5; it < report.end() && row <= 11; ++it) {
+        const std::string& line = *it;
+        SCOPED_TRACE(line);
+        if (line.rfind("      主拉应力取自", 0) == 0) {
+            EXPECT_EQ(line, "      主拉应力取自第1组内力, 轴力取最小值; M=0.00(kN*m), N=300.00(kN), Q=200.00(kN)");
+            ++traced;
+        }
+        if (line.rfind("FI=", 0) != 0) continue;
+        if (row == 11) break;
+        double steel = 0, concrete = 0, shear = 0, count = 0, byMain = 0, byStirrup = 0, area = 0;
+        ASSERT_EQ(std::sscanf(line.c_str() + line.find("受力筋 ") + std::strlen("受力筋 "),
+                              "%lf,%lf,%lf,%lf,%lf,%lf,%lf", &steel, &concrete, &shear, &count, &byMain, &byStirrup,
+                              &area),
+                  7);
+        const double d = kDiameters[row++];
+        const auto [record1, record4] = tension(d, static_cast<int>(count));
+        EXPECT_GT(record1, 8.3);
+        EXPECT_LT(record4, 8.3);
+        EXPECT_NEAR(shear, 0.1 * record1, 0.006);
+        // Shear bars for the largest tension: bent bars over the tributary
+        // length of 100 cm, stirrups of 10 mm, against [σs] = 1800.
+        EXPECT_EQ(byMain, std::trunc(record1 / 2 * 100.0 * b / (pi * d * d * 1800.0 * 0.003535) + 0.5));
+        EXPECT_EQ(byStirrup, std::trunc(record1 / 2 * 20.0 * b / (1800.0 * pi / 4) + 0.5));
+        if (steel < 1e7 && concrete < 1e7 && area < smallestArea) {
+            smallestArea = area;
+            listed = record1;
+        }
+    }
+    EXPECT_EQ(row, 11);
+    EXPECT_EQ(traced, 1);
+    EXPECT_NE(model.principalTensionWarning.find(platform::StrFormat(
+                  "第1个控制截面下缘/墙内侧 主拉应力 %.2lf MPa > 无箍筋、斜筋主拉力容许应力 0.83 MPa\n", 0.1 * listed)),
+              std::string::npos)
+        << model.principalTensionWarning;
+}
+
+// Each face of a section is drawn with one diameter and count across its
+// width, so every element must carry the face's steel at that diameter,
+// not only at its own best one. On 30 cm, the lower face of element 1 is
+// bent by M -10 t*m and that of element 2 pulled by 45 t without moment
+// (inside the core: σs = N / As). Element 2's smallest area is eight bars
+// of 20 mm, 2513 mm2, above element 1's own best (22 of 12 mm, 2488); but
+// at eight bars of 20 mm element 1's smaller lever arm puts its steel at
+// 181 MPa > 180. The section takes the smallest area that both carry at
+// one diameter and count, worked here by the textbook stresses and crack
+// indicator over every diameter and count.
+TEST(ControlSectionDesign, EveryElementCarriesTheSteelTheFaceIsDrawnWith) {
+    TempProject project(1);
+    EnvelopeRecordsFile records;
+    records.Set(1, 1, 2, kMY, -10.0);
+    records.Set(1, 2, 2, kFY, 45.0);
+    CFemModel model = StageModel(1);
+    DesignUniformFrame(2, 30.0, records, model);
+
+    const double pi = 3.14159265358979323846, b = 100.0, n = 15.0, h = 30.0, c = 3.5;
+    // Whether count bars of diameter d carry the element's forces: the
+    // stresses within [σs] 1800 and [σb] 118, the crack indicator within
+    // 0.25 (bars beyond half the fitting count paired, a pair as 1.7).
+    auto carries = [&](int element, double d, int count) {
+        const int fit = 2 * static_cast<int>((96.5 - 0.2 * d) / (0.2 * d + 3) + 1);
+        const double as = count * pi * d * d / 400, h0 = h - c - 0.05 * d, a = c + 0.05 * d;
+        double steel = 0, concrete = 0;
+        if (element == 1) {
+            const double x = NeutralAxis(as, h0);
+            steel = 1e6 / ((h0 - x / 3) * as);
+            concrete = steel * x / (n * (h0 - x));
+        } else {
+            steel = 45000.0 / as;
+        }
+        const int half = fit / 2;
+        const double effective = count <= half ? as : as * ((half - (count - half)) + 1.7 * (count - half)) / count;
+        const double crack = 1.1428571428571429e-5 * steel * std::sqrt(0.1 * d / (effective / (200 * a)));
+        return count <= fit && steel <= 1800 && concrete <= 118 && crack <= 0.25;
+    };
+    double common = 1e300, ownLargest = 0;
+    for (int element : {1, 2}) {
+        double own = 1e300;
+        for (double d : kDiameters) {
+            const int least = static_cast<int>(0.0015 * b * h / (pi * d * d / 400) + 0.5);
+            for (int count = 1; count < 100; ++count)
+                if (carries(element, d, count)) {
+                    own = std::min(own, std::max(count, least) * pi * d * d / 4);
+                    break;
+                }
+        }
+        ownLargest = std::max(ownLargest, own);
+    }
+    for (double d : kDiameters) {
+        const int least = static_cast<int>(0.0015 * b * h / (pi * d * d / 400) + 0.5);
+        for (int count = std::max(least, 1); count < 100; ++count)
+            if (carries(1, d, count) && carries(2, d, count)) {
+                common = std::min(common, count * pi * d * d / 4);
+                break;
+            }
+    }
+    EXPECT_NEAR(ownLargest, 8 * pi * 400 / 4, 1e-6);
+    EXPECT_FALSE(carries(1, 20, 8));
+    EXPECT_GT(common, ownLargest);
+    // ".abs" line 2: the lower faces of the top slab, fill factor 1.
+    const std::string areas = project.Bytes(".abs");
+    const size_t line2 = areas.find('\n') + 1;
+    EXPECT_EQ(std::strtod(areas.c_str() + line2, nullptr), std::floor(common + 0.5));
+    // The report gives the diameter and count the face is drawn with.
+    const std::vector<std::string> report = ReportLines();
+    const std::string heading = "第1个控制截面下缘/墙内侧 受力筋 ";
+    const auto drawn = std::find_if(report.begin(), report.end(),
+                                    [&](const std::string& l) { return l.rfind(heading, 0) == 0; });
+    ASSERT_NE(drawn, report.end());
+    double d = 0, area = 0;
+    int count = 0;
+    ASSERT_EQ(std::sscanf(drawn->c_str() + heading.size(), "%lfmm %d根 %lf(mm2)", &d, &count, &area), 3) << *drawn;
+    EXPECT_TRUE(carries(1, d, count));
+    EXPECT_TRUE(carries(2, d, count));
+    EXPECT_NEAR(area, common, 0.006);
 }
 
 // The overstressed face in the report: every diameter shows 10^8 MPa in
@@ -683,6 +922,46 @@ TEST(ControlSectionDesign, MissingInputs) {
     }
 }
 
+// A record file that stands but ends before the records the stage needs
+// (empty, cut within a record, or short of whole records) is damaged, not
+// missing: the stage stops naming the file at the first record it lacks,
+// with how many it holds and needs, before any result file exists. Once
+// each was reported as "缺少数据文件dgrw7" (a missing file).
+TEST(ControlSectionDesign, CutRecordFilesAreDamaged) {
+    struct Case {
+        const char* file;
+        int wordsPerRecord;
+        double keptRecords;   // whole records kept, .5 a half record more
+    };
+    // The frame's control sections take more than one combination record,
+    // and one block of four envelope records.
+    const Case cases[] = {{"dgrw7", kCombinationRecordWords, 0}, {"dgrw7", kCombinationRecordWords, 0.5},
+                          {"dgrw7", kCombinationRecordWords, 1},
+                          {"dgrw6", 4221, 0}, {"dgrw6", 4221, 3.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.keptRecords));
+        TempProject project(1);
+        UniformFrame(1, 1).Write();
+        WriteBarDiameters();
+        EnvelopeRecordsFile().Write();
+        std::string bytes;
+        ASSERT_TRUE(platform::ReadBinaryFile(c.file, bytes));
+        ASSERT_TRUE(platform::WriteBinaryFile(
+            c.file, bytes.substr(0, static_cast<size_t>(c.keptRecords * c.wordsPerRecord) * sizeof(double))));
+        const int whole = static_cast<int>(c.keptRecords);
+        platform::HeadlessHost host;
+        host.Script("message " + platform::ScriptQuote(RefusedLine(c.file, whole + 1)) + "\n");
+        CFemModel model = StageModel(1);
+        EXPECT_EQ(model.DesignControlSections(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_NE(host.Messages()[0].find(platform::StrFormat("文件只有%d条完整的记录，应有", whole)), std::string::npos)
+            << host.Messages()[0];
+        EXPECT_FALSE(project.Exists("dgaga.abs"));
+        EXPECT_FALSE(project.Exists(".abs"));
+    }
+}
+
 // An envelope force that is no finite number stops the stage with "dgrw6"
 // and its record (1 to 4) before any result file exists.
 TEST(ControlSectionDesign, DamagedEnvelopeRecords) {
@@ -718,7 +997,7 @@ TEST(ControlSectionDesign, DamagedCombinationRecords) {
         EnvelopeRecordsFile().Write();
         std::string bytes;
         ASSERT_TRUE(platform::ReadBinaryFile("dgrw7", bytes));
-        std::memcpy(&bytes[static_cast<size_t>(record - 1) * 1281 * sizeof(double)], &bad[record - 1], sizeof(double));
+        std::memcpy(&bytes[static_cast<size_t>(record - 1) * kCombinationRecordWords * sizeof(double)], &bad[record - 1], sizeof(double));
         ASSERT_TRUE(platform::WriteBinaryFile("dgrw7", bytes));
         platform::HeadlessHost host;
         host.Script("message " + platform::ScriptQuote(RefusedLine("dgrw7", record)) + "\n");

@@ -102,31 +102,38 @@ public:
 
     // A component of the combination of record k, group g and subset t
     // (t >= 1: a way of loading the spans' road; subset 0 is the envelope
-    // itself) at a position; the other components of that combination are 0.
-    void SetCombination(int record, int position, int group, int subset, EnvelopeComponent c, double value) {
-        m_combinations.push_back({record, position, group, subset, c, value});
+    // itself) at a position, with the train on the top slab (placement 0)
+    // or without it (1); the other components of that combination are 0.
+    void SetCombination(int record, int position, int group, int subset, EnvelopeComponent c, double value,
+                        int placement = 0) {
+        m_combinations.push_back({record, position, group, placement, subset, c, value});
         while (m_subsets <= subset) m_subsets *= 2;
     }
 
     // Little-endian IEEE doubles whatever the host. Beside the envelopes,
     // the combinations "dgrw7": a frame whose envelopes are its only
     // combinations unless the test set more (subset 0, none of the road
-    // loaded, each record and group as the envelope gives it).
+    // loaded, with and without the train, each record and group as the
+    // envelope gives it).
     void Write() const {
         platform::WriteBinaryFile("dgrw6", Bytes(m_reals));
-        constexpr int kWords = 1281, kSubsets = 16;
-        auto word = [](int k, int g, int t, int c) { return 1 + (((k - 1) * 2 + (g - 1)) * kSubsets + t) * 10 + c; };
+        constexpr int kWords = 2561, kSubsets = 16;
+        auto word = [](int k, int g, int p, int t, int c) {
+            return 1 + ((((k - 1) * 2 + (g - 1)) * 2 + p) * kSubsets + t) * 10 + c;
+        };
         std::vector<double> combinations(200 * kWords, 0.0);
         for (int e = 1; e <= 200; ++e) {
             double* words = &combinations[(e - 1) * kWords];
             words[0] = m_subsets;
             for (int k = 1; k <= 4; ++k)
                 for (int g = 1; g <= 2; ++g)
-                    for (int c = 0; c < 10; ++c)
-                        words[word(k, g, 0, c)] = m_reals[(k - 1) * kReals + 21 * e + 10 * (g - 1) + c + 1];
+                    for (int p = 0; p < 2; ++p)
+                        for (int c = 0; c < 10; ++c)
+                            words[word(k, g, p, 0, c)] = m_reals[(k - 1) * kReals + 21 * e + 10 * (g - 1) + c + 1];
         }
         for (const Combination& c : m_combinations)
-            combinations[(c.position - 1) * kWords + word(c.record, c.group, c.subset, c.component)] = c.value;
+            combinations[(c.position - 1) * kWords + word(c.record, c.group, c.placement, c.subset, c.component)] =
+                c.value;
         platform::WriteBinaryFile("dgrw7", Bytes(combinations));
     }
 
@@ -145,7 +152,7 @@ public:
 
 private:
     struct Combination {
-        int record, position, group, subset;
+        int record, position, group, placement, subset;
         EnvelopeComponent component;
         double value;
     };

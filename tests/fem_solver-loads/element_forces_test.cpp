@@ -142,11 +142,9 @@ TEST(ElementForces, ResultantsOfExactFieldsByHand) {
         RunStage7(c.field, 0.0);
         const std::vector<double> plate = Record("dgrw3", 6, c.element);
         const std::vector<double> membrane = Record("dgrw4", 5, c.element);
-        // The elements place their far corners 0.00001 m off (a shift of
-        // a few millionths of their size); the fields are met to that.
-        for (int i = 0; i < 6; ++i) EXPECT_NEAR(plate[i], c.plate[i], 1e-3 * kD * k) << "plate value " << i + 1;
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(plate[i], c.plate[i], 1e-9 * kD * k) << "plate value " << i + 1;
         for (int i = 0; i < 4; ++i)
-            EXPECT_NEAR(membrane[i + 1], c.membrane[i], 1e-3 * kEm * eps) << "membrane value " << i + 1;
+            EXPECT_NEAR(membrane[i + 1], c.membrane[i], 1e-9 * kEm * eps) << "membrane value " << i + 1;
     }
 }
 
@@ -369,13 +367,16 @@ TEST(ElementForces, SymmetricFrameGivesSymmetricForces) {
             for (int i = 0; i < 6; ++i) q[i + 1] = b[i];
             const bool slab = frame.Element(e).type != 3;
             CFemModel::OrientForces(slab ? 1 : 2, 1, q.data(), 2);
-            // Both elements carry the 0.00001 m shift, turned round.
-            const double size = 1e-4 * (1 + *std::max_element(a.begin(), a.end(), [](double u, double v) {
+            // An element is the same whichever way round it is met: the
+            // images agree to the rounding of a skew mesh's coordinates in
+            // the work files. (Once every element leaned 0.00001 m, one
+            // way in the frame and the other in its image.)
+            const double size = 1e-6 * (1 + *std::max_element(a.begin(), a.end(), [](double u, double v) {
                                     return std::fabs(u) < std::fabs(v);
                                 }));
             for (int i = 0; i < 6; ++i) EXPECT_NEAR(q[i + 1], a[i], std::fabs(size)) << e << "/" << i + 1;
             const std::vector<double> na = Record("dgrw4", 5, e), nb = Record("dgrw4", 5, mirror);
-            const double nsize = 1e-4 * (1 + std::max({std::fabs(na[1]), std::fabs(na[2]), std::fabs(na[3])}));
+            const double nsize = 1e-6 * (1 + std::max({std::fabs(na[1]), std::fabs(na[2]), std::fabs(na[3])}));
             for (int i = 1; i < 5; ++i)
                 EXPECT_NEAR(nb[i], (!slab && i >= 3 ? -1 : 1) * na[i], nsize) << e << "/N" << i;
         }

@@ -106,13 +106,14 @@ Envelope ReadEnvelope(int record, int r) {
     return e;
 }
 
-// Component i of record k, group g and subset t of the combinations of
-// pair r ("dgrw7"); word 0 of the record, the number of subsets, for i = 0.
-double Combination(int r, int k, int g, int t, int i) {
+// Component i of record k, group g, placement p (0 with the train on the
+// top slab, 1 without it) and subset t of the combinations of pair r
+// ("dgrw7"); word 0 of the record, the number of subsets, for i = 0.
+double Combination(int r, int k, int g, int t, int i, int p = 0) {
     std::string bytes;
     platform::ReadBinaryFile("dgrw7", bytes);
-    const size_t word = i == 0 ? 0 : 1 + (((k - 1) * 2 + (g - 1)) * 16 + t) * 10 + (i - 1);
-    const size_t at = (static_cast<size_t>(r - 1) * 1281 + word) * sizeof(double);
+    const size_t word = i == 0 ? 0 : 1 + ((((k - 1) * 2 + (g - 1)) * 2 + p) * 16 + t) * 10 + (i - 1);
+    const size_t at = (static_cast<size_t>(r - 1) * 2561 + word) * sizeof(double);
     double value = std::nan("");
     if (bytes.size() >= at + sizeof value) std::memcpy(&value, bytes.data() + at, sizeof value);
     return value;
@@ -360,9 +361,10 @@ TEST(LiveLoadEnvelopes, CombinationWithFixedCasesByHand) {
                 EXPECT_NEAR(more.largest[i], g1 + braking + T, 1e-9);
                 EXPECT_NEAR(more.smallest[i], g2 - T, 1e-9);
             } else {
-                // The traffic joins a group only where it has its sign.
-                g1 = fixed + (traffic[i] * fixed > 0 ? traffic[i] : 0.0);
-                g2 = g1;
+                // The road loaded or empty: group 1 the larger, group 2
+                // the smaller of the two.
+                g1 = fixed + std::max(traffic[i], 0.0);
+                g2 = fixed + std::min(traffic[i], 0.0);
                 const double lower = i == 7 || i == 8 ? g2 + T : g2 - T;
                 EXPECT_NEAR(more.largest[i], g1 + braking + T, 1e-9);
                 EXPECT_NEAR(more.smallest[i], lower, 1e-9);
@@ -371,7 +373,9 @@ TEST(LiveLoadEnvelopes, CombinationWithFixedCasesByHand) {
             EXPECT_NEAR(main.smallest[i], g2, 1e-9);
             // The combinations behind the groups: the road empty, then
             // loaded, each with its own twist; with the additional forces
-            // in the record after.
+            // in the record after. Without the train the same, without
+            // braking: the temperature alone, up in group 1 and down in
+            // group 2 (an axial force always in tension).
             for (int t = 0; t < 2; ++t) {
                 const double sum = fixed + (t == 1 ? traffic[i] : 0.0);
                 const bool twist = i == 3 || i == 4 || i == 9 || i == 10;
@@ -381,6 +385,12 @@ TEST(LiveLoadEnvelopes, CombinationWithFixedCasesByHand) {
                 EXPECT_NEAR(Combination(1, 2 * pass - 1, 2, t, i), c2, 1e-9) << "subset " << t;
                 EXPECT_NEAR(Combination(1, 2 * pass, 1, t, i), c1 + (c1 >= 0 || !twist ? 1 : -1) * (braking + T), 1e-9)
                     << "subset " << t;
+                EXPECT_NEAR(Combination(1, 2 * pass - 1, 1, t, i, 1), c1, 1e-9) << "no train, subset " << t;
+                EXPECT_NEAR(Combination(1, 2 * pass - 1, 2, t, i, 1), c2, 1e-9) << "no train, subset " << t;
+                EXPECT_NEAR(Combination(1, 2 * pass, 1, t, i, 1), c1 + (c1 >= 0 || !twist ? 1 : -1) * T, 1e-9)
+                    << "no train, subset " << t;
+                const double down = twist ? c2 - T : (i == 7 || i == 8 ? c2 + T : c2 - T);
+                EXPECT_NEAR(Combination(1, 2 * pass, 2, t, i, 1), down, 1e-9) << "no train, subset " << t;
             }
         }
     }
@@ -389,11 +399,14 @@ TEST(LiveLoadEnvelopes, CombinationWithFixedCasesByHand) {
 
 // Two spans, each span's road a case of its own (cases 1 and 7), one
 // pulling a component up by 3, the other down by 3, over a dead load of 1.
-// Summed, the two would cancel the twist to the dead load's 1; but either
-// span may stand empty, so the twist is the largest over the four ways of
-// loading the road: 4 with the first span alone. Components taken by sign
-// add the span that has the group's sign. Every way of loading is written
-// out as a combination of its own.
+// Either span may stand empty, so the four ways of loading the road give
+// 1, 4, -2 and 1: group 1 takes the largest, 4, and group 2 the smallest,
+// -2, of every component taken by sign, worked here by going through the
+// subsets. Once group 2 added the span whose sign the group had before
+// the road (the dead load's): 4, the largest. Summed, the two would cancel
+// the twist to the dead load's 1; the twist is the largest magnitude over
+// the subsets, 4 with the first span alone. Every way of loading is
+// written out as a combination of its own.
 TEST(LiveLoadEnvelopes, EachSpansRoadLoadedOrEmpty) {
     TempProject project(2);
     const int spans = g_spanCount;
@@ -420,13 +433,19 @@ TEST(LiveLoadEnvelopes, EachSpansRoadLoadedOrEmpty) {
     for (int i = 1; i <= 10; ++i) {
         SCOPED_TRACE("component " + std::to_string(i));
         const bool twist = i == 3 || i == 4 || i == 9 || i == 10;
-        EXPECT_NEAR(main.largest[i], 4.0, 1e-12);
-        EXPECT_NEAR(main.smallest[i], twist ? -4.0 : 4.0, 1e-12);
+        double largest = -1e9, smallest = 1e9, magnitude = 0.0;
         for (int t = 0; t < 4; ++t) {
             const double sum = 1.0 + (t & 1 ? 3.0 : 0.0) + (t & 2 ? -3.0 : 0.0);
-            EXPECT_NEAR(Combination(1, 1, 1, t, i), twist ? std::fabs(sum) : sum, 1e-12) << "subset " << t;
-            EXPECT_NEAR(Combination(1, 1, 2, t, i), twist ? -std::fabs(sum) : sum, 1e-12) << "subset " << t;
+            largest = std::max(largest, sum);
+            smallest = std::min(smallest, sum);
+            magnitude = std::max(magnitude, std::fabs(sum));
+            for (int p = 0; p < 2; ++p) {
+                EXPECT_NEAR(Combination(1, 1, 1, t, i, p), twist ? std::fabs(sum) : sum, 1e-12) << "subset " << t;
+                EXPECT_NEAR(Combination(1, 1, 2, t, i, p), twist ? -std::fabs(sum) : sum, 1e-12) << "subset " << t;
+            }
         }
+        EXPECT_NEAR(main.largest[i], twist ? magnitude : largest, 1e-12);
+        EXPECT_NEAR(main.smallest[i], twist ? -magnitude : smallest, 1e-12);
     }
     EXPECT_EQ(Combination(1, 1, 1, 0, 0), 4.0);
 }

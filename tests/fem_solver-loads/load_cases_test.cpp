@@ -290,13 +290,14 @@ TEST(LoadCases, SymmetricFrameGivesSymmetricLoads) {
         frame.WriteLoadFiles();
         const std::vector<std::vector<double>> loads = RunStage5(frame);
         const double sign[7] = {0, -1, -1, 1, 1, -1, -1};
-        // The 0.00001 m shift that every element carries turns round with
-        // the element; it shows in the membrane loads of shrinkage at the
-        // size of the shift over the element width.
+        // An element is the same whichever way round it is met: the images
+        // agree to the 0.01 mm the node file keeps of a skew mesh. (Once
+        // every element leaned 0.00001 m, one way in the frame and the
+        // other in its image: the shrinkage loads differed by 1e-4.)
         const struct {
             int index;
             double relative;
-        } cases[] = {{0, 1e-6}, {1, 1e-6}, {3, 1e-4}};
+        } cases[] = {{0, 1e-6}, {1, 1e-6}, {3, 1e-6}};
         for (const auto& c : cases) {
             SCOPED_TRACE("case " + std::to_string(c.index + 1));
             const std::vector<double>& load = loads[c.index];

@@ -54,6 +54,13 @@ const ProjectData kFourSpanLargest{
     "1,1,1,2,2,1.25,1,2,1,2,0.00,0.00,0.00\n",
     "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n1.71,0.00\n0,0.00,0,0.00\n", "6,5,8,10"};
 
+// The four-span example as bundled: the mesh of the dialog's defaults, and
+// a road of its own under the side spans.
+const ProjectData kFourSpanExample{
+    4, "75,090.00,10000,30000,6000\n700,800,700,600,600,8000,7000\n500,250,500,250,0,0\n100,100,40,Y,Q,Z0\n",
+    "1,1,1,2,2,1.25,1,2,1,2,0.00,0.00,0.00\n",
+    "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n0,10,0.00,0.00,0.00\n1.71,0.68\n0,0.00,0,0.00\n", nullptr};
+
 // The project's data files in a temporary folder, made the current one
 // while the benchmark runs; removed afterwards.
 class BenchProject {
@@ -131,10 +138,12 @@ void DesignStage(benchmark::State& state, const ProjectData& data) {
 void OneSpanExample(benchmark::State& state) { RunAnalysis(state, kOneSpan); }
 void FourSpanLargestMesh(benchmark::State& state) { RunAnalysis(state, kFourSpanLargest); }
 void FourSpanLargestMeshStage10(benchmark::State& state) { DesignStage(state, kFourSpanLargest); }
+void FourSpanExampleStage10(benchmark::State& state) { DesignStage(state, kFourSpanExample); }
 
 BENCHMARK(OneSpanExample)->Unit(benchmark::kMillisecond);
 BENCHMARK(FourSpanLargestMesh)->Unit(benchmark::kMillisecond);
 BENCHMARK(FourSpanLargestMeshStage10)->Unit(benchmark::kMillisecond);
+BENCHMARK(FourSpanExampleStage10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

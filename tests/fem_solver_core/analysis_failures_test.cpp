@@ -106,7 +106,7 @@ TEST_F(AnalysisFailures, AFailedRunKeepsTheEarlierResults) {
     ASSERT_TRUE(platform::WriteTextFile("DS16", ds16));
     // The stop names what to change: the top slab's thickness, by its label.
     Run(std::string("上缘第1个控制截面的第1个单元的") + "受力筋应力超过容许应力！\n\n请核查数据\n\n" +
-        "该截面为顶板第2排单元，单元厚 80 cm。第1组内力（主力）下，最粗的 40 mm 钢筋 18 根时钢筋应力 3.82 MPa > "
+        "该截面为顶板第2排单元，单元厚 80 cm。第1组内力（主力）下，最粗的 40 mm 钢筋 18 根时钢筋应力 4.12 MPa > "
         "容许应力 0.10 MPa。\n请在“结构尺寸数据”中加大“框架顶板厚(D1)”，或核查荷载、材料数据。");
     expectEarlier();
     EXPECT_TRUE(project.Exists("wdg10"));
@@ -490,7 +490,7 @@ TEST_F(AnalysisFailures, EveryStageRefusesABlockTableItsBlocksCannotHold) {
         std::istringstream in(table);
         for (long long v = 0; in >> v;) values.push_back(v);
     }
-    const int equations = 666, blocks = 10, nodes = 130, capacity = 4224;
+    const int equations = 667, blocks = 10, nodes = 130, capacity = 4224;
     ASSERT_EQ(values.size(), 2u + 3 * blocks + nodes);
     ASSERT_EQ(values[0], equations);
     ASSERT_EQ(values[1], blocks);
@@ -500,10 +500,11 @@ TEST_F(AnalysisFailures, EveryStageRefusesABlockTableItsBlocksCannotHold) {
     auto lastNode = [&](int b) { return 1 + blocks + nodes + b; };
     auto lastAddress = [&](int b) { return 1 + 2 * blocks + nodes + b; };
     // Block 1: equations 1 to 105 of nodes 1 to 20, addresses 1 to 4089;
-    // block 2: 70 equations, addresses up to 8074; block 10: 6 equations.
+    // block 2: 70 equations, addresses up to 8074; block 10: 12 equations.
     ASSERT_EQ(values[count(1)], 105);
     ASSERT_EQ(values[count(2)], 70);
-    ASSERT_EQ(values[count(blocks)], 6);
+    ASSERT_EQ(values[count(blocks)], 12);
+    ASSERT_EQ(values[lastAddress(blocks)], 36649);
     ASSERT_EQ(values[lastEquationOf(19)], 100);
     ASSERT_EQ(values[lastNode(1)], 20);
     ASSERT_EQ(values[lastAddress(1)], 4089);
@@ -546,7 +547,7 @@ TEST_F(AnalysisFailures, EveryStageRefusesABlockTableItsBlocksCannotHold) {
          {{lastAddress(1), 3000}}, capacity, lastAddress(1), &assembly},
         {"a jump of the last addresses beyond the capacity", {{lastAddress(2), 4089 + capacity - 70 + 1}}, capacity,
          lastAddress(2), &assembly},
-        {"a last address past the block's last diagonal", {{lastAddress(blocks), 36536}}, capacity,
+        {"a last address past the block's last diagonal", {{lastAddress(blocks), 36650}}, capacity,
          lastAddress(blocks), &assembly},
     };
     const char* const kWritten[] = {"dgesk", "dgesb", "dgeba", "dgrw2"};

@@ -183,13 +183,13 @@ TEST_F(StageOne, TablesOfASmallFrame) {
         }
 
         // Freedoms: a slab-only node loses its rotation about z, a wall-only
-        // node its rotation about y, a junction keeps all six; then the four
+        // node its rotation about y, a junction keeps all six; then the three
         // supports.
         const std::vector<int> flags = Table("dgaoa22", 4200);
         const std::vector<CMeshStrip>& bottom = model.members[1].strips;
         const int P = bottom[0].firstNode + 2, Q = bottom.back().elements[0].corners[1].number;
         const int U = bottom[2].firstNode + 1;
-        const std::set<int> supports = {6 * P - 5, 6 * Q - 5, 6 * U - 5, 6 * U - 4};
+        const std::set<int> supports = {6 * P - 5, 6 * Q - 5, 6 * U - 4};
         int equations = 0;
         for (int n = 1; n <= 36; ++n) {
             const bool slab = membersOfNode[n].count(0) > 0, wall = membersOfNode[n].count(2) > 0;
@@ -203,8 +203,8 @@ TEST_F(StageOne, TablesOfASmallFrame) {
             }
         }
         for (int f = 6 * 36 + 1; f <= 4200; ++f) ASSERT_EQ(flags[f], 0);
-        // 36 x 6 freedoms less 18 slab-only and 6 wall-only rotations and 4 supports.
-        EXPECT_EQ(equations, 216 - 18 - 6 - 4);
+        // 36 x 6 freedoms less 18 slab-only and 6 wall-only rotations and 3 supports.
+        EXPECT_EQ(equations, 216 - 18 - 6 - 3);
 
         // Columns: every equation of node F reaches the first equation of the
         // lowest node that shares an element with F.

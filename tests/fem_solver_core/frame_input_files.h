@@ -85,7 +85,7 @@ inline void WriteFrameInputFiles(const CFemModel& model, int blockCapacity = 422
     write("DS5", "3" + representatives);
 
     // Junctions: the slab rows on the wall axes. Supports: x at two
-    // opposite corners of the bottom slab, x and y at its centre.
+    // opposite corners of the bottom slab, y at its centre.
     std::vector<int> junctions;
     for (int m = 0; m < 2; ++m) {
         const std::vector<CMeshStrip>& strips = model.members[m].strips;
@@ -104,6 +104,6 @@ inline void WriteFrameInputFiles(const CFemModel& model, int blockCapacity = 422
     const int P = bottom[0].firstNode + n;
     const int Q = bottom.back().elements[0].corners[1].number;
     const int U = bottom[bottom.size() / 2].firstNode + (n + 1) / 2;
-    ds1 += platform::StrFormat("4,%d,%d,%d,%d", 6 * P - 5, 6 * Q - 5, 6 * U - 5, 6 * U - 4);
+    ds1 += platform::StrFormat("3,%d,%d,%d", 6 * P - 5, 6 * Q - 5, 6 * U - 4);
     write("DS1", ds1);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "fem/fem_model.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
@@ -213,8 +214,10 @@ TEST(SolverInputCases, UnwritableFileIsNamed) {
         project.Remove("DS4");
         project.Block(c.blocked);
         platform::HeadlessHost host;
-        host.Script("message " + platform::ScriptQuote(platform::StrFormat(
-                                     kInputFilesNotWritten, (project.Base() + "/" + c.blocked).c_str())) +
+        host.Script("message " +
+                    platform::ScriptQuote(platform::StrFormat(kInputFilesNotWritten,
+                                                              (project.Base() + "/" + c.blocked).c_str()) +
+                                          "\n" + kDataFileIsFolder) +
                     "\n");
         EXPECT_FALSE(model.GenerateMesh(c.reset));
         EXPECT_TRUE(host.Finished()) << host.Error();

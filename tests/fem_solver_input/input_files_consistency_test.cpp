@@ -205,21 +205,30 @@ TEST(SolverInputConsistency, SupportsAndLoads) {
             for (int node : place.corners) membersOfNode[node].insert(place.member);
 
         const std::vector<int> ds1 = FileIntegers("DS1");
-        ASSERT_EQ(ds1.size(), 2u * (s + 1) * N + 6);
+        ASSERT_EQ(ds1.size(), 2u * (s + 1) * N + 5);
         ASSERT_EQ(ds1[0], 2 * (s + 1) * N);
         for (int i = 1; i <= ds1[0]; ++i) {
             const std::set<int>& on = membersOfNode[ds1[i]];
             EXPECT_TRUE(on.count(0) || on.count(1)) << "node " << ds1[i];
             EXPECT_TRUE(*on.rbegin() >= 2) << "node " << ds1[i] << " is on no wall";
         }
+        // Three supports for the three motions in the plane: x, x, y.
         const int* support = &ds1[1 + ds1[0]];
-        EXPECT_EQ(support[0], 4);
-        for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(support[0], 3);
+        for (int i = 1; i <= 3; ++i) {
             const int node = (support[i] + 5) / 6;
             EXPECT_TRUE(membersOfNode[node].count(1)) << "support on node " << node;
-            EXPECT_EQ(support[i] - (6 * node - 5), i == 4 ? 1 : 0);
+            EXPECT_EQ(support[i] - (6 * node - 5), i == 3 ? 1 : 0);
         }
-        // The in-plane hold at the bottom slab's centre.
+        // x at two corners of the bottom slab that the half-turn about the
+        // frame's centre carries onto each other, so that a frame and its
+        // mirror image are held alike.
+        const NodeCoord& p = m.nodes[(support[1] + 5) / 6 - 1];
+        const NodeCoord& q = m.nodes[(support[2] + 5) / 6 - 1];
+        EXPECT_NEAR(p.x + q.x, 2 * frame.centre.x, 1e-9);
+        EXPECT_NEAR(p.y + q.y, 2 * frame.centre.y, 1e-9);
+        EXPECT_GT(std::fabs(p.y - q.y), 1.0);
+        // y at the bottom slab's centre.
         const NodeCoord& centre = m.nodes[(support[3] + 5) / 6 - 1];
         EXPECT_NEAR(centre.x, frame.centre.x, 1e-9);
         EXPECT_NEAR(centre.y, frame.centre.y, 1e-9);

@@ -47,11 +47,16 @@ TEST_F(GeneralDrawingCommands, EditThenDraw) {
     EXPECT_EQ(std::count(stored.begin(), stored.end(), '\n'), 7);
     EXPECT_NE(stored.find("\r\n        1,7400.0000,"), std::string::npos);   // one span of 7.4 m
 
-    // The dialog's widths give a box of 5 m where B is 12 m: said, then drawn.
-    Run("command ID_GENERAL_DRAWING\nmessage \"概图数据的宽度与结构尺寸数据不符*5000 mm*12000 mm*\" yes\n"
-        "message " + ScriptText(zum::general_drawing::kOpenDrawingQuestion) + " yes\n");
+    // A new project's widths give the box of B = 12 m: drawn at once.
+    Run("command ID_GENERAL_DRAWING\nmessage " + ScriptText(zum::general_drawing::kOpenDrawingQuestion) + " no\n");
     const std::string drawing = GeneralDrawingBaseName() + ".dxf";
     EXPECT_TRUE(platform::FileExists(drawing));
+
+    // The stored widths stay; edited to a box of 5 m where B is 12 m, they
+    // are said, then drawn.
+    Run("command ID_EDIT_GENERAL_DRAWING\ndialog 205\nexpect 1015 11000\nset 1015 4000\nok\n");
+    Run("command ID_GENERAL_DRAWING\nmessage \"概图数据的宽度与结构尺寸数据不符*5000 mm*12000 mm*\" yes\n"
+        "message " + ScriptText(zum::general_drawing::kOpenDrawingQuestion) + " yes\n");
     Run("expect-log " + ScriptText("open: " + drawing) + "\n");
 }
 

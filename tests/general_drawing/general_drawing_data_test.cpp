@@ -109,7 +109,7 @@ TEST(GeneralDrawingData, RoundingOfTheDerivedMembers) {
     };
     for (const Case c : {Case{0.4999996, 500}, Case{0.4996, 499}, Case{1.2, 1200}, Case{0.95, 950}}) {
         CProjectSummary s = Summary(1, 90, 9, 0, 0.8, 0);
-        s.railToSlabAxis = c.metres;
+        s.railToSlabAxis = c.metres + 0.4;
         s.B3 = c.metres;
         GeneralDrawingData d;
         DeriveBoxMembers(s, d);
@@ -129,6 +129,61 @@ TEST(GeneralDrawingData, RoundingOfTheDerivedMembers) {
         EXPECT_NEAR(d.m1, c.m, 1e-12) << c.run << "/" << c.height;
         EXPECT_NEAR(d.m2, c.m, 1e-12);
         EXPECT_TRUE(std::isfinite(d.m1));
+    }
+}
+
+// d1 is the rail bottom over the box top; the material data give it over
+// the top slab's axis, which lies half the slab lower: 2.9 m over the axis
+// of an 800 mm slab is 2.5 m of cover. A rail on the box top has none.
+TEST(GeneralDrawingData, RailOverTheBoxTop) {
+    struct Case {
+        double railToSlabAxis, D1, d1;
+    };
+    for (const Case c : {Case{2.9, 0.8, 2500}, Case{0.95, 0.7, 600}, Case{0.4, 0.8, 0}, Case{1.0, 1.5, 250}}) {
+        CProjectSummary s = Summary(1, 90, 9, 0, 0.8, 0);
+        s.railToSlabAxis = c.railToSlabAxis;
+        s.D1 = c.D1;
+        GeneralDrawingData d;
+        DeriveBoxMembers(s, d);
+        EXPECT_EQ(d.d1, c.d1) << c.railToSlabAxis << " over the axis of " << c.D1;
+        EXPECT_EQ(d.d2, c.D1 * 1000);
+    }
+}
+
+// A new project's widths give the structure data's box: w3 takes what w1,
+// w2 and the cantilever slabs leave of B (w1 + w2 + w3 - w9 - w10 = B for
+// a jacked box, w1 + w2 + w3 = B otherwise), so that the general
+// arrangement asks no question about them. Where w1 and w2 alone exceed
+// the box they share it; without structure data nothing changes.
+TEST(GeneralDrawingData, NewWidthsFromB) {
+    struct Case {
+        double B;  // metres; 0: no structure data
+        int f1;
+        double w1, w2, w3;
+    };
+    const Case cases[] = {
+        {12.0, 1, 3000, 3000, 11000},
+        {12.0, 0, 3000, 3000, 6000},
+        {1.0, 1, 3000, 3000, 0},
+        {4.0, 0, 2000, 2000, 0},
+        {7.2345, 1, 3000, 3000, 6234.5},
+        {0, 1, 3000, 3000, 4000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "B " << c.B << " f1 " << c.f1);
+        CProjectSummary s = Summary(1, 90, 9, 0, 0.8, 0);
+        s.m_valid = c.B > 0 ? 1 : 0;
+        s.B = c.B;
+        GeneralDrawingData d = zum::general_drawing::GeneralDrawingDefaults();
+        d.f1 = c.f1;
+        zum::general_drawing::StartWidthsFromB(s, d);
+        EXPECT_EQ(d.w1, c.w1);
+        EXPECT_EQ(d.w2, c.w2);
+        EXPECT_DOUBLE_EQ(d.w3, c.w3);
+        if (c.B > 0) {
+            EXPECT_NEAR(zum::general_drawing::BoxLengthOfWidths(d), c.B * 1000, 1e-9);
+            EXPECT_EQ(zum::general_drawing::WidthsDisagreeWithB(d, s), "");
+        }
     }
 }
 

@@ -41,19 +41,21 @@ protected:
 const char* const kDerivedBox =
     "expect 1167 90\nexpect 1016 3\nexpect 1018 8900\nexpect 1019 9400\nexpect 1020 5300\n"
     "expect 1021 800\nexpect 1022 900\nexpect 1023 800\nexpect 1024 600\nexpect 1025 200\nexpect 1026 3\n"
-    "expect 1027 180\nexpect 1028 2.778\nexpect 1029 150\nexpect 1030 400\nexpect 1012 950\n";
+    "expect 1027 180\nexpect 1028 2.778\nexpect 1029 150\nexpect 1030 400\nexpect 1012 550\n";
 
 }  // namespace
 
 // Without "zum.GT": the defaults of a jacked box with the cutting edge on the
-// right, the box derived from the structure data; derived and hidden inputs
-// cannot be edited.
+// right, the box derived from the structure data, and the outer lines 11 m
+// apart, so that with the shoulders (3 m each) less the cantilever slabs
+// (3 m and 2 m) the widths give the box of B = 12 m; derived and hidden
+// inputs cannot be edited.
 TEST_F(GeneralDrawingDlgTest, NewProjectShowsDefaultsAndTheDerivedBox) {
     CGeneralDrawingDlg dlg;
     const std::string script =
         std::string(kDerivedBox) +
         "expect-caption 概图\nexpect 1166 4000\nexpect 1165 4500\nexpect 1164 4500\nexpect 1170 3000\n"
-        "expect 1014 3000\nexpect 1015 4000\nexpect 1035 500\nexpect 1171 1.5\nexpect 1073 0.4\nexpect 1032 3000\n"
+        "expect 1014 3000\nexpect 1015 11000\nexpect 1035 500\nexpect 1171 1.5\nexpect 1073 0.4\nexpect 1032 3000\n"
         "expect 1034 3500\nexpect 1039 2500\nexpect 1041 1200\nexpect 1037 300\nexpect 1038 100\nexpect 1042 3000\n"
         "expect 1043 250\nexpect 1044 500\nexpect 1045 2000\nexpect 1046 200\nexpect 1047 400\nexpect 1050 100\n"
         "expect-check 1000 1\nexpect-check 1003 0\nexpect-check 1051 1\nexpect-check 1070 1\nexpect-check 1071 0\n"
@@ -68,6 +70,7 @@ TEST_F(GeneralDrawingDlgTest, NewProjectShowsDefaultsAndTheDerivedBox) {
     EXPECT_EQ(d.a2, 15);
     EXPECT_EQ(d.n1, 3);
     EXPECT_EQ(d.l2, 9400);
+    EXPECT_EQ(zum::general_drawing::WidthsDisagreeWithB(d, CProjectSummary()), "");
     EXPECT_EQ(d.f1, 1);
     EXPECT_EQ(d.f2, 1);
     EXPECT_EQ(d.wingMode, 0);
@@ -76,7 +79,8 @@ TEST_F(GeneralDrawingDlgTest, NewProjectShowsDefaultsAndTheDerivedBox) {
 }
 
 // An existing "zum.GT" fills the dialog, except the box members, which the
-// structure data give again; the stored scale index is replaced by 1.
+// structure data give again; the stored scale index is replaced by 1. The
+// widths stay the engineer's, even where they do not give B.
 TEST_F(GeneralDrawingDlgTest, ReadsTheStoredDataAndDerivesTheBoxAgain) {
     GeneralDrawingData stored = zum::general_drawing::GeneralDrawingDefaults();
     stored.f1 = 0;
@@ -96,7 +100,7 @@ TEST_F(GeneralDrawingDlgTest, ReadsTheStoredDataAndDerivesTheBoxAgain) {
 
     CGeneralDrawingDlg dlg;
     const std::string script = std::string(kDerivedBox) +
-                               "expect 1166 3700\nexpect 1033 4200\nexpect 1050 150\nexpect-check 1000 0\n"
+                               "expect 1166 3700\nexpect 1033 4200\nexpect 1050 150\nexpect 1015 4000\nexpect-check 1000 0\n"
                                "expect-check 1003 1\nexpect-check 1071 1\nexpect-enabled 1033\nexpect-disabled 1171\n"
                                "expect-disabled 1042\nexpect-disabled 1047\nexpect-disabled 1003\n"
                                "expect-disabled 1051\nexpect-disabled 1050\nexpect-sel 1168 1\nok\n";
@@ -271,10 +275,10 @@ TEST(GeneralDrawingDlg, TakesTheBoxItDerived) {
 // writes back no value the engineer has not seen. A value outside its range
 // (a2 = 70, written before its range was ±60 degrees) is shown as it
 // stands with the focus on it, every other value of the file with it; OK
-// refuses it until mended, then keeps the widths w1 w2 w3. A line that is
-// no line of numbers keeps the lines before it and the defaults from it
-// on, as the message says, with the focus on the value that broke it. A
-// folder in the file's place is named and the dialog opens on its defaults.
+// refuses it until mended, then keeps the widths w1 w2 w3. A word in place
+// of a value costs only that value, which shows its default and has the
+// focus: every other value is shown, as the message says. A folder in the
+// file's place is named and the dialog opens on its defaults.
 TEST_F(GeneralDrawingDlgTest, ShowsWhatTheFileHoldsAndMarksTheRefusedValue) {
     GeneralDrawingData stored = zum::general_drawing::GeneralDrawingDefaults();
     stored.n1 = 3;
@@ -296,8 +300,8 @@ TEST_F(GeneralDrawingDlgTest, ShowsWhatTheFileHoldsAndMarksTheRefusedValue) {
         EXPECT_EQ(dlg.m_data.w9, 2600);
         EXPECT_EQ(dlg.m_data.a2, 15);
     }
-    // Line 4 holds a word for p: lines 1 to 3 are shown as read, line 4 on
-    // keeps the defaults (w9 3000).
+    // Line 4 holds a word for p: every other value is shown as read, the
+    // lines after it too (w9 2600 of line 6, not the default 3000).
     stored.a2 = 15;
     ASSERT_TRUE(WriteGeneralDrawingData(stored));
     std::string text = project.Bytes("zum.GT");
@@ -308,8 +312,8 @@ TEST_F(GeneralDrawingDlgTest, ShowsWhatTheFileHoldsAndMarksTheRefusedValue) {
     project.Put("zum.GT", text);
     {
         CGeneralDrawingDlg dlg;
-        EXPECT_EQ(RunDialog(dlg, "message \"数据文件第4行无法识别*第5个数*该行起的数据没有读入。\"\n"
-                                 "expect 1170 6000\nexpect 1015 5000\nexpect 1042 3000\nexpect-focus 1073\ncancel\n"),
+        EXPECT_EQ(RunDialog(dlg, "message \"数据文件第4行无法识别*第5个数*其余的数都已读入。\"\n"
+                                 "expect 1170 6000\nexpect 1015 5000\nexpect 1042 2600\nexpect-focus 1073\ncancel\n"),
                   platform::IDCANCEL);
     }
     std::filesystem::remove(platform::NativePath(SiteWorksFilePath("zum.GT")));

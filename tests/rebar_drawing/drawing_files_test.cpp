@@ -259,16 +259,21 @@ TEST(DrawingFiles, FileThatCannotBeCreated) {
     }
 }
 
-// A project folder whose drawing path would pass 95 characters is refused
-// like a drawing that cannot be opened.
-TEST(DrawingFiles, OverlongPath) {
+// A project folder deep in Chinese-named folders, its drawing path longer
+// than the 95 characters the Windows program's buffers held and than the
+// 260 of Windows itself: the drawing opens there as anywhere else.
+TEST(DrawingFiles, LongPath) {
     OneSpanProject project;
     RecordingDxf rec;
     platform::HeadlessHost host;
-    g_projectBasePath += "/" + std::string(100, 'p');
-    host.Script("message " + ScriptText(Locked("1pjt.dxf")) + "\n");
+    std::string folder = g_projectBasePath;
+    for (int level = 0; level < 7; ++level) folder += "/地道桥项目资料文件夹第" + std::to_string(level) + "层";
+    ASSERT_TRUE(std::filesystem::create_directories(folder));
+    g_projectBasePath = folder + "/地道桥";
+    ASSERT_GT(g_projectBasePath.size() + std::string("/1pjt").size(), 260u);
     CRebarDrawing dwg(g_projectBasePath);
-    EXPECT_TRUE(dwg.OpenDrawingDxf("pjt"));
+    EXPECT_FALSE(dwg.OpenDrawingDxf("pjt"));
     EXPECT_TRUE(host.Finished()) << host.Error();
-    EXPECT_TRUE(rec.Calls("OPEN").empty());
+    ASSERT_EQ(rec.Calls("OPEN").size(), 1u);
+    EXPECT_EQ(rec.Calls("OPEN")[0].text, g_projectBasePath + "/1pjt");
 }

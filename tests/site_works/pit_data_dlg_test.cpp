@@ -90,12 +90,15 @@ TEST_F(PitDataDlgTest, FileValuesAndChoices) {
     EXPECT_EQ(d.y1, 5.25);
 }
 
-// A damaged file is reported and leaves the construction values.
+// A damaged file is reported: the values before the damage are shown, the
+// one that is no number and those missing keep the construction values,
+// the first of them with the focus.
 TEST_F(PitDataDlgTest, DamagedFileIsReported) {
-    platform::WriteTextFile(SiteWorksFilePath("zum.KJ"), "1,0,0.5,x");
+    platform::WriteTextFile(SiteWorksFilePath("zum.KJ"), "1,0,0.7,x");
     CPitDataDlg dlg;
-    Run(dlg, "message " + platform::ScriptQuote(RefusedLine(SiteWorksFilePath("zum.KJ"), 1)) +
-                 "\nexpect 1082 2000\nexpect-sel 1084 0\ncancel\n");
+    Run(dlg, "message " + platform::ScriptQuote(NotReadLine(SiteWorksFilePath("zum.KJ"), 1)) +
+                 "\nexpect-sel 1084 1\nexpect 1172 0.7\nexpect 1076 4.5\nexpect 1082 2000\nexpect-focus 1076\n"
+                 "cancel\n");
 }
 
 // A file that reads whole but holds a value outside its range (a pit slope

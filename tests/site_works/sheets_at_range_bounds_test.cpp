@@ -152,7 +152,9 @@ protected:
     // A project of the example's span count with its structure and
     // materials, and the site-works data its dialogs enter as the examples
     // do: widths across the tracks of 6, 6 and 5 m, the rest as offered
-    // (and the general-drawing dialog's further steps).
+    // (and the general-drawing dialog's further steps). The rail bottom
+    // lies 1.5 m over the top slab's axis, the half of the thickest slab
+    // the structure data take: that slab has the rail on its top (d1 0).
     void MakeProject(int spans, const std::string& structure, const std::string& generalSteps = "",
                      const std::string& file = "bridge") {
         const int typeButton = spans == 1 ? 1068 : 1071;
@@ -160,7 +162,7 @@ protected:
                                 typeButton));
         platform::WriteTextFile(StructureFilePath(), structure);
         platform::WriteTextFile(MaterialFilePath(),
-                                "2000.000000,3300000.000000,0.200000,0.950000,0.267000\n"
+                                "2000.000000,3300000.000000,0.200000,1.500000,0.267000\n"
                                 "4.600000,1.460000,1800.000000,118.000000,8.300000\n"
                                 "4.200000,22.500000,15.000000,1.400000,15.000000,1.000000\n");
         Run("command ID_EDIT_GENERAL_DRAWING\ndialog 205\nset 1170 6000\nset 1014 6000\nset 1015 5000\n" + generalSteps +
