@@ -340,36 +340,7 @@ private:
 // Whether the segment a-b comes within margin of the box (into it further
 // than -margin where that is negative).
 bool SegmentMeetsTextBox(const Point& a, const Point& b, const zum::pit_drawing::plane::TextBox& box, double margin) {
-    const double c = std::cos(box.angle), sn = std::sin(box.angle);
-    auto local = [&](const Point& p) {
-        const double dx = p.x - box.x, dy = p.y - box.y;
-        return Point{dx * c + dy * sn, -dx * sn + dy * c};
-    };
-    const Point p = local(a), q = local(b);
-    return zum::core::SegmentNearBox(p.x, p.y, q.x, q.y, 0, 0, box.width, box.height, margin);
-}
-
-// The corners of a text's box, counterclockwise from the start of its baseline.
-std::vector<Point> Corners(const zum::pit_drawing::plane::TextBox& b) {
-    const double c = std::cos(b.angle), sn = std::sin(b.angle);
-    return {{b.x, b.y},
-            {b.x + b.width * c, b.y + b.width * sn},
-            {b.x + b.width * c - b.height * sn, b.y + b.width * sn + b.height * c},
-            {b.x - b.height * sn, b.y + b.height * c}};
-}
-
-// Whether two texts' boxes come within margin of each other: no side of
-// either separates them.
-bool TextBoxesMeet(const zum::pit_drawing::plane::TextBox& a, const zum::pit_drawing::plane::TextBox& b, double margin) {
-    const std::vector<Point> ca = Corners(a), cb = Corners(b);
-    for (const double angle : {a.angle, a.angle + kPi / 2, b.angle, b.angle + kPi / 2}) {
-        const double c = std::cos(angle), sn = std::sin(angle);
-        double a0 = HUGE_VAL, a1 = -HUGE_VAL, b0 = HUGE_VAL, b1 = -HUGE_VAL;
-        for (const Point& p : ca) a0 = std::min(a0, p.x * c + p.y * sn), a1 = std::max(a1, p.x * c + p.y * sn);
-        for (const Point& p : cb) b0 = std::min(b0, p.x * c + p.y * sn), b1 = std::max(b1, p.x * c + p.y * sn);
-        if (a1 + margin <= b0 || b1 + margin <= a0) return false;
-    }
-    return true;
+    return zum::core::SegmentNearTurnedBox(a.x, a.y, b.x, b.y, box, margin);
 }
 
 }  // namespace
@@ -389,7 +360,7 @@ bool CDrawGrp::LaidOutLineMeets(const TextBox& box, double inset) {
 bool CDrawGrp::ClearOfLaidOutMarks(const TextBox& box, const TextBox& own, double margin) {
     for (const TextBox& text : g_laidOutTexts) {
         if (std::fabs(text.x - own.x) < 1e-6 && std::fabs(text.y - own.y) < 1e-6) continue;
-        if (TextBoxesMeet(box, text, margin)) return false;
+        if (zum::core::TurnedBoxesMeet(box, text, margin)) return false;
     }
     for (const LaidOutLine& line : g_laidOutLines)
         if (line.dimension && SegmentMeetsTextBox(line.a, line.b, box, margin)) return false;

@@ -2,6 +2,8 @@
 // Plane geometry shared by the views of the pit sheet.
 #include <cmath>
 
+#include "core/sheet_kit/turned_box.h"
+
 namespace zum::pit_drawing::plane {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -19,8 +21,6 @@ inline Point Along(Point p, double angle, double d) { return Along(p.x, p.y, ang
 
 // A text's box on the sheet: the start of its baseline, its direction
 // (radians), its width and height.
-struct TextBox {
-    double x, y, angle, width, height;
-};
+using TextBox = zum::core::TurnedBox;
 
 }  // namespace zum::pit_drawing::plane
