@@ -115,11 +115,9 @@ public:
     };
     AcrossWidths AcrossWidthValues() const;
     // The values of the square half's pieces from the centre line outwards
-    // (the half cross-section's right half), and the same pieces across the
-    // whole box from the left outer face as the entrance elevation chains
-    // them (the centre piece whole). Equal spans only.
+    // (the half cross-section's right half, the half plan's chain across
+    // the box). Equal spans only.
     std::vector<double> SquareHalfValues() const;
-    std::vector<double> SquareWidthValues() const;
 
 private:
     struct TableRow;

@@ -85,15 +85,6 @@ std::vector<double> GeneralDrawing::SquareHalfValues() const {
     return {w.values.begin() + static_cast<long>(w.centre), w.values.end()};
 }
 
-std::vector<double> GeneralDrawing::SquareWidthValues() const {
-    const std::vector<double> half = SquareHalfValues();
-    if (half.empty()) return {};
-    std::vector<double> whole(half.rbegin(), half.rend() - 1);
-    whole.push_back(2 * half.front());
-    whole.insert(whole.end(), half.begin() + 1, half.end());
-    return whole;
-}
-
 void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
     const ViewScope scope(*this);
     const double s = drawScale;

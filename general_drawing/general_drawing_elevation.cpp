@@ -187,17 +187,12 @@ void GeneralDrawing::DrawEntranceElevationBox(double& x, double& y) {
     // Two unequal spans: the right span's own slabs and clear height.
     if (unequalSpans)
         VerticalChain(at(bi - l2 / 2 + dr, 0).x, y0 + zB * s, {{d3r, true}, {h4r, true}, {d2r, true}, {20, true}});
-    const double yWidths = y0 + (-10 - (d3 + d6 + h4) / 2) * s;
     // The chain adds up to the width printed under it: where its own
-    // rounding misses it, it prints the square half's values, mirrored.
-    const std::vector<double> shared = unequalSpans || sum == width ? std::vector<double>{} : SquareWidthValues();
-    if (shared.size() == widths.size()) {
-        std::vector<RunPiece> run;
-        for (size_t i = 0; i < widths.size(); ++i) run.push_back({widths[i].length * s, shared[i], widths[i].drawn});
-        DimensionRun({at(-d4, 0).x, yWidths}, 0, run);
-    } else {
-        HorizontalChain(at(-d4, 0).x, 1, yWidths, 0, widths);
-    }
+    // rounding misses that, its pieces print stretched alike to make it up.
+    const double stretch = sum == width || !(bo > 0) ? 1 : width / bo;
+    std::vector<RunPiece> run;
+    for (const ChainPiece& piece : widths) run.push_back({piece.length * s, piece.length * stretch, piece.drawn});
+    DimensionRun({at(-d4, 0).x, y0 + (-10 - (d3 + d6 + h4) / 2) * s}, 0, run);
 
     Pline({at(-d4, zT), at(bi + dr, zT)}, false, layer, 5);
     if (f1 != 0) Pline({at(0, zT - d6), at(bi, zT - d6)}, false, layer, 5);

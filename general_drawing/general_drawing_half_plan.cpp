@@ -10,7 +10,6 @@
 
 #include "core/angle_factors.h"
 #include "core/checked_number.h"
-#include "core/sheet_kit/chain_values.h"
 #include "core/sheet_kit/text_extent.h"
 #include "general_drawing/dim_text.h"
 #include "general_drawing/general_drawing.h"
@@ -622,23 +621,15 @@ void GeneralDrawing::HalfPlanBox::SlabFacesAndCrossChain() {
     auto hidden = [&](double d) { dashed(depth(cRear, d), hiddenLength); };
     // A value beside its piece keeps clear of the dimensions across the
     // tracks and their values. The chain runs over the square half of the
-    // box: with equal spans it adds up to the half the half cross-section
-    // prints, with the values of its square half where its own rounding
-    // misses that.
+    // box: with equal spans it prints the values of the half cross-section's
+    // square half, which add up to the half that view prints.
     auto crossChain = [&](const std::vector<ChainPiece>& pieces) {
         std::vector<RunPiece> run;
-        std::vector<double> lengths;
-        for (const ChainPiece& piece : pieces) {
+        for (const ChainPiece& piece : pieces)
             run.push_back({std::fabs(piece.length) * s, std::fabs(piece.length), piece.drawn});
-            lengths.push_back(std::fabs(piece.length));
-        }
-        if (!g.unequalSpans) {
-            double sum = 0;
-            for (const double value : zum::core::ChainValues(lengths)) sum += value;
-            const std::vector<double> shared = g.SquareHalfValues();
-            if (sum != g.AcrossWidthValues().rightHalf && shared.size() == run.size())
-                for (size_t i = 0; i < run.size(); ++i) run[i].value = shared[i];
-        }
+        const std::vector<double> shared = g.unequalSpans ? std::vector<double>{} : g.SquareHalfValues();
+        if (shared.size() == run.size())
+            for (size_t i = 0; i < run.size(); ++i) run[i].value = shared[i];
         g.DimensionRun(at(uc, -hw), 90, run, true, true,
                        [&](Point corner, double angleDeg, double width, double height) {
                            return clear(corner, angleDeg, width, height);
