@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/project_summary.h"
+#include "core/sheet_kit/text_extent.h"
 #include "general_drawing/general_drawing.h"
 #include "general_drawing/general_drawing_data.h"
 #include "platform/format.h"
@@ -401,6 +402,41 @@ TEST(MirrorAndSpans, OneWidthOneFigure) {
             ++checked;
         }
     RecordProperty("sheets", checked);
+}
+
+// The crossing angle's text on the half plan stands under the box's centre
+// line on the side its arc opens to; at an obtuse crossing the track's
+// dash-dot centre line runs down through that side, and from 125 degrees
+// it ran through "132.00°" ... "150.00°" on every span kind, at both ends.
+// No line of the half plan, nor a track's centre line, runs into the text.
+TEST(MirrorAndSpans, AngleTextClearOfTheTrackLines) {
+    for (int kind = 1; kind <= kUnequal; ++kind)
+        for (int angle = 30; angle <= 150; ++angle)
+            for (int end = 0; end <= 1; ++end) {
+                if (angle > 60 && angle < 120) continue;
+                SCOPED_TRACE(testing::Message() << "span kind " << kind << " at " << angle << ", end " << end);
+                ViewRecorder dxf;
+                double x = 0, y = 0;
+                GeneralDrawing(Sheet(kind, angle, end), dxf.Table()).DrawHalfPlanBox(x, y);
+                const std::string printed = platform::StrFormat("%.2lf°", static_cast<double>(angle));
+                const Recorded* text = nullptr;
+                for (const Recorded* r : dxf.Of(Recorded::Text, zum::general_drawing::kHalfPlanLayer))
+                    if (r->text == printed) text = r;
+                ASSERT_NE(text, nullptr);
+                const double width = zum::core::RenderedTextWidth(printed, text->height, 0.8);
+                const double left = text->justification == 2 ? text->points[0].x - width : text->points[0].x;
+                const double bottom = text->points[0].y;
+                for (const char* layer : {zum::general_drawing::kHalfPlanLayer, zum::general_drawing::kTrackLineLayer}) {
+                    std::vector<std::pair<Point, Point>> lines;
+                    for (const Recorded* r : dxf.Of(Recorded::Polyline, layer))
+                        for (size_t i = 0; i + 1 < r->points.size(); ++i) lines.push_back({r->points[i], r->points[i + 1]});
+                    for (const Recorded* r : dxf.Of(Recorded::Line, layer)) lines.push_back({r->points[0], r->points[1]});
+                    for (const auto& [a, b] : lines)
+                        EXPECT_FALSE(zum::core::SegmentNearBox(a.x, a.y, b.x, b.y, left, bottom, left + width,
+                                                               bottom + text->height, 0))
+                            << layer << " (" << a.x << ", " << a.y << ")-(" << b.x << ", " << b.y << ")";
+                }
+            }
 }
 
 // The mirror image leans the other way: at 120 degrees the end faces of the
