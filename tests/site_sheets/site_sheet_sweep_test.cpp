@@ -15,11 +15,14 @@
 // in the environment the test writes every whole angle from 30 to 150
 // degrees and the tenths from 87.1 to 88.9 and from 91.1 to 92.9, for every
 // span kind and both ends (scripts/site-sheet-sweep), into the folder
-// ZUM_SITE_SHEETS_OUT names where it is set.
+// ZUM_SITE_SHEETS_OUT names where it is set. ZUM_SITE_SHEET_SWEEP may also
+// list the cases to write, as kind:angle:end separated by commas
+// ("3:83:0,4:97:1").
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -89,7 +92,20 @@ const Case kSuiteCases[] = {
 
 std::vector<Case> Cases() {
     const char* sweep = std::getenv("ZUM_SITE_SHEET_SWEEP");
-    if (!sweep || std::string(sweep) != "full") return {std::begin(kSuiteCases), std::end(kSuiteCases)};
+    if (!sweep || !*sweep) return {std::begin(kSuiteCases), std::end(kSuiteCases)};
+    if (std::string(sweep) != "full") {
+        std::vector<Case> listed;
+        std::stringstream list(sweep);
+        std::string item;
+        while (std::getline(list, item, ',')) {
+            Case c{};
+            char colon1 = 0, colon2 = 0;
+            std::stringstream one(item);
+            if (one >> c.kind >> colon1 >> c.angle >> colon2 >> c.end && colon1 == ':' && colon2 == ':')
+                listed.push_back(c);
+        }
+        return listed;
+    }
     std::vector<double> angles;
     for (int a = 30; a <= 150; ++a) angles.push_back(a);
     for (const int whole : {87, 88, 91, 92})
