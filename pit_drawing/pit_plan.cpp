@@ -258,6 +258,11 @@ void CDrawGrp::mfvDrawMl(double x, double y, double direction) {
     // line plan's, the back beam's) and the chains of heights drawn after it
     // (the box walls', the cells'). One that stands clear stays.
     const double wallsChainX = WallsChainX(x, y, direction);
+    const auto digitAt = [&](double at, int side) {
+        double digit[4];
+        DmSyDigitBox(at, start.y, side, digit);
+        return TextBox{digit[0], digit[1], 0, digit[2] - digit[0], digit[3] - digit[1]};
+    };
     const auto clearOfDimensions = [&](double markX, int side) {
         const auto struck = [&](double at) {
             double digit[4];
@@ -271,17 +276,27 @@ void CDrawGrp::mfvDrawMl(double x, double y, double direction) {
             // A chain's line stands up to 2 beside the place it is given.
             for (const double chain : {wallsChainX, m_cellsChainX})
                 if (chain > digit[0] - 2 && chain < digit[2] + 2) return true;
-            // Nor may a line of the plan run through it (the transition
-            // strip's skewed end at a strong skew).
-            if (SheetLaidOut() && LaidOutLineMeets({digit[0], digit[1], 0, digit[2] - digit[0], digit[3] - digit[1]}, 0))
-                return true;
             return PlanDimensionCrosses(digit);
         };
+        double home = markX;
         for (int step = 0; step <= 12; ++step) {
             const double at = markX + 3.0 * step * f2 * side;
-            if (!struck(at)) return at;
+            if (!struck(at)) {
+                home = at;
+                break;
+            }
         }
-        return markX;
+        // Where a line of the plan runs through the digit there (the
+        // transition strip's skewed end at a strong skew), it moves on to
+        // the first place also clear of the plan's lines and texts.
+        if (!SheetLaidOut() || !LaidOutLineMeets(digitAt(home, side), 0.15 * 4.2)) return home;
+        for (int step = 1; step <= 12; ++step) {
+            const double at = home + 3.0 * step * f2 * side;
+            const TextBox digit = digitAt(at, side);
+            if (!struck(at) && !LaidOutLineMeets(digit, -0.3) && ClearOfLaidOutMarks(digit, digitAt(home, side), 0.3))
+                return at;
+        }
+        return home;
     };
     mfvDrawDmSy(clearOfDimensions(start.x - 5 * m, -1), start.y, -1);
     // The rear mark stands 7 beyond the box, or beyond the height dimension

@@ -298,15 +298,32 @@ void LayOutPline(const double* xs, const double* ys, int count, int flag, double
     for (int i = 0; i + 1 < count; ++i) LayOutLine(xs[i], ys[i], xs[i + 1], ys[i + 1], layer, 0);
     if ((flag & 1) && count > 2) LayOutLine(xs[count - 1], ys[count - 1], xs[0], ys[0], layer, 0);
 }
-void LayOutText(double x, double y, double height, double rotation, double widthFactor, const char* text,
-                int justification, const char*, int) {
-    if (justification == 3 || justification == 5) return;
+// A text's box as CAD lays it out (an aligned or fitted one has none here).
+bool TextBoxOf(double x, double y, double height, double rotation, double widthFactor, const char* text,
+               int justification, zum::pit_drawing::plane::TextBox& box) {
+    if (justification == 3 || justification == 5) return false;
     const double width = zum::core::RenderedGbkTextWidth(text, height, widthFactor);
     const double r = rotation * kPi / 180;
     const double back = justification == 1 || justification == 4 ? width / 2 : justification == 2 ? width : 0;
     const double down = justification == 4 ? height / 2 : 0;
-    g_laidOutTexts.push_back({x - back * std::cos(r) + down * std::sin(r), y - back * std::sin(r) - down * std::cos(r),
-                              r, width, height});
+    box = {x - back * std::cos(r) + down * std::sin(r), y - back * std::sin(r) - down * std::cos(r), r, width, height};
+    return true;
+}
+void LayOutText(double x, double y, double height, double rotation, double widthFactor, const char* text,
+                int justification, const char*, int) {
+    zum::pit_drawing::plane::TextBox box{};
+    if (TextBoxOf(x, y, height, rotation, widthFactor, text, justification, box)) g_laidOutTexts.push_back(box);
+}
+// While the sheet is written after its layout, the texts written so far:
+// a value or label moved off its laid-out place keeps clear of one moved
+// before it too.
+std::vector<zum::pit_drawing::plane::TextBox> g_writtenTexts;
+PexdwgEntries g_textWriter;
+void WriteKeptText(double x, double y, double height, double rotation, double widthFactor, const char* text,
+                   int justification, const char* layer, int colour) {
+    zum::pit_drawing::plane::TextBox box{};
+    if (TextBoxOf(x, y, height, rotation, widthFactor, text, justification, box)) g_writtenTexts.push_back(box);
+    g_textWriter.MyTEXT(x, y, height, rotation, widthFactor, text, justification, layer, colour);
 }
 void LayOutNothing(double, double, double, const char*, int) {}
 void LayOutNoArc(double, double, double, double, double, const char*, int) {}
@@ -337,6 +354,23 @@ private:
     PexdwgEntries m_writer;
 };
 
+// While it lives, the texts the pit library writes are kept as they are
+// written.
+class KeepingWrittenTexts {
+public:
+    KeepingWrittenTexts() {
+        g_writtenTexts.clear();
+        g_textWriter = g_dwgEntries;
+        g_dwgEntries.MyTEXT = WriteKeptText;
+    }
+    ~KeepingWrittenTexts() {
+        g_dwgEntries = g_textWriter;
+        g_writtenTexts.clear();
+    }
+    KeepingWrittenTexts(const KeepingWrittenTexts&) = delete;
+    KeepingWrittenTexts& operator=(const KeepingWrittenTexts&) = delete;
+};
+
 // Whether the segment a-b comes within margin of the box (into it further
 // than -margin where that is negative).
 bool SegmentMeetsTextBox(const Point& a, const Point& b, const zum::pit_drawing::plane::TextBox& box, double margin) {
@@ -362,6 +396,8 @@ bool CDrawGrp::ClearOfLaidOutMarks(const TextBox& box, const TextBox& own, doubl
         if (std::fabs(text.x - own.x) < 1e-6 && std::fabs(text.y - own.y) < 1e-6) continue;
         if (zum::core::TurnedBoxesMeet(box, text, margin)) return false;
     }
+    for (const TextBox& text : g_writtenTexts)
+        if (zum::core::TurnedBoxesMeet(box, text, margin)) return false;
     for (const LaidOutLine& line : g_laidOutLines)
         if (line.dimension && SegmentMeetsTextBox(line.a, line.b, box, margin)) return false;
     return true;
@@ -418,7 +454,10 @@ int CDrawGrp::DrawTable() {
         const LayingOut layout;
         mfvDrawTbl();
     }
-    mfvDrawTbl();
+    {
+        const KeepingWrittenTexts kept;
+        mfvDrawTbl();
+    }
     g_laidOut = false;
     g_dwgEntries.CLODWG();
     const unsigned long long after = platform::FileIdentity(name);

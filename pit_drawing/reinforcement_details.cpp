@@ -372,36 +372,27 @@ void CDrawGrp::mfvDrawDmPj(double x, double y, double& outX, double& outY) {
     // N1 is named by a leader across the five bars inside the left skewed
     // side at half its height, its label inside the sketch. Where a bar or
     // another line runs through that label, the leader crosses the five
-    // bars at the nearest height where the label keeps clear: inwards from
-    // the first bar, or outwards from the fifth and out past the side,
-    // running on as far as it needs.
-    const double inwards = f2 == -1 ? kPi : 0, outwards = f2 == -1 ? 0 : kPi;
+    // bars at the nearest height where the label keeps clear, running on
+    // into the sketch as far as it needs.
+    const double inwards = f2 == -1 ? kPi : 0;
     Point n1Label = Along(p0.x + spacing * f2, p0.y, skew, u / 2);
-    double n1Angle = inwards, n1Leader = 5 * spacing + 10;
+    double n1Leader = 5 * spacing + 10;
     if (SheetLaidOut()) {
-        const TextBox own = LeaderLabelBox(n1Label.x, n1Label.y, n1Angle, n1Leader, "N1φ10@20", 1);
-        if (!LeaderLabelClear(n1Label.x, n1Label.y, n1Angle, n1Leader, "N1φ10@20", 1, own)) {
-            bool found = false;
-            for (int k = 0; k <= 20 && !found; ++k)
-                for (const double share : {0.5 + 0.025 * k, 0.5 - 0.025 * k}) {
-                    if (found || (k == 0 && share < 0.5)) continue;
-                    for (double extra = 0; extra <= 30 && !found; extra += 2)
-                        for (const double angle : {inwards, outwards}) {
-                            const int bar = angle == inwards ? 1 : 5;
-                            const Point from = Along(p0.x + bar * spacing * f2, p0.y, skew, share * u);
-                            const double length = 5 * spacing + 10 + extra;
-                            if (LeaderLabelClear(from.x, from.y, angle, length, "N1φ10@20", 1, own)) {
-                                n1Label = from;
-                                n1Angle = angle;
-                                n1Leader = length;
-                                found = true;
-                                break;
-                            }
-                        }
+        const TextBox own = LeaderLabelBox(n1Label.x, n1Label.y, inwards, n1Leader, "N1φ10@20", 1);
+        bool found = LeaderLabelClear(n1Label.x, n1Label.y, inwards, n1Leader, "N1φ10@20", 1, own);
+        for (int k = 1; k <= 20 && !found; ++k)
+            for (const double share : {0.5 + 0.025 * k, 0.5 - 0.025 * k})
+                for (double extra = 0; extra <= 30 && !found; extra += 2) {
+                    const Point from = Along(p0.x + spacing * f2, p0.y, skew, share * u);
+                    const double length = 5 * spacing + 10 + extra;
+                    if (LeaderLabelClear(from.x, from.y, inwards, length, "N1φ10@20", 1, own)) {
+                        n1Label = from;
+                        n1Leader = length;
+                        found = true;
+                    }
                 }
-        }
     }
-    DimT2(n1Label.x, n1Label.y, n1Angle, n1Leader, "N1φ10@20", 5, spacing);
+    DimT2(n1Label.x, n1Label.y, inwards, n1Leader, "N1φ10@20", 5, spacing);
     // N2 is named above the sketch, from its fifth bar up through the top
     // side: the label clears N1's inside and the length dimension below.
     const Point n2Label = Along(Along(p1, skew, -5 * spacing / s), along, v / 2);
