@@ -39,7 +39,7 @@ const double kLineClearance = 0.3;
 const double kTickClearance = 1.0;
 const double kSlideStep = 0.5;
 // How much further out a value beside its piece may move.
-const double kBesideReach = 4.0;
+const double kBesideReach = 12.0;
 
 // The lines of a leader label; a closing line feed adds no empty line.
 std::vector<std::string> LabelLines(const char* text) {

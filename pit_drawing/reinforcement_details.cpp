@@ -5,6 +5,7 @@
 // II, all at 200 mm.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -93,26 +94,45 @@ void CDrawGrp::mfvDrawHbPj(double x, double y, double& outX, double& outY) {
     }
     const int j8 = k8 / 3 + 1, j7 = k7 / 3 + 1;
     const double n7Angle = f2 == -1 ? 0 : kPi, n7Leader = j7 * 0.2 * fx + 10;
-    double n8Leader = j8 * 0.2 * fx + 10;
-    // The N8 leader rises from the hypotenuse. Where a bar or the block's
-    // outline runs through its label, the label runs the other way, off the
-    // bars (a leader a thousandth off the vertical writes its label on the
-    // other side).
-    double n8Angle = kPi / 2;
-    if (j8 <= k8 && SheetLaidOut()) {
-        auto struck = [&](double angle) {
-            return LaidOutLineMeets(LeaderLabelBox(n8[j8 - 1].x, n8[j8 - 1].y, angle, n8Leader, "N8φ10@20", 0), 0.35);
-        };
-        if (struck(n8Angle) && !struck(kPi / 2 + 0.002)) n8Angle = kPi / 2 + 0.002;
-    }
     // Near square the N7 bars stand tall and the N7 label may come level
     // with the N8 label over it: the N8 leader then runs on until its label
     // stands a line above the N7 label.
-    if (j8 <= k8 && j7 <= k7) {
-        const LabelSpan l8 = LeaderLabel(n8[j8 - 1].x, n8[j8 - 1].y, n8Angle, n8Leader, "N8φ10@20", 0);
+    auto aboveN7 = [&](double angle, double leader) {
+        if (j8 > k8 || j7 > k7) return leader;
+        const LabelSpan l8 = LeaderLabel(n8[j8 - 1].x, n8[j8 - 1].y, angle, leader, "N8φ10@20", 0);
         const LabelSpan l7 = LeaderLabel(n7[j7 - 1].x, n7[j7 - 1].y, n7Angle, n7Leader, "N7φ10@20", 1);
         if (l8.left < l7.right && l7.left < l8.right && std::fabs(l8.line - l7.line) < kLabelLine)
-            n8Leader += l7.line + kLabelLine - l8.line;
+            return leader + l7.line + kLabelLine - l8.line;
+        return leader;
+    };
+    // The N8 leader rises from the hypotenuse. Where a bar, the block's
+    // outline or another label's line runs through its label, the label
+    // runs the other way, off the bars (a leader a thousandth off the
+    // vertical writes its label on the other side), or where that is struck
+    // too the leader runs on, 2 at a time, to the first place clear of the
+    // lines and texts around it.
+    double n8Angle = kPi / 2;
+    double n8Leader = aboveN7(n8Angle, j8 * 0.2 * fx + 10);
+    if (j8 <= k8 && SheetLaidOut()) {
+        const Point from = n8[j8 - 1];
+        auto struck = [&](double angle, double leader) {
+            // Within 0.3 of the box: a reader's proportional figures run a
+            // little wider or narrower than CAD's.
+            return LaidOutLineMeets(LeaderLabelBox(from.x, from.y, angle, leader, "N8φ10@20", 0), -0.3);
+        };
+        const TextBox own = LeaderLabelBox(from.x, from.y, n8Angle, n8Leader, "N8φ10@20", 0);
+        const double other = kPi / 2 + 0.002, otherLeader = aboveN7(other, j8 * 0.2 * fx + 10);
+        if (struck(n8Angle, n8Leader) && !struck(other, otherLeader)) {
+            n8Angle = other, n8Leader = otherLeader;
+        } else if (struck(n8Angle, n8Leader)) {
+            bool found = false;
+            for (double extra = 2; extra <= 40 && !found; extra += 2)
+                for (const auto& [angle, leader] : {std::pair{n8Angle, n8Leader}, std::pair{other, otherLeader}})
+                    if (!found && LeaderLabelClear(from.x, from.y, angle, leader + extra, "N8φ10@20", 0, own)) {
+                        n8Angle = angle, n8Leader = leader + extra;
+                        found = true;
+                    }
+        }
     }
 
     for (int i = 0; i < k8; ++i) {
