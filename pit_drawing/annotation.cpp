@@ -391,7 +391,10 @@ void CDrawGrp::mfvDrawGcTxt(double x, double y, double elevation, const char* la
         // The two blanks next to the mark print nothing: the mark stands in them.
         const double blanks = zum::core::RenderedTextWidth("  ", 3.0, kWidth);
         const double width = zum::core::RenderedTextWidth(text, 3.0, kWidth) - blanks;
-        const TextBox home{x + blanks, y + 1, 0, width, 3.0}, other{x - blanks - width, y + 1, 0, width, 3.0};
+        const TextBox other{x - blanks - width, y + 1, 0, width, 3.0};
+        // The level as a reader's proportional font may print it: its two
+        // blanks narrower, its figures from halfway along them.
+        const TextBox home{x + blanks / 2, y + 1, 0, width + blanks / 2, 3.0};
         if (LaidOutLineMeets(home, kStruckInset) && !LaidOutLineMeets(other, -kLineClearance) &&
             ClearOfLaidOutMarks(other, {x, y + 1, 0, width + blanks, 3.0}, kLineClearance)) {
             WriteDwgText(x, y + 1, 3.0, 0, kWidth, left, 2, "vosGcTxt", 1);
