@@ -83,11 +83,18 @@ struct Case {
 // two unequal spans at 92.6 with the cutting edge on the right), the
 // acute corner's first bars 2N 211/2N 212 ran on to the wall's bar line
 // almost along it, some 300 units past the plan's far end across the
-// sheet: they end where the plan does.
+// sheet: they end where the plan does. Three and four spans at 83, 97 and
+// 105 degrees printed one width by two figures on the general arrangement
+// ("2898/2" over a half chain of 1448, "2897/2" on the elevation), and from
+// 125 degrees the track's centre line ran through the crossing angle's text
+// on its half plan; on the pit the slide plate's lines ran through "6X20=130",
+// bars and outlines through "N8φ10@20", "钢板20mm厚", the anchor beams'
+// labels and the plan's values on every sheet.
 const Case kSuiteCases[] = {
     {2, 37, 1}, {2, 41, 1}, {2, 59, 1}, {2, 88.3, 1}, {2, 91.7, 0}, {2, 140, 1}, {1, 41, 0}, {1, 45, 1},
     {1, 86, 0}, {1, 87, 0}, {1, 109, 1}, {3, 31, 0}, {3, 38, 0}, {3, 66, 0}, {4, 35, 0}, {4, 40, 0},
     {4, 67, 0}, {4, 120, 1}, {4, 137, 0}, {5, 32, 0}, {5, 88.5, 0}, {5, 92.6, 1}, {5, 132, 1},
+    {3, 83, 0}, {3, 97, 1}, {4, 105, 1}, {4, 83, 1}, {2, 126, 0}, {5, 140, 0},
 };
 
 std::vector<Case> Cases() {
