@@ -90,6 +90,35 @@ public:
     // The title block, its lower right corner at (x, y).
     void DrawTitleBlock(double x, double y);
 
+    // The box's width across it as the sheet prints it, one figure for one
+    // width in every view. The half cross-section's chain at mid-height runs
+    // from the left outer face to the right one, its left half across the
+    // skew (stretched by 1 / sin a1), its right half square to the box; each
+    // half adds up to its own half-width dimension. With equal spans that
+    // dimension prints the whole width over a "2", so each half is rounded
+    // once and the width printed is twice it: a half of 1449 prints "2898"
+    // whatever the odd centimetre of the width. The entrance elevation
+    // prints the square width by the same figure and its chain adds up to
+    // it; the half plan's chain across the box prints the square half's
+    // values.
+    struct AcrossWidths {
+        // The chain's pieces left to right as the members measure them
+        // square to the box (the left half's are drawn stretched), what each
+        // prints, and the first piece of the right half.
+        std::vector<double> members, values;
+        size_t centre = 0;
+        // What the halves add up to: the half widths across the skew and
+        // square to the box (two unequal spans: the left span's half across
+        // the skew, the right span's half square to the box, each printed
+        // as it stands).
+        double leftHalf = 0, rightHalf = 0;
+    };
+    AcrossWidths AcrossWidthValues() const;
+    // The values of the square half's pieces from the centre line outwards
+    // (the half cross-section's right half, the half plan's chain across
+    // the box). Equal spans only.
+    std::vector<double> SquareHalfValues() const;
+
 private:
     struct TableRow;
     struct ChainPiece {

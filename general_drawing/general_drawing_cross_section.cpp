@@ -4,11 +4,86 @@
 #include <cmath>
 
 #include "core/angle_factors.h"
+#include "core/sheet_kit/chain_values.h"
 #include "general_drawing/general_drawing.h"
 
 using zum::core::kRadPerDegree;
 
 namespace zum::general_drawing {
+
+namespace {
+
+// The values of pieces that add up to a figure given: where the chain rule
+// prints them so, those; else the pieces stretched alike until they make up
+// the figure, and rounded by the rule.
+std::vector<double> ValuesAddingUpTo(const std::vector<double>& pieces, double figure) {
+    std::vector<double> values = zum::core::ChainValues(pieces);
+    double sum = 0;
+    for (double v : values) sum += v;
+    double length = 0;
+    for (double p : pieces) length += p;
+    if (sum == figure || !(std::fabs(length) > 0)) return values;
+    std::vector<double> stretched;
+    for (double p : pieces) stretched.push_back(p * figure / length);
+    return zum::core::ChainValues(stretched);
+}
+
+}  // namespace
+
+GeneralDrawing::AcrossWidths GeneralDrawing::AcrossWidthValues() const {
+    AcrossWidths w;
+    const double k = 1 / std::sin(std::fabs(a1) * kRadPerDegree);
+    double B = 0;   // the left half, square to the box
+    switch (n1) {
+        case 1: B = d4 + l1 / 2; w.members = {d4, l1 / 2, l1 / 2, d4}; break;
+        case 2: B = d4 + l1 + d5 / 2; w.members = {d4, l1, d5 / 2, d5 / 2, unequalSpans ? l2 : l1, unequalSpans ? d4r : d4}; break;
+        case 3: B = d4 + l1 + d5 + l2 / 2; w.members = {d4, l1, d5, l2 / 2, l2 / 2, d5, l1, d4}; break;
+        case 4: B = d4 + l1 + d5 + l2 + d5 / 2; w.members = {d4, l1, d5, l2, d5 / 2, d5 / 2, l2, d5, l1, d4}; break;
+        default: return w;
+    }
+    w.centre = w.members.size() / 2;
+    const double BR = unequalSpans ? d5 / 2 + l2 + d4r : B;
+    // The half widths: across the skew and square to the box. The members
+    // square to the box are each cut to a whole millimetre; their sum,
+    // stretched, falls short of the width entered across the skew. Where
+    // they agree within those cuts (a millimetre for each member the width
+    // counts) the width entered gives both halves.
+    double left = B * k, right = BR;
+    const double rounding = (2 * n1 + 1) * 0.1 * k;
+    if (!unequalSpans && enteredWidth > 0 && std::fabs(2 * B * k - enteredWidth) <= rounding + 1e-9) {
+        left = enteredWidth / 2;
+        right = enteredWidth / 2 / k;
+    }
+    // Each half rounded once, a half to even as "%.0lf" prints.
+    w.leftHalf = std::nearbyint(left);
+    w.rightHalf = std::nearbyint(right);
+    // The lengths the chain prints: the left half's stretched, each taken
+    // between its two ends along the chain as the view draws them.
+    auto stretched = [&](double u) { return u <= B ? u * k : B * k + (u - B); };
+    std::vector<double> lengths;
+    double u = 0;
+    for (const double member : w.members) {
+        lengths.push_back(stretched(u + member) - stretched(u));
+        u += member;
+    }
+    // The chain rule over the whole chain, where each half then adds up to
+    // its figure; else each half to its own.
+    w.values = zum::core::ChainValues(lengths);
+    double leftSum = 0, rightSum = 0;
+    for (size_t i = 0; i < w.values.size(); ++i) (i < w.centre ? leftSum : rightSum) += w.values[i];
+    if (leftSum != w.leftHalf || rightSum != w.rightHalf) {
+        const std::vector<double> a = ValuesAddingUpTo({lengths.begin(), lengths.begin() + w.centre}, w.leftHalf);
+        const std::vector<double> b = ValuesAddingUpTo({lengths.begin() + w.centre, lengths.end()}, w.rightHalf);
+        w.values = a;
+        w.values.insert(w.values.end(), b.begin(), b.end());
+    }
+    return w;
+}
+
+std::vector<double> GeneralDrawing::SquareHalfValues() const {
+    const AcrossWidths w = AcrossWidthValues();
+    return {w.values.begin() + static_cast<long>(w.centre), w.values.end()};
+}
 
 void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
     const ViewScope scope(*this);
@@ -56,20 +131,13 @@ void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
                                         : cell(2 * B - d4 - l1, 2 * B - d4, h5, m1);
     const Cell middleLeft = cell(d4 + l1 + d5, d4 + l1 + d5 + l2, h6, m2);
     std::vector<Cell> cells;
-    std::vector<double> widths;
     if (n1 >= 1 && n1 <= 4) {
         cells.push_back(edgeLeft);
         if (n1 >= 3) cells.push_back(middleLeft);
         if (n1 == 4) cells.push_back(cell(2 * B - d4 - l1 - d5 - l2, 2 * B - d4 - l1 - d5, h6, m2));
         if (n1 >= 2) cells.push_back(edgeRight);
     }
-    switch (n1) {
-        case 1: widths = {d4, l1 / 2, l1 / 2, d4}; break;
-        case 2: widths = {d4, l1, d5 / 2, d5 / 2, unequalSpans ? l2 : l1, dR}; break;
-        case 3: widths = {d4, l1, d5, l2 / 2, l2 / 2, d5, l1, d4}; break;
-        case 4: widths = {d4, l1, d5, l2, d5 / 2, d5 / 2, l2, d5, l1, d4}; break;
-        default: break;
-    }
+    const AcrossWidths across = AcrossWidthValues();
     const double xc = X + B * k * s;   // the centre line
     const double xr = xc + BR * s;     // right end
     auto P = [&](double u) { return u <= B ? X + u * k * s : xc + (u - B) * s; };
@@ -81,14 +149,17 @@ void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
         Dimension({P(ua), yd}, 0, length, stretched(ub) - stretched(ua));
     };
     auto vdim = [&](double xd, double from, double length) { Dimension({xd, from}, 90, length, length / s); };
-    // Pieces side by side on one line, from ua to ub each, left to right.
+    // Pieces side by side on one line, from ua to ub each, left to right;
+    // each prints its value where one is given, else its length.
     struct Span {
         double ua, ub;
         bool drawn;
+        double value = -1;
     };
     auto hrun = [&](const std::vector<Span>& spans, double yd, bool before, bool after) {
         std::vector<RunPiece> pieces;
-        for (const Span& p : spans) pieces.push_back({P(p.ub) - P(p.ua), stretched(p.ub) - stretched(p.ua), p.drawn});
+        for (const Span& p : spans)
+            pieces.push_back({P(p.ub) - P(p.ua), p.value >= 0 ? p.value : stretched(p.ub) - stretched(p.ua), p.drawn});
         DimensionRun({P(spans.front().ua), yd}, 0, pieces, before, after);
     };
     // A height whose value, too wide for it, goes above it.
@@ -96,11 +167,13 @@ void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
         DimensionRun({xd, from}, 90, {{length, length / s, true}}, false, true);
     };
 
+    // The chain's pieces, square to the box, printing the values that add
+    // up to each half's figure.
     double u = 0;
     std::vector<Span> widthSpans;
-    for (double w : widths) {
-        widthSpans.push_back({u, u + w, true});
-        u += w;
+    for (size_t i = 0; i < across.members.size(); ++i) {
+        widthSpans.push_back({u, u + across.members[i], true, across.values[i]});
+        u += across.members[i];
     }
     // A value too wide for the last piece goes back over the cell, not
     // beyond the right face, where the heights stand 40 cm off.
@@ -136,23 +209,12 @@ void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
     // unequal spans differ and print their own widths.
     const double y5 = Y - (H + 100) * s;
     if (unequalSpans) {
-        Dimension({X, y5}, 0, B * k * s, B * k);
-        Dimension({xc, y5}, 0, BR * s, BR);
+        Dimension({X, y5}, 0, B * k * s, across.leftHalf);
+        Dimension({xc, y5}, 0, BR * s, across.rightHalf);
     } else {
-        // The members square to the box are each cut to a whole millimetre;
-        // their sum, stretched, falls short of the width entered across the
-        // skew and may print a unit low. Where they agree within those cuts
-        // (a millimetre for each member the width counts) the width entered
-        // is printed, rounded once.
-        double skewWidth = 2 * B * k, squareWidth = 2 * B;
-        const double rounding = (2 * n1 + 1) * 0.1 * k;
-        if (enteredWidth > 0 && std::fabs(skewWidth - enteredWidth) <= rounding + 1e-9) {
-            skewWidth = enteredWidth;
-            squareWidth = enteredWidth / k;
-        }
-        Dimension({X, y5}, 0, B * k * s, skewWidth);
+        Dimension({X, y5}, 0, B * k * s, 2 * across.leftHalf);
         Text({X + B * k * s / 2, y5 - 3}, 2, 0, "2", 0, layer, 7);
-        Dimension({xc, y5}, 0, B * s, squareWidth);
+        Dimension({xc, y5}, 0, B * s, 2 * across.rightHalf);
         Text({xc + B * s / 2, y5 - 3}, 2, 0, "2", 0, layer, 7);
     }
 

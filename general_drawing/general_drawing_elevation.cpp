@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "core/angle_factors.h"
+#include "core/sheet_kit/chain_values.h"
 #include "general_drawing/general_drawing.h"
 
+using zum::core::ChainValues;
 using zum::core::kRadPerDegree;
 
 namespace zum::general_drawing {
@@ -157,10 +159,21 @@ void GeneralDrawing::DrawEntranceElevationBox(double& x, double& y) {
 
     Pline({at(-d4, 0), at(-d4, zB), at(bi + dr, zB), at(bi + dr, 0)}, true, layer, 5);
 
-    // The overall width as two halves, each printing the whole width over a "2".
+    std::vector<ChainPiece> widths = {{d4, true}};
+    for (double length : sequence) widths.push_back({length, widths.size() < 3 || length > 0});
+    widths.push_back({dr, widths.size() < 3 || dr > 0});
+    std::vector<double> lengths;
+    for (const ChainPiece& piece : widths) lengths.push_back(piece.length);
+    double sum = 0;   // what the chain across the portal adds up to by its own rounding
+    for (const double value : ChainValues(lengths)) sum += value;
+
+    // The overall width as two halves, each printing the whole width over a
+    // "2": with equal spans the square width the half cross-section prints,
+    // else what the chain adds up to.
     const double yHalf = y0 + (zB - 180) * s;
+    const double width = unequalSpans ? sum : 2 * AcrossWidthValues().rightHalf;
     for (double from : {-d4, -d4 + bo / 2}) {
-        Dimension({at(from, 0).x, yHalf}, 0, bo / 2 * s, bo);
+        Dimension({at(from, 0).x, yHalf}, 0, bo / 2 * s, width);
         Text({at(from + bo / 4, 0).x, yHalf - 3}, 2, 0, "2", 0, layer, 7);
     }
 
@@ -174,10 +187,12 @@ void GeneralDrawing::DrawEntranceElevationBox(double& x, double& y) {
     // Two unequal spans: the right span's own slabs and clear height.
     if (unequalSpans)
         VerticalChain(at(bi - l2 / 2 + dr, 0).x, y0 + zB * s, {{d3r, true}, {h4r, true}, {d2r, true}, {20, true}});
-    std::vector<ChainPiece> widths = {{d4, true}};
-    for (double length : sequence) widths.push_back({length, widths.size() < 3 || length > 0});
-    widths.push_back({dr, widths.size() < 3 || dr > 0});
-    HorizontalChain(at(-d4, 0).x, 1, y0 + (-10 - (d3 + d6 + h4) / 2) * s, 0, widths);
+    // The chain adds up to the width printed under it: where its own
+    // rounding misses that, its pieces print stretched alike to make it up.
+    const double stretch = sum == width || !(bo > 0) ? 1 : width / bo;
+    std::vector<RunPiece> run;
+    for (const ChainPiece& piece : widths) run.push_back({piece.length * s, piece.length * stretch, piece.drawn});
+    DimensionRun({at(-d4, 0).x, y0 + (-10 - (d3 + d6 + h4) / 2) * s}, 0, run);
 
     Pline({at(-d4, zT), at(bi + dr, zT)}, false, layer, 5);
     if (f1 != 0) Pline({at(0, zT - d6), at(bi, zT - d6)}, false, layer, 5);

@@ -505,9 +505,29 @@ GeneralDrawing::HalfPlanBox::AngleText GeneralDrawing::HalfPlanBox::angleText() 
             if (SegmentMeetsBox(a, b, {x, at.y}, 0, width, 3.5, kLabelClearance)) return false;
         return true;
     };
+    // An obtuse crossing has its text on the side the track runs on below
+    // the centre line: where the track runs into the text, the text moves
+    // out along the centre line, 5 cm at a time, to the first place clear
+    // of the track by kLabelClearance.
+    const Point trackFoot = fromQ(kappa * 100 / tanA, -100);
+    auto trackClear = [&](Point at, double margin) {
+        const double x = side > 0 ? at.x : at.x - width;
+        return !SegmentMeetsBox(fromQ(0, 0), trackFoot, {x, at.y}, 0, width, 3.5, margin);
+    };
     double below = 45;
     while (below < 75 && !textClear(fromQ(30 * side, -below))) below += 5;
-    t.at = fromQ(30 * side, -below);
+    double out = 30;
+    if (!trackClear(fromQ(out * side, -below), 0)) {
+        for (double along = 35; along <= 300; along += 5) {
+            double lower = 45;
+            while (lower < 75 && !textClear(fromQ(along * side, -lower))) lower += 5;
+            if (textClear(fromQ(along * side, -lower)) && trackClear(fromQ(along * side, -lower), kLabelClearance)) {
+                out = along, below = lower;
+                break;
+            }
+        }
+    }
+    t.at = fromQ(out * side, -below);
     t.width = width, t.side = side, t.text = angle;
     return t;
 }
@@ -600,12 +620,20 @@ void GeneralDrawing::HalfPlanBox::CentreLine() {
 void GeneralDrawing::HalfPlanBox::SlabFacesAndCrossChain() {
     auto hidden = [&](double d) { dashed(depth(cRear, d), hiddenLength); };
     // A value beside its piece keeps clear of the dimensions across the
-    // tracks and their values.
+    // tracks and their values. The chain runs over the square half of the
+    // box: with equal spans it prints the values of the half cross-section's
+    // square half, which add up to the half that view prints.
     auto crossChain = [&](const std::vector<ChainPiece>& pieces) {
-        g.VerticalChain(at(uc, 0).x, at(0, -hw).y, pieces, true,
-                        [&](Point corner, double angleDeg, double width, double height) {
-                            return clear(corner, angleDeg, width, height);
-                        });
+        std::vector<RunPiece> run;
+        for (const ChainPiece& piece : pieces)
+            run.push_back({std::fabs(piece.length) * s, std::fabs(piece.length), piece.drawn});
+        const std::vector<double> shared = g.unequalSpans ? std::vector<double>{} : g.SquareHalfValues();
+        if (shared.size() == run.size())
+            for (size_t i = 0; i < run.size(); ++i) run[i].value = shared[i];
+        g.DimensionRun(at(uc, -hw), 90, run, true, true,
+                       [&](Point corner, double angleDeg, double width, double height) {
+                           return clear(corner, angleDeg, width, height);
+                       });
     };
     switch (g.n1) {
         case 2:

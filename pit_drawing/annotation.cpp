@@ -29,6 +29,17 @@ const char* const kLabelLayer = "vosDimText";
 const double kWidth = 0.7;
 const double kTickAngle = 3 * kPi / 20;   // 27 degrees
 const double kDimTextHeight = 2.5;
+// A line of the sheet runs through a value where it reaches further into
+// its box than this (a line along an edge of it leaves it legible); a value
+// moved off such a line keeps this clear of the lines, texts and dimension
+// lines around it, this far from its extension lines, and is tried every
+// kSlideStep along its line.
+const double kStruckInset = 0.35;
+const double kLineClearance = 0.3;
+const double kTickClearance = 1.0;
+const double kSlideStep = 0.5;
+// How much further out a value beside its piece may move.
+const double kBesideReach = 12.0;
 
 // The lines of a leader label; a closing line feed adds no empty line.
 std::vector<std::string> LabelLines(const char* text) {
@@ -101,12 +112,68 @@ void CDrawGrp::WriteDimension(double x1, double y1, double x2, double y2, double
         value = platform::StrFormat("%s%.0lf", text, measured);
     else
         value = text;
+    // A value over its piece that a line of the sheet runs through (an
+    // outline, a bar, another view's line) moves along its dimension line
+    // to the nearest place between the extension lines clear of the lines,
+    // texts and dimension lines around it.
+    if (SheetLaidOut() && !std::isfinite(textAlong))
+        at = ValueClearOfLines(at, angle, DimTextWidth(value), start, end);
     WriteDwgText(at.x, at.y, kDimTextHeight, Degrees(angle), kWidth, value, 1, kDimLayer, 1);
 
     for (const Point& p : {start, end}) {
         const Point a = Along(p, normal - kPi / 4, -1), b = Along(p, normal - kPi / 4, 1);
         Segment(a.x, a.y, b.x, b.y, kDimLayer, 1);
     }
+}
+
+Point CDrawGrp::ValueClearOfLines(Point at, double angle, double width, Point start, Point end) {
+    const TextBox home = CentredTextBox(at.x, at.y, angle, width, kDimTextHeight);
+    if (!LaidOutLineMeets(home, kStruckInset)) return at;
+    auto clear = [&](const Point& p) {
+        const TextBox box = CentredTextBox(p.x, p.y, angle, width, kDimTextHeight);
+        return !LaidOutLineMeets(box, -kLineClearance) && ClearOfLaidOutMarks(box, home, kLineClearance);
+    };
+    // Where the value stands along its line from the line's middle, and
+    // how far its baseline stands from the line towards its top.
+    const double c = std::cos(angle), sn = std::sin(angle);
+    const Point middle{(start.x + end.x) / 2, (start.y + end.y) / 2};
+    const double along = (at.x - middle.x) * c + (at.y - middle.y) * sn;
+    const double base = -(at.x - middle.x) * sn + (at.y - middle.y) * c;
+    const double half = std::hypot(end.x - start.x, end.y - start.y) / 2;
+    // The same place on the other side of the dimension line, the text the
+    // same way up.
+    const Point across = Along(at, angle + kPi / 2, -2 * base - kDimTextHeight);
+    // A value over its piece moves between the ticks, the nearest place
+    // first, the one after the writer's before the one as far before it;
+    // on its side of the line, then on the other. A value beside a piece
+    // too short for it moves further out along the line, on its side and
+    // then on the other.
+    const double room = half - width / 2 - kTickClearance;
+    if (std::fabs(along) <= room) {
+        for (const Point& from : {at, across})
+            for (double t = kSlideStep; t <= room + std::fabs(along) + 1e-9; t += kSlideStep)
+                for (const double step : {t, -t})
+                    if (std::fabs(along + step) <= room + 1e-9 && clear(Along(from, angle, step)))
+                        return Along(from, angle, step);
+        // With no such place over its piece (a piece as short as a middle
+        // wall, crossed by a cell's edge), the value stands beside the
+        // piece as one too wide for it would: past either end, clear of the
+        // tick there.
+        const double past = half + width / 2 + kTickClearance;
+        for (double t = 0; t <= kBesideReach; t += kSlideStep)
+            for (const Point& from : {at, across})
+                for (const double side : {1.0, -1.0}) {
+                    const Point p = Along(from, angle, side * (past + t) - along);
+                    if (clear(p)) return p;
+                }
+    } else {
+        const double outwards = along > 0 ? 1 : -1;
+        if (clear(across)) return across;
+        for (double t = kSlideStep; t <= kBesideReach; t += kSlideStep)
+            for (const Point& from : {at, across})
+                if (clear(Along(from, angle, outwards * t))) return Along(from, angle, outwards * t);
+    }
+    return at;
 }
 
 void CDrawGrp::DimD(double x1, double y1, double x2, double y2, double angle, double factor, double offset,
@@ -212,6 +279,30 @@ CDrawGrp::LabelSpan CDrawGrp::LeaderLabel(double x, double y, double angle, doub
     return {std::min(e.x, end), std::max(e.x, end), e.y};
 }
 
+CDrawGrp::TextBox CDrawGrp::LeaderLabelBox(double x, double y, double angle, double length, const char* text,
+                                           int check) const {
+    const double passed = angle;
+    if (check == 1) CheckAngle(angle);
+    const int g = LabelSide(angle, passed);
+    const Point e = Along(x, y, angle, length);
+    const std::string line = LabelLines(text).front();
+    const bool left = g * f2 < 1;   // the text starts at the leader's end
+    const double width = zum::core::RenderedTextWidth(left ? " " + line : line + " ", 3.5, kWidth);
+    return {left ? e.x : e.x - width, e.y + 0.8, 0, width, 3.5};
+}
+
+bool CDrawGrp::LeaderLabelClear(double x, double y, double angle, double length, const char* text, int check,
+                                const TextBox& own) const {
+    const TextBox box = LeaderLabelBox(x, y, angle, length, text, check);
+    if (LaidOutLineMeets(box, -kLineClearance) || !ClearOfLaidOutMarks(box, own, kLineClearance)) return false;
+    double checked = angle;
+    if (check == 1) CheckAngle(checked);
+    const Point end = Along(x, y, checked, length);
+    const LabelSpan span = LeaderLabel(x, y, angle, length, text, check);
+    return !LaidOutTextMeets({x, y}, end, own, -kLineClearance) &&
+           !LaidOutTextMeets({span.left, span.line}, {span.right, span.line}, own, -kLineClearance);
+}
+
 void CDrawGrp::DimT(double x, double y, double angle, const char* text, int side, int colour, const char* layer) {
     const Point start = Along(x, y, angle + kPi / 2, 2.5 * side);
     const Point end = Along(start, angle, 25);
@@ -239,8 +330,8 @@ void CDrawGrp::DimT(const double* xs, const double* ys, int n, double angle, dou
 }
 
 void CDrawGrp::DimT2(double x, double y, double angle, double length, const char* text, int n, double spacing,
-                     int count) {
-    DimT(x, y, angle, length, text, n > 0, count, 0, 1);
+                     int count, int check) {
+    DimT(x, y, angle, length, text, n > 0, count, 0, check);
     for (int i = 1; i < n; ++i) {
         const Point p = Along(x, y, angle, i * spacing);
         const Point t = Along(p, angle + kTickAngle, 1.2);
@@ -251,9 +342,25 @@ void CDrawGrp::DimT2(double x, double y, double angle, double length, const char
 void CDrawGrp::DimA(double x, double y, double radius, double from, double to, int colour, const char* layer) {
     g_dwgEntries.ARC(x, y, radius, Degrees(from), Degrees(to), layer, colour);
     const double middle = (from + to) / 2;
-    const Point at = Along(x, y, middle, radius + 1);
-    WriteDwgText(at.x, at.y, 2.5, Degrees(middle) - 90, kWidth,
-                 platform::StrFormat("%.2lf°", Degrees(std::fabs(from - to))), 1, layer, colour);
+    Point at = Along(x, y, middle, radius + 1);
+    const std::string text = platform::StrFormat("%.2lf°", Degrees(std::fabs(from - to)));
+    // A narrow angle has its two lines through the text just past the arc:
+    // the text moves out along the bisector, half a unit at a time, to the
+    // first place clear of the sheet's lines and texts.
+    if (SheetLaidOut()) {
+        const double width = zum::core::RenderedTextWidth(text, 2.5, kWidth), turn = middle - kPi / 2;
+        const TextBox home = CentredTextBox(at.x, at.y, turn, width, 2.5);
+        if (LaidOutLineMeets(home, kStruckInset))
+            for (double r = radius + 1 + kSlideStep; r <= radius + 40; r += kSlideStep) {
+                const Point p = Along(x, y, middle, r);
+                const TextBox box = CentredTextBox(p.x, p.y, turn, width, 2.5);
+                if (!LaidOutLineMeets(box, -kLineClearance) && ClearOfLaidOutMarks(box, home, kLineClearance)) {
+                    at = p;
+                    break;
+                }
+            }
+    }
+    WriteDwgText(at.x, at.y, 2.5, Degrees(middle) - 90, kWidth, text, 1, layer, colour);
 }
 
 // ---- Titles, marks and symbols ----
@@ -276,6 +383,24 @@ void CDrawGrp::mfvDrawGcTxt(double x, double y, double elevation, const char* la
     WriteBuffer(3, 1, 0, "vosGcTxt", 1);
     const std::string text = label ? platform::StrFormat("  %s  %.3lf", label, elevation)
                                    : platform::StrFormat("  %.3lf", elevation);
+    // The level stands right of its mark; where a line of the sheet (a
+    // railway line at the road shoulder) runs through it there and not on
+    // the mark's left, it stands on the left, ending at the mark.
+    if (SheetLaidOut()) {
+        const std::string left = text.substr(2) + "  ";
+        // The two blanks next to the mark print nothing: the mark stands in them.
+        const double blanks = zum::core::RenderedTextWidth("  ", 3.0, kWidth);
+        const double width = zum::core::RenderedTextWidth(text, 3.0, kWidth) - blanks;
+        const TextBox other{x - blanks - width, y + 1, 0, width, 3.0};
+        // The level as a reader's proportional font may print it: its two
+        // blanks narrower, its figures from halfway along them.
+        const TextBox home{x + blanks / 2, y + 1, 0, width + blanks / 2, 3.0};
+        if (LaidOutLineMeets(home, kStruckInset) && !LaidOutLineMeets(other, -kLineClearance) &&
+            ClearOfLaidOutMarks(other, {x, y + 1, 0, width + blanks, 3.0}, kLineClearance)) {
+            WriteDwgText(x, y + 1, 3.0, 0, kWidth, left, 2, "vosGcTxt", 1);
+            return;
+        }
+    }
     WriteDwgText(x, y + 1, 3.0, 0, kWidth, text, 0, "vosGcTxt", 1);
 }
 
@@ -328,11 +453,38 @@ void CDrawGrp::mfvDrawLnTxt(double x1, double y1, double x2, double y2, int side
                             int colour, const char* layer, int mode) {
     const std::string t = text ? text : "";
     const double alpha = mfdCalcLnAlf(x1, y1, x2, y2);
-    const Point middle{(x1 + x2) / 2, (y1 + y2) / 2};
+    Point middle{(x1 + x2) / 2, (y1 + y2) / 2};
     if (mode != 1) {
-        const Point at = Along(middle, alpha + kPi / 2, 0.8 * side);
         const bool readable = (alpha > 0 && alpha < kPi / 2) || (alpha > -2 * kPi && alpha < -3 * kPi / 2);
-        WriteDwgText(at.x, at.y, height, Degrees(readable ? alpha : alpha + kPi), kWidth, t, 1, layer, colour);
+        const double turn = readable ? alpha : alpha + kPi;
+        // Where a line of the sheet crosses the text at the line's middle
+        // (the box at its final place, near a square crossing), the text
+        // moves along its line to the nearest place clear of the sheet's
+        // lines and texts, within the line.
+        if (SheetLaidOut()) {
+            const double width = zum::core::RenderedTextWidth(t, height, kWidth);
+            auto box = [&](const Point& m) {
+                const Point at = Along(m, alpha + kPi / 2, 0.8 * side);
+                return CentredTextBox(at.x, at.y, turn, width, height);
+            };
+            const TextBox home = box(middle);
+            const double room = std::hypot(x2 - x1, y2 - y1) / 2 - width / 2;
+            if (LaidOutLineMeets(home, kStruckInset))
+                for (double d = kSlideStep; d <= room; d += kSlideStep) {
+                    const Point ahead = Along(middle, alpha, d), back = Along(middle, alpha, -d);
+                    const TextBox a = box(ahead), b = box(back);
+                    if (!LaidOutLineMeets(a, -kLineClearance) && ClearOfLaidOutMarks(a, home, kLineClearance)) {
+                        middle = ahead;
+                        break;
+                    }
+                    if (!LaidOutLineMeets(b, -kLineClearance) && ClearOfLaidOutMarks(b, home, kLineClearance)) {
+                        middle = back;
+                        break;
+                    }
+                }
+        }
+        const Point at = Along(middle, alpha + kPi / 2, 0.8 * side);
+        WriteDwgText(at.x, at.y, height, Degrees(turn), kWidth, t, 1, layer, colour);
         return;
     }
     // One character after another along the line, upright to it.

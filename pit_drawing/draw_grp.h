@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "pit_drawing/plane.h"
+
 // What the program links by name: constructor, destructor, scales, origin,
 // output path, DrawTable and the public setters.
 #define TOVIK_API __attribute__((visibility("default")))
@@ -209,9 +211,9 @@ protected:
     // The side of the leader's end a label lies on, for a leader at angle
     // (as drawn) that was asked for at passed.
     int LabelSide(double angle, double passed) const;
-    // The labelled leader over a row of n bars.
+    // The labelled leader over a row of n bars; check as DimT takes it.
     void DimT2(double x, double y, double angle, double length, const char* text, int n, double spacing,
-               int count = 1);
+               int count = 1, int check = 1);
     void DimA(double x, double y, double radius, double from, double to, int colour, const char* layer);
     void mfvDrawTitle(double x, double y, const char* text);
     void mfvDrawGcTxt(double x, double y, double elevation, const char* label);
@@ -222,6 +224,33 @@ protected:
     // Whether a dimension line of the plans drawn so far runs through the
     // box (left, bottom, right, top).
     static bool PlanDimensionCrosses(const double box[4]);
+    // ---- The sheet laid out before it is written ----
+    // DrawTable draws the sheet twice: first laid out, writing nothing,
+    // then written. While it is written the lines and texts of the layout
+    // are known: a value or label placed later keeps clear of lines drawn
+    // after it.
+    using TextBox = zum::pit_drawing::plane::TextBox;
+    static TextBox CentredTextBox(double x, double y, double angle, double width, double height);
+    // Whether the sheet is being written after its layout.
+    static bool SheetLaidOut();
+    // Whether a line of the layout other than a dimension's runs into the
+    // box further than inset (a negative inset: comes within -inset of it).
+    static bool LaidOutLineMeets(const TextBox& box, double inset);
+    // Whether the box keeps margin clear of the layout's texts (the one
+    // laid out at own left out) and of its dimension lines.
+    static bool ClearOfLaidOutMarks(const TextBox& box, const TextBox& own, double margin);
+    // Whether the segment runs into a text of the layout further than
+    // inset (the one laid out at own left out).
+    static bool LaidOutTextMeets(zum::pit_drawing::plane::Point a, zum::pit_drawing::plane::Point b,
+                                 const TextBox& own, double inset);
+    // Whether a labelled leader (DimT with a tick, one line of text) keeps
+    // clear of the layout: no line of it through its text, no text of it
+    // under its leader or label line. own: where the label was laid out.
+    // check as DimT takes it.
+    bool LeaderLabelClear(double x, double y, double angle, double length, const char* text, int check,
+                          const TextBox& own) const;
+    // The box of that label's text as DimT writes it.
+    TextBox LeaderLabelBox(double x, double y, double angle, double length, const char* text, int check) const;
     void mfvDrawPdSy(double x, double y, int n, int side, double direction, double ratio);
     // How far along a slope mark of n ticks its ratio stands from the mark's
     // start (the text's baseline; the text runs 3 high further along).
@@ -265,6 +294,15 @@ protected:
                      const char* layer, int colour, double& nextX, double& nextY);
     void mfvDrawHbz(double x, double y, double length, int kind, const char* layer, int colour);
     void mfvDrawDxd(double x, double y, int labelSide);
+    // The labels "横梁" and "纵梁" of the anchor beams, from the places
+    // given on their beams, or where a line of the plan runs through one,
+    // from the nearest place on its beam in the cells given (their start
+    // points by column and row) that keeps it clear; written in the order
+    // given.
+    void PlaceBeamLabels(zum::pit_drawing::plane::Point transverse, double transverseAngle,
+                         zum::pit_drawing::plane::Point longitudinal,
+                         const std::vector<std::vector<zum::pit_drawing::plane::Point>>& cells,
+                         const std::vector<double>& bays, double clear, size_t column, bool longitudinalFirst);
     // The dimension line of each back-beam piece's height, as the pieces
     // are drawn: the walls' section mark keeps clear of them.
     struct BeamChain {
@@ -326,6 +364,13 @@ private:
                         double printed = -1, double textAlong = HUGE_VAL);
     // How wide a dimension's value runs on the sheet.
     static double DimTextWidth(const std::string& text);
+    // Where a value of the given width centred at `at`, along the
+    // dimension line from start to end at angle, stands clear of the
+    // sheet's lines: `at` where none runs through it, where no place near
+    // is clear, or where the sheet is not laid out yet.
+    static zum::pit_drawing::plane::Point ValueClearOfLines(zum::pit_drawing::plane::Point at, double angle,
+                                                            double width, zum::pit_drawing::plane::Point start,
+                                                            zum::pit_drawing::plane::Point end);
     // Form A printing the given value (below 0: the distance measured).
     void DimFormA(double x1, double y1, double x2, double y2, double angle, double factor, double offset,
                   const char* text, int side, int p, int q, double printed);

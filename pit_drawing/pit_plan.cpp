@@ -7,6 +7,8 @@
 // skew direction; lengths along the axis as metres * f2 * fx along x.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "core/checked_number.h"
@@ -77,6 +79,7 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
     double labelBay = 0;
     bool cellFound = false;
     std::vector<Point> middleCells(bays.size());
+    std::vector<std::vector<Point>> cellStarts(bays.size());
     double column = xStrip;
     for (size_t b = 0; b < bays.size(); ++b) {
         column += 0.5 * m;
@@ -89,6 +92,7 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
                 heights.push_back(p.y);
                 heights.push_back(corner.y);
             }
+            cellStarts[b].push_back(p);
             if (r == gaps / 2) middleCells[b] = p;
             if (b == labelColumn && r == gaps / 2) {
                 labelCell = p;
@@ -179,14 +183,65 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
             }
         }
         const Point transverse = transverseAt(labelCell);
-        DimT(transverse.x, transverse.y, f2 == 1 ? 0 : kPi, 5, "横梁", 1);
         const Point longitudinal = longitudinalAt(labelCell, labelBay);
-        DimT(longitudinal.x, longitudinal.y, kPi / 4, 5, "纵梁", 1);
+        PlaceBeamLabels(transverse, f2 == 1 ? 0 : kPi, longitudinal, cellStarts, bays, clear, labelColumn, false);
     } else {
-        DimT(labelCell.x - 1.5 * m, labelCell.y + 0.22 * fy, kPi / 4, 5, "纵梁", 1);
+        const Point longitudinal{labelCell.x - 1.5 * m, labelCell.y + 0.22 * fy};
         const Point transverse = Along(labelCell.x - 0.25 * m, labelCell.y, skew, 2 * fy);
-        DimT(transverse.x, transverse.y, 0, 5, "横梁", 1);
+        PlaceBeamLabels(transverse, 0, longitudinal, cellStarts, bays, clear, labelColumn, true);
     }
+}
+
+void CDrawGrp::PlaceBeamLabels(Point transverse, double transverseAngle, Point longitudinal,
+                               const std::vector<std::vector<Point>>& cells, const std::vector<double>& bays,
+                               double clear, size_t column, bool longitudinalFirst) {
+    const double s = std::sin(a1), fy = m_dYFactor1, m = f2 * m_dXFactor1;
+    const double skew = f2 == 1 ? a1 : kPi - a1;
+    // Where a line of the plan (a cell's side, a box wall, a chain) runs
+    // through either label, or the label through a text, that label goes
+    // to the nearest place clear of the plan: along its beam in the cells
+    // of the middle row first, the columns nearest its own first, then the
+    // rows nearest the middle; the first column last. The transverse beam's
+    // label starts on the beam before its cell, the longitudinal beam's on
+    // the beam under it, as at their own place; the leader runs on up to
+    // 20 where the cell's side leans over the label (a strong skew).
+    struct Place {
+        Point at;
+        double length;
+    };
+    auto placed = [&](Point home, double angle, const char* text, bool alongLongitudinal) {
+        if (!SheetLaidOut() || cells.empty()) return Place{home, 5};
+        const TextBox own = LeaderLabelBox(home.x, home.y, angle, 5, text, 0);
+        if (LeaderLabelClear(home.x, home.y, angle, 5, text, 0, own)) return Place{home, 5};
+        const int rows = static_cast<int>(cells.front().size());
+        std::vector<int> rowOrder(rows);
+        for (int r = 0; r < rows; ++r) rowOrder[r] = r;
+        std::stable_sort(rowOrder.begin(), rowOrder.end(),
+                         [&](int a, int b) { return std::abs(a - rows / 2) < std::abs(b - rows / 2); });
+        std::vector<size_t> columns;
+        for (size_t b = 1; b < bays.size(); ++b) columns.push_back(b);
+        const auto off = [&](size_t b) { return b > column ? b - column : column - b; };
+        std::stable_sort(columns.begin(), columns.end(), [&](size_t a, size_t b) { return off(a) < off(b); });
+        columns.push_back(0);
+        for (const int r : rowOrder)
+            for (const size_t b : columns) {
+                if (r >= static_cast<int>(cells[b].size())) continue;
+                const Point cell = cells[b][r];
+                for (const double length : {5.0, 8.0, 11.0, 14.0, 17.0, 20.0})
+                    for (const double share : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8}) {
+                        const Point at = alongLongitudinal
+                                             ? Along(cell.x + share * bays[b] * m, cell.y, skew, -0.25 / s * fy)
+                                             : Along(cell.x - 0.25 * m, cell.y, skew, share * clear / s * fy);
+                        if (LeaderLabelClear(at.x, at.y, angle, length, text, 0, own)) return Place{at, length};
+                    }
+            }
+        return Place{home, 5};
+    };
+    const Place t = placed(transverse, transverseAngle, "横梁", false);
+    const Place l = placed(longitudinal, kPi / 4, "纵梁", true);
+    if (longitudinalFirst) DimT(l.at.x, l.at.y, kPi / 4, l.length, "纵梁", 1);
+    DimT(t.at.x, t.at.y, transverseAngle, t.length, "横梁", 1);
+    if (!longitudinalFirst) DimT(l.at.x, l.at.y, kPi / 4, l.length, "纵梁", 1);
 }
 
 // The box walls seen from above, from the plate's front corner P along the
@@ -203,6 +258,11 @@ void CDrawGrp::mfvDrawMl(double x, double y, double direction) {
     // line plan's, the back beam's) and the chains of heights drawn after it
     // (the box walls', the cells'). One that stands clear stays.
     const double wallsChainX = WallsChainX(x, y, direction);
+    const auto digitAt = [&](double at, int side) {
+        double digit[4];
+        DmSyDigitBox(at, start.y, side, digit);
+        return TextBox{digit[0], digit[1], 0, digit[2] - digit[0], digit[3] - digit[1]};
+    };
     const auto clearOfDimensions = [&](double markX, int side) {
         const auto struck = [&](double at) {
             double digit[4];
@@ -218,11 +278,25 @@ void CDrawGrp::mfvDrawMl(double x, double y, double direction) {
                 if (chain > digit[0] - 2 && chain < digit[2] + 2) return true;
             return PlanDimensionCrosses(digit);
         };
+        double home = markX;
         for (int step = 0; step <= 12; ++step) {
             const double at = markX + 3.0 * step * f2 * side;
-            if (!struck(at)) return at;
+            if (!struck(at)) {
+                home = at;
+                break;
+            }
         }
-        return markX;
+        // Where a line of the plan runs through the digit there (the
+        // transition strip's skewed end at a strong skew), it moves on to
+        // the first place also clear of the plan's lines and texts.
+        if (!SheetLaidOut() || !LaidOutLineMeets(digitAt(home, side), 0.15 * 4.2)) return home;
+        for (int step = 1; step <= 12; ++step) {
+            const double at = home + 3.0 * step * f2 * side;
+            const TextBox digit = digitAt(at, side);
+            if (!struck(at) && !LaidOutLineMeets(digit, -0.3) && ClearOfLaidOutMarks(digit, digitAt(home, side), 0.3))
+                return at;
+        }
+        return home;
     };
     mfvDrawDmSy(clearOfDimensions(start.x - 5 * m, -1), start.y, -1);
     // The rear mark stands 7 beyond the box, or beyond the height dimension

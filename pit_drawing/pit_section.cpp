@@ -201,13 +201,12 @@ void CDrawGrp::mfvDrawDmHb(double x0, double y0, double& chainEndX, double& chai
         m_dPtY[i] = steel[i][1];
     }
     WriteBuffer(3, 0, 0, kUnder, 5);
-    // Behind the beam the boards' label stands over it; with the cutting
-    // edge on the right, one row above the beam's.
-    if (f2 == 1)
-        DimT((plateEnd + plateFace) / 2, top - 0.3 * fy, kPi / 4, 8, "钢板20mm厚", 0);
-    else
-        DimT((plateEnd + plateFace) / 2, top - 0.3 * fy, kPi / 2 + 0.002, pileLabels + 6 - (top - 0.3 * fy),
-             "钢板20mm厚", 0);
+    // Behind the beam the boards' label stands over it, and the pile
+    // against the beam's rear face: the steel plate's label rises over the
+    // pile's top too, one row above the beam's, and runs backwards as the
+    // beam's does.
+    DimT((plateEnd + plateFace) / 2, top - 0.3 * fy, f2 == 1 ? kPi / 2 : kPi / 2 + 0.002,
+         pileLabels + 6 - (top - 0.3 * fy), "钢板20mm厚", 0);
 
     // The back pile against the beam's rear face, boards behind it.
     const double pileRear = rear + 0.2 * m, pileTop = y0 + y1 * fy, pileFoot = y0 - y2 * fy;

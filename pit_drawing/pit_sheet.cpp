@@ -9,6 +9,7 @@
 
 #include "core/drawing_not_stored.h"
 #include "core/sheet_kit/sheet_box.h"
+#include "core/sheet_kit/text_extent.h"
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/library_state.h"
 #include "pit_drawing/plane.h"
@@ -277,7 +278,138 @@ private:
     Extent*& m_slot;
 };
 
+// ---- The sheet laid out before it is written ----
+
+// What the first run of the drawing lays out: every line (a dimension's
+// apart) and every text's box. Circles and hatching are no lines here, as
+// a reader of the sheet does not take them for any.
+struct LaidOutLine {
+    Point a, b;
+    bool dimension;
+};
+std::vector<LaidOutLine> g_laidOutLines;
+std::vector<zum::pit_drawing::plane::TextBox> g_laidOutTexts;
+bool g_laidOut = false;
+
+void LayOutLine(double x1, double y1, double x2, double y2, const char* layer, int) {
+    g_laidOutLines.push_back({{x1, y1}, {x2, y2}, IsDimensionLayer(layer)});
+}
+void LayOutPline(const double* xs, const double* ys, int count, int flag, double, const char* layer, int) {
+    for (int i = 0; i + 1 < count; ++i) LayOutLine(xs[i], ys[i], xs[i + 1], ys[i + 1], layer, 0);
+    if ((flag & 1) && count > 2) LayOutLine(xs[count - 1], ys[count - 1], xs[0], ys[0], layer, 0);
+}
+// A text's box as CAD lays it out (an aligned or fitted one has none here).
+bool TextBoxOf(double x, double y, double height, double rotation, double widthFactor, const char* text,
+               int justification, zum::pit_drawing::plane::TextBox& box) {
+    if (justification == 3 || justification == 5) return false;
+    const double width = zum::core::RenderedGbkTextWidth(text, height, widthFactor);
+    const double r = rotation * kPi / 180;
+    const double back = justification == 1 || justification == 4 ? width / 2 : justification == 2 ? width : 0;
+    const double down = justification == 4 ? height / 2 : 0;
+    box = {x - back * std::cos(r) + down * std::sin(r), y - back * std::sin(r) - down * std::cos(r), r, width, height};
+    return true;
+}
+void LayOutText(double x, double y, double height, double rotation, double widthFactor, const char* text,
+                int justification, const char*, int) {
+    zum::pit_drawing::plane::TextBox box{};
+    if (TextBoxOf(x, y, height, rotation, widthFactor, text, justification, box)) g_laidOutTexts.push_back(box);
+}
+// While the sheet is written after its layout, the texts written so far:
+// a value or label moved off its laid-out place keeps clear of one moved
+// before it too.
+std::vector<zum::pit_drawing::plane::TextBox> g_writtenTexts;
+PexdwgEntries g_textWriter;
+void WriteKeptText(double x, double y, double height, double rotation, double widthFactor, const char* text,
+                   int justification, const char* layer, int colour) {
+    zum::pit_drawing::plane::TextBox box{};
+    if (TextBoxOf(x, y, height, rotation, widthFactor, text, justification, box)) g_writtenTexts.push_back(box);
+    g_textWriter.MyTEXT(x, y, height, rotation, widthFactor, text, justification, layer, colour);
+}
+void LayOutNothing(double, double, double, const char*, int) {}
+void LayOutNoArc(double, double, double, double, double, const char*, int) {}
+void LayOutNoShade(double*, double*, double, int, double, double) {}
+
+// While it lives, what the pit library draws is laid out and not written.
+class LayingOut {
+public:
+    LayingOut() : m_writer(g_dwgEntries) {
+        g_laidOutLines.clear();
+        g_laidOutTexts.clear();
+        g_laidOut = false;
+        g_dwgEntries.LINE = LayOutLine;
+        g_dwgEntries.PLINE = LayOutPline;
+        g_dwgEntries.MyTEXT = LayOutText;
+        g_dwgEntries.CIRCLE = LayOutNothing;
+        g_dwgEntries.ARC = LayOutNoArc;
+        g_dwgEntries.shade = LayOutNoShade;
+    }
+    ~LayingOut() {
+        g_dwgEntries = m_writer;
+        g_laidOut = true;
+    }
+    LayingOut(const LayingOut&) = delete;
+    LayingOut& operator=(const LayingOut&) = delete;
+
+private:
+    PexdwgEntries m_writer;
+};
+
+// While it lives, the texts the pit library writes are kept as they are
+// written.
+class KeepingWrittenTexts {
+public:
+    KeepingWrittenTexts() {
+        g_writtenTexts.clear();
+        g_textWriter = g_dwgEntries;
+        g_dwgEntries.MyTEXT = WriteKeptText;
+    }
+    ~KeepingWrittenTexts() {
+        g_dwgEntries = g_textWriter;
+        g_writtenTexts.clear();
+    }
+    KeepingWrittenTexts(const KeepingWrittenTexts&) = delete;
+    KeepingWrittenTexts& operator=(const KeepingWrittenTexts&) = delete;
+};
+
+// Whether the segment a-b comes within margin of the box (into it further
+// than -margin where that is negative).
+bool SegmentMeetsTextBox(const Point& a, const Point& b, const zum::pit_drawing::plane::TextBox& box, double margin) {
+    return zum::core::SegmentNearTurnedBox(a.x, a.y, b.x, b.y, box, margin);
+}
+
 }  // namespace
+
+CDrawGrp::TextBox CDrawGrp::CentredTextBox(double x, double y, double angle, double width, double height) {
+    return {x - width / 2 * std::cos(angle), y - width / 2 * std::sin(angle), angle, width, height};
+}
+
+bool CDrawGrp::SheetLaidOut() { return g_laidOut; }
+
+bool CDrawGrp::LaidOutLineMeets(const TextBox& box, double inset) {
+    for (const LaidOutLine& line : g_laidOutLines)
+        if (!line.dimension && SegmentMeetsTextBox(line.a, line.b, box, -inset)) return true;
+    return false;
+}
+
+bool CDrawGrp::ClearOfLaidOutMarks(const TextBox& box, const TextBox& own, double margin) {
+    for (const TextBox& text : g_laidOutTexts) {
+        if (std::fabs(text.x - own.x) < 1e-6 && std::fabs(text.y - own.y) < 1e-6) continue;
+        if (zum::core::TurnedBoxesMeet(box, text, margin)) return false;
+    }
+    for (const TextBox& text : g_writtenTexts)
+        if (zum::core::TurnedBoxesMeet(box, text, margin)) return false;
+    for (const LaidOutLine& line : g_laidOutLines)
+        if (line.dimension && SegmentMeetsTextBox(line.a, line.b, box, margin)) return false;
+    return true;
+}
+
+bool CDrawGrp::LaidOutTextMeets(Point a, Point b, const TextBox& own, double inset) {
+    for (const TextBox& text : g_laidOutTexts) {
+        if (std::fabs(text.x - own.x) < 1e-6 && std::fabs(text.y - own.y) < 1e-6) continue;
+        if (SegmentMeetsTextBox(a, b, text, -inset)) return true;
+    }
+    return false;
+}
 
 bool CDrawGrp::PlanDimensionCrosses(const double box[4]) {
     if (!g_plans) return false;
@@ -317,7 +449,16 @@ int CDrawGrp::DrawTable() {
     }
     // A writer that records the sheet elsewhere leaves nothing to judge.
     const bool writing = platform::FileExists(name + ".part");
-    mfvDrawTbl();
+    // The sheet laid out first, writing nothing, then written.
+    {
+        const LayingOut layout;
+        mfvDrawTbl();
+    }
+    {
+        const KeepingWrittenTexts kept;
+        mfvDrawTbl();
+    }
+    g_laidOut = false;
     g_dwgEntries.CLODWG();
     const unsigned long long after = platform::FileIdentity(name);
     if (writing && (after == 0 || after == before)) {
@@ -331,6 +472,9 @@ int CDrawGrp::DrawTable() {
 
 void CDrawGrp::mfvDrawTbl() {
     if (a1 < 0) a1 += kPi;
+    m_stairDrawn = false;
+    m_cellsChainX = HUGE_VAL;
+    m_beamChains.clear();
     const double x0 = m_dOrgX, y0 = m_dOrgY;
     const double length = mfdCalcDbLong(), width = mfdCalcDbWidth();
 

@@ -5,6 +5,7 @@
 // II, all at 200 mm.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -93,22 +94,52 @@ void CDrawGrp::mfvDrawHbPj(double x, double y, double& outX, double& outY) {
     }
     const int j8 = k8 / 3 + 1, j7 = k7 / 3 + 1;
     const double n7Angle = f2 == -1 ? 0 : kPi, n7Leader = j7 * 0.2 * fx + 10;
-    double n8Leader = j8 * 0.2 * fx + 10;
     // Near square the N7 bars stand tall and the N7 label may come level
     // with the N8 label over it: the N8 leader then runs on until its label
     // stands a line above the N7 label.
-    if (j8 <= k8 && j7 <= k7) {
-        const LabelSpan l8 = LeaderLabel(n8[j8 - 1].x, n8[j8 - 1].y, kPi / 2, n8Leader, "N8φ10@20", 1);
+    auto aboveN7 = [&](double angle, double leader) {
+        if (j8 > k8 || j7 > k7) return leader;
+        const LabelSpan l8 = LeaderLabel(n8[j8 - 1].x, n8[j8 - 1].y, angle, leader, "N8φ10@20", 0);
         const LabelSpan l7 = LeaderLabel(n7[j7 - 1].x, n7[j7 - 1].y, n7Angle, n7Leader, "N7φ10@20", 1);
         if (l8.left < l7.right && l7.left < l8.right && std::fabs(l8.line - l7.line) < kLabelLine)
-            n8Leader += l7.line + kLabelLine - l8.line;
+            return leader + l7.line + kLabelLine - l8.line;
+        return leader;
+    };
+    // The N8 leader rises from the hypotenuse. Where a bar, the block's
+    // outline or another label's line runs through its label, the label
+    // runs the other way, off the bars (a leader a thousandth off the
+    // vertical writes its label on the other side), or where that is struck
+    // too the leader runs on, 2 at a time, to the first place clear of the
+    // lines and texts around it.
+    double n8Angle = kPi / 2;
+    double n8Leader = aboveN7(n8Angle, j8 * 0.2 * fx + 10);
+    if (j8 <= k8 && SheetLaidOut()) {
+        const Point from = n8[j8 - 1];
+        auto struck = [&](double angle, double leader) {
+            // Within 0.3 of the box: a reader's proportional figures run a
+            // little wider or narrower than CAD's.
+            return LaidOutLineMeets(LeaderLabelBox(from.x, from.y, angle, leader, "N8φ10@20", 0), -0.3);
+        };
+        const TextBox own = LeaderLabelBox(from.x, from.y, n8Angle, n8Leader, "N8φ10@20", 0);
+        const double other = kPi / 2 + 0.002, otherLeader = aboveN7(other, j8 * 0.2 * fx + 10);
+        if (struck(n8Angle, n8Leader) && !struck(other, otherLeader)) {
+            n8Angle = other, n8Leader = otherLeader;
+        } else if (struck(n8Angle, n8Leader)) {
+            bool found = false;
+            for (double extra = 2; extra <= 40 && !found; extra += 2)
+                for (const auto& [angle, leader] : {std::pair{n8Angle, n8Leader}, std::pair{other, otherLeader}})
+                    if (!found && LeaderLabelClear(from.x, from.y, angle, leader + extra, "N8φ10@20", 0, own)) {
+                        n8Angle = angle, n8Leader = leader + extra;
+                        found = true;
+                    }
+        }
     }
 
     for (int i = 0; i < k8; ++i) {
         const double by = y + 0.05 * fy + i * 0.2 * fx;
         Segment(x, by, n8[i].x - 0.2 * m, by, layer, 5);
     }
-    if (j8 <= k8) DimT2(n8[j8 - 1].x, n8[j8 - 1].y, kPi / 2, n8Leader, "N8φ10@20", j8, 0.2 * fx);
+    if (j8 <= k8) DimT2(n8[j8 - 1].x, n8[j8 - 1].y, n8Angle, n8Leader, "N8φ10@20", j8, 0.2 * fx, 1, 0);
     const double first8 = y + 0.05 * fy, last8 = first8 + (k8 - 1) * 0.2 * fy;
     // The cover, the bar field and the rest add up to the leg beside them.
     const std::vector<double> up = ChainPrinted({{x, y}, {x, first8}, {x, last8}, {x, top}}, fy);
@@ -175,10 +206,11 @@ void CDrawGrp::mfvDrawHbJm(double x, double y, double& outX, double& outY) {
         m_dPtY[i] = stirrup[i][1];
     }
     WriteBuffer(4, 1, 0, layer, 5);
-    // The leader crosses both legs between two ties above the slide plate's
-    // label and ends past the dimensions of the right face, where its text
-    // is clear of them.
-    DimT2(sx0, y + 1.15 * gy, 0, wb * gx + 15, "N6Φ16@20", 2, (wb - 0.1) * gx);
+    // The leader crosses both legs between the stirrup's foot and the
+    // lowest tie, under the slide plate, and ends past the dimensions of
+    // the right face, where its text is clear of them: the tie field's
+    // value on that face then has the height above the plate to itself.
+    DimT2(sx0, y + 0.15 * gy, 0, wb * gx + 15, "N6Φ16@20", 2, (wb - 0.1) * gx);
     DimD(x, y, sx0, y, 0, gx, 9.5, nullptr, -1);
     DimD(sx0, y, sx1, y, 0, gx, 9.5, nullptr, -1);
     DimD(sx1, y, right, y, 0, gx, 9.5, nullptr, -1);
@@ -357,8 +389,30 @@ void CDrawGrp::mfvDrawDmPj(double x, double y, double& outX, double& outY) {
         mfvDrawQdLine(low.x, low.y, lowEnd.x, lowEnd.y, along, 0.45 * v, 0.275 * fx, 1.6, layer, 5, 0);
         mfvDrawQdLine(high.x, high.y, highEnd.x, highEnd.y, along, 0.45 * v, 0.275 * fx, 1.6, layer, 5, 0);
     }
-    const Point n1Label = Along(p0.x + spacing * f2, p0.y, skew, u / 2);
-    DimT2(n1Label.x, n1Label.y, f2 == -1 ? kPi : 0, 5 * spacing + 10, "N1φ10@20", 5, spacing);
+    // N1 is named by a leader across the five bars inside the left skewed
+    // side at half its height, its label inside the sketch. Where a bar or
+    // another line runs through that label, the leader crosses the five
+    // bars at the nearest height where the label keeps clear, running on
+    // into the sketch as far as it needs.
+    const double inwards = f2 == -1 ? kPi : 0;
+    Point n1Label = Along(p0.x + spacing * f2, p0.y, skew, u / 2);
+    double n1Leader = 5 * spacing + 10;
+    if (SheetLaidOut()) {
+        const TextBox own = LeaderLabelBox(n1Label.x, n1Label.y, inwards, n1Leader, "N1φ10@20", 1);
+        bool found = LeaderLabelClear(n1Label.x, n1Label.y, inwards, n1Leader, "N1φ10@20", 1, own);
+        for (int k = 1; k <= 20 && !found; ++k)
+            for (const double share : {0.5 + 0.025 * k, 0.5 - 0.025 * k})
+                for (double extra = 0; extra <= 30 && !found; extra += 2) {
+                    const Point from = Along(p0.x + spacing * f2, p0.y, skew, share * u);
+                    const double length = 5 * spacing + 10 + extra;
+                    if (LeaderLabelClear(from.x, from.y, inwards, length, "N1φ10@20", 1, own)) {
+                        n1Label = from;
+                        n1Leader = length;
+                        found = true;
+                    }
+                }
+    }
+    DimT2(n1Label.x, n1Label.y, inwards, n1Leader, "N1φ10@20", 5, spacing);
     // N2 is named above the sketch, from its fifth bar up through the top
     // side: the label clears N1's inside and the length dimension below.
     const Point n2Label = Along(Along(p1, skew, -5 * spacing / s), along, v / 2);

@@ -233,13 +233,15 @@ def _advance(c):
     return 1.0 if _full_width(c) else NARROW_WIDTHS.get(c, FIGURE_WIDTH)
 
 
-def text_boxes(e):
+def text_boxes(e, blank_ends=True):
     """The boxes of a TEXT entity as text_box lays it out, one for each part
     between runs of blanks at least as wide as the text is high: such a run
     prints nothing, and a line through it (the "轨底      4.500" of a
     rail's level, over which a dimension line may pass between the name and
     the level) strikes neither part. A text without such a run keeps its one
-    box, blanks at either end included."""
+    box, blanks at either end included unless blank_ends is False: the pit's
+    level "  4.000" begins with two blanks over its level mark, whose lines
+    then strike nothing printed."""
     box = text_box(e)
     if box is None:
         return []
@@ -253,14 +255,16 @@ def text_boxes(e):
         if c == " ":
             blanks += step
         else:
-            if blanks >= h and at - blanks > start:
+            if not blank_ends and at == blanks:
+                start = at   # the first character printed
+            elif blanks >= h and at - blanks > start:
                 parts.append((start, at - blanks))
                 start = at
             blanks = 0.0
         at += step
-    if not parts:
+    if blank_ends and not parts:
         return [box]
-    parts.append((start, at))
+    parts.append((start, at if blank_ends else at - blanks))
     # The box's corners run along the baseline from (left, bottom); a part
     # takes the stretch of its offsets.
     (ax, ay), (bx, by), _, (dx, dy) = box
@@ -412,10 +416,11 @@ def _meet(a, b):
     return a[0] <= b[2] and b[0] <= a[2] and a[1] <= b[3] and b[1] <= a[3]
 
 
-def _label_boxes(entities, keep):
-    """The boxes (text_boxes) of the texts that keep takes, each with its
-    text and height. A text written again at the same place (once per bar
-    of a group) prints as one label: it is taken once."""
+def _label_boxes(entities, keep, blank_ends=True):
+    """The boxes (text_boxes, with blank_ends as given) of the texts that
+    keep takes, each with its text and height. A text written again at the
+    same place (once per bar of a group) prints as one label: it is taken
+    once."""
     boxes = []
     seen = set()
     for e in entities:
@@ -426,7 +431,7 @@ def _label_boxes(entities, keep):
         if key in seen:
             continue
         seen.add(key)
-        for box in text_boxes(e):
+        for box in text_boxes(e, blank_ends):
             if all(math.isfinite(c) for p in box for c in p):
                 boxes.append((e, box, e.dxf.get("height", 1.0)))
     return boxes
@@ -522,10 +527,11 @@ def struck_labels(entities, layers, skip=()):
     leaders, other views) that runs into the text's box (text_boxes) by more
     than LINE_INSET of its height. A label set on its leader's line, its
     baseline on it or just above it, or hung just under it, is not struck:
-    the line then runs along an edge of the box, within the inset. Lines of
-    the layers in skip (the dimensions, which label_problems reads) are left
-    out."""
-    boxes = _label_boxes(entities, lambda e: e.dxf.layer in layers)
+    the line then runs along an edge of the box, within the inset. Blanks at
+    either end of a text print nothing: a line through them strikes nothing.
+    Lines of the layers in skip (the dimensions, which label_problems reads)
+    are left out."""
+    boxes = _label_boxes(entities, lambda e: e.dxf.layer in layers, blank_ends=False)
     segments = [(a, b) for e in entities if e.dxf.layer not in skip for a, b in _segments(e)
                 if all(math.isfinite(c) for c in (a[0], a[1], b[0], b[1]))]
     return _struck(boxes, segments, lambda text, a, b: "text %r is struck by a line at (%.1f, %.1f)-(%.1f, %.1f)"

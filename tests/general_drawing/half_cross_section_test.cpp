@@ -47,19 +47,20 @@ void Draw(double a1, Drawn& out) {
 }  // namespace
 
 // At 60 degrees the left half is 685 / sin 60 wide and prints the whole skew
-// width 1582, the right half 68.5 wide prints 1370; at 90 both are alike.
+// width 1582 (twice its half 790.97 rounded once, as the chain above it adds
+// up to), the right half 68.5 wide prints 1370; at 90 both are alike.
 TEST(HalfCrossSection, HalfWidths) {
     struct Case {
         double a1;
         double leftLength, leftValue;
     };
-    for (const Case c : {Case{60, 79.097, 1581.94}, Case{90, 68.5, 1370}}) {
+    for (const Case c : {Case{60, 79.097, 1582}, Case{90, 68.5, 1370}}) {
         SCOPED_TRACE(c.a1);
         Drawn d;
         Draw(c.a1, d);
         ASSERT_TRUE(d.leftHalf && d.rightHalf);
         EXPECT_NEAR(d.leftHalf->length, c.leftLength, 1e-3);
-        EXPECT_NEAR(d.leftHalf->value, c.leftValue, 1e-2);
+        EXPECT_EQ(d.leftHalf->value, c.leftValue);
         EXPECT_NEAR(d.rightHalf->length, 68.5, 1e-9);
         EXPECT_NEAR(d.rightHalf->value, 1370, 1e-9);
         EXPECT_NEAR(d.rightHalf->points[0].x, 100 + c.leftLength, 1e-3);

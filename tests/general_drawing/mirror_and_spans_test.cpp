@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/project_summary.h"
+#include "core/sheet_kit/text_extent.h"
 #include "general_drawing/general_drawing.h"
 #include "general_drawing/general_drawing_data.h"
 #include "platform/format.h"
@@ -302,42 +303,140 @@ TEST(MirrorAndSpans, EveryChainAddsUpToItsOverallDimension) {
     RecordProperty("chains", checked);
 }
 
-// The half cross-section prints the box's width over a "2" in each half:
-// the width entered across the skew in the left half, square to the box in
-// the right one, each rounded once. The members square to the box are each
-// cut to a whole millimetre, and their sum stretched again missed the width
-// entered by a unit: "2999" over "2" for a box of 30 m at 45 degrees, whose
-// half chain above prints 1500; "718" for 9 m at 53 degrees (8.9966 m
-// stretched), square to the box 7.1877 m. At every whole angle from 30 to 150,
-// one to three spans (the four-span frame here has a middle wall thicker
-// than the others, which the view draws as thick as them: its members do
-// not add up to the width entered, and it prints their sum).
-TEST(MirrorAndSpans, HalfWidthsPrintTheWidthEntered) {
+// Every view of the sheet prints one figure for the box's width, and each
+// chain across the box adds up to the figure it spans. The half
+// cross-section prints the width over a "2" in each half, across the skew on
+// the left and square to the box on the right; each half of its chain at
+// mid-height adds up to its half, so the figure printed is twice a whole
+// half, within a unit of the width entered. The members square to the box
+// are each cut to a whole millimetre, and their sum stretched again missed
+// the width entered by a unit ("2999" over "2" for a box of 30 m at 45
+// degrees). The entrance elevation prints the square figure over its "2"s
+// and its chain across the portal adds up to it; the half plan's chain
+// across the box adds up to the square half. Four spans at 105 degrees
+// printed "2898/2" over a half chain of 1448 and "2897/2" on the
+// elevation; three and four spans at 89 and 91 degrees "3000/2" over 1499.
+// At every whole angle from 30 to 150, one to four spans (the four-span frame
+// here has a middle wall thicker than the others, which the view draws as
+// thick as them: its members do not add up to the width entered, and it
+// prints their sum).
+TEST(MirrorAndSpans, OneWidthOneFigure) {
+    // The dimensions along one line (angle, and y or x), in order along it.
+    using Line = std::vector<const Recorded*>;
+    auto along = [](const ViewRecorder& dxf, double angle, double at) {
+        Line line;
+        for (const Recorded* r : dxf.Of(Recorded::Dimension)) {
+            const double offset = angle == 0 ? r->points[0].y : r->points[0].x;
+            if (std::fabs(r->angle - angle) < 1e-9 && std::fabs(offset - at) < 1e-6) line.push_back(r);
+        }
+        const bool across = angle == 0;
+        std::sort(line.begin(), line.end(), [&](const Recorded* a, const Recorded* b) {
+            return across ? a->points[0].x < b->points[0].x : a->points[0].y < b->points[0].y;
+        });
+        return line;
+    };
+    auto sum = [](const Line& line, size_t from, size_t to) {
+        long total = 0;
+        for (size_t i = from; i < to; ++i) total += std::stol(Printed(line[i]->value));
+        return total;
+    };
+    int checked = 0;
     for (int kind = 1; kind <= 4; ++kind)
         for (int angle = 30; angle <= 150; ++angle) {
             SCOPED_TRACE(testing::Message() << "span kind " << kind << " at " << angle);
             const CProjectSummary frame = Frame(kind, angle);
             const SheetData sheet = Sheet(kind, angle, 1);
-            ViewRecorder dxf;
-            double x = 0, y = 0;
-            GeneralDrawing(sheet, dxf.Table()).DrawHalfCrossSection(x, y);
-            std::vector<const Recorded*> lowest;
-            for (const Recorded* r : dxf.Of(Recorded::Dimension)) {
-                if (std::fabs(r->angle) > 1e-9) continue;
-                if (!lowest.empty() && r->points[0].y < lowest[0]->points[0].y - 1e-6) lowest.clear();
-                if (lowest.empty() || std::fabs(r->points[0].y - lowest[0]->points[0].y) <= 1e-6) lowest.push_back(r);
-            }
-            ASSERT_EQ(lowest.size(), 2u);
-            const double sine = std::sin(std::fabs(sheet.a1) * M_PI / 180);
+            const double sine = std::sin(std::fabs(sheet.a1) * M_PI / 180), s = sheet.drawScale;
             double skew = frame.L * 100, square = skew * sine;
             if (kind == 4) {
                 double B = sheet.d4 + sheet.l1 + sheet.d5 + sheet.l2 + sheet.d5 / 2;
                 skew = 2 * B / sine, square = 2 * B;
                 EXPECT_GT(std::fabs(skew - frame.L * 100), 1);
             }
-            EXPECT_EQ(Printed(lowest[0]->value), Printed(skew));
-            EXPECT_EQ(Printed(lowest[1]->value), Printed(square));
+            const size_t members = 2 * sheet.n1 + 2;
+
+            // The half cross-section: the chain at mid-height, the halves under the view.
+            ViewRecorder section;
+            double x = 0, y = 0;
+            GeneralDrawing(sheet, section.Table()).DrawHalfCrossSection(x, y);
+            const double H = sheet.d2 + sheet.d3 + sheet.h4;
+            const Line chain = along(section, 0, -H * s / 2), halves = along(section, 0, -(H + 100) * s);
+            ASSERT_EQ(chain.size(), members);
+            ASSERT_EQ(halves.size(), 2u);
+            const long skewFigure = std::stol(Printed(halves[0]->value)), squareFigure = std::stol(Printed(halves[1]->value));
+            EXPECT_EQ(2 * sum(chain, 0, members / 2), skewFigure);
+            EXPECT_EQ(2 * sum(chain, members / 2, members), squareFigure);
+            EXPECT_LE(std::fabs(skewFigure - skew), 1);
+            EXPECT_LE(std::fabs(squareFigure - square), 1);
+
+            // The entrance elevation: both halves and the chain across the portal.
+            ViewRecorder elevation;
+            x = 0, y = 0;
+            GeneralDrawing(sheet, elevation.Table()).DrawEntranceElevationBox(x, y);
+            const double zB = -20 - sheet.d2 - sheet.h4 - sheet.d3;
+            const Line portalHalves = along(elevation, 0, (zB - 180) * s);
+            const Line portal = along(elevation, 0, (-10 - (sheet.d3 + sheet.d6 + sheet.h4) / 2) * s);
+            ASSERT_EQ(portalHalves.size(), 2u);
+            for (const Recorded* half : portalHalves) EXPECT_EQ(Printed(half->value), Printed(squareFigure));
+            ASSERT_EQ(portal.size(), 2 * sheet.n1 + 1);
+            EXPECT_EQ(sum(portal, 0, portal.size()), squareFigure);
+
+            // The half plan: the chain across the box, from its centre line out.
+            if (sheet.n1 >= 2) {
+                ViewRecorder plan;
+                x = 0, y = 0;
+                GeneralDrawing(sheet, plan.Table()).DrawHalfPlanBox(x, y);
+                std::map<long, Line> columns;
+                for (const Recorded* r : plan.Of(Recorded::Dimension))
+                    if (std::fabs(r->angle - 90) < 1e-9) columns[std::lround(r->points[0].x * 1e6)].push_back(r);
+                int found = 0;
+                for (const auto& [column, line] : columns) {
+                    double length = 0;
+                    for (const Recorded* r : line) length += r->length;
+                    if (line.size() != members / 2 || std::fabs(length - square / 2 * s) > 0.05) continue;
+                    ++found;
+                    EXPECT_EQ(2 * sum(line, 0, line.size()), squareFigure);
+                }
+                EXPECT_EQ(found, 1);
+            }
+            ++checked;
         }
+    RecordProperty("sheets", checked);
+}
+
+// The crossing angle's text on the half plan stands under the box's centre
+// line on the side its arc opens to; at an obtuse crossing the track's
+// dash-dot centre line runs down through that side, and from 125 degrees
+// it ran through "132.00°" ... "150.00°" on every span kind, at both ends.
+// No line of the half plan, nor a track's centre line, runs into the text.
+TEST(MirrorAndSpans, AngleTextClearOfTheTrackLines) {
+    for (int kind = 1; kind <= kUnequal; ++kind)
+        for (int angle = 30; angle <= 150; ++angle)
+            for (int end = 0; end <= 1; ++end) {
+                if (angle > 60 && angle < 120) continue;
+                SCOPED_TRACE(testing::Message() << "span kind " << kind << " at " << angle << ", end " << end);
+                ViewRecorder dxf;
+                double x = 0, y = 0;
+                GeneralDrawing(Sheet(kind, angle, end), dxf.Table()).DrawHalfPlanBox(x, y);
+                const std::string printed = platform::StrFormat("%.2lf°", static_cast<double>(angle));
+                const Recorded* text = nullptr;
+                for (const Recorded* r : dxf.Of(Recorded::Text, zum::general_drawing::kHalfPlanLayer))
+                    if (r->text == printed) text = r;
+                ASSERT_NE(text, nullptr);
+                const double width = zum::core::RenderedTextWidth(printed, text->height, 0.8);
+                const double left = text->justification == 2 ? text->points[0].x - width : text->points[0].x;
+                const double bottom = text->points[0].y;
+                for (const char* layer : {zum::general_drawing::kHalfPlanLayer, zum::general_drawing::kTrackLineLayer}) {
+                    std::vector<std::pair<Point, Point>> lines;
+                    for (const Recorded* r : dxf.Of(Recorded::Polyline, layer))
+                        for (size_t i = 0; i + 1 < r->points.size(); ++i) lines.push_back({r->points[i], r->points[i + 1]});
+                    for (const Recorded* r : dxf.Of(Recorded::Line, layer)) lines.push_back({r->points[0], r->points[1]});
+                    for (const auto& [a, b] : lines)
+                        EXPECT_FALSE(zum::core::SegmentNearBox(a.x, a.y, b.x, b.y, left, bottom, left + width,
+                                                               bottom + text->height, 0))
+                            << layer << " (" << a.x << ", " << a.y << ")-(" << b.x << ", " << b.y << ")";
+                }
+            }
 }
 
 // The mirror image leans the other way: at 120 degrees the end faces of the

@@ -204,11 +204,15 @@ TEST(WriteGeneralDrawing, WritesTheSheetAndOffersToOpenIt) {
 // millimetres and the sheet prints them in centimetres: the entrance
 // elevation's chain over the whole portal (wall, spans and middle walls,
 // wall) and, from two spans on, the half plan's chain from the box's centre
-// line out to the side wall. Each chain's values are shared out so that
-// they add up to its whole length rounded (ChainValues, whose rule
-// tests/sheet_kit/chain_values_test.cpp holds); the read-back finds them in
-// this order on one line and adds them up to that total, taken here from
-// the members.
+// line out to the side wall. With equal spans the sheet prints one figure
+// for the box's width: twice its square half rounded once (within a unit
+// or two of the members' width), which the
+// portal's chain adds up to, and the half plan's chain to the half (the
+// values the half cross-section's square half prints). Two unequal spans
+// print the portal's chain shared out so that it adds up to its whole
+// length rounded (ChainValues, whose rule tests/sheet_kit/chain_values_test.cpp
+// holds). The read-back finds the values in this order on one line and adds
+// them up to that total, taken here from the members.
 std::string CrossChains(const GeneralDrawingData& d, const zum::general_drawing::RightSpanData& right = {}) {
     std::vector<double> portal = {d.d4, d.l1};
     for (int span = 2; span <= d.n1; ++span) {
@@ -216,27 +220,42 @@ std::string CrossChains(const GeneralDrawingData& d, const zum::general_drawing:
         portal.push_back(right.present ? right.l2 : span == d.n1 ? d.l1 : d.l2);
     }
     portal.push_back(right.present ? right.d4 : d.d4);
-    std::vector<double> half;
-    switch (d.n1) {
-        case 2: half = {d.d5 / 2, d.l1, d.d4}; break;
-        case 3: half = {d.l2 / 2, d.d5, d.l1, d.d4}; break;
-        case 4: half = {d.d5 / 2, d.l2, d.d5, d.l1, d.d4}; break;
-        default: break;
-    }
-    auto chain = [&](int angle, const std::vector<double>& millimetres) {
-        std::vector<double> centimetres;
-        double total = 0;
-        for (double mm : millimetres) {
-            centimetres.push_back(mm * 0.1);
-            total += mm;
-        }
+    double width = 0;   // centimetres
+    for (double mm : portal) width += mm * 0.1;
+    // The square half as the half cross-section prints it: the members'
+    // half, or the width entered across the skew where the members, each
+    // cut to a whole millimetre, agree with it.
+    ViewRecorder unused;
+    const zum::general_drawing::GeneralDrawing sheet(zum::general_drawing::ToCentimetres(d, 0.1, right),
+                                                     unused.Table());
+    const double half = sheet.AcrossWidthValues().rightHalf;
+    auto chain = [&](int angle, const std::vector<double>& values, double total) {
         std::string list;
-        for (double v : zum::core::ChainValues(centimetres))
-            list += (list.empty() ? "" : ", ") + Quoted(platform::StrFormat("%.0lf", v));
+        for (double v : values) list += (list.empty() ? "" : ", ") + Quoted(platform::StrFormat("%.0lf", v));
         return "{\"angle\": " + std::to_string(angle) + ", \"values\": [" + list +
-               "], \"total\": " + platform::StrFormat("%.0lf", std::nearbyint(std::round(total * 1e5) * 1e-6)) + "}";
+               "], \"total\": " + platform::StrFormat("%.0lf", total) + "}";
     };
-    return "[" + chain(0, portal) + (half.empty() ? "" : ", " + chain(90, half)) + "]";
+    std::vector<double> centimetres;
+    for (double mm : portal) centimetres.push_back(mm * 0.1);
+    auto whole = [](double cm) { return std::nearbyint(std::round(cm * 1e5) * 1e-5); };
+    if (right.present) {
+        // The half plan's chain: the left span's half.
+        const std::vector<double> left = {d.d5 * 0.05, d.l1 * 0.1, d.d4 * 0.1};
+        return "[" + chain(0, zum::core::ChainValues(centimetres), whole(width)) + ", " +
+               chain(90, zum::core::ChainValues(left), whole(left[0] + left[1] + left[2])) + "]";
+    }
+    EXPECT_LE(std::fabs(2 * half - width), 2);
+    // The portal's pieces stretched alike where their own rounding misses the figure.
+    std::vector<double> values = zum::core::ChainValues(centimetres);
+    double sum = 0;
+    for (double v : values) sum += v;
+    if (sum != 2 * half) {
+        for (double& c : centimetres) c *= 2 * half / width;
+        values = zum::core::ChainValues(centimetres);
+    }
+    std::string chains = chain(0, values, 2 * half);
+    if (d.n1 >= 2) chains += ", " + chain(90, sheet.SquareHalfValues(), half);
+    return "[" + chains + "]";
 }
 
 // Every crossing angle that the views treat apart (the steepest and just

@@ -14,7 +14,10 @@ ezdxf (encoding GBK), as an engineer on site reads them:
     dimension (every segment of the dimension layer but the ticks);
   - no line of the sheet runs through a label of the cutting-edge plan or sections (their layers
     "平面图" and "1-1截面" to "5-5截面"): no outline, bar, leader or line of another view
-    (sheet_check.struck_labels);
+    (sheet_check.struck_labels); on the general arrangement and the working pit no line runs
+    through any label or value of a view: no outline, bar, leader, hidden or centre line, track
+    or level mark (every layer but the dimensions', which label_problems reads, the hatching's
+    and those of the tables, title block, notes and frame, whose texts stand in ruled cells);
   - no line or polyline of the cutting-edge plan runs through a dimension's value (a TEXT of
     the dimension layer), as check_cutting_edge_drawings.py's plan_values_unstruck reads it;
   - no bar of the cutting-edge plan (colour 5 on its layer "平面图") runs past the plan: every
@@ -48,9 +51,19 @@ except ImportError:
 DIMENSION_LAYERS = {"general": ["Dim"], "cutting_edge": ["Dim"], "pit": ["vosDimDist"]}
 # The sheets whose labels are read with the extension lines counted without --extension-lines.
 EXTENSION_LINES = {"general": False, "cutting_edge": True, "pit": False}
-# The layers whose labels no line of the sheet may run through.
-UNSTRUCK_LAYERS = {"general": [], "cutting_edge": ["平面图", "1-1截面", "2-2截面", "3-3截面", "4-4截面", "5-5截面"],
-                   "pit": []}
+# The layers whose labels no line of the sheet may run through; None: every layer but those of
+# the tables, title block, notes and frame (TABLE_LAYERS) and those of UNREAD_LAYERS.
+UNSTRUCK_LAYERS = {"general": None, "cutting_edge": ["平面图", "1-1截面", "2-2截面", "3-3截面", "4-4截面", "5-5截面"],
+                   "pit": None}
+# The layers whose labels are not yet read against every line: section 1-1 of the general
+# arrangement, whose rail levels "轨底      4.500" stand centred over their level marks, the
+# mark between the name and the level in CAD's fonts but under the level's first figure in a
+# proportional one.
+UNREAD_LAYERS = {"general": ["1-1 截面"], "cutting_edge": [], "pit": []}
+# The layers of the tables, title block, notes and frame, whose rules are no line of a view, and
+# the hatching's, whose lines no reader takes for one.
+TABLE_LAYERS = {"general": ["title", "主要工程数量表", "shade"], "cutting_edge": [],
+                "pit": ["vosTblgj", "vosTblgch", "vosFd", "vosFuZh", "vosFrame", "shade"]}
 # The layer of the view whose lines may run through no dimension's value.
 UNSTRUCK_VALUES_OF = {"general": None, "cutting_edge": "平面图", "pit": None}
 # How far apart two parallel runs are compared (paper units).
@@ -105,7 +118,12 @@ def check(path, extension_lines):
     extension_lines = extension_lines or EXTENSION_LINES[expected["sheet"]]
     faults += [("label", p) for p in sheet_check.label_problems(entities, layers, extension_lines=extension_lines)]
     unstruck = UNSTRUCK_LAYERS[expected["sheet"]]
-    if unstruck:
+    tables = TABLE_LAYERS[expected["sheet"]]
+    if unstruck is None:
+        views = [e for e in entities if e.dxf.layer not in tables]
+        unstruck = sorted({e.dxf.layer for e in views if e.dxftype() == "TEXT"} - set(UNREAD_LAYERS[expected["sheet"]]))
+        faults += [("struck", p) for p in sheet_check.struck_labels(views, unstruck, skip=layers)]
+    elif unstruck:
         faults += [("struck", p) for p in sheet_check.struck_labels(entities, unstruck, skip=layers)]
     view = UNSTRUCK_VALUES_OF[expected["sheet"]]
     if view:

@@ -15,11 +15,14 @@
 // in the environment the test writes every whole angle from 30 to 150
 // degrees and the tenths from 87.1 to 88.9 and from 91.1 to 92.9, for every
 // span kind and both ends (scripts/site-sheet-sweep), into the folder
-// ZUM_SITE_SHEETS_OUT names where it is set.
+// ZUM_SITE_SHEETS_OUT names where it is set. ZUM_SITE_SHEET_SWEEP may also
+// list the cases to write, as kind:angle:end separated by commas
+// ("3:83:0,4:97:1").
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,16 +83,36 @@ struct Case {
 // two unequal spans at 92.6 with the cutting edge on the right), the
 // acute corner's first bars 2N 211/2N 212 ran on to the wall's bar line
 // almost along it, some 300 units past the plan's far end across the
-// sheet: they end where the plan does.
+// sheet: they end where the plan does. Three and four spans at 83, 97 and
+// 105 degrees printed one width by two figures on the general arrangement
+// ("2898/2" over a half chain of 1448, "2897/2" on the elevation), and from
+// 125 degrees the track's centre line ran through the crossing angle's text
+// on its half plan; on the pit the slide plate's lines ran through "6X20=130",
+// bars and outlines through "N8φ10@20", "钢板20mm厚", the anchor beams'
+// labels and the plan's values on every sheet.
 const Case kSuiteCases[] = {
     {2, 37, 1}, {2, 41, 1}, {2, 59, 1}, {2, 88.3, 1}, {2, 91.7, 0}, {2, 140, 1}, {1, 41, 0}, {1, 45, 1},
     {1, 86, 0}, {1, 87, 0}, {1, 109, 1}, {3, 31, 0}, {3, 38, 0}, {3, 66, 0}, {4, 35, 0}, {4, 40, 0},
     {4, 67, 0}, {4, 120, 1}, {4, 137, 0}, {5, 32, 0}, {5, 88.5, 0}, {5, 92.6, 1}, {5, 132, 1},
+    {3, 83, 0}, {3, 97, 1}, {4, 105, 1}, {4, 83, 1}, {2, 126, 0}, {5, 140, 0},
 };
 
 std::vector<Case> Cases() {
     const char* sweep = std::getenv("ZUM_SITE_SHEET_SWEEP");
-    if (!sweep || std::string(sweep) != "full") return {std::begin(kSuiteCases), std::end(kSuiteCases)};
+    if (!sweep || !*sweep) return {std::begin(kSuiteCases), std::end(kSuiteCases)};
+    if (std::string(sweep) != "full") {
+        std::vector<Case> listed;
+        std::stringstream list(sweep);
+        std::string item;
+        while (std::getline(list, item, ',')) {
+            Case c{};
+            char colon1 = 0, colon2 = 0;
+            std::stringstream one(item);
+            if (one >> c.kind >> colon1 >> c.angle >> colon2 >> c.end && colon1 == ':' && colon2 == ':')
+                listed.push_back(c);
+        }
+        return listed;
+    }
     std::vector<double> angles;
     for (int a = 30; a <= 150; ++a) angles.push_back(a);
     for (const int whole : {87, 88, 91, 92})
