@@ -299,9 +299,13 @@ void FrameBars4::BentN4() {
     RadiusMark({xC - G9, Y5}, b.r, false, false);
     RadiusMark({xL1 - G8, Y5}, b.r, false, false);
     // The incline's value slides along its incline clear of the bend's
-    // incline value beside it, which a small drawing brings onto it.
+    // incline value beside it, which a small drawing brings onto it, and of
+    // the radius under the raised piece, which a short piece brings onto it.
     const Point4 down{xL1 - G8 - h + 2 * u, Y5};
-    LeftTriangle(down, b, LeftSlopeClear(down, b, {{{xL1 - G8 - h / 2 - 1.5 * u, Y5 + v / 2 + 3.3 * u}, Num(D2), -45}}));
+    LeftTriangle(down, b,
+                 LeftSlopeClear(down, b,
+                                {{{xL1 - G8 - h / 2 - 1.5 * u, Y5 + v / 2 + 3.3 * u}, Num(D2), -45},
+                                 {{x0 + D1 + h + 1.2 * u, Y5 + v - 5 * u}, "R=" + Num(b.r), 0}}));
     // The incline's value slides along its incline clear of the arcs' values
     // under and over the bend, which a small drawing brings onto it.
     const Point4 right{xL1 + G8 + h - 2 * u, Y5 - 1 * u};
