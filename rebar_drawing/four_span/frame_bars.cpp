@@ -187,7 +187,10 @@ void FrameBars4::BentN3() {
                 {{{xa + 2 * h + D3 + D4, Y3 + 1.2 * u}, Num(a45), 0}});
     Number(xL1 - G3 - h / 2 - 3.3 * u, Y3 - v / 2 - 1.5 * u, D2, 45);
     Number(xC - G6 - h / 2 - 3.3 * u, Y3 - v / 2 - 1.5 * u, D2, 45);
-    Number(x0 + D1 + h + D3 / 2 - 4 * u, Y3 - v - 3.7 * u, D3);
+    // The lowered piece's value drops below the arcs' values at its ends,
+    // which a short piece (a long first span) brings onto it.
+    NumberClear({{x0 + D1 + h + D3 / 2 - 4 * u, Y3 - v - 3.7 * u}, Num(D3), 0}, {0, -0.25 * u},
+                {{{xa + h, Y3 - v - 3.7 * u}, Num(a45), 0}, {{xa + h + D3, Y3 - v - 3.7 * u}, Num(a45), 0}});
     // The label under the lowered piece starts past the run value of the
     // triangle under the raised piece before it, which a small drawing
     // brings onto it.
@@ -296,9 +299,13 @@ void FrameBars4::BentN4() {
     RadiusMark({xC - G9, Y5}, b.r, false, false);
     RadiusMark({xL1 - G8, Y5}, b.r, false, false);
     // The incline's value slides along its incline clear of the bend's
-    // incline value beside it, which a small drawing brings onto it.
+    // incline value beside it, which a small drawing brings onto it, and of
+    // the radius under the raised piece, which a short piece brings onto it.
     const Point4 down{xL1 - G8 - h + 2 * u, Y5};
-    LeftTriangle(down, b, LeftSlopeClear(down, b, {{{xL1 - G8 - h / 2 - 1.5 * u, Y5 + v / 2 + 3.3 * u}, Num(D2), -45}}));
+    LeftTriangle(down, b,
+                 LeftSlopeClear(down, b,
+                                {{{xL1 - G8 - h / 2 - 1.5 * u, Y5 + v / 2 + 3.3 * u}, Num(D2), -45},
+                                 {{x0 + D1 + h + 1.2 * u, Y5 + v - 5 * u}, "R=" + Num(b.r), 0}}));
     // The incline's value slides along its incline clear of the arcs' values
     // under and over the bend, which a small drawing brings onto it.
     const Point4 right{xL1 + G8 + h - 2 * u, Y5 - 1 * u};
@@ -435,7 +442,10 @@ void FrameBars4::BentN7() {
     NumberClear(PlaceClear({{xL1 + G4 + h / 2 - 1.5 * u, Y1 - v / 2 + 3.3 * u}, Num(D2), -45}, down, {arc}),
                 {2 * down.x, 2 * down.y}, {arc, LeftSlopeValue(left, b, slide)});
     Number(xC - G5 - h / 2 - 3.3 * u, Y1 - v / 2 - 1.5 * u, D2, 45);
-    Number(xM2 - (G5 - G4) / 2 - 4 * u, Y1 - v - 3.7 * u, D3);
+    // The lowered piece's value drops below the arc's value at its start,
+    // which a short piece brings onto it.
+    NumberClear({{xM2 - (G5 - G4) / 2 - 4 * u, Y1 - v - 3.7 * u}, Num(D3), 0}, {0, -0.25 * u},
+                {{{xL1 + G4 + h - 3 * u, Y1 - v - 3.7 * u}, Num(a45), 0}});
     Number(xC - 2 * u, Y1 + 1.2 * u, D4);
     RadiusMark({xC - G5, Y1}, b.r, true, false);
     LeftTriangle(left, b, slide);

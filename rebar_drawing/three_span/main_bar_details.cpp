@@ -98,7 +98,23 @@ void CRebarDrawing::DrawBarDetail3_N3(const BarRow& bar) {
     p.Text(xW - r31e - Dt - 0.5 * W - 3.5 * u, Y - 0.5 * H - 1.4 * u, p.t[3], 45);
     p.Text(xW + r30m + 0.5 * W - 1.3 * u, Y - 0.5 * H + 3.4 * u, p.t[3], -45);
     if (H >= 9 * u) p.Text(xA + dm[2] + 0.5 * W - 1.3 * u, Y - 0.5 * H + 3.4 * u, p.t[3], -45);
-    p.Text(xA + dm[2] + W + 0.5 * dm[4] - 4 * u, Y - H - 4 * u, p.t[4]);
+    {
+        // The lowered piece's value drops below the arcs' values at its
+        // ends, a quarter unit at a time, where a short piece (a long edge
+        // span) brings them onto it.
+        const double x = xA + dm[2] + W + 0.5 * dm[4] - 4 * u;
+        const DetailBar3::Placed ends[] = {p.At(xA + dm[2] + W - 3 * u, Y - H - 4 * u, p.tB),
+                                           p.At(xW - r31e - Dt - W - 2 * u, Y - H - 4 * u, p.tB)};
+        auto meets = [&](double y, double margin) {
+            for (const DetailBar3::Placed& end : ends)
+                if (p.Meet(p.At(x, y, p.t[4]), end, margin)) return true;
+            return false;
+        };
+        double y = Y - H - 4 * u;
+        if (meets(y, -0.1 * m_textHeight))
+            while (meets(y, 0.5 * u) && y > Y - H - 8 * u) y -= 0.25 * u;
+        p.Text(x, y, p.t[4]);
+    }
     p.Text(xW + c3 - 18 * u, Y + 1.5 * u, bar.mark);
     p.Text(xW + c3 - 8 * u, Y + 1.5 * u, p.DiameterAndLength());
     p.Text(xW + c3 - 4 * u, Y - 4 * u, p.t[5]);

@@ -24,6 +24,7 @@
 
 using zum::core::kRightAnglePi4;
 using zum::rebar_drawing::ChainOrder;
+using zum::rebar_drawing::ClearOfLines;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::DimensionChain;
@@ -511,7 +512,17 @@ void SectionDims3::ChainsAbove() {
         pen.Horizontal(c.xO, c.xO + 3 * c.q[7], y);
         // The value, which may be wider than its three spacings, stands over
         // the ends of their extension lines, which run t past the line.
-        pen.Text(c.xO + 1.5 * c.q[7] - 6 * c.u, y + t, StrFormat("3@%.0lf", c.q[7]));
+        // Where an extension line of a row above (the middle span's chain,
+        // the axis) runs through it (a long edge span), it moves right
+        // beside the line, over the chain.
+        const std::string value = StrFormat("3@%.0lf", c.q[7]);
+        double x = c.xO + 1.5 * c.q[7] - 6 * c.u;
+        std::vector<double> through = {c.xv - c.q[1], c.xv + c.q[2], c.xM};
+        if (dwg.AuxBarPresent(30)) through.insert(through.end(), {c.xM - c.e2 - c.Dt, c.xM + c.e3});
+        const double run = TextRunTrueType(value, dwg.m_textHeight);
+        if (std::any_of(through.begin(), through.end(), [&](double line) { return line > x && line < x + run; }))
+            x = ClearOfLines(x, value, through, x, c.xO + 3 * c.q[7] + 6 * c.u, dwg.m_textHeight, c.u);
+        pen.Text(x, y + t, value);
         pen.Line(c.xO + 3 * c.q[7], y + t, c.xO + 3 * c.q[7], yTop + t);
     }
     {

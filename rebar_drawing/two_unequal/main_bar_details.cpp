@@ -514,7 +514,23 @@ void CRebarDrawing::DrawBarDetail2U_N6(const BarRow& bar) {
     pen.Text(P[5], Py[5] - 6.65 * u, radius);
     pen.Line(P[14], Py[14] - 1.6 * u, P[14] + 1.41 * u, Py[14] - 0.6 * u);
     pen.Line(P[14], Py[14], P[14], Py[14] - 1.6 * u);
-    pen.Text(P[14] - 9.67 * u, Py[14] - 6.65 * u, radius);
+    // The radius under the right raised run rises towards the run, a
+    // quarter unit at a time, where a short run brings the triangle's
+    // incline value onto it.
+    double radiusY = Py[14] - 6.65 * u;
+    {
+        const double h = m_textHeight;
+        const std::string incline = Num(1.4142 * ht);
+        const TurnedText slope{P[13] + 5.82 * u, Y + ht - 10.73 * u,
+                               std::max(TextRunTrueType(incline, h), RenderedRun(incline, h)), h, 45};
+        const auto meets = [&](double y, double margin) {
+            return TextsMeet({P[14] - 9.67 * u, y, std::max(TextRunTrueType(radius, h), RenderedRun(radius, h)), h, 0},
+                             slope, margin);
+        };
+        if (meets(radiusY, -0.1 * h))
+            while (meets(radiusY, 0.5 * u) && radiusY < Py[14] - h - u) radiusY += 0.25 * u;
+    }
+    pen.Text(P[14] - 9.67 * u, radiusY, radius);
     const double tx = P[13] + 15.46 * u, v = Y + ht - 3.97 * u, wy = Y + 0.1 * ht - 3.97 * u, k = 0.9 * ht;
     pen.Line(tx, v, tx, wy);
     pen.Line(tx - k, wy, tx, wy);
