@@ -502,7 +502,7 @@ CDrawGrp::TextBox CDrawGrp::LineTextColumnBox(Point middle, double alpha, int si
     const double step = height + 1, n = static_cast<double>(characters.size());
     double width = 0;
     for (const std::string& c : characters)
-        width = std::max(width, zum::core::RenderedGbkTextWidth(c.c_str(), height, kWidth));
+        width = std::max(width, zum::core::RenderedTextWidth(c, height, kWidth));
     const Point first = Along(Along(middle, alpha + kPi / 2, 2.5 * side), alpha,
                               platform::GbkByteLength(text) * step / 4);
     const Point last = Along(first, alpha, -(n - 1) * step);
