@@ -496,6 +496,39 @@ void CDrawGrp::mfvDrawLnTxt(double x1, double y1, double x2, double y2, int side
     }
 }
 
+CDrawGrp::TextBox CDrawGrp::LineTextColumnBox(Point middle, double alpha, int side, double height,
+                                              const std::string& text) {
+    const std::vector<std::string> characters = Characters(text);
+    const double step = height + 1, n = static_cast<double>(characters.size());
+    double width = 0;
+    for (const std::string& c : characters)
+        width = std::max(width, zum::core::RenderedTextWidth(c, height, kWidth));
+    const Point first = Along(Along(middle, alpha + kPi / 2, 2.5 * side), alpha,
+                              platform::GbkByteLength(text) * step / 4);
+    const Point last = Along(first, alpha, -(n - 1) * step);
+    const Point start = Along(last, alpha - kPi / 2, width / 2);
+    return {start.x, start.y, alpha, (n - 1) * step + height, width};
+}
+
+double CDrawGrp::LineNameClearAlong(Point start, double direction, double length, double at, int side,
+                                    const char* text) const {
+    if (!SheetLaidOut()) return at;
+    const Point ahead = Along(start, direction, 1);
+    const double alpha = mfdCalcLnAlf(start.x, start.y, ahead.x, ahead.y);
+    auto box = [&](double along) { return LineTextColumnBox(Along(start, direction, along), alpha, side, 3.5, text); };
+    const TextBox home = box(at);
+    if (!LaidOutLineMeets(home, kStruckInset)) return at;
+    const double half = home.width / 2 + 2;
+    for (double d = kSlideStep; d <= length; d += kSlideStep)
+        for (const double along : {at - d, at + d}) {
+            if (along - half < 0 || along + half > length) continue;
+            const TextBox b = box(along);
+            if (!LaidOutLineMeets(b, -kLineClearance) && ClearOfLaidOutMarks(b, home, kLineClearance, true))
+                return along;
+        }
+    return at;
+}
+
 // Direction in (-pi, pi]; a horizontal line counts as 0 whichever way it runs.
 double CDrawGrp::mfdCalcLnAlf(double x1, double y1, double x2, double y2) const {
     const double dx = x2 - x1, dy = y2 - y1;

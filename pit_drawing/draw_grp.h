@@ -238,7 +238,9 @@ protected:
     static bool LaidOutLineMeets(const TextBox& box, double inset);
     // Whether the box keeps margin clear of the layout's texts (the one
     // laid out at own left out) and of its dimension lines.
-    static bool ClearOfLaidOutMarks(const TextBox& box, const TextBox& own, double margin);
+    // ownCovers: own is the box of several texts (a name written character
+    // by character), each laid out within it and left out.
+    static bool ClearOfLaidOutMarks(const TextBox& box, const TextBox& own, double margin, bool ownCovers = false);
     // Whether the segment runs into a text of the layout further than
     // inset (the one laid out at own left out).
     static bool LaidOutTextMeets(zum::pit_drawing::plane::Point a, zum::pit_drawing::plane::Point b,
@@ -255,6 +257,17 @@ protected:
     // How far along a slope mark of n ticks its ratio stands from the mark's
     // start (the text's baseline; the text runs 3 high further along).
     static double SlopeMarkLabelAlong(int n);
+    // The column of characters mfvDrawLnTxt writes one after another (mode
+    // 1) about middle of a line at alpha, as one box.
+    static TextBox LineTextColumnBox(zum::pit_drawing::plane::Point middle, double alpha, int side, double height,
+                                     const std::string& text);
+    // Where along a line of the given length from start a name written
+    // character by character (mfvDrawLnTxt mode 1, 3.5 high) stands: at,
+    // unless a line of the layout runs through it there; then the nearest
+    // place on the line where it keeps clear of the layout's lines and
+    // texts (at when there is none).
+    double LineNameClearAlong(zum::pit_drawing::plane::Point start, double direction, double length, double at,
+                              int side, const char* text) const;
     void mfvDrawLnTxt(double x1, double y1, double x2, double y2, int side, double height, const char* text,
                       int colour, const char* layer, int mode);
     double mfdCalcLnAlf(double x1, double y1, double x2, double y2) const;

@@ -142,14 +142,20 @@ void CDrawGrp::DrawTrackPair(double x0, double y0, double spacing, double length
     // The busy stretch of each line that its label takes.
     const double busy1 = !marks ? -1 : spacing >= 0 ? length - from1 - 25 : from1;
     const double busy2 = !marks ? -1 : spacing >= 0 ? from2 : length - from2 - 25;
-    const double name1 = ClearPlace(length / 2, half, length, cross1, busy1, marks ? busy1 + 25 : -1);
-    const double name2 = ClearPlace(length / 2, half, length, cross2, busy2, marks ? busy2 + 25 : -1);
+    // A line of the sheet (a slope of the pit's section) running through
+    // a name at its place moves it along its line.
+    const Point start2{x0 + spacing, y0};
+    const double name1 = LineNameClearAlong({x0, y0}, direction, length,
+                                            ClearPlace(length / 2, half, length, cross1, busy1, marks ? busy1 + 25 : -1),
+                                            1, spacing >= 0 ? down : up);
+    const double name2 = LineNameClearAlong(start2, direction, length,
+                                            ClearPlace(length / 2, half, length, cross2, busy2, marks ? busy2 + 25 : -1),
+                                            1, spacing >= 0 ? up : down);
 
     const Point end1 = Along(x0, y0, direction, length);
     Segment(x0, y0, end1.x, end1.y, layer, colour);
     const Point n1a = Along(x0, y0, direction, name1 - 1), n1b = Along(x0, y0, direction, name1 + 1);
     mfvDrawLnTxt(n1a.x, n1a.y, n1b.x, n1b.y, 1, 3.5, spacing >= 0 ? down : up, colour, layer, 1);
-    const Point start2{x0 + spacing, y0};
     const Point end2 = Along(start2, direction, length);
     Segment(start2.x, start2.y, end2.x, end2.y, layer, colour);
     const Point n2a = Along(start2, direction, name2 - 1), n2b = Along(start2, direction, name2 + 1);

@@ -391,9 +391,10 @@ bool CDrawGrp::LaidOutLineMeets(const TextBox& box, double inset) {
     return false;
 }
 
-bool CDrawGrp::ClearOfLaidOutMarks(const TextBox& box, const TextBox& own, double margin) {
+bool CDrawGrp::ClearOfLaidOutMarks(const TextBox& box, const TextBox& own, double margin, bool ownCovers) {
     for (const TextBox& text : g_laidOutTexts) {
         if (std::fabs(text.x - own.x) < 1e-6 && std::fabs(text.y - own.y) < 1e-6) continue;
+        if (ownCovers && zum::core::TurnedBoxesMeet(text, own, -0.1)) continue;
         if (zum::core::TurnedBoxesMeet(box, text, margin)) return false;
     }
     for (const TextBox& text : g_writtenTexts)

@@ -396,7 +396,8 @@ void CDrawGrp::mfvDrawDmPj(double x, double y, double& outX, double& outY) {
     // into the sketch as far as it needs.
     const double inwards = f2 == -1 ? kPi : 0;
     Point n1Label = Along(p0.x + spacing * f2, p0.y, skew, u / 2);
-    double n1Leader = 5 * spacing + 10;
+    double n1Leader = 5 * spacing + 10, n1Angle = inwards, n1Ticks = spacing;
+    int n1Check = 1;
     if (SheetLaidOut()) {
         const TextBox own = LeaderLabelBox(n1Label.x, n1Label.y, inwards, n1Leader, "N1φ10@20", 1);
         bool found = LeaderLabelClear(n1Label.x, n1Label.y, inwards, n1Leader, "N1φ10@20", 1, own);
@@ -411,8 +412,42 @@ void CDrawGrp::mfvDrawDmPj(double x, double y, double& outX, double& outY) {
                         found = true;
                     }
                 }
+        // Where the bars run closer together than the label is high, no
+        // place inside the sketch is clear, and the way out across the
+        // outer side meets the width's dimension: the label stands above
+        // the sketch, its leader rising from the five bars near the outer
+        // top corner, as N2's does from its bars; upright with the label
+        // running inwards, or else leaning out with the label running
+        // outwards.
+        const double height = p1.y - p0.y;
+        for (const double angle : {kPi / 2, kPi / 2 + 0.25 * f2})
+            for (double reach = 4; reach <= 20 && !found; reach += 1)
+                for (double t = 0; t <= v && !found; t += 0.5) {
+                    const Point top = Along(p1, along, t);
+                    const double lx = std::cos(angle), ly = std::sin(angle);
+                    const double bx = std::cos(skew), by = std::sin(skew);
+                    // How far along the leader from the top side it crosses
+                    // the first and the fifth bar (negative: below).
+                    auto crossing = [&](int bar) {
+                        const double dx = top.x - (p0.x + bar * spacing * f2), dy = top.y - p0.y;
+                        return -(dx * by - dy * bx) / (lx * by - ly * bx);
+                    };
+                    const double first = crossing(1), fifth = crossing(5);
+                    const double low = std::min(first, fifth), high = std::max(first, fifth);
+                    if (height + low * ly < 0.5 || high * ly > -0.5) continue;
+                    const Point from = Along(top, angle, low);
+                    const double length = reach / ly - low;
+                    if (LeaderLabelClear(from.x, from.y, angle, length, "N1φ10@20", 0, own)) {
+                        n1Label = from;
+                        n1Leader = length;
+                        n1Angle = angle;
+                        n1Ticks = (high - low) / 4;
+                        n1Check = 0;
+                        found = true;
+                    }
+                }
     }
-    DimT2(n1Label.x, n1Label.y, inwards, n1Leader, "N1φ10@20", 5, spacing);
+    DimT2(n1Label.x, n1Label.y, n1Angle, n1Leader, "N1φ10@20", 5, n1Ticks, 1, n1Check);
     // N2 is named above the sketch, from its fifth bar up through the top
     // side: the label clears N1's inside and the length dimension below.
     const Point n2Label = Along(Along(p1, skew, -5 * spacing / s), along, v / 2);
