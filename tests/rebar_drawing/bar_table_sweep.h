@@ -541,4 +541,21 @@ inline void Report(const Sweep& sweep, double seconds = -1) {
         ADD_FAILURE() << what << " (" << first.second << "x, first: " << first.first << ")";
 }
 
+// Every auxiliary bar the single span offers, one bar of each.
+inline RebarDesign OneSpanWithEveryAuxBar() {
+    RebarDesign design;
+    design.auxBars = {"G221", "G231", "G241", "G251", "G261", "G271", "G281", "G291", "G301", "G311", "G321"};
+    return design;
+}
+
+// A three-span rebar design that chose every auxiliary bar, G28 to G45, one
+// per rack ("G281"), but the marks left out.
+inline RebarDesign ThreeSpanAuxBars(std::initializer_list<int> leftOut = {}) {
+    RebarDesign design;
+    for (int mark = 28; mark <= 45; ++mark)
+        if (std::find(leftOut.begin(), leftOut.end(), mark) == leftOut.end())
+            design.auxBars.push_back(StrFormat("G%d1", mark));
+    return design;
+}
+
 }  // namespace bar_table_sweep
