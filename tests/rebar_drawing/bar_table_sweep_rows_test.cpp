@@ -1,7 +1,7 @@
 // The rows of the bar tables read as a cutter orders from them: every row
-// totals what it orders, a row of no bars of its own shows a star, the
-// diameter rows name the steel chosen, and the stirrups and ties count those
-// of the detail they stand for.
+// totals what it orders, a row of no bars of its own shows a star, a
+// diameter is printed only where a bar of the drawing has it, and the
+// stirrups and ties count those of the detail they stand for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
