@@ -11,6 +11,7 @@
 #include "core/angle_factors.h"
 #include "core/checked_number.h"
 #include "core/sheet_kit/text_extent.h"
+#include "core/sheet_kit/turned_box.h"
 #include "general_drawing/dim_text.h"
 #include "general_drawing/general_drawing.h"
 #include "platform/format.h"
@@ -36,13 +37,10 @@ double ValueCentre(double length, double value, int side) {
 // Whether the segment a-b comes within margin of the box of the given width
 // and height whose corner is at corner, turned by angleDeg about it.
 bool SegmentMeetsBox(Point a, Point b, Point corner, double angleDeg, double width, double height, double margin) {
-    const double r = angleDeg * kRadPerDegree, c = std::cos(r), sn = std::sin(r);
-    auto local = [&](Point p) {
-        const double dx = p.x - corner.x, dy = p.y - corner.y;
-        return Point{dx * c + dy * sn, -dx * sn + dy * c};
-    };
-    const Point p = local(a), q = local(b);
-    return zum::core::SegmentNearBox(p.x, p.y, q.x, q.y, 0, 0, width, height, margin);
+    return zum::core::SegmentNearTurnedBox(a.x, a.y, b.x, b.y,
+                                           {corner.x, corner.y, angleDeg, width, height,
+                                            zum::core::DegreesTimes(kRadPerDegree)},
+                                           margin);
 }
 
 // A table of writer entries that write nothing, for laying a view out

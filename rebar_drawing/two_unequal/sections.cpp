@@ -22,6 +22,7 @@
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
 #include "core/dxf_entry_points.h"
+#include "core/sheet_kit/text_extent.h"
 #include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
@@ -513,21 +514,9 @@ namespace {
 
 
 // Whether the box from (x0, y0) to (x1, y1) holds some piece of the segment
-// (clipped to it after Liang and Barsky).
+// (touching its edge is not).
 bool Meets(const OutlineMarks2U::Segment& s, double x0, double y0, double x1, double y1) {
-    double t0 = 0, t1 = 1;
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    for (const auto& [p, q] :
-         {std::pair<double, double>{-dx, s.x1 - x0}, {dx, x1 - s.x1}, {-dy, s.y1 - y0}, {dy, y1 - s.y1}}) {
-        if (p == 0) {
-            if (q <= 0) return false;
-        } else if (p < 0) {
-            t0 = std::max(t0, q / p);
-        } else {
-            t1 = std::min(t1, q / p);
-        }
-    }
-    return t0 < t1;
+    return zum::core::SegmentNearBox(s.x1, s.y1, s.x2, s.y2, x0, y0, x1, y1, 0, zum::core::EdgeContact::kClear);
 }
 
 }  // namespace
