@@ -23,6 +23,7 @@
 #include "core/bar_bending.h"
 #include "core/dxf_entry_points.h"
 #include "core/sheet_kit/text_extent.h"
+#include "core/sheet_kit/clear_place.h"
 #include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
@@ -434,14 +435,13 @@ void CRebarDrawing::DrawSectionOutline2U() {
             const double h = m_textHeight, run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
             if (!BoxClearOfMarks2U(others, tx, y + u, tx + run, y + u + h, -h / 7, -0.1 * h)) {
                 for (const double margin : {0.5 * u, -h / 7}) {
-                    double dx = 0;
-                    for (int k = 1; k <= 20 && dx == 0; ++k)
-                        for (const double d : {-0.5 * k * u, 0.5 * k * u})
-                            if (dx == 0 && BoxClearOfMarks2U(others, tx + d, y + u, tx + d + run, y + u + h, margin,
-                                                             std::max(margin, 0.0)))
-                                dx = d;
-                    if (dx != 0) {
-                        tx += dx;
+                    const std::optional<int> steps = zum::core::NearestClearStep(1, 20, {-1, 1}, [&](int n) {
+                        const double d = 0.5 * n * u;
+                        return BoxClearOfMarks2U(others, tx + d, y + u, tx + d + run, y + u + h, margin,
+                                                 std::max(margin, 0.0));
+                    });
+                    if (steps) {
+                        tx += 0.5 * *steps * u;
                         break;
                     }
                 }
@@ -542,17 +542,16 @@ OutlineMarks2U OutlineMarksOf2U(CRebarDrawing& dwg) {
 double ClearOfOutlineMarks2U(const OutlineMarks2U& marks, double u, double h, double x, double y, double run,
                              double dir) {
     if (BoxClearOfMarks2U(marks, x, y, x + run, y + h, -h / 7, -0.1 * h)) return 0;
-    return NearestClearShift2U(marks, u, h, x, y, run, {dir}).value_or(0);
+    return NearestClearShift2U(marks, u, h, x, y, run, {dir > 0 ? 1 : -1}).value_or(0);
 }
 
 std::optional<double> NearestClearShift2U(const OutlineMarks2U& marks, double u, double h, double x, double y,
-                                          double run, std::initializer_list<double> dirs, int first,
+                                          double run, std::initializer_list<int> dirs, int first,
                                           const std::function<bool(double)>& also) {
-    for (int k = first; k <= 80; ++k)
-        for (const double dir : dirs) {
-            const double dx = dir * 0.5 * k * u;
-            if (BoxClearOfMarks2U(marks, x + dx, y, x + dx + run, y + h, 0.5 * u, 0.5 * u) && (!also || also(dx)))
-                return dx;
-        }
-    return std::nullopt;
+    const std::optional<int> steps = zum::core::NearestClearStep(first, 80, dirs, [&](int n) {
+        const double dx = 0.5 * n * u;
+        return BoxClearOfMarks2U(marks, x + dx, y, x + dx + run, y + h, 0.5 * u, 0.5 * u) && (!also || also(dx));
+    });
+    if (!steps) return std::nullopt;
+    return 0.5 * *steps * u;
 }
