@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/dxf_entry_points.h"
-#include "core/sheet_kit/text_extent.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace {
@@ -81,11 +80,6 @@ void TapStep(HeardMarks& marks, const std::function<void()>& step) {
     g_dxfEntryPoints.MyTEXT = g_tapWriting.MyTEXT;
     g_tapped = outer;
     g_tapWriting = outerWriting;
-}
-
-bool RunsInto(const HeardMarks::Segment& l, const HeardMarks::Box& b) {
-    return zum::core::SegmentNearBox(l.x1, l.y1, l.x2, l.y2, b.x0, b.y0, b.x1, b.y1, 0, zum::core::EdgeContact::kClear,
-                                     1e-12);
 }
 
 HeardMarks HearStep(CRebarDrawing& dwg, const std::function<void()>& step, bool dimensionLayerOnly) {
