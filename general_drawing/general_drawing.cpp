@@ -136,18 +136,18 @@ constexpr double kAlongStep = 0.1;
 GeneralDrawing::GeneralDrawing(const SheetData& data, const DxfEntryPoints& dxf) : SheetData(data), m_dxf(dxf) {}
 
 bool GeneralDrawing::ClearOfPlannedMarks(const LabelBox& box, const LabelBox& own) const {
-    auto middle = [](const LabelBox& b) {
-        const std::array<Point, 4> c = Corners(b);
-        return Point{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    auto middle = [](const zum::core::TurnedBox& b) {
+        const auto c = zum::core::TurnedBoxCorners(b);
+        return Point{(c[0].first + c[2].first) / 2, (c[0].second + c[2].second) / 2};
     };
-    const Point m = middle(own);
-    for (const LabelBox& label : m_plannedLabels) {
+    const Point m = middle(Turned(own));
+    for (const zum::core::TurnedBox& label : m_plannedViews.texts) {
         const Point l = middle(label);
         if (std::hypot(l.x - m.x, l.y - m.y) < 1e-3) continue;
-        if (LabelsMeet(box, label, kHeldLabelClearance)) return false;
+        if (zum::core::TurnedBoxesMeet(Turned(box), label, kHeldLabelClearance)) return false;
     }
-    for (const auto& [a, e] : m_plannedDimensionLines)
-        if (SegmentMeetsLabel(a, e, box, kHeldLineClearance)) return false;
+    for (const zum::core::DrawnMarks::Segment& l : m_plannedDimensions.lines)
+        if (SegmentMeetsLabel({l.x1, l.y1}, {l.x2, l.y2}, box, kHeldLineClearance)) return false;
     return true;
 }
 
@@ -156,8 +156,8 @@ bool GeneralDrawing::StruckByViews(const LabelBox& box, bool shaded) const {
 }
 
 bool GeneralDrawing::StruckByViews(const LabelBox& box, bool shaded, double inset) const {
-    for (const auto& [a, e] : m_plannedLines)
-        if (SegmentMeetsLabel(a, e, box, -inset)) return true;
+    for (const zum::core::DrawnMarks::Segment& l : m_plannedViews.lines)
+        if (SegmentMeetsLabel({l.x1, l.y1}, {l.x2, l.y2}, box, -inset)) return true;
     if (shaded)
         for (const Points& area : m_plannedShaded)
             if (LabelInArea(box, area, kViewLineInset)) return true;
@@ -698,10 +698,12 @@ double GeneralDrawing::DrawViews() {
         GeneralDrawing dry(*this, SilentTable());
         dry.m_dryRun = true;
         dry.DrawViews();
-        m_plannedLines = std::move(dry.m_viewLines);
+        m_plannedViews = {};
+        m_plannedDimensions = {};
+        for (const auto& [a, e] : dry.m_viewLines) m_plannedViews.lines.push_back({a.x, a.y, e.x, e.y});
+        for (const LabelBox& label : dry.m_labels) m_plannedViews.texts.push_back(Turned(label));
+        for (const auto& [a, e] : dry.m_dimensionLines) m_plannedDimensions.lines.push_back({a.x, a.y, e.x, e.y});
         m_plannedShaded = std::move(dry.m_shaded);
-        m_plannedLabels = std::move(dry.m_labels);
-        m_plannedDimensionLines = std::move(dry.m_dimensionLines);
     }
     const ViewScope scope(*this);
     const double s = drawScale;

@@ -1,11 +1,12 @@
 #pragma once
 // What a drawing step drew, as a label drawn later keeps clear of it: its
 // lines (the pieces of its polylines, an arc as its chord) and the boxes of
-// its texts as they were drawn. A sheet records a step's marks as it draws
+// its texts as they were drawn: level and upright ones as boxes, or turned. A sheet records a step's marks as it draws
 // them, or by a dry run that writes nothing.
 #include <vector>
 
 #include "core/sheet_kit/text_extent.h"
+#include "core/sheet_kit/turned_box.h"
 
 namespace zum::core {
 
@@ -20,6 +21,8 @@ struct DrawnMarks {
     };
     std::vector<Segment> lines;
     std::vector<Box> values;
+    // Texts at any angle, as drawn.
+    std::vector<TurnedBox> texts;
 };
 
 // Whether the line l runs into the box b (touching its edge is not; a line
