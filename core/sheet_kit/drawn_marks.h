@@ -22,7 +22,7 @@ struct DrawnMarks {
     std::vector<Segment> lines;
     std::vector<Box> values;
     // Texts at any angle, as drawn.
-    std::vector<TurnedBox> texts;
+    std::vector<TurnedBox> texts = {};
 };
 
 // Whether the line l runs into the box b (touching its edge is not; a line
