@@ -13,6 +13,7 @@
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "core/sheet_kit/title_block.h"
+#include "core/sheet_kit/turned_box.h"
 
 using zum::core::ChainValues;
 using zum::core::kRadPerDegreePi2;
@@ -62,38 +63,28 @@ constexpr int kBesideSteps = 4;
 // piece (a centre line) passes beside it.
 constexpr double kLiftedValueAside = 0.5;
 
+// A label's box as the sheet kit turns it: by the sheet's own conversion of
+// degrees.
+zum::core::TurnedBox Turned(const LabelBox& b) {
+    return {b.corner.x, b.corner.y, b.angleDeg, b.width, b.height, zum::core::DegreesTimes(zum::core::kRadPerDegree)};
+}
+
 // The corners of a label's box, counterclockwise from its corner.
 std::array<Point, 4> Corners(const LabelBox& b) {
-    const double r = b.angleDeg * zum::core::kRadPerDegree, c = std::cos(r), sn = std::sin(r);
-    const Point o = b.corner;
-    return {{o, {o.x + b.width * c, o.y + b.width * sn},
-             {o.x + b.width * c - b.height * sn, o.y + b.width * sn + b.height * c},
-             {o.x - b.height * sn, o.y + b.height * c}}};
+    const auto c = zum::core::TurnedBoxCorners(Turned(b));
+    return {{{c[0].first, c[0].second}, {c[1].first, c[1].second}, {c[2].first, c[2].second},
+             {c[3].first, c[3].second}}};
 }
 
 // Whether the segment a-b comes within margin of a label's box.
 bool SegmentMeetsLabel(Point a, Point b, const LabelBox& box, double margin) {
-    const double r = box.angleDeg * zum::core::kRadPerDegree, c = std::cos(r), sn = std::sin(r);
-    auto local = [&](Point p) {
-        const double dx = p.x - box.corner.x, dy = p.y - box.corner.y;
-        return Point{dx * c + dy * sn, -dx * sn + dy * c};
-    };
-    const Point p = local(a), q = local(b);
-    return zum::core::SegmentNearBox(p.x, p.y, q.x, q.y, 0, 0, box.width, box.height, margin);
+    return zum::core::SegmentNearTurnedBox(a.x, a.y, b.x, b.y, Turned(box), margin);
 }
 
 // Whether two labels' boxes come within margin of each other: no side of
 // either separates them (their projections on its direction overlap).
 bool LabelsMeet(const LabelBox& a, const LabelBox& b, double margin) {
-    const std::array<Point, 4> ca = Corners(a), cb = Corners(b);
-    for (const double angle : {a.angleDeg, a.angleDeg + 90, b.angleDeg, b.angleDeg + 90}) {
-        const double r = angle * zum::core::kRadPerDegree, c = std::cos(r), sn = std::sin(r);
-        double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
-        for (const Point& p : ca) a0 = std::min(a0, p.x * c + p.y * sn), a1 = std::max(a1, p.x * c + p.y * sn);
-        for (const Point& p : cb) b0 = std::min(b0, p.x * c + p.y * sn), b1 = std::max(b1, p.x * c + p.y * sn);
-        if (a1 + margin <= b0 || b1 + margin <= a0) return false;
-    }
-    return true;
+    return zum::core::TurnedBoxesMeet(Turned(a), Turned(b), margin);
 }
 
 // Whether a point lies inside a closed outline (crossings of a ray to +x).
@@ -145,18 +136,18 @@ constexpr double kAlongStep = 0.1;
 GeneralDrawing::GeneralDrawing(const SheetData& data, const DxfEntryPoints& dxf) : SheetData(data), m_dxf(dxf) {}
 
 bool GeneralDrawing::ClearOfPlannedMarks(const LabelBox& box, const LabelBox& own) const {
-    auto middle = [](const LabelBox& b) {
-        const std::array<Point, 4> c = Corners(b);
-        return Point{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    auto middle = [](const zum::core::TurnedBox& b) {
+        const auto c = zum::core::TurnedBoxCorners(b);
+        return Point{(c[0].first + c[2].first) / 2, (c[0].second + c[2].second) / 2};
     };
-    const Point m = middle(own);
-    for (const LabelBox& label : m_plannedLabels) {
+    const Point m = middle(Turned(own));
+    for (const zum::core::TurnedBox& label : m_plannedViews.texts) {
         const Point l = middle(label);
         if (std::hypot(l.x - m.x, l.y - m.y) < 1e-3) continue;
-        if (LabelsMeet(box, label, kHeldLabelClearance)) return false;
+        if (zum::core::TurnedBoxesMeet(Turned(box), label, kHeldLabelClearance)) return false;
     }
-    for (const auto& [a, e] : m_plannedDimensionLines)
-        if (SegmentMeetsLabel(a, e, box, kHeldLineClearance)) return false;
+    for (const zum::core::DrawnMarks::Segment& l : m_plannedDimensions.lines)
+        if (SegmentMeetsLabel({l.x1, l.y1}, {l.x2, l.y2}, box, kHeldLineClearance)) return false;
     return true;
 }
 
@@ -165,8 +156,8 @@ bool GeneralDrawing::StruckByViews(const LabelBox& box, bool shaded) const {
 }
 
 bool GeneralDrawing::StruckByViews(const LabelBox& box, bool shaded, double inset) const {
-    for (const auto& [a, e] : m_plannedLines)
-        if (SegmentMeetsLabel(a, e, box, -inset)) return true;
+    for (const zum::core::DrawnMarks::Segment& l : m_plannedViews.lines)
+        if (SegmentMeetsLabel({l.x1, l.y1}, {l.x2, l.y2}, box, -inset)) return true;
     if (shaded)
         for (const Points& area : m_plannedShaded)
             if (LabelInArea(box, area, kViewLineInset)) return true;
@@ -707,10 +698,12 @@ double GeneralDrawing::DrawViews() {
         GeneralDrawing dry(*this, SilentTable());
         dry.m_dryRun = true;
         dry.DrawViews();
-        m_plannedLines = std::move(dry.m_viewLines);
+        m_plannedViews = {};
+        m_plannedDimensions = {};
+        for (const auto& [a, e] : dry.m_viewLines) m_plannedViews.lines.push_back({a.x, a.y, e.x, e.y});
+        for (const LabelBox& label : dry.m_labels) m_plannedViews.texts.push_back(Turned(label));
+        for (const auto& [a, e] : dry.m_dimensionLines) m_plannedDimensions.lines.push_back({a.x, a.y, e.x, e.y});
         m_plannedShaded = std::move(dry.m_shaded);
-        m_plannedLabels = std::move(dry.m_labels);
-        m_plannedDimensionLines = std::move(dry.m_dimensionLines);
     }
     const ViewScope scope(*this);
     const double s = drawScale;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/dxf_entry_points.h"
+#include "core/sheet_kit/drawn_marks.h"
 #include "general_drawing/general_drawing_data.h"
 
 namespace zum::general_drawing {
@@ -154,7 +155,7 @@ private:
     void DimensionValueAt(Point start, double angleDeg, double length, double value, double along);
     // Where along its line, from its start, a value that fits its piece is
     // centred: where the writer centres it (u), unless a line of the views
-    // (m_plannedLines) runs through it there; then the nearest place between
+    // (m_plannedViews) runs through it there; then the nearest place between
     // the ticks that no such line runs through, clear of the labels and
     // dimension lines written so far and of those the dry run drew and, out
     // of the shaded members, still out of them; none where there is none.
@@ -261,10 +262,10 @@ private:
     // The lines and shaded areas of all the views, and the texts and
     // dimension lines, as a dry run of DrawViews writing nothing draws them
     // (empty where a view is drawn on its own, and in the dry run itself).
-    std::vector<std::pair<Point, Point>> m_plannedLines;
+    // The views' lines and texts, the dimension lines and the shaded areas.
+    zum::core::DrawnMarks m_plannedViews;
+    zum::core::DrawnMarks m_plannedDimensions;
     std::vector<Points> m_plannedShaded;
-    std::vector<LabelBox> m_plannedLabels;
-    std::vector<std::pair<Point, Point>> m_plannedDimensionLines;
     bool m_dryRun = false;
     // The texts written so far, the values held back and how deep the view
     // drawings in progress are nested.

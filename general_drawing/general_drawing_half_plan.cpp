@@ -11,6 +11,8 @@
 #include "core/angle_factors.h"
 #include "core/checked_number.h"
 #include "core/sheet_kit/text_extent.h"
+#include "core/sheet_kit/clear_place.h"
+#include "core/sheet_kit/turned_box.h"
 #include "general_drawing/dim_text.h"
 #include "general_drawing/general_drawing.h"
 #include "platform/format.h"
@@ -36,13 +38,10 @@ double ValueCentre(double length, double value, int side) {
 // Whether the segment a-b comes within margin of the box of the given width
 // and height whose corner is at corner, turned by angleDeg about it.
 bool SegmentMeetsBox(Point a, Point b, Point corner, double angleDeg, double width, double height, double margin) {
-    const double r = angleDeg * kRadPerDegree, c = std::cos(r), sn = std::sin(r);
-    auto local = [&](Point p) {
-        const double dx = p.x - corner.x, dy = p.y - corner.y;
-        return Point{dx * c + dy * sn, -dx * sn + dy * c};
-    };
-    const Point p = local(a), q = local(b);
-    return zum::core::SegmentNearBox(p.x, p.y, q.x, q.y, 0, 0, width, height, margin);
+    return zum::core::SegmentNearTurnedBox(a.x, a.y, b.x, b.y,
+                                           {corner.x, corner.y, angleDeg, width, height,
+                                            zum::core::DegreesTimes(kRadPerDegree)},
+                                           margin);
 }
 
 // A table of writer entries that write nothing, for laying a view out
@@ -412,13 +411,11 @@ GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, doub
         return true;
     };
     if (g.n1 >= 2 && !chainClear(uc)) {
-        for (int k = 1; k <= 20; ++k) {
-            const double u = uc + (k % 2 == 1 ? 1 : -1) * ((k + 1) / 2) / s;
-            if (chainClear(u) && besideRoom(u)) {
-                uc = u;
-                break;
-            }
-        }
+        const std::optional<int> steps = zum::core::NearestClearStep(1, 10, {1, -1}, [&](int n) {
+            const double u = uc + n / s;
+            return chainClear(u) && besideRoom(u);
+        });
+        if (steps) uc += *steps / s;
     }
     // The chain across the box from its centre line, from two spans on.
     if (g.n1 >= 2) acrossLines.push_back({at(uc, -hw), at(uc, g.d4)});
@@ -428,9 +425,11 @@ void GeneralDrawing::HalfPlanBox::Caption() {
     // Over the middle of the box where no dimension across the tracks
     // reaches it, else the nearest place along the box that is clear.
     double xt = xCaption;
-    for (int k = 1; k <= 20 && !clear({xt, yt}, 0, 12, 20 * s + 3.5); ++k)
-        xt = xCaption + (k % 2 == 1 ? 1 : -1) * ((k + 1) / 2) * 6.0;
-    if (!clear({xt, yt}, 0, 12, 20 * s + 3.5)) xt = xCaption;
+    if (!clear({xt, yt}, 0, 12, 20 * s + 3.5)) {
+        const std::optional<int> steps = zum::core::NearestClearStep(
+            1, 10, {1, -1}, [&](int n) { return clear({xCaption + n * 6.0, yt}, 0, 12, 20 * s + 3.5); });
+        if (steps) xt = xCaption + *steps * 6.0;
+    }
     g.Line({xt, yt}, {xt + 12, yt}, layer, 7);
     g.Line({xt, yt + 10 * s}, {xt + 12, yt + 10 * s}, layer, 5);
     g.Text({xt, yt + 20 * s}, 3.5, 0, "半平面", 0, layer, 7);

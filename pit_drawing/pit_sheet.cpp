@@ -222,21 +222,8 @@ double MoveClearOfThePlans(const std::vector<Piece>& tried, double clearance, bo
 // Whether the segment from a to b runs through the box (left, bottom,
 // right, top): the segment clipped to the box's sides leaves a piece.
 bool SegmentCrossesBox(const Point& a, const Point& b, const double box[4]) {
-    double from = 0, to = 1;
-    const double d[2] = {b.x - a.x, b.y - a.y}, p[2] = {a.x, a.y};
-    for (int k = 0; k < 2; ++k) {
-        const double lo = box[k], hi = box[k + 2];
-        if (std::fabs(d[k]) < 1e-12) {
-            if (p[k] < lo || p[k] > hi) return false;
-            continue;
-        }
-        double t0 = (lo - p[k]) / d[k], t1 = (hi - p[k]) / d[k];
-        if (t0 > t1) std::swap(t0, t1);
-        from = std::max(from, t0);
-        to = std::min(to, t1);
-        if (from > to) return false;
-    }
-    return true;
+    return zum::core::SegmentNearBox(a.x, a.y, b.x, b.y, box[0], box[1], box[2], box[3], 0,
+                                     zum::core::EdgeContact::kMeets, 1e-12);
 }
 
 // Measures what draw would write, writing nothing; with pieces, keeps

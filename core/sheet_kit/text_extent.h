@@ -4,6 +4,7 @@
 // and a drawing inside its frame; and how wide they run in the TrueType font
 // a reader may show in place of the SHX fonts.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -69,11 +70,20 @@ inline double RenderedGbkTextWidth(const char* gbk, double height, double widthF
     return cells * height * widthFactor;
 }
 
+// How a line that only touches a box's edge is taken: as meeting it, or as
+// clear of it (the box then holds no piece of the line of any length).
+enum class EdgeContact { kMeets, kClear };
+
 // Whether the segment from (ax, ay) to (bx, by) comes within margin of the
 // upright box from (left, bottom) to (right, top): whether any part of it
-// lies inside the box widened by margin (Liang and Barsky).
+// lies inside the box widened by margin (Liang and Barsky). A line that
+// only touches the widened box meets it or not as touching says; a line
+// that runs less than parallelBelow across or up is taken as parallel to
+// that side.
 inline bool SegmentNearBox(double ax, double ay, double bx, double by, double left, double bottom, double right,
-                           double top, double margin) {
+                           double top, double margin, EdgeContact touching = EdgeContact::kMeets,
+                           double parallelBelow = 0) {
+    const bool touchMeets = touching == EdgeContact::kMeets;
     double t0 = 0, t1 = 1;
     const double dx = bx - ax, dy = by - ay;
     const double edges[4][2] = {{-dx, ax - (left - margin)},
@@ -81,8 +91,8 @@ inline bool SegmentNearBox(double ax, double ay, double bx, double by, double le
                                 {-dy, ay - (bottom - margin)},
                                 {dy, top + margin - ay}};
     for (const auto& [den, num] : edges) {
-        if (den == 0) {
-            if (num < 0) return false;
+        if (den == 0 || std::fabs(den) < parallelBelow) {
+            if (touchMeets ? num < 0 : num <= 0) return false;
             continue;
         }
         const double t = num / den;
@@ -90,7 +100,7 @@ inline bool SegmentNearBox(double ax, double ay, double bx, double by, double le
             t0 = std::max(t0, t);
         else
             t1 = std::min(t1, t);
-        if (t0 > t1) return false;
+        if (touchMeets ? t0 > t1 : t0 >= t1) return false;
     }
     return true;
 }

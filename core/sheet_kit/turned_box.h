@@ -11,46 +11,83 @@
 
 namespace zum::core {
 
-// The start of the baseline, the direction the text runs in (radians), how
+// How a sheet turns its texts by angles of its own unit: the factor that
+// takes an angle to radians (multiplied in, or divided through where the
+// sheet divides by its degrees per radian), and a quarter turn in that unit.
+// A quarter turn of 0 takes the box's upright axis as (-sin, cos) of its
+// run. Each sheet keeps the conversion it draws with, so that a box lies
+// exactly where its text does.
+struct TurnUnit {
+    double factor;
+    bool divides;
+    double quarterTurn;
+};
+
+// Angles in radians.
+inline constexpr TurnUnit kRadians{1, false, 1.5707963267948966};
+
+// Angles in degrees, multiplied by the sheet's radians per degree.
+constexpr TurnUnit DegreesTimes(double radPerDegree) { return {radPerDegree, false, 90}; }
+
+// Angles in degrees, divided by the sheet's degrees per radian; the upright
+// axis as (-sin, cos) of the run.
+constexpr TurnUnit DegreesOver(double degreesPerRadian) { return {degreesPerRadian, true, 0}; }
+
+inline double Radians(double angle, TurnUnit unit) {
+    return unit.divides ? angle / unit.factor : angle * unit.factor;
+}
+
+// The start of the baseline, the direction the text runs in (in unit), how
 // wide it runs and how high it is.
 struct TurnedBox {
     double x, y, angle, width, height;
+    TurnUnit unit = kRadians;
 };
 
 // The corners of the box, counterclockwise from the start of its baseline.
 inline std::array<std::pair<double, double>, 4> TurnedBoxCorners(const TurnedBox& b) {
-    const double c = std::cos(b.angle), s = std::sin(b.angle);
+    const double r = Radians(b.angle, b.unit), c = std::cos(r), s = std::sin(r);
     return {{{b.x, b.y},
              {b.x + b.width * c, b.y + b.width * s},
              {b.x + b.width * c - b.height * s, b.y + b.width * s + b.height * c},
              {b.x - b.height * s, b.y + b.height * c}}};
 }
 
+// The directions of the box's run and of its upright sides.
+inline std::array<std::pair<double, double>, 2> TurnedBoxAxes(const TurnedBox& b) {
+    const double r = Radians(b.angle, b.unit), c = std::cos(r), s = std::sin(r);
+    if (b.unit.quarterTurn == 0) return {{{c, s}, {-s, c}}};
+    const double q = Radians(b.angle + b.unit.quarterTurn, b.unit);
+    return {{{c, s}, {std::cos(q), std::sin(q)}}};
+}
+
 // Whether the segment from (ax, ay) to (bx, by) comes within margin of the
-// box (a negative margin: runs into it further than -margin).
-inline bool SegmentNearTurnedBox(double ax, double ay, double bx, double by, const TurnedBox& box, double margin) {
-    const double c = std::cos(box.angle), s = std::sin(box.angle);
+// box (a negative margin: runs into it further than -margin); a line that
+// only touches the widened box meets it or not as touching says.
+inline bool SegmentNearTurnedBox(double ax, double ay, double bx, double by, const TurnedBox& box, double margin,
+                                 EdgeContact touching = EdgeContact::kMeets) {
+    const double r = Radians(box.angle, box.unit), c = std::cos(r), s = std::sin(r);
     auto local = [&](double x, double y) {
         const double dx = x - box.x, dy = y - box.y;
         return std::pair{dx * c + dy * s, -dx * s + dy * c};
     };
     const auto [px, py] = local(ax, ay);
     const auto [qx, qy] = local(bx, by);
-    return SegmentNearBox(px, py, qx, qy, 0, 0, box.width, box.height, margin);
+    return SegmentNearBox(px, py, qx, qy, 0, 0, box.width, box.height, margin, touching);
 }
 
 // Whether two boxes come within margin of one another: across none of
-// their sides do they keep that margin apart.
+// their sides do they keep that margin apart (boxes that keep exactly the
+// margin apart are clear).
 inline bool TurnedBoxesMeet(const TurnedBox& a, const TurnedBox& b, double margin) {
-    constexpr double kQuarterTurn = 1.5707963267948966;
     const auto ca = TurnedBoxCorners(a), cb = TurnedBoxCorners(b);
-    for (const double angle : {a.angle, a.angle + kQuarterTurn, b.angle, b.angle + kQuarterTurn}) {
-        const double ex = std::cos(angle), ey = std::sin(angle);
-        double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
-        for (const auto& [x, y] : ca) a0 = std::min(a0, x * ex + y * ey), a1 = std::max(a1, x * ex + y * ey);
-        for (const auto& [x, y] : cb) b0 = std::min(b0, x * ex + y * ey), b1 = std::max(b1, x * ex + y * ey);
-        if (a1 + margin <= b0 || b1 + margin <= a0) return false;
-    }
+    for (const TurnedBox* box : {&a, &b})
+        for (const auto& [ex, ey] : TurnedBoxAxes(*box)) {
+            double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
+            for (const auto& [x, y] : ca) a0 = std::min(a0, x * ex + y * ey), a1 = std::max(a1, x * ex + y * ey);
+            for (const auto& [x, y] : cb) b0 = std::min(b0, x * ex + y * ey), b1 = std::max(b1, x * ex + y * ey);
+            if (a1 + margin <= b0 || b1 + margin <= a0) return false;
+        }
     return true;
 }
 

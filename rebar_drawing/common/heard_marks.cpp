@@ -82,24 +82,6 @@ void TapStep(HeardMarks& marks, const std::function<void()>& step) {
     g_tapWriting = outerWriting;
 }
 
-bool RunsInto(const HeardMarks::Segment& l, const HeardMarks::Box& b) {
-    // The piece of the line within each slab of the box, narrowed in turn.
-    double t0 = 0, t1 = 1;
-    const double d[2] = {l.x2 - l.x1, l.y2 - l.y1}, p[2] = {l.x1, l.y1}, lo[2] = {b.x0, b.y0}, hi[2] = {b.x1, b.y1};
-    for (int i = 0; i < 2; ++i) {
-        if (std::fabs(d[i]) < 1e-12) {
-            if (p[i] <= lo[i] || p[i] >= hi[i]) return false;
-            continue;
-        }
-        double ta = (lo[i] - p[i]) / d[i], tb = (hi[i] - p[i]) / d[i];
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta);
-        t1 = std::min(t1, tb);
-        if (t0 >= t1) return false;
-    }
-    return true;
-}
-
 HeardMarks HearStep(CRebarDrawing& dwg, const std::function<void()>& step, bool dimensionLayerOnly) {
     HeardMarks marks;
     const DxfEntryPoints entries = g_dxfEntryPoints;

@@ -7,21 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "core/sheet_kit/drawn_marks.h"
 #include "rebar_drawing/common/text_run.h"
 
 class CRebarDrawing;
 
-// What a dry run heard: the lines, and the boxes of the texts.
-struct HeardMarks {
-    struct Segment {
-        double x1, y1, x2, y2;
-    };
-    struct Box {
-        double x0, y0, x1, y1;
-    };
-    std::vector<Segment> lines;
-    std::vector<Box> values;
-};
+// What a dry run heard, or a tap recorded: the lines, and the boxes of the
+// texts (the sheet kit's record of what a step drew).
+using HeardMarks = zum::core::DrawnMarks;
+using zum::core::RunsInto;
 
 // Runs step with the writer swapped for the one that hears: the lines of
 // layer "X" (every layer's unless dimensionLayerOnly) and the texts, each
@@ -35,9 +29,6 @@ HeardMarks HearStep(CRebarDrawing& dwg, const std::function<void()>& step, bool 
 // chord) and the boxes of its left-set texts, as it writes them: what is
 // drawn late in the step, or after it, can stand clear of them.
 void TapStep(HeardMarks& marks, const std::function<void()>& step);
-
-// Whether the line l runs into the box b (touching its edge is not).
-bool RunsInto(const HeardMarks::Segment& l, const HeardMarks::Box& b);
 
 // Whether a dry run is under way: a step that places its labels by a dry
 // run of its own starts none inside another.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/sheet_kit/text_extent.h"
+#include "core/sheet_kit/text_metric.h"
 
 namespace zum::rebar_drawing {
 
@@ -26,35 +27,19 @@ inline double TextRunTrueType(const std::string& utf8, double height) {
 
 // Where the exponent of a text's closing unit stands ("  379  M" and its
 // "3"), from the text's start: past the text's run in the SHX fonts (half
-// the height per GBK byte) and in the TrueType CJK font a reader renders it
-// in, whichever ends later, at the width factor 0.8. That font sets a
-// figure 0.772 heights wide, as the sheet kit's rule takes every single-byte
-// character, but a blank, a full stop or a colon only about half as wide,
-// and a capital M one and a half times; a run with blanks in it would leave
-// the exponent standing apart by the sheet kit's rule.
+// the height per GBK byte) and as the sheet is rendered, by the sheet kit's
+// metric per letter (a figure 0.772 heights wide, but a blank, a full stop
+// or a colon only about half as wide, and a capital M one and a half times),
+// whichever ends later, at the width factor 0.8.
 inline double ExponentOffset(const std::string& utf8, double height) {
-    double shx = 0, rendered = 0;
+    double shx = 0;
     for (size_t i = 0; i < utf8.size();) {
         const unsigned char lead = static_cast<unsigned char>(utf8[i]);
         const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        if (length > 1) {
-            shx += 1;
-            rendered += 1;
-        } else {
-            shx += 0.5;
-            switch (lead) {
-                case ' ': rendered += 0.364; break;
-                case '.':
-                case ':': rendered += 0.375; break;
-                case 'M': rendered += 1.219; break;
-                case 'k': rendered += 0.695; break;
-                case 'g': rendered += 0.726; break;
-                case '/': rendered += 0.523; break;
-                default: rendered += zum::core::kRenderedFigureWidth; break;
-            }
-        }
+        shx += length > 1 ? 1 : 0.5;
         i += length;
     }
+    const double rendered = zum::core::TextWidth(utf8, 1, 1, zum::core::TextForm::kRendered);
     return std::max(shx, rendered) * height * 0.8;
 }
 

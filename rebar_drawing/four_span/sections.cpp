@@ -16,6 +16,7 @@
 
 #include "core/bar_bending.h"
 #include "core/dxf_entry_points.h"
+#include "core/sheet_kit/text_extent.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/counting.h"
@@ -203,23 +204,10 @@ bool Sections4::ClearOfMarks(double x, double y, double run, double margin, doub
 bool Sections4::OffLines(double x, double y, double run, double margin) const {
     const double h = w.m_textHeight;
     const double x0 = x - margin, x1 = x + run + margin, y0 = y - margin, y1 = y + h + margin;
-    for (const SectionMarks4::Segment& s : marks.lines) {
-        // The segment clipped to the box (Liang and Barsky): some piece of it inside.
-        double t0 = 0, t1 = 1;
-        const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-        bool outside = false;
-        for (const auto& [p, q] : {std::pair<double, double>{-dx, s.x1 - x0}, {dx, x1 - s.x1}, {-dy, s.y1 - y0},
-                                   {dy, y1 - s.y1}}) {
-            if (p == 0) {
-                if (q <= 0) outside = true;
-            } else if (p < 0) {
-                t0 = std::max(t0, q / p);
-            } else {
-                t1 = std::min(t1, q / p);
-            }
-        }
-        if (!outside && t0 < t1) return false;
-    }
+    // Some piece of a line inside the box (touching its edge is not).
+    for (const SectionMarks4::Segment& s : marks.lines)
+        if (zum::core::SegmentNearBox(s.x1, s.y1, s.x2, s.y2, x0, y0, x1, y1, 0, zum::core::EdgeContact::kClear))
+            return false;
     return true;
 }
 

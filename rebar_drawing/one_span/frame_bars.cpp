@@ -15,6 +15,7 @@
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
 #include "core/bar_mark.h"
+#include "core/sheet_kit/clear_place.h"
 #include "core/number_file.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
@@ -101,10 +102,11 @@ private:
     // units either way, right before left, within lo to hi; x where none is.
     double ClearAlongRow(double x, double y, double width, double lo, double hi, size_t before) const {
         if (RowClear(x, y, width, before)) return x;
-        for (int k = 1; k <= 40; ++k)
-            for (const double at : {x + k * u, x - k * u})
-                if (at >= lo && at + width <= hi && RowClear(at, y, width, before)) return at;
-        return x;
+        const std::optional<double> shift = zum::core::NearestClearOffset(u, 1, 40, {1, -1}, [&](double d) {
+            const double at = x + d;
+            return at >= lo && at + width <= hi && RowClear(at, y, width, before);
+        });
+        return shift ? x + *shift : x;
     }
     // Whether an upright text as wide as width (3 units high) at x, y
     // touches nothing of the first `before` drawn boxes.

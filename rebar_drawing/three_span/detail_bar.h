@@ -11,12 +11,12 @@
 
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
+#include "core/sheet_kit/turned_box.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/heard_marks.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/text_run.h"
-#include "rebar_drawing/common/turned_boxes.h"
 
 class DetailBar3 : public zum::rebar_drawing::BarPen {
 public:
@@ -84,9 +84,9 @@ public:
     bool Meet(const Placed& a, const Placed& b, double margin = 0) const {
         auto box = [this](const Placed& t) {
             const double h = t.height > 0 ? t.height : w.m_textHeight;
-            return zum::rebar_drawing::TurnedBox{t.x, t.y, t.run, h, t.degrees};
+            return zum::core::TurnedBox{t.x, t.y, t.degrees, t.run, h, zum::core::DegreesTimes(zum::core::kRadPerDegree)};
         };
-        return zum::rebar_drawing::TurnedBoxesMeet(box(a), box(b), margin, zum::core::kRadPerDegree);
+        return zum::core::TurnedBoxesMeet(box(a), box(b), margin);
     }
     // Whether two texts run into one another by more than a twentieth of
     // the height at each box's edge: texts that only touch read apart.

@@ -13,6 +13,7 @@
 
 #include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
+#include "core/sheet_kit/clear_place.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/counting.h"
@@ -198,11 +199,7 @@ double SectionBars3::ClearOfChainsAbove(double x, double y, const std::string& t
             if (line.top > y && line.x > x + dx - c.u && line.x < x + dx + width + c.u) return false;
         return true;
     };
-    for (int k = 0; k <= 40; ++k) {
-        if (clear(k * c.u)) return k * c.u;
-        if (clear(-k * c.u)) return -k * c.u;
-    }
-    return 0;
+    return zum::core::NearestClearOffset(c.u, 0, 40, {1, -1}, clear).value_or(0);
 }
 
 double SectionBars3::ClearOfChainsBelow(double x, double y, const std::string& text) const {
@@ -213,11 +210,7 @@ double SectionBars3::ClearOfChainsBelow(double x, double y, const std::string& t
                 return false;
         return true;
     };
-    for (int k = 0; k <= 40; ++k) {
-        if (clear(k * c.u)) return k * c.u;
-        if (clear(-k * c.u)) return -k * c.u;
-    }
-    return 0;
+    return zum::core::NearestClearOffset(c.u, 0, 40, {1, -1}, clear).value_or(0);
 }
 
 SectionBars3::LabelBox SectionBars3::BoxOf(double x, double y, const std::string& text) const {
@@ -625,17 +618,7 @@ void SectionBars3::OuterWall() {
                             return false;
                     return true;
                 };
-                double dy = 0;
-                for (int k = 0; k <= 40; ++k) {
-                    if (clear(k * c.u)) {
-                        dy = k * c.u;
-                        break;
-                    }
-                    if (clear(-k * c.u)) {
-                        dy = -k * c.u;
-                        break;
-                    }
-                }
+                const double dy = zum::core::NearestClearOffset(c.u, 0, 40, {1, -1}, clear).value_or(0);
                 dwg.WriteLine(c.xO + c.H1 / 2, y, c.xO - 10 * c.u, y + 7 * c.u + dy, "X", Code(Colour::White));
                 dwg.WriteLine(c.xO - 10 * c.u, y + 7 * c.u + dy, c.xO - 10 * c.u, y + 26 * c.u + dy, "X",
                               Code(Colour::White));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/angle_factors.h"
+#include "core/sheet_kit/turned_box.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/heard_marks.h"
@@ -33,28 +34,10 @@ constexpr double kToDegrees = 180 / kHalfTurnPi4;
 // height, its angle in degrees.
 struct TurnedText2 {
     double x, y, run, h, deg;
-    bool Overlaps(const TurnedText2& o) const {
-        // Separating axes: the two directions of each box.
-        for (const TurnedText2* b : {this, &o}) {
-            const double t = b->deg / kToDegrees, c = std::cos(t), s = std::sin(t);
-            for (const auto& [ax, ay] : {std::pair{c, s}, std::pair{-s, c}}) {
-                double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
-                int k = 0;
-                for (const TurnedText2* q : {this, &o}) {
-                    const double tq = q->deg / kToDegrees, cq = std::cos(tq), sq = std::sin(tq);
-                    for (const auto& [along, up] : {std::pair{0.0, 0.0}, std::pair{q->run, 0.0},
-                                                    std::pair{0.0, q->h}, std::pair{q->run, q->h}}) {
-                        const double px = q->x + along * cq - up * sq, py = q->y + along * sq + up * cq;
-                        lo[k] = std::min(lo[k], px * ax + py * ay);
-                        hi[k] = std::max(hi[k], px * ax + py * ay);
-                    }
-                    ++k;
-                }
-                if (hi[0] <= lo[1] || hi[1] <= lo[0]) return false;
-            }
-        }
-        return true;
-    }
+    // Whether the two boxes overlap (boxes that only touch do not), turned
+    // by the sheet's own division by its degrees per radian.
+    bool Overlaps(const TurnedText2& o) const { return zum::core::TurnedBoxesMeet(Box(), o.Box(), 0); }
+    zum::core::TurnedBox Box() const { return {x, y, deg, run, h, zum::core::DegreesOver(kToDegrees)}; }
 };
 
 // Where the boss bar N9 and the haunch ties N16 to N19 stand in the first

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/dxf_entry_points.h"
+#include "core/sheet_kit/text_extent.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
@@ -99,22 +100,9 @@ private:
     static bool Meets(const Box& a, const Box& b) {
         return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
     }
-    // Whether the segment crosses the box (clipped to it, Liang-Barsky).
+    // Whether the segment crosses the box (touching its edge does).
     static bool Crosses(const CellMarks2::Segment& l, const Box& b) {
-        double t0 = 0, t1 = 1;
-        const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-        for (const auto& [p, q] : {std::pair{-dx, l.x1 - b.x0}, std::pair{dx, b.x1 - l.x1}, std::pair{-dy, l.y1 - b.y0},
-                                   std::pair{dy, b.y1 - l.y1}}) {
-            if (p == 0) {
-                if (q < 0) return false;
-                continue;
-            }
-            const double r = q / p;
-            if (p < 0) t0 = std::max(t0, r);
-            else t1 = std::min(t1, r);
-            if (t0 > t1) return false;
-        }
-        return true;
+        return zum::core::SegmentNearBox(l.x1, l.y1, l.x2, l.y2, b.x0, b.y0, b.x1, b.y1, 0);
     }
     bool Clear(const Box& box) const {
         for (const CellMarks2* marks : {marks_, below_}) {

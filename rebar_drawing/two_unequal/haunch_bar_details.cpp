@@ -16,6 +16,7 @@
 
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
+#include "core/sheet_kit/clear_place.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -531,15 +532,15 @@ std::vector<TurnedText> HaunchBarTexts(const CRebarDrawing& w, const std::string
 // less) brings them, down to 40 units lower.
 double HaunchBarsY0(const CRebarDrawing& w) {
     const double u = w.m_scale;
-    for (int step = 0; step <= 160; ++step) {
+    const std::optional<int> steps = zum::core::NearestClearStep(0, 160, {1}, [&](int step) {
         const double y0 = w.m_n15AnchorY - 0.25 * u * step;
         bool clear = true;
         for (const char* mark : {"N15", "x15"})
             for (const TurnedText& t : HaunchBarTexts(w, mark, y0))
                 for (const TurnedText& g : w.m_barSheet2U.n12Texts) clear = clear && !TextsMeet(t, g, 0.5 * u);
-        if (clear) return y0;
-    }
-    return w.m_n15AnchorY;
+        return clear;
+    });
+    return steps ? w.m_n15AnchorY - 0.25 * u * *steps : w.m_n15AnchorY;
 }
 
 }  // namespace

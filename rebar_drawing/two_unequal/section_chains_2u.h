@@ -62,5 +62,5 @@ double ClearOfOutlineMarks2U(const OutlineMarks2U& marks, double u, double h, do
 // also (where given) holds; at each distance the directions are tried in
 // their order (+1 rightward, -1 leftward). None where no shift does.
 std::optional<double> NearestClearShift2U(const OutlineMarks2U& marks, double u, double h, double x, double y,
-                                          double run, std::initializer_list<double> dirs, int first = 1,
+                                          double run, std::initializer_list<int> dirs, int first = 1,
                                           const std::function<bool(double)>& also = nullptr);

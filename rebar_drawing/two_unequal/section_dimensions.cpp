@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sheet_kit/clear_place.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/counting.h"
@@ -472,11 +473,7 @@ double ClearOfChainsAbove2U(const CRebarDrawing& dwg, double x, double y, const 
             if (v.y < y1 && v.y + h > y0 && v.x < x1 && v.x + TextRunTrueType(v.text, h) > x0) return false;
         return true;
     };
-    for (int k = 0; k <= 40; ++k) {
-        if (clear(k * u)) return k * u;
-        if (clear(-k * u)) return -k * u;
-    }
-    return 0;
+    return zum::core::NearestClearOffset(u, 0, 40, {1, -1}, clear).value_or(0);
 }
 
 double ClearOfChainsBelow2U(const CRebarDrawing& dwg, double x, const std::string& text) {
@@ -504,11 +501,7 @@ double ClearOfChainsBelow2U(const CRebarDrawing& dwg, double x, const std::strin
             if (v.x0 < x1 && v.x1 > x0) return false;
         return true;
     };
-    for (int k = 0; k <= 40; ++k) {
-        if (clear(k * u)) return k * u;
-        if (clear(-k * u)) return -k * u;
-    }
-    return 0;
+    return zum::core::NearestClearOffset(u, 0, 40, {1, -1}, clear).value_or(0);
 }
 
 OutlineMarks2U RightChainMarksOf2U(CRebarDrawing& dwg) {

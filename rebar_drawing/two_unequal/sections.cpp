@@ -22,6 +22,8 @@
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
 #include "core/dxf_entry_points.h"
+#include "core/sheet_kit/text_extent.h"
+#include "core/sheet_kit/clear_place.h"
 #include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
@@ -433,14 +435,13 @@ void CRebarDrawing::DrawSectionOutline2U() {
             const double h = m_textHeight, run = std::max(TextRunTrueType(text, h), RenderedRun(text, h));
             if (!BoxClearOfMarks2U(others, tx, y + u, tx + run, y + u + h, -h / 7, -0.1 * h)) {
                 for (const double margin : {0.5 * u, -h / 7}) {
-                    double dx = 0;
-                    for (int k = 1; k <= 20 && dx == 0; ++k)
-                        for (const double d : {-0.5 * k * u, 0.5 * k * u})
-                            if (dx == 0 && BoxClearOfMarks2U(others, tx + d, y + u, tx + d + run, y + u + h, margin,
-                                                             std::max(margin, 0.0)))
-                                dx = d;
-                    if (dx != 0) {
-                        tx += dx;
+                    const std::optional<int> steps = zum::core::NearestClearStep(1, 20, {-1, 1}, [&](int n) {
+                        const double d = 0.5 * n * u;
+                        return BoxClearOfMarks2U(others, tx + d, y + u, tx + d + run, y + u + h, margin,
+                                                 std::max(margin, 0.0));
+                    });
+                    if (steps) {
+                        tx += 0.5 * *steps * u;
                         break;
                     }
                 }
@@ -513,21 +514,9 @@ namespace {
 
 
 // Whether the box from (x0, y0) to (x1, y1) holds some piece of the segment
-// (clipped to it after Liang and Barsky).
+// (touching its edge is not).
 bool Meets(const OutlineMarks2U::Segment& s, double x0, double y0, double x1, double y1) {
-    double t0 = 0, t1 = 1;
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    for (const auto& [p, q] :
-         {std::pair<double, double>{-dx, s.x1 - x0}, {dx, x1 - s.x1}, {-dy, s.y1 - y0}, {dy, y1 - s.y1}}) {
-        if (p == 0) {
-            if (q <= 0) return false;
-        } else if (p < 0) {
-            t0 = std::max(t0, q / p);
-        } else {
-            t1 = std::min(t1, q / p);
-        }
-    }
-    return t0 < t1;
+    return zum::core::SegmentNearBox(s.x1, s.y1, s.x2, s.y2, x0, y0, x1, y1, 0, zum::core::EdgeContact::kClear);
 }
 
 }  // namespace
@@ -553,17 +542,16 @@ OutlineMarks2U OutlineMarksOf2U(CRebarDrawing& dwg) {
 double ClearOfOutlineMarks2U(const OutlineMarks2U& marks, double u, double h, double x, double y, double run,
                              double dir) {
     if (BoxClearOfMarks2U(marks, x, y, x + run, y + h, -h / 7, -0.1 * h)) return 0;
-    return NearestClearShift2U(marks, u, h, x, y, run, {dir}).value_or(0);
+    return NearestClearShift2U(marks, u, h, x, y, run, {dir > 0 ? 1 : -1}).value_or(0);
 }
 
 std::optional<double> NearestClearShift2U(const OutlineMarks2U& marks, double u, double h, double x, double y,
-                                          double run, std::initializer_list<double> dirs, int first,
+                                          double run, std::initializer_list<int> dirs, int first,
                                           const std::function<bool(double)>& also) {
-    for (int k = first; k <= 80; ++k)
-        for (const double dir : dirs) {
-            const double dx = dir * 0.5 * k * u;
-            if (BoxClearOfMarks2U(marks, x + dx, y, x + dx + run, y + h, 0.5 * u, 0.5 * u) && (!also || also(dx)))
-                return dx;
-        }
-    return std::nullopt;
+    const std::optional<int> steps = zum::core::NearestClearStep(first, 80, dirs, [&](int n) {
+        const double dx = 0.5 * n * u;
+        return BoxClearOfMarks2U(marks, x + dx, y, x + dx + run, y + h, 0.5 * u, 0.5 * u) && (!also || also(dx));
+    });
+    if (!steps) return std::nullopt;
+    return 0.5 * *steps * u;
 }

@@ -5,6 +5,7 @@ finite numbers only, and every INSERT names a block the drawing defines.
 Used by the drawing checkers of the general arrangement, the cutting edge,
 the working pit and the obtuse-corner bars."""
 import math
+import os
 import re
 
 TOLERANCE = 0.0015  # the writers round coordinates to three decimals
@@ -150,22 +151,17 @@ def chain_problems(entities, wanted):
 # height (the writers' own layout reckons 0.6). NARROW_WIDTHS holds the
 # widths of the printable ASCII characters and of the symbols the drawing
 # add-on makes of %%d, %%p and %%c; any other narrow character is taken as
-# wide as a figure.
-FIGURE_WIDTH = 0.772
-NARROW_WIDTHS = {}
-for _width, _chars in (
-        (0.317, "'"), (0.35, ","), (0.362, "ijl"), (0.364, " "), (0.375, ".:;"), (0.377, "!"), (0.38, "J"),
-        (0.421, "()"), (0.425, "[]"), (0.451, "-"), (0.461, "f"), (0.475, "It"), (0.496, "{}"), (0.523, "/\\"),
-        (0.559, "r"), (0.563, '"'), (0.576, "_"), (0.596, "?"), (0.6, "\u00b0"), (0.618, "z"), (0.632, "s"),
-        (0.648, "c"), (0.671, "v"), (0.685, "y"), (0.688, "FL"), (0.695, "k"), (0.7, "x"), (0.726, "g"),
-        (0.727, "ST"), (0.738, "Y"), (0.739, "E"), (0.743, "a"), (0.746, "^"), (0.75, "e"), (0.755, "Z"),
-        (0.766, "X"), (FIGURE_WIDTH, "$*+0123456789<=>|~\u00b1"), (0.795, "V"), (0.807, "P"), (0.808, "`o"),
-        (0.811, "K"), (0.821, "bdpq"), (0.825, "hnu"), (0.826, "R"), (0.845, "C"), (0.852, "A"), (0.87, "B"),
-        (0.905, "#"), (0.958, "D"), (0.966, "G"), (0.978, "U"), (0.982, "H"), (0.984, "&"), (1.021, "N"),
-        (1.038, "Q"), (1.04, "O\u00d8"), (1.045, "w"), (1.156, "%"), (1.213, "@"), (1.219, "M"), (1.238, "W"),
-        (1.255, "m")):
-    for _c in _chars:
-        NARROW_WIDTHS[_c] = _width
+# wide as a figure. They are read from the table scripts/glyph-advances
+# measures from that font, the one the sheet kit reckons by
+# (core/sheet_kit/glyph_advances.inc).
+_GLYPH_ADVANCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "core", "sheet_kit",
+                               "glyph_advances.inc")
+with open(_GLYPH_ADVANCES, encoding="utf-8") as _table:
+    _ADVANCES = {chr(int(code, 16)): float(advance)
+                 for code, advance in re.findall(r"^\{0x([0-9A-F]+), ([0-9.]+)\}", _table.read(), re.M)}
+FIGURE_WIDTH = _ADVANCES["0"]
+NARROW_WIDTHS = {c: width for c, width in _ADVANCES.items()
+                 if ord(c) < 0x80 or c in "\u00b0\u00b1\u00d8"}
 # What the drawing add-on makes of the control codes.
 _CONTROL_CODES = (("%%d", "\u00b0"), ("%%D", "\u00b0"), ("%%p", "\u00b1"), ("%%P", "\u00b1"),
                   ("%%c", "\u00d8"), ("%%C", "\u00d8"))
