@@ -147,6 +147,16 @@ private:
                       start.y + along * std::sin(r) + kDimTextOffset * std::cos(r)},
                      angleDeg, w, kDimTextHeight);
     }
+    // The lines of the dimensions of the retaining wall drawn after the box.
+    std::vector<std::pair<Point, Point>> laterWallDimensionLines() const;
+    // One dimension across the tracks from (u0, 0) on the centre line: its
+    // line, its value's box (moved along the line where a retaining wall's
+    // dimension runs through it), its extension lines.
+    void acrossLine(double u0, double length, const std::vector<std::pair<Point, Point>>& laterWallLines);
+    std::vector<double> chainPieces() const;
+    bool chainClear(double u) const;
+    bool besideRoom(double u) const;
+    void placeChainAcross();
     void trackLine(double t) {
         g.Pline({P(t, hw + 100), P(t, hw), P(t, -(g.d4 + 100))}, false, kTrackLineLayer, 1);
     }
@@ -264,152 +274,169 @@ GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, doub
     // far beyond the text it would meet.
     if ((shift / sinA - shift) * s < 4) shift = ((g.a1 > 0 ? wL : wR) + g.w3 / 4) * sinA;
     uc = g.a1 > 0 ? depth(eL, hw).x + shift : depth(eR, hw).x - shift;
-    // The retaining wall drawn after the box, laid out beforehand through a
-    // table that writes nothing: the lines of its dimensions, which the
-    // values across the tracks keep clear of as they do of the wall's drawn
-    // before.
-    std::vector<std::pair<Point, Point>> laterWallLines;
-    {
-        GeneralDrawing later(g, SilentEntryPoints());
-        double x = NextX(), y = y0;
-        if (g.a1 > 0)
-            later.DrawHalfPlanLeft(x, y);
-        else
-            later.DrawHalfPlanRight(x, y);
-        laterWallLines = later.m_dimensionLines;
-    }
     // The dimensions across the tracks, from the centre line outwards; near
     // the steepest crossings they reach over the caption and the short
     // dimensions of the tail walls and the haunch, which then move clear.
     across = 90 - kappa * alpha;   // the direction across the tracks
-    auto acrossLine = [&](double u0, double length) {
-        if (std::fabs(length) < 0.5) return;
-        const Point a = P(u0, hw);
-        const double r = across * kRadPerDegree, c = std::cos(r), sn = std::sin(r);
-        acrossLines.push_back({a, {a.x + length * s * c, a.y + length * s * sn}});
-        // The value's box as the writer places it: centred a little before
-        // the middle of the line (after it on a turned line), on the line's
-        // left (its right when turned).
-        const bool turned = DxfDimTextTurned(across);
-        const double home = length * s / 2 + (turned ? kDimValueShift : -kDimValueShift);
-        const double half = DimValueWidth(length) / 2;
-        const double v0 = turned ? -kDimTextOffset - kDimTextHeight : kDimTextOffset, v1 = v0 + kDimTextHeight;
-        auto world = [&](double du, double dv) { return Point{a.x + du * c - dv * sn, a.y + du * sn + dv * c}; };
-        // Where a line of a retaining wall's dimensions runs through the
-        // value, the value moves along its line, half a unit at a time, to
-        // the nearest place between the ticks clear of them and of the lines
-        // of the views.
-        auto clearOfExtensionLines = [&](double u) {
-            for (const auto* lines : {&g.m_dimensionLines, &laterWallLines})
-                for (const auto& [p, q] : *lines)
-                    if (SegmentMeetsBox(p, q, world(u - half, v0), across, 2 * half, kDimTextHeight,
-                                        kLabelClearance))
-                        return false;
-            return true;
-        };
-        auto clearOfViews = [&](double u) {
-            return !g.StruckByViews({world(u - half, v0), across, 2 * half, kDimTextHeight}, false);
-        };
-        double u = home;
-        if (!clearOfExtensionLines(home)) {
-            for (int k = 1; k <= 2 * static_cast<int>(length * s); ++k) {
-                const double next = home + (k % 2 == 1 ? 0.5 : -0.5) * ((k + 1) / 2);
-                if (next - half >= kDimTickReach && next + half <= length * s - kDimTickReach &&
-                    clearOfExtensionLines(next) && clearOfViews(next)) {
-                    u = next;
-                    acrossValueMoved.push_back({u0, u});
-                    break;
-                }
-            }
-        }
-        const Point box[] = {world(u - half, v0), world(u + half, v0), world(u + half, v1), world(u - half, v1)};
-        for (int k = 0; k < 4; ++k) acrossValueEdges.push_back({box[k], box[(k + 1) % 4]});
-        acrossValueBoxes.push_back({box[0], 2 * half});
-        for (const double end : {0.0, length * s})
-            acrossStubs.push_back({world(end, -2 * kDimTickReach), world(end, 2 * kDimTickReach)});
-    };
+    const std::vector<std::pair<Point, Point>> laterWallLines = laterWallDimensionLines();
     if (g.a1 > 0) {
-        if (g.f1 != 0) acrossLine(eL, cL);
-        acrossLine(cLu, wL - cL);
-        acrossLine(tLu, g.w3);
-        acrossLine(tRu, wR - cR);
-        if (g.f1 != 0) acrossLine(cRu, cR);
+        if (g.f1 != 0) acrossLine(eL, cL, laterWallLines);
+        acrossLine(cLu, wL - cL, laterWallLines);
+        acrossLine(tLu, g.w3, laterWallLines);
+        acrossLine(tRu, wR - cR, laterWallLines);
+        if (g.f1 != 0) acrossLine(cRu, cR, laterWallLines);
     } else {
-        if (g.f1 != 0) acrossLine(eR, cR);
-        acrossLine(cRu, wR - cR);
-        acrossLine(tRu, g.w3);
-        acrossLine(tLu, wL - cL);
-        if (g.f1 != 0) acrossLine(cLu, cL);
+        if (g.f1 != 0) acrossLine(eR, cR, laterWallLines);
+        acrossLine(cRu, wR - cR, laterWallLines);
+        acrossLine(tRu, g.w3, laterWallLines);
+        acrossLine(tLu, wL - cL, laterWallLines);
+        if (g.f1 != 0) acrossLine(cLu, cL, laterWallLines);
     }
-    // The chain across the box must not run through a value of the
-    // dimensions across the tracks: where it would, it moves along the box,
-    // a paper unit at a time either way, to the nearest place clear of them.
-    // Its line and the extension lines across it where its pieces meet.
-    std::vector<double> bounds = {-hw, g.d4};
-    const std::vector<double> pieces = g.n1 == 2   ? std::vector<double>{g.d5 / 2, g.l1}
-                                       : g.n1 == 3 ? std::vector<double>{g.l2 / 2, g.d5, g.l1}
-                                       : g.n1 == 4 ? std::vector<double>{g.d5 / 2, g.l2, g.d5, g.l1}
-                                                   : std::vector<double>{};
-    double v = -hw;
-    for (const double piece : pieces) bounds.push_back(v += piece);
-    auto chainClear = [&](double u) {
-        const double reach = 2 * kDimTickReach / s;
-        for (const ValueBox& b : acrossValueBoxes) {
-            if (SegmentMeetsBox(at(u, -hw), at(u, g.d4), b.corner, across, b.width, kDimTextHeight, kLabelClearance))
-                return false;
-            for (const double v : bounds)
-                if (SegmentMeetsBox(at(u - reach, v), at(u + reach, v), b.corner, across, b.width, kDimTextHeight,
+    placeChainAcross();
+}
+
+// The retaining wall drawn after the box, laid out beforehand through a table
+// that writes nothing: the lines of its dimensions, which the values across
+// the tracks keep clear of as they do of the wall's drawn before.
+std::vector<std::pair<Point, Point>> GeneralDrawing::HalfPlanBox::laterWallDimensionLines() const {
+    GeneralDrawing later(g, SilentEntryPoints());
+    double x = NextX(), y = y0;
+    if (g.a1 > 0)
+        later.DrawHalfPlanLeft(x, y);
+    else
+        later.DrawHalfPlanRight(x, y);
+    return later.m_dimensionLines;
+}
+
+void GeneralDrawing::HalfPlanBox::acrossLine(double u0, double length,
+                                             const std::vector<std::pair<Point, Point>>& laterWallLines) {
+    if (std::fabs(length) < 0.5) return;
+    const Point a = P(u0, hw);
+    const double r = across * kRadPerDegree, c = std::cos(r), sn = std::sin(r);
+    acrossLines.push_back({a, {a.x + length * s * c, a.y + length * s * sn}});
+    // The value's box as the writer places it: centred a little before
+    // the middle of the line (after it on a turned line), on the line's
+    // left (its right when turned).
+    const bool turned = DxfDimTextTurned(across);
+    const double home = length * s / 2 + (turned ? kDimValueShift : -kDimValueShift);
+    const double half = DimValueWidth(length) / 2;
+    const double v0 = turned ? -kDimTextOffset - kDimTextHeight : kDimTextOffset, v1 = v0 + kDimTextHeight;
+    auto world = [&](double du, double dv) { return Point{a.x + du * c - dv * sn, a.y + du * sn + dv * c}; };
+    // Where a line of a retaining wall's dimensions runs through the
+    // value, the value moves along its line, half a unit at a time, to
+    // the nearest place between the ticks clear of them and of the lines
+    // of the views.
+    const std::vector<std::pair<Point, Point>>* const dimensionLines[] = {&g.m_dimensionLines, &laterWallLines};
+    auto clearOfExtensionLines = [&](double u) {
+        for (const auto* lines : dimensionLines)
+            for (const auto& [p, q] : *lines)
+                if (SegmentMeetsBox(p, q, world(u - half, v0), across, 2 * half, kDimTextHeight,
                                     kLabelClearance))
                     return false;
-        }
         return true;
     };
-    // A piece too short for its value has it beside, before or after it:
-    // at the place moved to, one of the two must be clear as well.
-    auto besideRoom = [&](double u) {
-        double from = -hw;
-        for (const double piece : pieces) {
-            const double length = piece * s, w = DimValueWidth(piece);
-            const Point start = at(u, from);
-            from += piece;
-            if (length >= w + 2 * kDimTickReach) continue;
-            const double reach = kDimBesideGap + w + kDimValueShift;
-            auto corner = [&](int side) {
-                const double along = side > 0 ? length + kDimBesideGap : -(kDimBesideGap + w);
-                return Point{start.x - kDimTextOffset, start.y + along};
-            };
-            // The side the run takes (beyond the end where that is clear of
-            // the dimensions across the tracks, else before the start)...
-            auto clearSide = [&](int side) {
-                return clear(corner(side), 90, w, kDimTextHeight) &&
-                       clear({start.x, start.y + (side > 0 ? length : -reach)}, 90, reach, 0);
-            };
-            // The crossing angle's text, written after the constructor,
-            // counts too.
-            const AngleText t = angleText();
-            const Point textCorner = {t.side > 0 ? t.at.x : t.at.x - t.width, t.at.y};
-            auto offText = [&](int side) {
-                const Point c = corner(side);
-                const double r = 90 * kRadPerDegree;
-                const Point box[] = {c, {c.x + w * std::cos(r), c.y + w * std::sin(r)},
-                                     {c.x + w * std::cos(r) - kDimTextHeight * std::sin(r),
-                                      c.y + w * std::sin(r) + kDimTextHeight * std::cos(r)},
-                                     {c.x - kDimTextHeight * std::sin(r), c.y + kDimTextHeight * std::cos(r)}};
-                for (int e = 0; e < 4; ++e)
-                    if (SegmentMeetsBox(box[e], box[(e + 1) % 4], textCorner, 0, t.width, 3.5, kLabelClearance))
-                        return false;
-                return true;
-            };
-            const int side = clearSide(1) && offText(1) ? 1 : clearSide(-1) && offText(-1) ? -1 : 0;
-            // ... must not stand on an end face, a cantilever line or a track either.
-            bool room = side != 0;
-            for (const double u0 : {eL, eR, cLu, cRu, tLu, tRu})
-                room = room && !SegmentMeetsBox(at(u0, 0), P(u0, hw), corner(side), 90, w, kDimTextHeight,
-                                                kLabelClearance);
-            if (!room) return false;
-        }
-        return true;
+    auto clearOfViews = [&](double u) {
+        return !g.StruckByViews({world(u - half, v0), across, 2 * half, kDimTextHeight}, false);
     };
+    double u = home;
+    if (!clearOfExtensionLines(home)) {
+        for (int k = 1; k <= 2 * static_cast<int>(length * s); ++k) {
+            const double next = home + (k % 2 == 1 ? 0.5 : -0.5) * ((k + 1) / 2);
+            if (next - half >= kDimTickReach && next + half <= length * s - kDimTickReach &&
+                clearOfExtensionLines(next) && clearOfViews(next)) {
+                u = next;
+                acrossValueMoved.push_back({u0, u});
+                break;
+            }
+        }
+    }
+    const Point box[] = {world(u - half, v0), world(u + half, v0), world(u + half, v1), world(u - half, v1)};
+    for (int k = 0; k < 4; ++k) acrossValueEdges.push_back({box[k], box[(k + 1) % 4]});
+    acrossValueBoxes.push_back({box[0], 2 * half});
+    for (const double end : {0.0, length * s})
+        acrossStubs.push_back({world(end, -2 * kDimTickReach), world(end, 2 * kDimTickReach)});
+}
+
+// The pieces of the chain across the box, from its centre line outwards
+// (none on one span).
+std::vector<double> GeneralDrawing::HalfPlanBox::chainPieces() const {
+    return g.n1 == 2   ? std::vector<double>{g.d5 / 2, g.l1}
+           : g.n1 == 3 ? std::vector<double>{g.l2 / 2, g.d5, g.l1}
+           : g.n1 == 4 ? std::vector<double>{g.d5 / 2, g.l2, g.d5, g.l1}
+                       : std::vector<double>{};
+}
+
+// Whether the chain across the box at u, its line and the extension lines
+// across it where its pieces meet, keeps clear of every value of the
+// dimensions across the tracks.
+bool GeneralDrawing::HalfPlanBox::chainClear(double u) const {
+    std::vector<double> bounds = {-hw, g.d4};
+    double edge = -hw;
+    for (const double piece : chainPieces()) bounds.push_back(edge += piece);
+    const double reach = 2 * kDimTickReach / s;
+    for (const ValueBox& b : acrossValueBoxes) {
+        if (SegmentMeetsBox(at(u, -hw), at(u, g.d4), b.corner, across, b.width, kDimTextHeight, kLabelClearance))
+            return false;
+        for (const double v : bounds)
+            if (SegmentMeetsBox(at(u - reach, v), at(u + reach, v), b.corner, across, b.width, kDimTextHeight,
+                                kLabelClearance))
+                return false;
+    }
+    return true;
+}
+
+// A piece too short for its value has it beside, before or after it: with
+// the chain at u, one of the two must be clear as well.
+bool GeneralDrawing::HalfPlanBox::besideRoom(double u) const {
+    const std::vector<double> pieces = chainPieces();
+    double from = -hw;
+    for (const double piece : pieces) {
+        const double length = piece * s, w = DimValueWidth(piece);
+        const Point start = at(u, from);
+        from += piece;
+        if (length >= w + 2 * kDimTickReach) continue;
+        const double reach = kDimBesideGap + w + kDimValueShift;
+        auto corner = [&](int side) {
+            const double along = side > 0 ? length + kDimBesideGap : -(kDimBesideGap + w);
+            return Point{start.x - kDimTextOffset, start.y + along};
+        };
+        // The side the run takes (beyond the end where that is clear of
+        // the dimensions across the tracks, else before the start)...
+        auto clearSide = [&](int side) {
+            return clear(corner(side), 90, w, kDimTextHeight) &&
+                   clear({start.x, start.y + (side > 0 ? length : -reach)}, 90, reach, 0);
+        };
+        // The crossing angle's text, written after the constructor,
+        // counts too.
+        const AngleText t = angleText();
+        const Point textCorner = {t.side > 0 ? t.at.x : t.at.x - t.width, t.at.y};
+        auto offText = [&](int side) {
+            const Point c = corner(side);
+            const double r = 90 * kRadPerDegree;
+            const Point box[] = {c, {c.x + w * std::cos(r), c.y + w * std::sin(r)},
+                                 {c.x + w * std::cos(r) - kDimTextHeight * std::sin(r),
+                                  c.y + w * std::sin(r) + kDimTextHeight * std::cos(r)},
+                                 {c.x - kDimTextHeight * std::sin(r), c.y + kDimTextHeight * std::cos(r)}};
+            for (int e = 0; e < 4; ++e)
+                if (SegmentMeetsBox(box[e], box[(e + 1) % 4], textCorner, 0, t.width, 3.5, kLabelClearance))
+                    return false;
+            return true;
+        };
+        const int side = clearSide(1) && offText(1) ? 1 : clearSide(-1) && offText(-1) ? -1 : 0;
+        // ... must not stand on an end face, a cantilever line or a track either.
+        bool room = side != 0;
+        for (const double u0 : {eL, eR, cLu, cRu, tLu, tRu})
+            room = room && !SegmentMeetsBox(at(u0, 0), P(u0, hw), corner(side), 90, w, kDimTextHeight,
+                                            kLabelClearance);
+        if (!room) return false;
+    }
+    return true;
+}
+
+// The chain across the box must not run through a value of the dimensions
+// across the tracks: where it would, it moves along the box, a paper unit at
+// a time either way, to the nearest place clear of them.
+void GeneralDrawing::HalfPlanBox::placeChainAcross() {
     if (g.n1 >= 2 && !chainClear(uc)) {
         const std::optional<int> steps = zum::core::NearestClearStep(1, 10, {1, -1}, [&](int n) {
             const double u = uc + n / s;
