@@ -488,6 +488,12 @@ inline Pt MeetLineWithin(Pt p, Pt dir, double lineY, double len) {
     return p + (len / reach) * d;
 }
 
+// Whether the line from p along dir meets y = lineY beyond the plan's edge
+// x = edgeX, on the other side of it from p.
+inline bool MeetsPastEdge(Pt p, Pt dir, double lineY, double edgeX) {
+    return (MeetLine(p, dir, lineY).x - edgeX) * (p.x - edgeX) < 0;
+}
+
 // Where the line from p along dir meets y = lineY, but no further than the
 // plan's edge x = edgeX: near a square end a bar at the acute corner runs
 // almost along lineY and would meet it past the plan, across the sheet's

@@ -1359,12 +1359,18 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const B
         const int bars = g.square ? 5 : 25;
         // The mirrored drawing ends each return lE into the box when the
         // end is square or lies right of the limit; otherwise at the lower
-        // wall-bar line.
+        // wall-bar line. Near a square end (a few tenths of a degree short
+        // of it) a return runs almost along that line and would meet it
+        // past the plan's other end, across the sheet's other views: the
+        // bar and its companions then keep their own length, lE into the
+        // box, as at a square end (ownLength, set at each position from
+        // where the bar's own return would meet the line).
         const double xLimit =
             g.X - ((2 * d.d4 + d.fixedLength11000) / g.tA + (d.farAnchorLen + d.w10 + 2000) / g.sA + 2500 - 80) * s;
+        bool ownLength = false;
         auto returnEnd = [&](Pt from, double length, Pt fixedEnd) {
             if (!g.mirror) return CutAtLine(from, -g.n, length, g.lowerLine);
-            if (g.square || fixedEnd.x >= xLimit - 1) return fixedEnd;
+            if (g.square || ownLength || fixedEnd.x >= xLimit - 1) return fixedEnd;
             return MeetLine(from, -g.n, g.lowerLine);
         };
         // The leaders go with the labels: none when the table counts no bar
@@ -1380,6 +1386,7 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const B
         for (int i = 0; i < bars; ++i) {
             const Pt Si = S0 - i * d.s1 * s * g.e;
             const Pt turn = Si + (g.mirror ? d.w9 : d.w9 - 60) * s * g.n;
+            ownLength = MeetsPastEdge(turn, -g.n, g.lowerLine, g.X);
             const Pt back = returnEnd(turn, (d.edgeAnchorLen + d.w9 - 60) * s, Si - d.edgeAnchorLen * s * g.n);
             p.Poly({Si, turn, back}, 5);
             if (!g.square) {
