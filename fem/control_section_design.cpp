@@ -377,9 +377,9 @@ struct ElementSection {
 class ControlSectionDesigner {
 public:
     ControlSectionDesigner(const DesignData& data, const int (&diameter)[13], const EnvelopeRecords& records,
-                           const CombinationRecords& combinations, int rebarMode)
+                           const CombinationRecords& combinations, int rebarMode, bool fullChecks)
         : m_data(data), m_diameter(diameter), m_records(records), m_combinations(combinations),
-          m_rebarMode(rebarMode) {}
+          m_rebarMode(rebarMode), m_fullChecks(fullChecks) {}
 
     double AvailableWidth() const { return m_data.width - m_data.materials.cover_cm; }
 
@@ -611,6 +611,15 @@ private:
                     if (!c.accepted) fallShort.emplace_back(f.record, shortResults[c.shortAt]);
                     continue;
                 }
+                // A distribution layer's forces whose stresses at the count
+                // are surely within their limits pass as their analysis
+                // would (no shear stress is worked for them): they cannot
+                // raise the count nor fall short. The main bars' principal
+                // tension needs every force's analysis.
+                if (!in.shearBars && !m_fullChecks && section.SurelyPasses(f.moment, f.axial, f.record, count)) {
+                    c = {count, true, 0.0, shortResults.size()};
+                    continue;
+                }
                 const SectionDesignResult r = section.Design(f.moment, f.axial, f.shear, f.record, count);
                 c = {count, r.accepted, r.shearStress, shortResults.size()};
                 if (!r.accepted) shortResults.push_back(r);
@@ -680,6 +689,7 @@ private:
     const EnvelopeRecords& m_records;
     const CombinationRecords& m_combinations;
     int m_rebarMode;
+    bool m_fullChecks;
 };
 
 // The calculation report "wdg10": Chinese text in GBK for Notepad.
@@ -1508,7 +1518,7 @@ int CFemModel::DesignControlSections() {
     PlaceSections(*this, extras, numbers);
 
     SectionResults designed;
-    const ControlSectionDesigner designer(data, diameter, records, combinations, rebarMode);
+    const ControlSectionDesigner designer(data, diameter, records, combinations, rebarMode, fullSectionChecks);
     if (!DesignElements(*this, data, designer, layout, numbers, report, designed)) return 0;
     const MidspanSteelStressFile midspan = MidspanStresses(extras, numbers, designed);
 

@@ -79,9 +79,16 @@ public:
     // The design of these forces, as CFemModel::DesignSection gives it.
     SectionDesignResult Design(double moment_tm, double axialForce_t, double shearForce_t, int record,
                                int firstCount) const;
+    // True only where the design of these forces surely accepts count bars
+    // (its stresses and crack indicator at count pass), told without the
+    // cubic of a cracked section; false where that is not sure. The shear
+    // stress is not told.
+    bool SurelyPasses(double moment_tm, double axialForce_t, int record, int count) const;
 
 private:
     class Analysis;
+    struct LayerForces;
+    LayerForces Forces(double moment_tm, double axialForce_t, double shearForce_t, int record) const;
     struct CountValues {
         double as = 0.0;                        // area of the bars, cm2; 0 until worked
         double a0 = 0.0, y0 = 0.0, i0 = 0.0, sb = 0.0;   // the whole transformed section
