@@ -73,17 +73,31 @@ char* ExactFixed(double value, int width, int precision, char* end) {
     const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
     const uint64_t significand = biased == 0 ? fraction : fraction | (uint64_t{1} << 52);
     const int shift = biased == 0 ? 1074 : 1075 - biased;
-    // Below 2^53 x 10^17 < 2^110.
-    const unsigned __int128 scaled = static_cast<unsigned __int128>(significand) * kPowersOfTen[precision];
-    unsigned __int128 rounded = 0;
-    if (shift < 111) {
-        rounded = scaled >> shift;
-        const unsigned __int128 rest = scaled - (rounded << shift);
-        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-        if (rest > half || (rest == half && (rounded & 1u) != 0)) ++rounded;
-    }   // else below half a unit of the last decimal: zero
-    if ((rounded >> 64) != 0) return nullptr;
-    uint64_t left = static_cast<uint64_t>(rounded);
+    uint64_t left = 0;
+    if (precision <= 3) {
+        // Below 2^53 x 1000 < 2^63: the same in 64 bits, as the reports
+        // mostly write. A shift of 64 or more leaves below 1000/2048 of a
+        // unit of the last decimal: zero.
+        const uint64_t scaled = significand * kPowersOfTen[precision];
+        if (shift < 64) {
+            left = scaled >> shift;
+            const uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
+            const uint64_t half = uint64_t{1} << (shift - 1);
+            if (rest > half || (rest == half && (left & 1u) != 0)) ++left;
+        }
+    } else {
+        // Below 2^53 x 10^17 < 2^110.
+        const unsigned __int128 scaled = static_cast<unsigned __int128>(significand) * kPowersOfTen[precision];
+        unsigned __int128 rounded = 0;
+        if (shift < 111) {
+            rounded = scaled >> shift;
+            const unsigned __int128 rest = scaled - (rounded << shift);
+            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+            if (rest > half || (rest == half && (rounded & 1u) != 0)) ++rounded;
+        }   // else below half a unit of the last decimal: zero
+        if ((rounded >> 64) != 0) return nullptr;
+        left = static_cast<uint64_t>(rounded);
+    }
     // The decimals from the right, then the whole part, then the sign.
     char* p = end;
     int decimals = precision;
