@@ -390,11 +390,12 @@ public:
         return out;
     }
 
-    // The governing forces and the forces of every record and combination
-    // of a face, as its design gathered them (its first pass).
-    FaceDesign FaceForces(const ElementSection& element, int face) const {
+    // The forces of every record and combination of a face designed
+    // already, gathered again as its design gathered them (its first pass),
+    // with the governing forces that its design found.
+    FaceDesign FaceForces(const ElementSection& element, int face, const FaceDesign& designed) const {
         FaceDesign out;
-        FirstPass(element, face, out);
+        FirstPass(element, face, out, &designed);
         return out;
     }
 
@@ -448,8 +449,10 @@ private:
 
     // With a 22 mm bar, each record and each group: the record, moment and
     // axial force that need the most bars govern each layer (a tie goes to
-    // the later one); the largest shear is kept.
-    void FirstPass(const ElementSection& element, int face, FaceDesign& out) const {
+    // the later one); the largest shear is kept. With designed, the forces
+    // are only gathered: the governing ones and the shear are designed's.
+    void FirstPass(const ElementSection& element, int face, FaceDesign& out,
+                   const FaceDesign* designed = nullptr) const {
         const double h = element.thickness;
         const double c = m_data.materials.cover_cm;
         const int firstCount = BarCount((AvailableWidth() - 2.2) * 0.1923076923076923 + 1.0);
@@ -475,6 +478,10 @@ private:
                     else
                         axial = any(FX) + std::fabs(any(FXY));
                     const double moment = l == 0 ? mainMoment : distMoment;
+                    if (designed) {
+                        lists[l].Add({0, k, moment, axial, shear, g, kEnvelopes, 0});
+                        continue;
+                    }
                     const SectionDesignResult r = sections[l].Design(moment, axial, shear, k, 1);
                     GoverningForces& gov = out.layer[l];
                     const int count = BarCount(r.barCount);
@@ -490,6 +497,11 @@ private:
         }
         AddCombinations(e, face, lists);
         for (int l = 0; l < 2; ++l) out.forces[l] = lists[l].Take();
+        if (designed) {
+            for (int l = 0; l < 2; ++l) out.layer[l] = designed->layer[l];
+            out.maxShear = designed->maxShear;
+            out.shearRecord = designed->shearRecord;
+        }
     }
 
     // The envelopes pair the largest moment with the axial force of either
@@ -1398,7 +1410,7 @@ DrawnSteel ChooseDrawnSteel(const ControlSectionDesigner& designer, const std::v
                     element.position += static_cast<int>(j);
                     auto found = cache.find({s, j, f});
                     if (found == cache.end())
-                        found = cache.emplace(std::make_tuple(s, j, f), designer.FaceForces(element, f)).first;
+                        found = cache.emplace(std::make_tuple(s, j, f), designer.FaceForces(element, f, face)).first;
                     c = designer.DesignLayerAt(element, face, found->second, l, best, need[best]);
                 }
                 if (!c.Valid())

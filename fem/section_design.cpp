@@ -6,6 +6,8 @@
 // comes from the cubic of the eccentric force.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "core/angle_factors.h"
 #include "fem/fem_model.h"
@@ -20,7 +22,11 @@ double Cube(double v) { return v * v * v; }
 
 // The exponent E of t in [2^E, 2^(E+1)), t positive and finite.
 int BinaryExponent(double t) {
-    int e = 0;
+    uint64_t bits = 0;
+    std::memcpy(&bits, &t, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    if (biased != 0) return biased - 1023;
+    int e = 0;   // subnormal
     std::frexp(t, &e);
     return e - 1;
 }
@@ -155,15 +161,19 @@ public:
             const double r = std::sqrt(-p * p * p);
             delta = 2.0 * std::sqrt(-p) * (CubeRootSlip(r) + 1.0e-7);
         }
+        const double p3 = 3.0 * p, q2 = 2.0 * q, absQ2 = std::fabs(q2);
         auto sign = [&](double t) {   // +1, -1, or 0 where not sure
-            const double f = (t * t * t + 3.0 * p * t) + 2.0 * q;
-            const double err = 1.0e-14 * (std::fabs(t * t * t) + 3.0 * std::fabs(p * t) + 2.0 * std::fabs(q));
+            const double t3 = t * t * t, pt = p3 * t;
+            const double f = (t3 + pt) + q2;
+            const double err = 1.0e-14 * ((std::fabs(t3) + std::fabs(pt)) + absQ2);
             return f > err ? 1 : f < -err ? -1 : 0;
         };
-        // The depth x* of the neutral axis that the root gives, bracketed
-        // in (lo, hi) by a function g, sure to be negative below x* and
-        // positive above it where not 0: lo and hi are narrowed by halving.
-        auto bracket = [](auto g, double& lo, double& hi, double guess) {
+        // The depth x* of the neutral axis that the root gives lies in (lo,
+        // hi) where g, sure to be negative below x* and positive above it
+        // where not 0, is negative at lo and positive at hi. The bracket is
+        // halved until the stresses pass over it (a few times at most: a
+        // force far within its limits passes on the first).
+        auto narrow = [](auto g, double& lo, double& hi, double guess, auto passes) {
             if (!(lo < hi) || g(hi) <= 0 || g(lo) >= 0) return false;
             if (guess > lo && guess < hi) {
                 const int s = g(guess);
@@ -172,7 +182,9 @@ public:
                 else if (s < 0)
                     lo = guess;
             }
-            for (int k = 0; k < 6; ++k) {
+            for (int k = 0;; ++k) {
+                if (passes(lo, hi)) return true;
+                if (k == 6) return false;
                 const double mid = 0.5 * (lo + hi);
                 const int s = g(mid);
                 if (s > 0)
@@ -180,9 +192,8 @@ public:
                 else if (s < 0)
                     lo = mid;
                 else
-                    break;
+                    return false;
             }
-            return true;
         };
         const double h0 = m_s.m_h0, h = m_s.m_h;
         const double rough = 1.0e-9 * (std::fabs(c.limit) + h + 1.0);   // rounding of x = y - c' or e' - y
@@ -196,17 +207,29 @@ public:
                 const int f = sign(t);
                 return f > 0 && !(cardano || (t >= 0.0 && t * t >= -p)) ? 0 : f;
             };
+            int whole = -1;   // whether the small-eccentricity stresses pass, once worked
+            auto passes = [&](double lo, double hi) {
+                const double xLow = lo - delta - rough, xHigh = hi + delta + rough;
+                // Y~ > c' and Y~ > 0: the largest root is taken (and
+                // Cardano's does not fail).
+                if (!(xLow > 0.0) || !(cp + lo - delta > 0.0)) return false;
+                // x~ may pass h0 only within delta; the section is then whole.
+                if (xHigh > h0) {
+                    if (whole < 0) whole = Passes(SmallCompression(u), u, steelLimit, concreteLimit) ? 1 : 0;
+                    if (whole == 0) return false;
+                }
+                return CompressionBound(u, xLow, std::min(xHigh, h0), steelLimit, concreteLimit);
+            };
             double lo = 0.0, hi = h0;
-            if (!bracket(g, lo, hi, u.x)) return false;
-            const double xLow = lo - delta - rough, xHigh = hi + delta + rough;
-            // Y~ > c' and Y~ > 0: the largest root is taken (and Cardano's
-            // does not fail).
-            if (!(xLow > 0.0) || !(cp + lo - delta > 0.0)) return false;
-            // x~ may pass h0 only within delta; the section is then whole.
-            if (xHigh > h0 && !Passes(SmallCompression(u), u, steelLimit, concreteLimit)) return false;
-            return CompressionBound(u, xLow, std::min(xHigh, h0), steelLimit, concreteLimit);
+            return narrow(g, lo, hi, u.x, passes);
         }
         const double ep = c.limit;
+        auto passes = [&](double lo, double hi) {
+            const double xLow = lo - delta - rough, xHigh = hi + delta + rough;
+            // Y~ > 0: Cardano's root does not fail.
+            if (!(xLow > 0.0) || !(ep - xHigh > 0.0)) return false;
+            return TensionBound(u, xLow, xHigh, ep - xHigh, ep - xLow, c.r, steelLimit, concreteLimit);
+        };
         double lo = 0.0, hi = std::min(ep, h0);
         if (cardano) {
             // F(-delta) > 0: the only root Y lies below -delta, Y~ below 0;
@@ -217,26 +240,22 @@ public:
             if (g(0.0) > 0) {
                 // Y beyond e' (R > 0 makes F(e') < 0): Analyse takes it all
                 // the same, with x~ < 0.
+                auto beyond = [&](double lo, double hi) {
+                    const double xLow = lo - delta - rough, xHigh = hi + delta + rough;
+                    if (!(xHigh < 0.0) || !(ep - xHigh > 0.0)) return false;
+                    return BeyondTensionBound(u, xLow, xHigh, ep - xHigh, ep - xLow, c.r, steelLimit, concreteLimit);
+                };
                 lo = -ep;
                 hi = 0.0;
-                if (!bracket(g, lo, hi, -0.5 * ep)) return false;
-                const double xLow = lo - delta - rough, xHigh = hi + delta + rough;
-                if (!(xHigh < 0.0) || !(ep - xHigh > 0.0)) return false;
-                return BeyondTensionBound(u, xLow, xHigh, ep - xHigh, ep - xLow, c.r, steelLimit, concreteLimit);
+                return narrow(g, lo, hi, -0.5 * ep, beyond);
             }
-            if (!bracket(g, lo, hi, u.x)) return false;
-        } else {
-            // The largest root beyond e' + delta and the smallest below
-            // -delta are refused, so the middle one y2 = e' - x* is taken;
-            // F(e' - x) > 0 puts x above x*.
-            if (sign(ep + delta) >= 0 || sign(-delta) <= 0) return false;
-            if (!bracket([&](double x) { return sign(ep - x); }, lo, hi, u.x)) return false;
+            return narrow(g, lo, hi, u.x, passes);
         }
-        const double xLow = lo - delta - rough, xHigh = hi + delta + rough;
-        if (!(xLow > 0.0)) return false;
-        // Y~ > 0: Cardano's root does not fail.
-        if (!(ep - xHigh > 0.0)) return false;
-        return TensionBound(u, xLow, xHigh, ep - xHigh, ep - xLow, c.r, steelLimit, concreteLimit);
+        // The largest root beyond e' + delta and the smallest below -delta
+        // are refused, so the middle one y2 = e' - x* is taken; F(e' - x) >
+        // 0 puts x above x*.
+        if (sign(ep + delta) >= 0 || sign(-delta) <= 0) return false;
+        return narrow([&](double x) { return sign(ep - x); }, lo, hi, u.x, passes);
     }
 
 private:
