@@ -102,45 +102,57 @@ public:
     //    taken only where |F~| is beyond 1e-14 of that sum.
     // 2. The branch. Analyse takes Cardano's form where D~ = q q + p p p > 0,
     //    the trigonometric form otherwise. D~ is D = q^2 + p^3 within
-    //    4u (q^2 + |p|^3); only D~ beyond 1/100 of q^2 + |p|^3 either way is
-    //    used, so that D has the same sign and the roots stand apart.
+    //    4u (q^2 + |p|^3). Cardano's form is used only where D~ is at least
+    //    1/100 of q^2 + |p|^3 (D > 0, one real root, s~ = sqrt(D~) within
+    //    203 u M of sqrt(D), M below), the trigonometric form only where -D~
+    //    is at least 1e-12 of it (D < 0: three real roots; near a double
+    //    root, as a large eccentricity gives, too).
     // 3. The cube root. Analyse's cube root pow(t, 0.33333) is the true cube
     //    root times t^(-lambda), lambda = 1/3 - 0.33333 = 3.3333e-6, within
     //    one unit of the last place: for t in [2^E, 2^(E+1)) the relative
     //    difference is below 1.004 lambda (|E| + 1) ln 2 + 3u (CubeRootSlip).
     // 4. How far Y~ is from Y. Cardano (D > 0): Y = cbrt(A) + cbrt(B),
-    //    A = s - q, B = -q - s, s = sqrt(D), |A|, |B| <= s + |q| = M, and the
-    //    real root is the only one. The doubles A~, B~ that Analyse takes lie
-    //    within 1e-13 M of A and B (item 2 bounds the error of s~ by 203 u M);
-    //    |cbrt(a) - cbrt(b)| <= 1.6 |a - b|^(1/3), so each cube root is off by
-    //    at most 1.6 (1e-13)^(1/3) U = 7.5e-5 U from the argument, U >= M^(1/3),
-    //    and by |cbrt(A~)| times the slip of item 3 from the power; with
-    //    |v| |ln |v|| <= max(U ln U, 1/e) for |v| <= U the whole is below
+    //    A = s - q, B = -q - s, s = sqrt(D), |A|, |B| <= s + |q| = M. The
+    //    doubles A~, B~ that Analyse takes lie within 1e-13 M of A and B;
+    //    |cbrt(a) - cbrt(b)| <= 1.6 |a - b|^(1/3), so each cube root is off
+    //    by at most 1.6 (1e-13)^(1/3) U = 7.5e-5 U from the argument,
+    //    U >= M^(1/3) (CubeRootBound), and by |cbrt(A~)| times the slip of
+    //    item 3 from the power; with |v| |ln |v|| <= max(U ln U, 1/e) for
+    //    |v| <= U the whole is below
     //    delta = 1.6e-4 U + 2.1e-5 (U max(ln U, 1) + 0.37).
     //    Trigonometric form (D < 0): the roots are 2 sqrt(-p) cos(phi/3 +
-    //    120 m degrees); with |q| / |p|^1.5 at most 0.991 (item 2) arc cosine
-    //    and cosine are well conditioned (their errors stay below 1e-14), so
-    //    each root Analyse gets is the true one within
-    //    delta = 2 sqrt(-p) (slip of r = |p|^1.5 + 1e-13).
+    //    120 m degrees), phi = acos(-q / |p|^1.5). Analyse's -q/r is that
+    //    cosine within 5u, and |acos a - acos b| <= 2 |a - b|^(1/2), so phi
+    //    is off by less than 5e-8 and each cosine by less than 2e-8; its
+    //    scale 2 cr(r) is 2 sqrt(-p) within the slip of r = |p|^1.5. Each
+    //    root Analyse gets is the true one within
+    //    delta = 2 sqrt(-p) (slip of r + 1e-7).
     // 5. Which root. Compression takes the first root not negative and
-    //    beyond c' in the order largest, smallest, middle; F(c') < 0 (with
-    //    R > 0 and h > a, F(c') = 6 n As R (a - h) / b), so the largest root
-    //    lies beyond c'. F~(c' + lo) < 0 puts the largest root Y beyond
-    //    c' + lo; F~(c' + hi) > 0 puts it below c' + hi where c' + hi is at
-    //    least sqrt(-p) (beyond the middle root) or there is one real root.
-    //    With lo > delta and c' + lo > delta the largest root is taken.
-    //    Tension takes the first root not negative and below e'; F~(e' +
-    //    delta) < 0 puts the largest root beyond e' + delta (refused), F~(-delta)
-    //    > 0 with that puts the smallest below -delta (refused), so the middle
-    //    root is taken whatever it is; between -delta and e' + delta F is
+    //    beyond c' in the order largest, smallest, middle (F(c') =
+    //    6 n As R (a - h) / b < 0 puts the largest root beyond c').
+    //    F~(c' + lo) < 0 puts the largest root Y beyond c' + lo; F~(c' + hi)
+    //    > 0 puts it below c' + hi where c' + hi is at least sqrt(-p), beyond
+    //    the middle root, or the root is the only one (just below sqrt(-p),
+    //    where t t >= -p may round, F is near its least value, below 0 with
+    //    three roots). With lo > delta and c' + lo > delta the largest root
+    //    is taken, and Cardano's does not fail.
+    //    Tension, three roots: F~(e' + delta) < 0 puts the largest root
+    //    beyond e' + delta (refused: not below e'), F~(-delta) > 0 then puts
+    //    the smallest below -delta (refused: negative), so the middle root
+    //    is taken whatever it is; between -delta and e' + delta F is
     //    positive below it and negative above it, which brackets it.
+    //    Tension, one root: F~(-delta) > 0 puts it below -delta, so the
+    //    cubic fails and the small-eccentricity stresses are taken; else F
+    //    is negative below the root and positive above it, which brackets
+    //    it, beyond e' too (R > 0 makes F(e') < 0), where Analyse takes it
+    //    all the same with x~ < 0.
     // 6. The stresses. With x~ (and y~) inside the bracket widened by delta
     //    and by the rounding of x = y - c' or e' - y, each stress formula of
-    //    Cracked is bounded from above term by term (see CrackedBound), and
-    //    the bounds with 1e-12 for their own rounding pass the limits. Where
-    //    the cubic may fail or x~ pass h0, the small-eccentricity stresses,
-    //    which need no cubic, are worked as Analyse works them and must pass
-    //    too.
+    //    Cracked is bounded from above term by term (CompressionBound,
+    //    TensionBound, BeyondTensionBound), and the bounds with 1e-12 for
+    //    their own rounding pass the limits and the crack indicator's 0.25.
+    //    Where x~ may pass h0, the small-eccentricity stresses, which need no
+    //    cubic, are worked as Analyse works them and must pass too.
     bool SurelyPasses(int nb, double steelLimit, double concreteLimit) const {
         if (m_f.pureBending) return false;
         const LayerSection::CountValues& u = m_s.AtCount(nb);
