@@ -56,7 +56,10 @@ constexpr DigitPairs kDigitPairs;
 // significand x 10^precision / 2^shift, divided and rounded exactly. Covers
 // the magnitudes below 2^52 and the precisions up to 17, whose product fits
 // 128 bits, and results below 2^64; null otherwise, for to_chars to write.
-// end has at least 64 + width bytes before it.
+// end has at least 64 + width bytes before it. kShort: a precision of at
+// most 3, worked in 64 bits (the reports' figures; a template of its own
+// so that the other precisions keep their code as it was).
+template <bool kShort>
 char* ExactFixed(double value, int width, int precision, char* end) {
     static const uint64_t kPowersOfTen[] = {
         1ull,           10ull,           100ull,           1000ull,           10000ull,           100000ull,
@@ -74,10 +77,10 @@ char* ExactFixed(double value, int width, int precision, char* end) {
     const uint64_t significand = biased == 0 ? fraction : fraction | (uint64_t{1} << 52);
     const int shift = biased == 0 ? 1074 : 1075 - biased;
     uint64_t left = 0;
-    if (precision <= 3) {
-        // Below 2^53 x 1000 < 2^63: the same in 64 bits, as the reports
-        // mostly write. A shift of 64 or more leaves below 1000/2048 of a
-        // unit of the last decimal: zero.
+    if constexpr (kShort) {
+        // Precisions up to 3: below 2^53 x 1000 < 2^63, the same in 64
+        // bits. A shift of 64 or more leaves below 1000/2048 of a unit of
+        // the last decimal: zero.
         const uint64_t scaled = significand * kPowersOfTen[precision];
         if (shift < 64) {
             left = scaled >> shift;
@@ -143,7 +146,8 @@ void AppendFixed(std::string& out, double value, int width, int precision) {
     if (width <= 64) {
         char buffer[128];
         char* const end = buffer + sizeof buffer;
-        if (const char* begin = ExactFixed(value, width, precision, end)) {
+        if (const char* begin = precision <= 3 ? ExactFixed<true>(value, width, precision, end)
+                                                : ExactFixed<false>(value, width, precision, end)) {
             out.append(begin, static_cast<size_t>(end - begin));
             return;
         }
