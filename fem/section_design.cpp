@@ -186,19 +186,18 @@ public:
         // halved until the stresses pass over it (a few times at most: a
         // force far within its limits passes on the first).
         auto narrow = [](auto g, double& lo, double& hi, double guess, auto passes) {
-            if (!(lo < hi) || g(hi) <= 0 || g(lo) >= 0) return false;
-            if (guess > lo && guess < hi) {
-                const int s = g(guess);
-                if (s > 0)
-                    hi = guess;
-                else if (s < 0)
-                    lo = guess;
-            }
+            if (!(lo < hi) || g(hi) <= 0) return false;
+            int s = guess > lo && guess < hi ? g(guess) : 0;
+            if (s > 0)
+                hi = guess;
+            else if (s < 0)
+                lo = guess;
+            if (s >= 0 && g(lo) >= 0) return false;
             for (int k = 0;; ++k) {
                 if (passes(lo, hi)) return true;
                 if (k == 6) return false;
                 const double mid = 0.5 * (lo + hi);
-                const int s = g(mid);
+                s = g(mid);
                 if (s > 0)
                     hi = mid;
                 else if (s < 0)
