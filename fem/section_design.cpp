@@ -515,7 +515,7 @@ LayerSection::LayerSection(const SectionDesignInput& in, const SectionMaterials&
     m_inertia = m_b * m_h * m_h * m_h / 12.0;
 }
 
-const LayerSection::CountValues& LayerSection::AtCount(int nb) const {
+const LayerSection::CountValues& LayerSection::WorkCount(int nb) const {
     if (static_cast<size_t>(nb) >= m_counts.size()) m_counts.resize(nb + 1);
     CountValues& u = m_counts[nb];
     if (u.as > 0.0) return u;

@@ -96,7 +96,12 @@ private:
         double x = 0.0, z = 0.0;                // pure bending: neutral axis, lever arm
         double crack = 0.0;                     // the crack indicator per unit of steel stress, over its constant
     };
-    const CountValues& AtCount(int nb) const;
+    // The values of nb bars, worked when first asked for.
+    const CountValues& AtCount(int nb) const {
+        if (static_cast<size_t>(nb) < m_counts.size() && m_counts[nb].as > 0.0) return m_counts[nb];
+        return WorkCount(nb);
+    }
+    const CountValues& WorkCount(int nb) const;
 
     SectionDesignInput m_in;
     SectionMaterials m_mat;
