@@ -377,9 +377,9 @@ struct ElementSection {
 class ControlSectionDesigner {
 public:
     ControlSectionDesigner(const DesignData& data, const int (&diameter)[13], const EnvelopeRecords& records,
-                           const CombinationRecords& combinations, int rebarMode)
+                           const CombinationRecords& combinations, int rebarMode, bool fullChecks)
         : m_data(data), m_diameter(diameter), m_records(records), m_combinations(combinations),
-          m_rebarMode(rebarMode) {}
+          m_rebarMode(rebarMode), m_fullChecks(fullChecks) {}
 
     double AvailableWidth() const { return m_data.width - m_data.materials.cover_cm; }
 
@@ -390,11 +390,12 @@ public:
         return out;
     }
 
-    // The governing forces and the forces of every record and combination
-    // of a face, as its design gathered them (its first pass).
-    FaceDesign FaceForces(const ElementSection& element, int face) const {
+    // The forces of every record and combination of a face designed
+    // already, gathered again as its design gathered them (its first pass),
+    // with the governing forces that its design found.
+    FaceDesign FaceForces(const ElementSection& element, int face, const FaceDesign& designed) const {
         FaceDesign out;
-        FirstPass(element, face, out);
+        FirstPass(element, face, out, &designed);
         return out;
     }
 
@@ -448,8 +449,10 @@ private:
 
     // With a 22 mm bar, each record and each group: the record, moment and
     // axial force that need the most bars govern each layer (a tie goes to
-    // the later one); the largest shear is kept.
-    void FirstPass(const ElementSection& element, int face, FaceDesign& out) const {
+    // the later one); the largest shear is kept. With designed, the forces
+    // are only gathered: the governing ones and the shear are designed's.
+    void FirstPass(const ElementSection& element, int face, FaceDesign& out,
+                   const FaceDesign* designed = nullptr) const {
         const double h = element.thickness;
         const double c = m_data.materials.cover_cm;
         const int firstCount = BarCount((AvailableWidth() - 2.2) * 0.1923076923076923 + 1.0);
@@ -475,6 +478,10 @@ private:
                     else
                         axial = any(FX) + std::fabs(any(FXY));
                     const double moment = l == 0 ? mainMoment : distMoment;
+                    if (designed) {
+                        lists[l].Add({0, k, moment, axial, shear, g, kEnvelopes, 0});
+                        continue;
+                    }
                     const SectionDesignResult r = sections[l].Design(moment, axial, shear, k, 1);
                     GoverningForces& gov = out.layer[l];
                     const int count = BarCount(r.barCount);
@@ -490,6 +497,11 @@ private:
         }
         AddCombinations(e, face, lists);
         for (int l = 0; l < 2; ++l) out.forces[l] = lists[l].Take();
+        if (designed) {
+            for (int l = 0; l < 2; ++l) out.layer[l] = designed->layer[l];
+            out.maxShear = designed->maxShear;
+            out.shearRecord = designed->shearRecord;
+        }
     }
 
     // The envelopes pair the largest moment with the axial force of either
@@ -611,6 +623,15 @@ private:
                     if (!c.accepted) fallShort.emplace_back(f.record, shortResults[c.shortAt]);
                     continue;
                 }
+                // A distribution layer's forces whose stresses at the count
+                // are surely within their limits pass as their analysis
+                // would (no shear stress is worked for them): they cannot
+                // raise the count nor fall short. The main bars' principal
+                // tension needs every force's analysis.
+                if (!in.shearBars && !m_fullChecks && section.SurelyPasses(f.moment, f.axial, f.record, count)) {
+                    c = {count, true, 0.0, shortResults.size()};
+                    continue;
+                }
                 const SectionDesignResult r = section.Design(f.moment, f.axial, f.shear, f.record, count);
                 c = {count, r.accepted, r.shearStress, shortResults.size()};
                 if (!r.accepted) shortResults.push_back(r);
@@ -680,6 +701,7 @@ private:
     const EnvelopeRecords& m_records;
     const CombinationRecords& m_combinations;
     int m_rebarMode;
+    bool m_fullChecks;
 };
 
 // The calculation report "wdg10": Chinese text in GBK for Notepad.
@@ -1388,7 +1410,7 @@ DrawnSteel ChooseDrawnSteel(const ControlSectionDesigner& designer, const std::v
                     element.position += static_cast<int>(j);
                     auto found = cache.find({s, j, f});
                     if (found == cache.end())
-                        found = cache.emplace(std::make_tuple(s, j, f), designer.FaceForces(element, f)).first;
+                        found = cache.emplace(std::make_tuple(s, j, f), designer.FaceForces(element, f, face)).first;
                     c = designer.DesignLayerAt(element, face, found->second, l, best, need[best]);
                 }
                 if (!c.Valid())
@@ -1508,7 +1530,7 @@ int CFemModel::DesignControlSections() {
     PlaceSections(*this, extras, numbers);
 
     SectionResults designed;
-    const ControlSectionDesigner designer(data, diameter, records, combinations, rebarMode);
+    const ControlSectionDesigner designer(data, diameter, records, combinations, rebarMode, fullSectionChecks);
     if (!DesignElements(*this, data, designer, layout, numbers, report, designed)) return 0;
     const MidspanSteelStressFile midspan = MidspanStresses(extras, numbers, designed);
 

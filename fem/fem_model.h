@@ -288,6 +288,10 @@ public:
     // Set by stage 10: one line per control-section face whose principal
     // tension passes an allowable; shown after the run. Empty when none does.
     std::string principalTensionWarning;
+    // Stage 10 analyses every force a layer is checked at, even one whose
+    // stresses are surely within their limits (the check that tells so is
+    // then held against the full one). Off for every run of the program.
+    bool fullSectionChecks = false;
     // Stops a stage over a table the readers above could not read: the
     // message naming the faulty line, or for a missing file, format with
     // the file's name. Returns 0.

@@ -6,6 +6,8 @@
 // comes from the cubic of the eccentric force.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "core/angle_factors.h"
 #include "fem/fem_model.h"
@@ -18,6 +20,32 @@ double CubeRoot(double v) { return v > 0.0 ? std::pow(v, 0.33333) : -std::pow(st
 
 double Cube(double v) { return v * v * v; }
 
+// The exponent E of t in [2^E, 2^(E+1)), t positive and finite.
+int BinaryExponent(double t) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &t, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    if (biased != 0) return biased - 1023;
+    int e = 0;   // subnormal
+    std::frexp(t, &e);
+    return e - 1;
+}
+
+// At least |ln t|, from t's binary exponent: (|E| + 1) ln 2.
+double LogBound(double t) { return (std::abs(BinaryExponent(t)) + 1) * 0.6931471805599453; }
+
+// At least the cube root of t: 2^ceil((E + 1)/3).
+double CubeRootBound(double t) {
+    if (!(t > 0.0)) return 0.0;
+    const int e = BinaryExponent(t) + 1;
+    return std::ldexp(1.0, e >= 0 ? (e + 2) / 3 : -((-e) / 3));
+}
+
+// At least the relative difference between CubeRoot(t) and the true cube
+// root of t: t^(-lambda) - 1 with lambda = 1/3 - 0.33333, below 1.004 lambda
+// |ln t| while lambda |ln t| < 0.003, and pow's own rounding.
+double CubeRootSlip(double t) { return 1.004 * 3.33334e-6 * LogBound(t) + 4.0e-16; }
+
 struct Stresses {
     double steel = 0.0;
     double concrete = 0.0;
@@ -25,16 +53,17 @@ struct Stresses {
     SectionState state = kPureBending;
 };
 
+}  // namespace
+
 // The forces of one design and what follows from them alone.
-struct LayerForces {
+struct LayerSection::LayerForces {
     double mk = 0.0, nk = 0.0, vk = 0.0;   // kg*cm, kg
     double e0 = 0.0;
     double eta = 1.0;
     bool pureBending = true;
-    double concreteLimit = 0.0;
+    double steelLimit = 0.0, concreteLimit = 0.0;
 };
 
-}  // namespace
 
 // The analysis of one count: the forces' own values with the section's
 // values of that count.
@@ -45,35 +74,305 @@ public:
     Stresses Analyse(int nb) const {
         const LayerSection::CountValues& u = m_s.AtCount(nb);
         if (m_f.pureBending) return PureBending(u);
-        const double b = m_s.m_b, h = m_s.m_h, n = m_s.m_n, a = m_s.m_a, e0 = m_f.e0, as = u.as;
-        const double e = m_f.eta * e0 - h / 2.0 + u.y0;
+        const Eccentric c = Classify(u);
         double y = 0.0;
-        if (m_f.nk > 0.0) {
-            const double k1 = u.i0 / (u.a0 * u.y0);   // core radius on the tension side
-            if (e > k1) {
-                const double ep = h / 2.0 + e0;
-                const double r = e0 - h / 2.0 + a;
-                const double p = -ep * ep - 2.0 * n * as * r / b;
-                const double q = ep * ep * ep + 3.0 * n * as * r * r / b;
-                if (SolveNeutralAxisCubic(p, q, true, ep, y)) return Cracked(u, ep - y, y, r, true);
-            }
-            return SmallTension(u, e >= k1);
+        if (c.tension) {
+            if (c.beyondCore && SolveNeutralAxisCubic(c.p, c.q, true, c.limit, y))
+                return Cracked(u, c.limit - y, y, c.r, true);
+            return SmallTension(u, c.e >= c.core);
         }
-        const double k2 = u.i0 / (u.a0 * (h - u.y0));   // core radius on the compression side
-        if (e > k2) {
-            const double cp = e0 - h / 2.0;
-            const double r = h / 2.0 + e0 - a;
-            const double p = 2.0 * n * as * r / b - cp * cp;
-            const double q = cp * cp * cp - 3.0 * n * as * r * r / b;
-            if (SolveNeutralAxisCubic(p, q, false, cp, y)) {
-                const double x = y - cp;
-                if (x <= m_s.m_h0) return Cracked(u, x, y, r, false);
-            }
+        if (c.beyondCore && SolveNeutralAxisCubic(c.p, c.q, false, c.limit, y)) {
+            const double x = y - c.limit;
+            if (x <= m_s.m_h0) return Cracked(u, x, y, c.r, false);
         }
         return SmallCompression(u);
     }
 
+    // Whether Analyse(nb) surely passes the limits, told without its
+    // cubic's cube roots, arc cosine and cosine; false where that is not
+    // certain (the analysis itself then tells). Only a force beyond the
+    // core, whose analysis solves the cubic, is told so; the others cost
+    // little as they are.
+    //
+    // Why a true answer holds. Let F(t) = t^3 + 3pt + 2q be the cubic with
+    // the p and q that Analyse works (the same doubles: Classify works them
+    // for both), Y the root that Analyse takes and Y~ the double it gets.
+    // 1. Where F's sign is sure. F~(t) = (t t t + 3 p t) + 2 q is F(t) with
+    //    an error below 4u (|t|^3 + 3|p t| + 2|q|), u = 2^-53; a sign is
+    //    taken only where |F~| is beyond 1e-14 of that sum.
+    // 2. The branch. Analyse takes Cardano's form where D~ = q q + p p p > 0,
+    //    the trigonometric form otherwise. D~ is D = q^2 + p^3 within
+    //    4u (q^2 + |p|^3). Cardano's form is used only where D~ is at least
+    //    1/100 of q^2 + |p|^3 (D > 0, one real root, s~ = sqrt(D~) within
+    //    203 u M of sqrt(D), M below), the trigonometric form only where -D~
+    //    is at least 1e-12 of it (D < 0: three real roots; near a double
+    //    root, as a large eccentricity gives, too).
+    // 3. The cube root. Analyse's cube root pow(t, 0.33333) is the true cube
+    //    root times t^(-lambda), lambda = 1/3 - 0.33333 = 3.3333e-6, within
+    //    one unit of the last place: for t in [2^E, 2^(E+1)) the relative
+    //    difference is below 1.004 lambda (|E| + 1) ln 2 + 3u (CubeRootSlip).
+    // 4. How far Y~ is from Y. Cardano (D > 0): Y = cbrt(A) + cbrt(B),
+    //    A = s - q, B = -q - s, s = sqrt(D), |A|, |B| <= s + |q| = M. The
+    //    doubles A~, B~ that Analyse takes lie within 1e-13 M of A and B;
+    //    |cbrt(a) - cbrt(b)| <= 1.6 |a - b|^(1/3), so each cube root is off
+    //    by at most 1.6 (1e-13)^(1/3) U = 7.5e-5 U from the argument,
+    //    U >= M^(1/3) (CubeRootBound), and by |cbrt(A~)| times the slip of
+    //    item 3 from the power; with |v| |ln |v|| <= max(U ln U, 1/e) for
+    //    |v| <= U the whole is below
+    //    delta = 1.6e-4 U + 2.1e-5 (U max(ln U, 1) + 0.37).
+    //    Trigonometric form (D < 0): the roots are 2 sqrt(-p) cos(phi/3 +
+    //    120 m degrees), phi = acos(-q / |p|^1.5). Analyse's -q/r is that
+    //    cosine within 5u, and |acos a - acos b| <= 2 |a - b|^(1/2), so phi
+    //    is off by less than 5e-8 and each cosine by less than 2e-8; its
+    //    scale 2 cr(r) is 2 sqrt(-p) within the slip of r = |p|^1.5. Each
+    //    root Analyse gets is the true one within
+    //    delta = 2 sqrt(-p) (slip of r + 1e-7).
+    // 5. Which root. Compression takes the first root not negative and
+    //    beyond c' in the order largest, smallest, middle (F(c') =
+    //    6 n As R (a - h) / b < 0 puts the largest root beyond c').
+    //    F~(c' + lo) < 0 puts the largest root Y beyond c' + lo; F~(c' + hi)
+    //    > 0 puts it below c' + hi where c' + hi is at least sqrt(-p), beyond
+    //    the middle root, or the root is the only one (just below sqrt(-p),
+    //    where t t >= -p may round, F is near its least value, below 0 with
+    //    three roots). With lo > delta and c' + lo > delta the largest root
+    //    is taken, and Cardano's does not fail.
+    //    Tension, three roots: F~(e' + delta) < 0 puts the largest root
+    //    beyond e' + delta (refused: not below e'), F~(-delta) > 0 then puts
+    //    the smallest below -delta (refused: negative), so the middle root
+    //    is taken whatever it is; between -delta and e' + delta F is
+    //    positive below it and negative above it, which brackets it.
+    //    Tension, one root: F~(-delta) > 0 puts it below -delta, so the
+    //    cubic fails and the small-eccentricity stresses are taken; else F
+    //    is negative below the root and positive above it, which brackets
+    //    it, beyond e' too (R > 0 makes F(e') < 0), where Analyse takes it
+    //    all the same with x~ < 0.
+    // 6. The stresses. With x~ (and y~) inside the bracket widened by delta
+    //    and by the rounding of x = y - c' or e' - y, each stress formula of
+    //    Cracked is bounded from above term by term (CompressionBound,
+    //    TensionBound, BeyondTensionBound), and the bounds with 1e-12 for
+    //    their own rounding pass the limits and the crack indicator's 0.25.
+    //    Where x~ may pass h0, the small-eccentricity stresses, which need no
+    //    cubic, are worked as Analyse works them and must pass too.
+    bool SurelyPasses(int nb, double steelLimit, double concreteLimit) const {
+        if (m_f.pureBending) return false;
+        const LayerSection::CountValues& u = m_s.AtCount(nb);
+        const Eccentric c = Classify(u);
+        if (!c.beyondCore) return false;
+        const double p = c.p, q = c.q;
+        const double size = q * q + std::fabs(p * p * p);
+        const double d = q * q + p * p * p;
+        if (!(std::isfinite(size) && size > 0.0)) return false;
+        const bool cardano = d > 0.0;
+        if (cardano ? !(d >= 0.01 * size) : !(-d >= 1.0e-12 * size)) return false;
+        double delta;
+        if (cardano) {
+            const double s = std::sqrt(d);
+            const double bound = CubeRootBound(s + std::fabs(q));
+            delta = 1.6e-4 * bound + 2.1e-5 * (bound * std::max(LogBound(bound), 1.0) + 0.37);
+        } else {
+            const double r = std::sqrt(-p * p * p);
+            delta = 2.0 * std::sqrt(-p) * (CubeRootSlip(r) + 1.0e-7);
+        }
+        const double p3 = 3.0 * p, q2 = 2.0 * q, absQ2 = std::fabs(q2);
+        auto sign = [&](double t) {   // +1, -1, or 0 where not sure
+            const double t3 = t * t * t, pt = p3 * t;
+            const double f = (t3 + pt) + q2;
+            const double err = 1.0e-14 * ((std::fabs(t3) + std::fabs(pt)) + absQ2);
+            return f > err ? 1 : f < -err ? -1 : 0;
+        };
+        // The depth x* of the neutral axis that the root gives lies in (lo,
+        // hi) where g, sure to be negative below x* and positive above it
+        // where not 0, is negative at lo and positive at hi. The bracket is
+        // halved until the stresses pass over it (a few times at most: a
+        // force far within its limits passes on the first).
+        auto narrow = [](auto g, double& lo, double& hi, double guess, auto passes) {
+            if (!(lo < hi) || g(hi) <= 0) return false;
+            int s = guess > lo && guess < hi ? g(guess) : 0;
+            if (s > 0)
+                hi = guess;
+            else if (s < 0)
+                lo = guess;
+            if (s >= 0 && g(lo) >= 0) return false;
+            for (int k = 0;; ++k) {
+                if (passes(lo, hi)) return true;
+                if (k == 6) return false;
+                const double mid = 0.5 * (lo + hi);
+                s = g(mid);
+                if (s > 0)
+                    hi = mid;
+                else if (s < 0)
+                    lo = mid;
+                else
+                    return false;
+            }
+        };
+        const double h0 = m_s.m_h0, h = m_s.m_h;
+        const double rough = 1.0e-9 * (std::fabs(c.limit) + h + 1.0);   // rounding of x = y - c' or e' - y
+        if (!c.tension) {
+            // The largest root Y = c' + x*: F(c' + x) < 0 puts x below x*;
+            // F(c' + x) > 0 puts it above where c' + x is beyond the middle
+            // root (at least sqrt(-p)) or the root is the only one.
+            const double cp = c.limit;
+            auto g = [&](double x) {
+                const double t = cp + x;
+                const int f = sign(t);
+                return f > 0 && !(cardano || (t >= 0.0 && t * t >= -p)) ? 0 : f;
+            };
+            int whole = -1;   // whether the small-eccentricity stresses pass, once worked
+            auto passes = [&](double lo, double hi) {
+                const double xLow = lo - delta - rough, xHigh = hi + delta + rough;
+                // Y~ > c' and Y~ > 0: the largest root is taken (and
+                // Cardano's does not fail).
+                if (!(xLow > 0.0) || !(cp + lo - delta > 0.0)) return false;
+                // x~ may pass h0 only within delta; the section is then whole.
+                if (xHigh > h0) {
+                    if (whole < 0) whole = Passes(SmallCompression(u), u, steelLimit, concreteLimit) ? 1 : 0;
+                    if (whole == 0) return false;
+                }
+                return CompressionBound(u, xLow, std::min(xHigh, h0), steelLimit, concreteLimit);
+            };
+            double lo = 0.0, hi = h0;
+            return narrow(g, lo, hi, u.x, passes);
+        }
+        const double ep = c.limit;
+        auto passes = [&](double lo, double hi) {
+            const double xLow = lo - delta - rough, xHigh = hi + delta + rough;
+            // Y~ > 0: Cardano's root does not fail.
+            if (!(xLow > 0.0) || !(ep - xHigh > 0.0)) return false;
+            return TensionBound(u, xLow, xHigh, ep - xHigh, ep - xLow, c.r, steelLimit, concreteLimit);
+        };
+        double lo = 0.0, hi = std::min(ep, h0);
+        if (cardano) {
+            // F(-delta) > 0: the only root Y lies below -delta, Y~ below 0;
+            // the cubic fails and the section is wholly in tension.
+            if (sign(-delta) > 0) return Passes(SmallTension(u, c.e >= c.core), u, steelLimit, concreteLimit);
+            // The only root Y = e' - x*: F(e' - x) > 0 puts x below x*.
+            auto g = [&](double x) { return -sign(ep - x); };
+            if (g(0.0) > 0) {
+                // Y beyond e' (R > 0 makes F(e') < 0): Analyse takes it all
+                // the same, with x~ < 0.
+                auto beyond = [&](double lo, double hi) {
+                    const double xLow = lo - delta - rough, xHigh = hi + delta + rough;
+                    if (!(xHigh < 0.0) || !(ep - xHigh > 0.0)) return false;
+                    return BeyondTensionBound(u, xLow, xHigh, ep - xHigh, ep - xLow, c.r, steelLimit, concreteLimit);
+                };
+                lo = -ep;
+                hi = 0.0;
+                return narrow(g, lo, hi, -0.5 * ep, beyond);
+            }
+            return narrow(g, lo, hi, u.x, passes);
+        }
+        // The largest root beyond e' + delta and the smallest below -delta
+        // are refused, so the middle one y2 = e' - x* is taken; F(e' - x) >
+        // 0 puts x above x*.
+        if (sign(ep + delta) >= 0 || sign(-delta) <= 0) return false;
+        return narrow([&](double x) { return sign(ep - x); }, lo, hi, u.x, passes);
+    }
+
 private:
+    // The position of the axial force: within the core or beyond it, and
+    // beyond it the cubic of the cracked section. e' (tension) or c'
+    // (compression) is limit, R the distance from the force to the bars.
+    struct Eccentric {
+        bool tension = false;
+        bool beyondCore = false;
+        double e = 0.0, core = 0.0;
+        double limit = 0.0, r = 0.0, p = 0.0, q = 0.0;
+    };
+    Eccentric Classify(const LayerSection::CountValues& u) const {
+        const double b = m_s.m_b, h = m_s.m_h, n = m_s.m_n, a = m_s.m_a, e0 = m_f.e0, as = u.as;
+        Eccentric c;
+        c.e = m_f.eta * e0 - h / 2.0 + u.y0;
+        c.tension = m_f.nk > 0.0;
+        if (c.tension) {
+            c.core = u.i0 / (u.a0 * u.y0);   // core radius on the tension side
+            c.beyondCore = c.e > c.core;
+            if (!c.beyondCore) return c;
+            const double ep = h / 2.0 + e0;
+            const double r = e0 - h / 2.0 + a;
+            c.limit = ep;
+            c.r = r;
+            c.p = -ep * ep - 2.0 * n * as * r / b;
+            c.q = ep * ep * ep + 3.0 * n * as * r * r / b;
+            return c;
+        }
+        c.core = u.i0 / (u.a0 * (h - u.y0));   // core radius on the compression side
+        c.beyondCore = c.e > c.core;
+        if (!c.beyondCore) return c;
+        const double cp = e0 - h / 2.0;
+        const double r = h / 2.0 + e0 - a;
+        c.limit = cp;
+        c.r = r;
+        c.p = 2.0 * n * as * r / b - cp * cp;
+        c.q = cp * cp * cp - 3.0 * n * as * r * r / b;
+        return c;
+    }
+
+    // The check of Design on stresses worked as Analyse works them.
+    static bool Passes(const Stresses& s, const LayerSection::CountValues& u, double steelLimit, double concreteLimit) {
+        const double crack = 1.1428571428571429e-5 * s.steel * u.crack;
+        return s.steel <= steelLimit && s.concrete <= concreteLimit && crack <= 0.25;
+    }
+    // Upper bounds of the steel and concrete stress against the limits, with
+    // room for their rounding and that of Design's check.
+    static bool BoundsPass(double steel, double concrete, const LayerSection::CountValues& u, double steelLimit,
+                           double concreteLimit) {
+        const double slack = 1.0 + 1.0e-12;
+        if (!(std::isfinite(steel) && std::isfinite(concrete))) return false;
+        return steel * slack <= steelLimit && concrete * slack <= concreteLimit &&
+               1.1428571428571429e-5 * steel * u.crack * slack <= 0.25;
+    }
+
+    // Cracked compression with x anywhere in [xLow, xHigh], 0 < xLow <=
+    // xHigh <= h0 <= h - a. The divisor of the concrete stress is
+    // (h - x - a)(h/2 - a) n As / x, which falls as x grows and is not
+    // negative (h/2 >= a), plus 50 x (h/2 - x/3), concave, least at an end:
+    // its least value bounds the concrete stress; the steel stress is n
+    // times that times (h0 - x)/x, largest at xLow.
+    bool CompressionBound(const LayerSection::CountValues& u, double xLow, double xHigh, double steelLimit,
+                          double concreteLimit) const {
+        const double h = m_s.m_h, h0 = m_s.m_h0, a = m_s.m_a, n = m_s.m_n;
+        if (!(xLow > 0.0 && xLow <= xHigh && xHigh <= h0 && h0 <= h - a && h / 2.0 >= a)) return false;
+        auto arm = [&](double x) { return 50.0 * x * (h / 2.0 - x / 3.0); };
+        const double divisor = (h - xHigh - a) * (h / 2.0 - a) * n * u.as / xHigh + std::min(arm(xLow), arm(xHigh));
+        if (!(divisor > 0.0)) return false;
+        const double concrete = std::fabs(m_f.nk) * m_f.e0 / divisor;
+        const double steel = n * concrete * (h0 - xLow) / xLow;
+        return BoundsPass(steel, concrete, u, steelLimit, concreteLimit);
+    }
+
+    // Cracked tension with x in [xLow, xHigh] and y in [yLow, yHigh], all
+    // positive: the concrete stress y x N / (n As (h0 - x)^2 + b x^3/3) is
+    // below yHigh xHigh N over the least divisor; the steel stress n σc (y -
+    // R)/x below n times that times (yHigh - R)/xLow where positive.
+    bool TensionBound(const LayerSection::CountValues& u, double xLow, double xHigh, double yLow, double yHigh,
+                      double r, double steelLimit, double concreteLimit) const {
+        const double h0 = m_s.m_h0, n = m_s.m_n, b = m_s.m_b;
+        if (!(xLow > 0.0 && xLow <= xHigh && yLow > 0.0 && yLow <= yHigh)) return false;
+        const double gap = h0 >= xLow && h0 <= xHigh ? 0.0 : std::min(std::fabs(h0 - xLow), std::fabs(h0 - xHigh));
+        const double divisor = n * u.as * gap * gap + b * xLow * xLow * xLow / 3.0;
+        if (!(divisor > 0.0)) return false;
+        const double concrete = yHigh * xHigh * std::fabs(m_f.nk) / divisor;
+        const double steel = n * concrete * std::max(yHigh - r, 0.0) / xLow;
+        return BoundsPass(steel, concrete, u, steelLimit, concreteLimit);
+    }
+
+    // Cracked tension as Analyse works it with the root beyond e', x in
+    // [xLow, xHigh] below 0 and y in [yLow, yHigh] above 0: where the
+    // divisor n As (h0 - x)^2 + b x^3/3 stays positive (its least value
+    // takes (h0 - x)^2 at xHigh and x^3 at xLow) the concrete stress y x N
+    // over it is negative, and the steel stress n σc (y - R)/x is n y N (y -
+    // R) over the divisor, below n yHigh N (yHigh - R) over its least value.
+    bool BeyondTensionBound(const LayerSection::CountValues& u, double xLow, double xHigh, double yLow, double yHigh,
+                            double r, double steelLimit, double concreteLimit) const {
+        const double h0 = m_s.m_h0, n = m_s.m_n, b = m_s.m_b;
+        if (!(xLow <= xHigh && xHigh < 0.0 && yLow > 0.0 && yLow <= yHigh && concreteLimit >= 0.0)) return false;
+        const double divisor = n * u.as * (h0 - xHigh) * (h0 - xHigh) + b * xLow * xLow * xLow / 3.0;
+        if (!(divisor > 0.0)) return false;
+        const double steel = n * yHigh * std::fabs(m_f.nk) * std::max(yHigh - r, 0.0) / divisor;
+        return BoundsPass(steel, 0.0, u, steelLimit, concreteLimit);
+    }
+
     Stresses PureBending(const LayerSection::CountValues& u) const {
         Stresses s;
         s.state = kPureBending;
@@ -216,7 +515,7 @@ LayerSection::LayerSection(const SectionDesignInput& in, const SectionMaterials&
     m_inertia = m_b * m_h * m_h * m_h / 12.0;
 }
 
-const LayerSection::CountValues& LayerSection::AtCount(int nb) const {
+const LayerSection::CountValues& LayerSection::WorkCount(int nb) const {
     if (static_cast<size_t>(nb) >= m_counts.size()) m_counts.resize(nb + 1);
     CountValues& u = m_counts[nb];
     if (u.as > 0.0) return u;
@@ -237,14 +536,13 @@ const LayerSection::CountValues& LayerSection::AtCount(int nb) const {
     return u;
 }
 
-SectionDesignResult LayerSection::Design(double moment_tm, double axialForce_t, double shearForce_t, int record,
-                                         int firstCount) const {
+// The forces of one design in the routine's units, with what follows from
+// them alone.
+LayerSection::LayerForces LayerSection::Forces(double moment_tm, double axialForce_t, double shearForce_t, int record) const {
     const bool raised = record == 2 || record == 4;
-    const double steelLimit = raised ? m_mat.raisedSteelAllowable : m_mat.steelAllowable;
-    const double concreteLimit = raised ? m_mat.raisedConcreteAllowable : m_mat.concreteAllowable;
-
     LayerForces f;
-    f.concreteLimit = concreteLimit;
+    f.steelLimit = raised ? m_mat.raisedSteelAllowable : m_mat.steelAllowable;
+    f.concreteLimit = raised ? m_mat.raisedConcreteAllowable : m_mat.concreteAllowable;
     f.mk = 100000.0 * moment_tm;
     f.nk = 1000.0 * axialForce_t;
     f.vk = 1000.0 * shearForce_t;
@@ -262,6 +560,20 @@ SectionDesignResult LayerSection::Design(double moment_tm, double axialForce_t, 
         f.eta = 1.0 / (1.0 - 1.8 * std::fabs(f.nk) * 0.5 * l0 * l0 /
                                  (9.86965056 * alphaE * m_mat.elasticModulus * m_inertia));
     }
+    return f;
+}
+
+bool LayerSection::SurelyPasses(double moment_tm, double axialForce_t, int record, int count) const {
+    if (count < 1 || count > m_maxCount) return false;
+    const LayerForces f = Forces(moment_tm, axialForce_t, 0.0, record);
+    return Analysis(*this, f).SurelyPasses(count, f.steelLimit, f.concreteLimit);
+}
+
+SectionDesignResult LayerSection::Design(double moment_tm, double axialForce_t, double shearForce_t, int record,
+                                         int firstCount) const {
+    const LayerForces f = Forces(moment_tm, axialForce_t, shearForce_t, record);
+    const double steelLimit = f.steelLimit;
+    const double concreteLimit = f.concreteLimit;
     const Analysis layer(*this, f);
 
     SectionDesignResult result;

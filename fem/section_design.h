@@ -79,9 +79,16 @@ public:
     // The design of these forces, as CFemModel::DesignSection gives it.
     SectionDesignResult Design(double moment_tm, double axialForce_t, double shearForce_t, int record,
                                int firstCount) const;
+    // True only where the design of these forces surely accepts count bars
+    // (its stresses and crack indicator at count pass), told without the
+    // cubic of a cracked section; false where that is not sure. The shear
+    // stress is not told.
+    bool SurelyPasses(double moment_tm, double axialForce_t, int record, int count) const;
 
 private:
     class Analysis;
+    struct LayerForces;
+    LayerForces Forces(double moment_tm, double axialForce_t, double shearForce_t, int record) const;
     struct CountValues {
         double as = 0.0;                        // area of the bars, cm2; 0 until worked
         double a0 = 0.0, y0 = 0.0, i0 = 0.0, sb = 0.0;   // the whole transformed section
@@ -89,7 +96,12 @@ private:
         double x = 0.0, z = 0.0;                // pure bending: neutral axis, lever arm
         double crack = 0.0;                     // the crack indicator per unit of steel stress, over its constant
     };
-    const CountValues& AtCount(int nb) const;
+    // The values of nb bars, worked when first asked for.
+    const CountValues& AtCount(int nb) const {
+        if (static_cast<size_t>(nb) < m_counts.size() && m_counts[nb].as > 0.0) return m_counts[nb];
+        return WorkCount(nb);
+    }
+    const CountValues& WorkCount(int nb) const;
 
     SectionDesignInput m_in;
     SectionMaterials m_mat;

@@ -56,7 +56,10 @@ constexpr DigitPairs kDigitPairs;
 // significand x 10^precision / 2^shift, divided and rounded exactly. Covers
 // the magnitudes below 2^52 and the precisions up to 17, whose product fits
 // 128 bits, and results below 2^64; null otherwise, for to_chars to write.
-// end has at least 64 + width bytes before it.
+// end has at least 64 + width bytes before it. kShort: a precision of at
+// most 3, worked in 64 bits (the reports' figures; a template of its own
+// so that the other precisions keep their code as it was).
+template <bool kShort>
 char* ExactFixed(double value, int width, int precision, char* end) {
     static const uint64_t kPowersOfTen[] = {
         1ull,           10ull,           100ull,           1000ull,           10000ull,           100000ull,
@@ -73,17 +76,31 @@ char* ExactFixed(double value, int width, int precision, char* end) {
     const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
     const uint64_t significand = biased == 0 ? fraction : fraction | (uint64_t{1} << 52);
     const int shift = biased == 0 ? 1074 : 1075 - biased;
-    // Below 2^53 x 10^17 < 2^110.
-    const unsigned __int128 scaled = static_cast<unsigned __int128>(significand) * kPowersOfTen[precision];
-    unsigned __int128 rounded = 0;
-    if (shift < 111) {
-        rounded = scaled >> shift;
-        const unsigned __int128 rest = scaled - (rounded << shift);
-        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-        if (rest > half || (rest == half && (rounded & 1u) != 0)) ++rounded;
-    }   // else below half a unit of the last decimal: zero
-    if ((rounded >> 64) != 0) return nullptr;
-    uint64_t left = static_cast<uint64_t>(rounded);
+    uint64_t left = 0;
+    if constexpr (kShort) {
+        // Precisions up to 3: below 2^53 x 1000 < 2^63, the same in 64
+        // bits. A shift of 64 or more leaves below 1000/2048 of a unit of
+        // the last decimal: zero.
+        const uint64_t scaled = significand * kPowersOfTen[precision];
+        if (shift < 64) {
+            left = scaled >> shift;
+            const uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
+            const uint64_t half = uint64_t{1} << (shift - 1);
+            if (rest > half || (rest == half && (left & 1u) != 0)) ++left;
+        }
+    } else {
+        // Below 2^53 x 10^17 < 2^110.
+        const unsigned __int128 scaled = static_cast<unsigned __int128>(significand) * kPowersOfTen[precision];
+        unsigned __int128 rounded = 0;
+        if (shift < 111) {
+            rounded = scaled >> shift;
+            const unsigned __int128 rest = scaled - (rounded << shift);
+            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+            if (rest > half || (rest == half && (rounded & 1u) != 0)) ++rounded;
+        }   // else below half a unit of the last decimal: zero
+        if ((rounded >> 64) != 0) return nullptr;
+        left = static_cast<uint64_t>(rounded);
+    }
     // The decimals from the right, then the whole part, then the sign.
     char* p = end;
     int decimals = precision;
@@ -129,7 +146,8 @@ void AppendFixed(std::string& out, double value, int width, int precision) {
     if (width <= 64) {
         char buffer[128];
         char* const end = buffer + sizeof buffer;
-        if (const char* begin = ExactFixed(value, width, precision, end)) {
+        if (const char* begin = precision <= 3 ? ExactFixed<true>(value, width, precision, end)
+                                                : ExactFixed<false>(value, width, precision, end)) {
             out.append(begin, static_cast<size_t>(end - begin));
             return;
         }

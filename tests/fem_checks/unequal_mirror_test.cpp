@@ -19,36 +19,10 @@
 #include "app/bottom_load_data.h"
 #include "fem/record_file.h"
 #include "tests/fem_checks/analysed_project.h"
+#include "tests/fem_checks/unequal_frame.h"
 #include "tests/fem_checks/calculix_model.h"
 
 namespace {
-
-// The dimensions of a two-unequal-span frame (mm) that its mirror image
-// swaps.
-struct UnequalFrame {
-    int L1, L2;          // left and right span (outline)
-    int D1, D2, D3, D4;  // top and bottom slab of the left span, of the right span
-    int H1, H3;          // left and right side wall
-    int A1, B1, A2, B2;  // top-slab haunches of the left span, of the right span
-    int A3, B3, A4, B4;  // bottom-slab bosses
-
-    UnequalFrame Mirrored() const {
-        return {L2, L1, D3, D4, D1, D2, H3, H1, A2, B2, A1, B1, A4, B4, A3, B3};
-    }
-    std::string Structure() const {
-        std::ostringstream s;
-        s << "ZUMJG V5.0\n75,090.00,12000," << L1 + L2 << ",7000\n"
-          << D1 << ',' << D2 << ',' << D3 << ',' << D4 << ',' << H1 << ",600," << H3 << ',' << L1 << ',' << L2
-          << ",0,0\n"
-          << A1 << ',' << B1 << ',' << A2 << ',' << B2 << ',' << A3 << ',' << B3 << ',' << A4 << ',' << B4 << '\n'
-          << "100,150,35,Y,MI,Z0\n";
-        return s.str();
-    }
-};
-
-std::string TopLoads(bool doubleLine) {
-    return doubleLine ? "1,2,1,2,2,1.00,1,2,1,0,0.00,0.00,2.00\n" : "1,1,1,2,2,1.00,1,2,1,0,0.00,0.00,0.00\n";
-}
 
 // 6 m + 10 m as in the example: once with the slabs and walls of
 // both spans alike and no haunches, once with slabs, walls and haunches of
@@ -66,30 +40,6 @@ const UnequalFrame kMirroredFrames[] = {
     // leave it and its slope 307 mm along the slab.
     {16000, 6000, 1000, 1100, 700, 800, 1000, 700, 800, 300, 500, 200, 500, 200, 150, 120},
 };
-
-// The project of a frame or of its mirror image, with the load data the
-// bottom-load dialog gives by default: the railway load "中活载(22t轴重)"
-// on a single line under the spans, each span at its own intensity.
-SampleProject MirrorSample(const UnequalFrame& frame, bool mirrored, bool doubleLine) {
-    SampleProject sample;
-    const UnequalFrame f = mirrored ? frame.Mirrored() : frame;
-    sample.structure = f.Structure();
-    sample.topLoads = TopLoads(doubleLine);
-    SpanGeometry geometry;
-    geometry.L = f.L1 + f.L2;
-    geometry.L1 = f.L1;
-    geometry.L2 = f.L2;
-    geometry.H1 = f.H1;
-    geometry.H3 = f.H3;
-    BottomLoadData loads;
-    const BottomLoadResult intensity = ComputeBottomLoads(loads, geometry, 2, true);
-    EXPECT_TRUE(intensity.error.empty()) << intensity.error;
-    EXPECT_GT(intensity.middleIntensity, 1.0);
-    loads.middleIntensity = intensity.middleIntensity;
-    loads.edgeIntensity = intensity.edgeIntensity;
-    sample.bottomLoads = FormatBottomLoadFile(loads);
-    return sample;
-}
 
 // The railway load model as equivalent uniform loads: K (t/m) by loaded
 // length and by the vertex's place along the loaded length (0 at an end,

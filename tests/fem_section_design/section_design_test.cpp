@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "fem/fem_model.h"
@@ -429,4 +430,53 @@ TEST(SectionDesign, NeutralAxisCubic) {
         EXPECT_EQ(SolveNeutralAxisCubic(c.p, c.q, c.below, c.limit, y), c.ok);
         EXPECT_NEAR(y, c.root, 1e-4);
     }
+}
+
+// A force that LayerSection::SurelyPasses lets through is one whose full
+// design at that count accepts it there: the stresses and the crack
+// indicator of that count pass. Forces drawn at random over compression and
+// tension, small and large eccentricities (the cubic's one-root and
+// three-root forms, near-double roots of eccentricities up to 20 m),
+// moments of either sign, every record, main and distribution layers (the
+// latter with h0 below h - a), thin and thick sections, a mid-span section
+// and counts from 1 to the largest. The check must let most of the forces
+// whose cubic it spares through, or it saves nothing.
+TEST(SectionDesign, SurelyPassingForcesPassTheirDesign) {
+    std::mt19937_64 random(20261217);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int spared = 0, cracked = 0;
+    for (int layer = 0; layer < 2; ++layer) {
+        for (double h : {25.0, 60.0, 120.0}) {
+            for (double diameter : {12.0, 22.0, 40.0}) {
+                for (bool midSpan : {false, true}) {
+                    SectionDesignInput in = Layer(0.0, 0.0, diameter, 24, h);
+                    in.effectiveDepth_cm = h - 3.5 - (layer == 0 ? 0.5 : 1.5) * 0.1 * diameter;
+                    in.midSpan = midSpan;
+                    in.bucklingLength_cm = 900.0;
+                    const LayerSection section(in, SampleMaterials());
+                    for (int i = 0; i < 4000; ++i) {
+                        // e0 from 1 cm to 20 m, |N| from 0.1 to 300 t.
+                        const double e0 = std::exp(std::log(1.0) + unit(random) * std::log(2000.0));
+                        const double n = 0.1 * std::exp(unit(random) * std::log(3000.0));
+                        const double axial = (unit(random) < 0.5 ? -1.0 : 1.0) * n;
+                        const double moment = (unit(random) < 0.5 ? -1.0 : 1.0) * n * e0 / 100.0;
+                        const int record = 1 + i % 4;
+                        const int count = 1 + static_cast<int>(unit(random) * 24.0) % 24;
+                        const SectionDesignResult full = section.Design(moment, axial, 0.0, record, count);
+                        const bool cubic = full.state == kLargeEccentricCompression ||
+                                           full.state == kLargeEccentricTension;
+                        if (!section.SurelyPasses(moment, axial, record, count)) continue;
+                        SCOPED_TRACE(testing::Message() << "h " << h << " d " << diameter << " M " << moment << " N "
+                                                        << axial << " record " << record << " count " << count);
+                        ASSERT_TRUE(full.accepted);
+                        ASSERT_EQ(full.analysedCount, count);
+                        ++spared;
+                        if (cubic) ++cracked;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(cracked, 10000);
+    EXPECT_GT(spared, cracked);
 }

@@ -81,6 +81,34 @@ TEST(AppendFixed, SameDigitsAsPrintfAtEveryPrecision) {
     }
 }
 
+// Precisions 0 to 3 go through 64-bit arithmetic: values whose scaled
+// significand shifts by 63 or 64 bits and more (about half a unit of the
+// last decimal), ties at each of those precisions beside their neighbours,
+// the end of the range (just below 2^52 and 2^52 itself), subnormal
+// numbers and zeros, at the widths the report uses.
+TEST(AppendFixed, SameDigitsAsPrintfAtTheReportsPrecisions) {
+    std::vector<double> values = {std::ldexp(1.0, -11), std::ldexp(1.0, -10), std::ldexp(3.0, -12),
+                                  std::ldexp(1.0, -12), std::ldexp(1.0, -1), std::ldexp(1.0, -2),
+                                  std::nextafter(std::ldexp(1.0, -11), 0.0), std::nextafter(std::ldexp(1.0, -11), 1.0),
+                                  std::nextafter(std::ldexp(1.0, 52), 0.0), std::ldexp(1.0, 52), 4.9406564584124654e-324,
+                                  0.0, -0.0, 1.0e8, -1.0e8, 0.005, 0.015, 0.0005, 2.675, 1.0005, 999.9995, 1e15 + 0.5};
+    for (int k = 1; k <= 12; ++k)
+        for (int odd = 1; odd < 2048; odd += 2) {
+            const double tie = std::ldexp(static_cast<double>(odd), -k);
+            for (double v : {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)}) {
+                values.push_back(v);
+                values.push_back(-v);
+            }
+        }
+    for (int precision = 0; precision <= 3; ++precision)
+        for (int width : {0, 5, 6, 7, 9})
+            for (double v : values) {
+                std::string out = "x";
+                platform::AppendFixed(out, v, width, precision);
+                ASSERT_EQ(out, "x" + Printf(v, width, precision)) << v << " %" << width << "." << precision << "f";
+            }
+}
+
 // AppendInt writes "%*lld": the sign, padding to the width, a number wider
 // than its width whole, and the ends of the range.
 TEST(AppendInt, SameAsPrintf) {
