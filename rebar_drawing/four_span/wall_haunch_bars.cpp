@@ -180,7 +180,7 @@ void FrameBars4::HaunchN11() {
     const double T2 = r * std::tan(a2);
     // The arms are drawn at their length unless the trough would then run
     // past the break mark (long middle-span haunches): they are then drawn
-    // shorter, as a sketch, to keep 8 units clear of it; the values keep
+    // shorter, as a sketch, to keep 4 units clear of it; the values keep
     // the bar's own lengths.
     const double arm = HaunchN11Arm(xB, k2, s2, T2);
     const double apex = D3 - D1 + arm;
@@ -277,18 +277,18 @@ void FrameBars4::HaunchN11() {
     Number(K.x - 2 * u, K.y - 4 * u, static_cast<int>(2 * r * a2));
 }
 
-// The arm of N11 as drawn: its length, or shorter where the trough with
-// its end leg's value and its right projection triangle with its rise's
-// value would come within 8 units of the break mark at xE. Both reach
-// 2 k2 further right for each unit the arms are longer; the arm is not
-// drawn shorter than 20 units.
+// The arm of N11 as drawn: its length, or, where the trough with its end
+// leg's value and its right projection triangle with its rise's value
+// would run past the break mark at xE, as long as keeps them 4 units left
+// of it. Both reach 2 k2 further right for each unit the arms are longer;
+// the arm is not drawn shorter than 20 units (nor longer than it is).
 double FrameBars4::HaunchN11Arm(double xB, double k2, double s2, double T2) const {
     const double rightEnd =
         std::max(xB + 2 * D1 * k2 + 2 * k2 * T2 + s2 * D0 + 1.2 * u + RunOf(Num(D0)),
                  xB + 2 * static_cast<int>(D3 * k2) + 8 * u + 3.7 * u);
-    const double limit = xE - 8 * u;
-    if (rightEnd <= limit) return D1;
-    return std::max(20 * u, std::floor(D1 - (rightEnd - limit) / (2 * k2)) - 1);
+    if (rightEnd <= xE) return D1;
+    const double limit = xE - 4 * u;
+    return std::min(D1, std::max(20 * u, std::floor(D1 - (rightEnd - limit) / (2 * k2)) - 1));
 }
 
 // N12 and N13: the bars of the bottom bosses, a hat of two 45-degree arms
@@ -463,7 +463,7 @@ void FrameBars4::CornerN14() {
 // value over it (6 units over the bar), would come within a unit of the
 // boss bars, of N15 to N17 with their values, or of the top row. It then
 // ends 8 units right of the last of them it meets, and 2 units under the
-// row; it is not drawn shorter than 20 units.
+// row; it is not drawn shorter than 20 units (nor longer than it is).
 double FrameBars4::CornerN14Run(Point4 P1, double st, double ct) const {
     // A sketch's place: its extent, and its lowest edge, which for N16 and
     // N17, falling to the left at 45 degrees with their labels 5.2 units
@@ -515,7 +515,7 @@ double FrameBars4::CornerN14Run(Point4 P1, double st, double ct) const {
     // Under the top row: the upper leg and value, and the label and value
     // over the middle of the bar.
     run = std::min({run, (Y0 - gap - end - P1.y) / st, 2 * (Y0 - gap - over - P1.y) / st});
-    return run < D1 ? std::max(20 * u, std::floor(run)) : D1;
+    return run < D1 ? std::min(D1, std::max(20 * u, std::floor(run))) : D1;
 }
 
 // N15: the 45-degree bar across the bottom corner of the side wall.
