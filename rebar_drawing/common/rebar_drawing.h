@@ -585,6 +585,10 @@ public:
     // would reach them: they then stand right of the break mark. 0 for
     // most frames.
     double CornerBarsShift4() const;
+    // Where the bars drawn one after another from the left (the boss bars
+    // N12 and N13 and the corner bars N15 to N17) end, with the values of
+    // the last, with the columns 120 units right of the side wall's face.
+    double CornerChainEnd4() const;
     // How far right of their place the columns of the single-bar drawings
     // stand, and how much wider the sheet is made, where the loop N9' left
     // of them, its runs drawn at their true length, would reach the slab

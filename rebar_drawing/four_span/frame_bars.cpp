@@ -292,7 +292,12 @@ void FrameBars4::BentN4() {
         }
         Label(x, y, m_mark, 7.5, 2.7);
     }
-    Number(x0 + D1 + h + D3 / 2 - 2 * u, Y5 + v + 1.2 * u, D3);
+    {
+        // The raised piece's value stands at its middle, or half a unit past
+        // the arc's value before it, which a short piece brings up to it.
+        const double arcEnd = x0 + D1 + h - 3 * u + RunOf(Num(a45));
+        Number(std::max(x0 + D1 + h + D3 / 2 - 2 * u, arcEnd + 0.5 * u), Y5 + v + 1.2 * u, D3);
+    }
     Number(xL1 - 6 * u, Y5 - 3.7 * u, D4);
     Number(xC - 4 * u, Y5 - 3.7 * u, D6);
     RadiusMark({x0 + D1 + h, Y5 + v}, b.r, true, false);

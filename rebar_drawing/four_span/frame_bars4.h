@@ -32,8 +32,10 @@ private:
     void Distribution(const std::string& mark, double x);   // N26 to N28
     void HaunchN10();
     void HaunchN11();
+    double HaunchN11Arm(double xB, double k2, double s2, double T2) const;
     void Boss(bool centreWall);                             // N12, N13
     void CornerN14();
+    double CornerN14Run(Point4 P1, double st, double ct) const;
     void CornerN15();
     void CornerN16(bool second);                            // N16, N17
     void CornerN18(const std::string& mark);                // N18 to N20

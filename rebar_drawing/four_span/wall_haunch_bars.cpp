@@ -6,6 +6,7 @@
 // to right: each starts a little right of the one before.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
@@ -176,17 +177,25 @@ void FrameBars4::HaunchN11() {
     const double s1 = std::sin(a1), s2 = std::sin(a2), k2 = std::cos(a2);
     const double r = 12 * d;
     const double xB = w.m_detailRunX + 30 * u;
-    const double yB = Y6 - 0.36 * ((Y6 - Y7) - D1 * s1) - 0.4 * w.m_detailGap;
     const double T2 = r * std::tan(a2);
+    // The arms are drawn at their length unless the trough would then run
+    // past the break mark (long middle-span haunches): they are then drawn
+    // shorter, as a sketch, to keep 4 units clear of it; the values keep
+    // the bar's own lengths.
+    const double arm = HaunchN11Arm(xB, k2, s2, T2);
+    const double apex = D3 - D1 + arm;
+    const double yB = Y6 - 0.36 * ((Y6 - Y7) - arm * s1) - 0.4 * w.m_detailGap;
     const Point4 P1{xB, yB};
-    const Point4 P2 = P1 + Point4{D1 * k2, -D1 * s2};
+    const Point4 P2 = P1 + Point4{arm * k2, -arm * s2};
     const Point4 P3 = P2 + Point4{2 * k2 * T2, 0};
-    const Point4 P4{P3.x + D1 * k2, yB};
+    const Point4 P4{P3.x + arm * k2, yB};
     const Point4 P5 = P4 + Point4{s2 * D0, -k2 * D0};
     Bar({{xB - s2 * D0, yB - k2 * D0}, P1, P2, P3, P4, P5});
 
-    const Point4 K{xB + D3 * k2, yB - D3 * s2};
-    const double q = static_cast<int>(D3 * k2), rr = static_cast<int>(D3 * s2);
+    const Point4 K{xB + apex * k2, yB - apex * s2};
+    // The projections as drawn (q, rr) and as the bar has them.
+    const double q = static_cast<int>(apex * k2), rr = static_cast<int>(apex * s2);
+    const double trueQ = static_cast<int>(D3 * k2), trueRr = static_cast<int>(D3 * s2);
     Number(P5.x + 1.2 * u, yB - 1 * u, D0);
     Number(xB - 6 * u, yB - 1 * u, D0);
     // The bend's radius stands over the trough's bottom, at the centre of
@@ -235,8 +244,14 @@ void FrameBars4::HaunchN11() {
         // bottom down to the label's row.
         const bool strikesRadius =
             labelEnd > R.x && xL < R.x + RunOf(radius) && R.y < yL + 0.95 * h && R.y + 0.95 * h > yL;
+        // A shallow trough (arms drawn short) brings the arc's length under
+        // its bottom up to the label's row too.
+        const Point4 arc{K.x - 2 * u, K.y - 4 * u};
+        const bool strikesArc = labelEnd > arc.x && xL < arc.x + RunOf(Num(static_cast<int>(2 * r * a2))) &&
+                                arc.y < yL + 0.95 * h && arc.y + 0.95 * h > yL;
         // Over the top it keeps half a unit over the arms' values, which
-        // short arms bring up to it.
+        // short arms bring up to it, and over the radius, which a shallow
+        // trough brings up to it.
         double overTop = yB + 2.5 * u;
         // The label's mark and length (the sign stands between them).
         const std::string length = platform::StrFormat("%.0lf   L=%.0lf", d, Ls);
@@ -244,22 +259,36 @@ void FrameBars4::HaunchN11() {
             return Meet({{xL, y}, m_mark, 0}, arm, gap) || Meet({{xL + 11 * u, y}, length, 0}, arm, gap);
         };
         for (const Placed& arm : {Placed{{leftX, leftY}, Num(D1), -a2 * kDegreePerRadPi4},
-                                  Placed{{rightX, rightY}, Num(D1), a2 * kDegreePerRadPi4}})
+                                  Placed{{rightX, rightY}, Num(D1), a2 * kDegreePerRadPi4}, Placed{R, radius, 0}})
             if (meets(overTop, arm, -kTextOverlap4 * h))
                 for (int k = 0; k < 40 && meets(overTop, arm, 0.5 * u); ++k) overTop += 0.25 * u;
-        Label(xL, strikesLeft || strikesRight || strikesRadius ? overTop : yL, m_mark, 8, 3);
+        Label(xL, strikesLeft || strikesRight || strikesRadius || strikesArc ? overTop : yL, m_mark, 8, 3);
     }
     const Point4 A{K.x - 8 * u, K.y - 4 * u};
     Lines({A, {A.x - q, A.y + rr}, {A.x - q, A.y}, A});
-    Number(A.x - q - 1.2 * u, A.y + rr / 2 - 4 * u, rr, 90);
-    Number(A.x - q / 2 - 6 * u, A.y - 3.7 * u, q);
+    Number(A.x - q - 1.2 * u, A.y + rr / 2 - 4 * u, trueRr, 90);
+    Number(A.x - q / 2 - 6 * u, A.y - 3.7 * u, trueQ);
     const Point4 B{K.x + 8 * u, K.y - 4 * u};
     Lines({B, {B.x + q, B.y + rr}, {B.x + q, B.y}, B});
-    Number(B.x + q + 3.7 * u, B.y + rr / 2 - 4 * u, rr, 90);
-    Number(B.x + q / 2 - 2 * u, B.y - 3.7 * u, q);
+    Number(B.x + q + 3.7 * u, B.y + rr / 2 - 4 * u, trueRr, 90);
+    Number(B.x + q / 2 - 2 * u, B.y - 3.7 * u, trueQ);
     Lines({Q, Qc, {Q.x + 24 * d * s2, Q.y}});
     Text(R.x, R.y, radius);
     Number(K.x - 2 * u, K.y - 4 * u, static_cast<int>(2 * r * a2));
+}
+
+// The arm of N11 as drawn: its length, or, where the trough with its end
+// leg's value and its right projection triangle with its rise's value
+// would run past the break mark at xE, as long as keeps them 4 units left
+// of it. Both reach 2 k2 further right for each unit the arms are longer;
+// the arm is not drawn shorter than 20 units (nor longer than it is).
+double FrameBars4::HaunchN11Arm(double xB, double k2, double s2, double T2) const {
+    const double rightEnd =
+        std::max(xB + 2 * D1 * k2 + 2 * k2 * T2 + s2 * D0 + 1.2 * u + RunOf(Num(D0)),
+                 xB + 2 * static_cast<int>(D3 * k2) + 8 * u + 3.7 * u);
+    if (rightEnd <= xE) return D1;
+    const double limit = xE - 4 * u;
+    return std::min(D1, std::max(20 * u, std::floor(D1 - (rightEnd - limit) / (2 * k2)) - 1));
 }
 
 // N12 and N13: the bars of the bottom bosses, a hat of two 45-degree arms
@@ -334,13 +363,11 @@ double CRebarDrawing::WallLoopShift4() const {
     return std::max(0.0, valueEnd + 0.5 * u - (m_aWall + 120 * u - 5.3 * u));
 }
 
-double CRebarDrawing::CornerBarsShift4() const {
+double CRebarDrawing::CornerChainEnd4() const {
     const double u = m_scale;
     const BarScheduleRow& n12 = m_schedule[13];
     const BarScheduleRow& n13 = m_schedule[14];
-    const BarScheduleRow& n14 = m_schedule[15];
     const BarScheduleRow& n15 = m_schedule[16];
-    const BarScheduleRow& n20 = m_schedule[21];
     // The boss bars from 10 units right of the side wall's column, each
     // as wide as its arms, its top run and its bend triangles; N15 20
     // units on, N17 45 units right of N15's lower end, its values 4 units
@@ -351,7 +378,14 @@ double CRebarDrawing::CornerBarsShift4() const {
         run += 20 * u + p + 2 * (p + c) + 8 * u / 0.707 + boss->dims[2] + 3.7 * u;
     }
     run += 20 * u + 0.707 * n15.dims[1];
-    const double chainEnd = run + 45 * u + 4 * u;
+    return run + 45 * u + 4 * u;
+}
+
+double CRebarDrawing::CornerBarsShift4() const {
+    const double u = m_scale;
+    const BarScheduleRow& n14 = m_schedule[15];
+    const BarScheduleRow& n20 = m_schedule[21];
+    const double chainEnd = CornerChainEnd4();
     // The group: N14 from 12 units left of the break mark back along the
     // haunch, with its label and upper value, N20 40 units further left,
     // with its lower value.
@@ -374,7 +408,12 @@ void FrameBars4::CornerN14() {
     const double t = 0.376992, st = std::sin(t), ct = std::cos(t);
     const Point4 P1{xE + w.CornerBarsShift4() - 12 * u, Y1 - 2 * u};
     const Point4 leg{st * D0, ct * D0};
-    const Point4 P2 = P1 + Point4{-D1 * ct, D1 * st};
+    // A long bar (a long edge haunch) is drawn shorter, as a sketch, where
+    // at its length it would run into the bars drawn one after another
+    // from the left or over the top row; the values keep the bar's own
+    // lengths.
+    const double run = CornerN14Run(P1, st, ct);
+    const Point4 P2 = P1 + Point4{-run * ct, run * st};
     Bar({P1 + leg, P1, P2, P2 + leg});
     Point4 M{(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
     Number(P2.x - 5.5 * u, P2.y, D0);
@@ -417,6 +456,66 @@ void FrameBars4::CornerN14() {
     Text2(M.x - 15 * u + 6.5 * u, M.y + 1.7 * u - 2.5 * u, "Ф", rot);
     Text(M.x - 15 * u + 9.1 * u, M.y + 1.7 * u - 3.7 * u, platform::StrFormat("%.0lf   L=%.0lf", d, Ls), rot);
     Number(M.x - 3 * u, M.y + 3 * u, D1, rot);
+}
+
+// The run of N14 as drawn from its lower end P1: its length, unless the
+// sketch there, the bar with its upper leg and value and the label and
+// value over it (6 units over the bar), would come within a unit of the
+// boss bars, of N15 to N17 with their values, or of the top row. It then
+// ends 8 units right of the last of them it meets, and 2 units under the
+// row; it is not drawn shorter than 20 units (nor longer than it is).
+double FrameBars4::CornerN14Run(Point4 P1, double st, double ct) const {
+    // A sketch's place: its extent, and its lowest edge, which for N16 and
+    // N17, falling to the left at 45 degrees with their labels 5.2 units
+    // under them, rises to the right to `slope` at its right side.
+    struct Box {
+        double left, right, bottom, top, slope = -1e300;
+        double BottomAt(double x) const { return std::max(bottom, slope - (right - x)); }
+    };
+    const double tanT = st / ct, over = 6 * u, gap = 1 * u;
+    // The chain as the corner-bar step lays it out, in this drawing's columns.
+    const double shift = xE - ((w.m_L + w.m_L2) / 2 + 120 * u);
+    const BarScheduleRow& n15 = w.m_schedule[16];
+    const double n15Foot = w.CornerChainEnd4() + shift - 45 * u - 4 * u;   // N15's lower end
+    const double yc = Y0 - 15 * u - 0.4 * w.m_detailGap;
+    std::vector<Box> boxes;
+    {
+        double bossBottom = yc;
+        for (int row : {13, 14}) {
+            const BarScheduleRow& boss = w.m_schedule[row];
+            const double r = 12 * boss.diameter, p = 0.707 * boss.dims[1];
+            bossBottom = std::min(bossBottom, Y0 - p - (r - 0.707 * r) - 15 * u - 0.4 * w.m_detailGap - 8 * u);
+        }
+        boxes.push_back({x0, n15Foot - 0.707 * n15.dims[1] - 20 * u, bossBottom, Y0});
+    }
+    {
+        const double p = 0.707 * n15.dims[1];
+        boxes.push_back({n15Foot - p - 3 * u, n15Foot + 0.707 * n15.dims[0] + 5 * u, yc - p - 2 * u, Y0});
+    }
+    for (int row : {17, 18}) {
+        const double p = 0.707 * w.m_schedule[row].dims[1], p0 = 0.707 * w.m_schedule[row].dims[0];
+        const double top = n15Foot + (row == 17 ? 20 : 45) * u;
+        boxes.push_back({top - p - p0 - 5 * u, top + 4 * u, yc - p - 5 * u, Y0, yc - 2 * u});
+    }
+    // The sketch's top over x (the bar rises to the left): the upper leg and
+    // value over the bar, the label and value 6 units over it around its
+    // middle (from 16 units left of it to 12 units right).
+    const double end = std::max(ct * D0, w.m_textHeight);
+    auto barAt = [&](double x) { return P1.y + (P1.x - x) * tanT; };
+    double run = D1;
+    const double middle = P1.x - D1 * ct / 2;
+    for (const Box& b : boxes) {
+        const double from = std::max(b.left, P1.x - D1 * ct - 5.5 * u), to = std::min(b.right, P1.x);
+        if (from >= to) continue;
+        const double labelFrom = std::max(from, middle - 16 * u);
+        const bool meets = barAt(from) + end + gap > b.BottomAt(from) ||
+                           (labelFrom < std::min(to, middle + 12 * u) && barAt(labelFrom) + over + gap > b.BottomAt(labelFrom));
+        if (meets) run = std::min(run, (P1.x - 5.5 * u - (b.right + 8 * u)) / ct);
+    }
+    // Under the top row: the upper leg and value, and the label and value
+    // over the middle of the bar.
+    run = std::min({run, (Y0 - gap - end - P1.y) / st, 2 * (Y0 - gap - over - P1.y) / st});
+    return run < D1 ? std::min(D1, std::max(20 * u, std::floor(run))) : D1;
 }
 
 // N15: the 45-degree bar across the bottom corner of the side wall.

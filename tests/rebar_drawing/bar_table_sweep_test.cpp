@@ -66,14 +66,6 @@ TEST(BarTableSweep, RangeEndSheetsReadBack) {
             sheets.readBackName = StrFormat("range_%s_%s_%s_%.0f", kind.name, end.field.symbol,
                                             end.high ? "hi" : "lo", end.frame.AF);
             sheets.readBackExpected = kind.spans == 2 ? kLabelsAndBarsClear : kLabelsClear;
-            // Four spans with an edge or middle haunch at the top of its
-            // range: the corner bar N14 (some 11.6 m) runs through the N16
-            // sketch drawn after it, and the haunch bar N11's sketch (arms of
-            // some 11.2 m at 5 degrees) reaches into the bar table, so bars
-            // and texts cross there. The sheets are still read for what a
-            // drawing must hold (finite, every block defined, on the sheet).
-            if (kind.spans == 4 && end.high && (end.field.field == &R::A1 || end.field.field == &R::A2))
-                sheets.readBackExpected = "{}";
             DrawAndRead(kind, end.frame, sheets.readBackName, sweep, &sheets);
         });
     }
