@@ -343,13 +343,14 @@ bool CDrawGrp::LeaderLabelClear(double x, double y, double angle, double length,
     double checked = angle;
     if (check == 1) CheckAngle(checked);
     const Point end = Along(x, y, checked, length);
-    // The tick at the leader's start as DimT draws it, which a value
-    // moved beside its dimension line may stand on.
-    const Point tick = Along(x, y, checked + kTickAngle, 1.2);
     const LabelSpan span = LeaderLabel(x, y, angle, length, text, check);
+    // Nor do the leader and the tick at its start (as DimT draws it) run
+    // through a text, one written so far too: a value moved off its laid-out
+    // place to the other side of its dimension line may stand there.
+    const Point tick = Along(x, y, checked + kTickAngle, 1.2);
     return !LaidOutTextMeets({x, y}, end, own, -kLineClearance) &&
-           !LaidOutTextMeets({x, y}, tick, own, -kLineClearance) &&
-           !LaidOutTextMeets({span.left, span.line}, {span.right, span.line}, own, -kLineClearance);
+           !LaidOutTextMeets({span.left, span.line}, {span.right, span.line}, own, -kLineClearance) &&
+           !TextMeets({x, y}, end, own, kStruckInset) && !TextMeets({x, y}, tick, own, kStruckInset);
 }
 
 void CDrawGrp::DimT(double x, double y, double angle, const char* text, int side, int colour, const char* layer) {

@@ -246,10 +246,14 @@ protected:
     // ownCovers: own is the box of several texts (a name written character
     // by character), each laid out within it and left out.
     static bool ClearOfLaidOutMarks(const TextBox& box, const TextBox& own, double margin, bool ownCovers = false);
-    // Whether the segment runs into a text of the layout (the one laid out
-    // at own left out) or one written so far further than inset.
+    // Whether the segment runs into a text of the layout further than
+    // inset (the one laid out at own left out).
     static bool LaidOutTextMeets(zum::pit_drawing::plane::Point a, zum::pit_drawing::plane::Point b,
                                  const TextBox& own, double inset);
+    // The same, or into a text written so far (a value moved off its
+    // laid-out place among them).
+    static bool TextMeets(zum::pit_drawing::plane::Point a, zum::pit_drawing::plane::Point b, const TextBox& own,
+                          double inset);
     // Whether a labelled leader (DimT with a tick, one line of text) keeps
     // clear of the layout: no line of it through its text, no text of it
     // under its leader or label line. own: where the label was laid out.

@@ -428,6 +428,11 @@ bool CDrawGrp::LaidOutTextMeets(Point a, Point b, const TextBox& own, double ins
         if (std::fabs(text.x - own.x) < 1e-6 && std::fabs(text.y - own.y) < 1e-6) continue;
         if (SegmentMeetsTextBox(a, b, text, -inset)) return true;
     }
+    return false;
+}
+
+bool CDrawGrp::TextMeets(Point a, Point b, const TextBox& own, double inset) {
+    if (LaidOutTextMeets(a, b, own, inset)) return true;
     for (const TextBox& text : g_writtenTexts)
         if (SegmentMeetsTextBox(a, b, text, -inset)) return true;
     return false;
