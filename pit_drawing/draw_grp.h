@@ -237,8 +237,9 @@ protected:
     // box further than inset (a negative inset: comes within -inset of it).
     static bool LaidOutLineMeets(const TextBox& box, double inset);
     // Whether a line of the layout other than a dimension's runs along the
-    // segment from a to b, less than within from it at both ends of a
-    // stretch of at least over that the two share.
+    // segment from a to b: within some 6 degrees of its direction, and
+    // coming closer than within to it somewhere on a stretch of at least
+    // over that the two share.
     static bool LaidOutLineRunsAlong(zum::pit_drawing::plane::Point a, zum::pit_drawing::plane::Point b,
                                      double within, double over);
     // Whether the box keeps margin clear of the layout's texts (the one

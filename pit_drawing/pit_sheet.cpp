@@ -403,9 +403,11 @@ bool CDrawGrp::LaidOutLineRunsAlong(Point a, Point b, double within, double over
         const double n1 = -(line.a.x - a.x) * uy + (line.a.y - a.y) * ux;
         const double n2 = -(line.b.x - a.x) * uy + (line.b.y - a.y) * ux;
         const double from = std::max(0.0, std::min(s1, s2)), to = std::min(length, std::max(s1, s2));
-        if (to - from < over || std::fabs(s2 - s1) < 1e-9) continue;
+        // Only a line within some 6 degrees of the segment's direction runs along it.
+        if (to - from < over || std::fabs(n2 - n1) > 0.1 * std::fabs(s2 - s1)) continue;
         const auto across = [&](double t) { return n1 + (n2 - n1) * (t - s1) / (s2 - s1); };
-        if (std::fabs(across(from)) < within && std::fabs(across(to)) < within) return true;
+        const double first = across(from), last = across(to);
+        if ((first < 0) != (last < 0) || std::min(std::fabs(first), std::fabs(last)) < within) return true;
     }
     return false;
 }
