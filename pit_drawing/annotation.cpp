@@ -35,9 +35,16 @@ const double kDimTextHeight = 2.5;
 // lines around it, this far from its extension lines, and is tried every
 // kSlideStep along its line.
 const double kStruckInset = 0.35;
+// A line runs through a value left where it stands where it reaches
+// further into its box than this share of its height, as a reader takes it.
+const double kReadInset = 0.15;
 const double kLineClearance = 0.3;
 const double kTickClearance = 1.0;
 const double kSlideStep = 0.5;
+// A line closer than this to a dimension line over a stretch this long or
+// longer reads as one with it.
+const double kAlongClearance = 1.0;
+const double kAlongStretch = 5.0;
 // How much further out a value beside its piece may move.
 const double kBesideReach = 12.0;
 
@@ -116,6 +123,8 @@ void CDrawGrp::WriteDimension(double x1, double y1, double x2, double y2, double
     // outline, a bar, another view's line) moves along its dimension line
     // to the nearest place between the extension lines clear of the lines,
     // texts and dimension lines around it.
+    if (m_keptValues && !std::isfinite(textAlong))
+        m_keptValues->push_back({at, angle, DimTextWidth(value), start, end});
     if (SheetLaidOut() && !std::isfinite(textAlong))
         at = ValueClearOfLines(at, angle, DimTextWidth(value), start, end);
     WriteDwgText(at.x, at.y, kDimTextHeight, Degrees(angle), kWidth, value, 1, kDimLayer, 1);
@@ -127,8 +136,14 @@ void CDrawGrp::WriteDimension(double x1, double y1, double x2, double y2, double
 }
 
 Point CDrawGrp::ValueClearOfLines(Point at, double angle, double width, Point start, Point end) {
+    Point place = at;
+    return ValuePlaceClear(at, angle, width, start, end, place) ? place : at;
+}
+
+bool CDrawGrp::ValuePlaceClear(Point at, double angle, double width, Point start, Point end, Point& place) {
+    place = at;
     const TextBox home = CentredTextBox(at.x, at.y, angle, width, kDimTextHeight);
-    if (!LaidOutLineMeets(home, kStruckInset)) return at;
+    if (!LaidOutLineMeets(home, kStruckInset)) return true;
     auto clear = [&](const Point& p) {
         const TextBox box = CentredTextBox(p.x, p.y, angle, width, kDimTextHeight);
         return !LaidOutLineMeets(box, -kLineClearance) && ClearOfLaidOutMarks(box, home, kLineClearance);
@@ -153,8 +168,10 @@ Point CDrawGrp::ValueClearOfLines(Point at, double angle, double width, Point st
         for (const Point& from : {at, across})
             for (double t = kSlideStep; t <= room + std::fabs(along) + 1e-9; t += kSlideStep)
                 for (const double step : {t, -t})
-                    if (std::fabs(along + step) <= room + 1e-9 && clear(Along(from, angle, step)))
-                        return Along(from, angle, step);
+                    if (std::fabs(along + step) <= room + 1e-9 && clear(Along(from, angle, step))) {
+                        place = Along(from, angle, step);
+                        return true;
+                    }
         // With no such place over its piece (a piece as short as a middle
         // wall, crossed by a cell's edge), the value stands beside the
         // piece as one too wide for it would: past either end, clear of the
@@ -164,16 +181,44 @@ Point CDrawGrp::ValueClearOfLines(Point at, double angle, double width, Point st
             for (const Point& from : {at, across})
                 for (const double side : {1.0, -1.0}) {
                     const Point p = Along(from, angle, side * (past + t) - along);
-                    if (clear(p)) return p;
+                    if (clear(p)) {
+                        place = p;
+                        return true;
+                    }
                 }
     } else {
         const double outwards = along > 0 ? 1 : -1;
-        if (clear(across)) return across;
+        if (clear(across)) {
+            place = across;
+            return true;
+        }
         for (double t = kSlideStep; t <= kBesideReach; t += kSlideStep)
             for (const Point& from : {at, across})
-                if (clear(Along(from, angle, outwards * t))) return Along(from, angle, outwards * t);
+                if (clear(Along(from, angle, outwards * t))) {
+                    place = Along(from, angle, outwards * t);
+                    return true;
+                }
     }
-    return at;
+    return false;
+}
+
+bool CDrawGrp::ValuesClearOfLines(const std::vector<LaidOutValue>& values, bool wide) {
+    for (const LaidOutValue& v : values) {
+        const TextBox home = CentredTextBox(v.at.x, v.at.y, v.angle, v.width, kDimTextHeight);
+        if (wide) {
+            // A line that stays in the home's edge leaves the value there,
+            // grazed.
+            if (LaidOutLineMeets(home, -kLineClearance) && !LaidOutLineMeets(home, kStruckInset)) return false;
+            if (LaidOutLineRunsAlong(v.start, v.end, kAlongClearance, kAlongStretch)) return false;
+        }
+        Point place;
+        // A value left where it stands is read as struck where a line runs
+        // into it by more than kReadInset of its height.
+        if (!ValuePlaceClear(v.at, v.angle, v.width, v.start, v.end, place) &&
+            (wide || LaidOutLineMeets(home, kReadInset * kDimTextHeight)))
+            return false;
+    }
+    return true;
 }
 
 void CDrawGrp::DimD(double x1, double y1, double x2, double y2, double angle, double factor, double offset,
@@ -299,8 +344,13 @@ bool CDrawGrp::LeaderLabelClear(double x, double y, double angle, double length,
     if (check == 1) CheckAngle(checked);
     const Point end = Along(x, y, checked, length);
     const LabelSpan span = LeaderLabel(x, y, angle, length, text, check);
+    // Nor do the leader and the tick at its start (as DimT draws it) run
+    // through a text, one written so far too: a value moved off its laid-out
+    // place to the other side of its dimension line may stand there.
+    const Point tick = Along(x, y, checked + kTickAngle, 1.2);
     return !LaidOutTextMeets({x, y}, end, own, -kLineClearance) &&
-           !LaidOutTextMeets({span.left, span.line}, {span.right, span.line}, own, -kLineClearance);
+           !LaidOutTextMeets({span.left, span.line}, {span.right, span.line}, own, -kLineClearance) &&
+           !TextMeets({x, y}, end, own, kStruckInset) && !TextMeets({x, y}, tick, own, kStruckInset);
 }
 
 void CDrawGrp::DimT(double x, double y, double angle, const char* text, int side, int colour, const char* layer) {

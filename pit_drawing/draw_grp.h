@@ -236,6 +236,12 @@ protected:
     // Whether a line of the layout other than a dimension's runs into the
     // box further than inset (a negative inset: comes within -inset of it).
     static bool LaidOutLineMeets(const TextBox& box, double inset);
+    // Whether a line of the layout other than a dimension's runs along the
+    // segment from a to b: within some 6 degrees of its direction, and
+    // coming closer than within to it somewhere on a stretch of at least
+    // over that the two share.
+    static bool LaidOutLineRunsAlong(zum::pit_drawing::plane::Point a, zum::pit_drawing::plane::Point b,
+                                     double within, double over);
     // Whether the box keeps margin clear of the layout's texts (the one
     // laid out at own left out) and of its dimension lines.
     // ownCovers: own is the box of several texts (a name written character
@@ -245,6 +251,10 @@ protected:
     // inset (the one laid out at own left out).
     static bool LaidOutTextMeets(zum::pit_drawing::plane::Point a, zum::pit_drawing::plane::Point b,
                                  const TextBox& own, double inset);
+    // The same, or into a text written so far (a value moved off its
+    // laid-out place among them).
+    static bool TextMeets(zum::pit_drawing::plane::Point a, zum::pit_drawing::plane::Point b, const TextBox& own,
+                          double inset);
     // Whether a labelled leader (DimT with a tick, one line of text) keeps
     // clear of the layout: no line of it through its text, no text of it
     // under its leader or label line. own: where the label was laid out.
@@ -335,6 +345,43 @@ protected:
     // Where the plan's chain of the cells' heights stands, worked out before
     // the box walls are drawn, whose section marks keep clear of it.
     double m_cellsChainX = HUGE_VAL;
+    // How far the box walls' and the cells' chains of heights stand aside
+    // from where they are worked out. Near a square crossing a chain may
+    // run up the narrow strip of a transverse beam between two columns of
+    // cells, whose sides lean into its values on both sides along their
+    // whole length: where the layout finds a value of a chain with a line
+    // of the sheet through it and no clear place near it, the sheet is
+    // laid out again with that chain moved aside until its values stand
+    // clear (MoveChainsClear).
+    double m_wallsChainShift = 0;
+    double m_cellsChainShift = 0;
+    // A dimension's value as it is laid out: its home, its angle and width,
+    // and its dimension line.
+    struct LaidOutValue {
+        zum::pit_drawing::plane::Point at;
+        double angle, width;
+        zum::pit_drawing::plane::Point start, end;
+    };
+    // While set, WriteDimension keeps there every value it lays out over or
+    // beside its piece.
+    std::vector<LaidOutValue>* m_keptValues = nullptr;
+    // The values of the walls' and the cells' chains of heights, as the
+    // plan last laid them out.
+    std::vector<LaidOutValue> m_wallsChainValues, m_cellsChainValues;
+    // Whether every value given stands clear of the layout's lines where it
+    // is laid out, has a clear place near it (ValuePlaceClear) or, left
+    // where it is laid out, has no line run into it further than a reader
+    // allows (0.15 of its height); wide: every value stands clear or has a
+    // clear place, no line comes even into the edge of one that stays
+    // where it is laid out, and none runs close along a value's dimension
+    // line, where the two would read as one.
+    static bool ValuesClearOfLines(const std::vector<LaidOutValue>& values, bool wide = false);
+    // Lays the sheet out (mfvDrawTbl, writing nothing) again with either
+    // chain of heights moved aside, half a unit at a time, the nearer
+    // place first, until each chain's values stand clear of the lines,
+    // where the layout just made has a chain whose values do not; a chain
+    // with no clear place within kMostChainShift stays where it was.
+    void MoveChainsClear();
 
     // ---- Section 1-1 ----
     void mfvDrawDm(double x, double y, double& outX, double& outY);
@@ -384,6 +431,11 @@ private:
     static zum::pit_drawing::plane::Point ValueClearOfLines(zum::pit_drawing::plane::Point at, double angle,
                                                             double width, zum::pit_drawing::plane::Point start,
                                                             zum::pit_drawing::plane::Point end);
+    // The same, telling whether the value stands clear at `at` or has a
+    // clear place near it (given in place); false leaves place at `at`.
+    static bool ValuePlaceClear(zum::pit_drawing::plane::Point at, double angle, double width,
+                                zum::pit_drawing::plane::Point start, zum::pit_drawing::plane::Point end,
+                                zum::pit_drawing::plane::Point& place);
     // Form A printing the given value (below 0: the distance measured).
     void DimFormA(double x1, double y1, double x2, double y2, double angle, double factor, double offset,
                   const char* text, int side, int p, int q, double printed);

@@ -127,6 +127,7 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
     const double wallsChain = WallsChainX(stripTop.x, stripTop.y, skew + kPi);
     if (std::fabs(chainX - wallsChain) < 15) chainX = wallsChain + (chainX >= wallsChain ? 15 : -15);
     if (ChainBeforeStair(chainX) != chainX) chainX = wallsChain - 15 * f2;
+    chainX += m_cellsChainShift;
     m_cellsChainX = chainX;
     // The box walls after the back beam, whose height dimensions their
     // section mark keeps clear of.
@@ -136,7 +137,10 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
     mfnTrimData(heights.data(), count);
     std::vector<std::pair<double, double>> cells;
     for (int i = 0; i < count; ++i) cells.push_back({chainX, heights[i]});
+    m_cellsChainValues.clear();
+    m_keptValues = &m_cellsChainValues;
     DimChain(cells, kPi / 2, fy, 0.0, -1);
+    m_keptValues = nullptr;
 
     if (cellFound) {
         // Where a chain of heights runs through the labels of that cell (the
@@ -336,7 +340,10 @@ void CDrawGrp::mfvDrawMl(double x, double y, double direction) {
     heights.push_back(end.y - RightWall() * fy);
     std::vector<std::pair<double, double>> chain;
     for (const double h : heights) chain.push_back({wallsChainX, h});
+    m_wallsChainValues.clear();
+    m_keptValues = &m_wallsChainValues;
     DimChain(chain, kPi / 2, fy, 0.0, -1);
+    m_keptValues = nullptr;
 }
 
 double CDrawGrp::WallsChainX(double x, double y, double direction) const {
@@ -348,7 +355,7 @@ double CDrawGrp::WallsChainX(double x, double y, double direction) const {
     const double wallsFront = Along(x + 1 / s * m, y, direction, (d4 + 1) / s * fy).x;
     const double markRear = wallsFront - 5 * m, markFront = markRear - 6 * f2, margin = 5;
     if ((chainX - markFront) * f2 > -margin && (chainX - markRear) * f2 < margin) chainX = markFront - margin * f2;
-    return chainX;
+    return chainX + m_wallsChainShift;
 }
 
 double CDrawGrp::ChainBeforeStair(double x) const {

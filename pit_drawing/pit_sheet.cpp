@@ -378,6 +378,27 @@ bool CDrawGrp::LaidOutLineMeets(const TextBox& box, double inset) {
     return false;
 }
 
+bool CDrawGrp::LaidOutLineRunsAlong(Point a, Point b, double within, double over) {
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (length < 1e-9) return false;
+    const double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
+    for (const LaidOutLine& line : g_laidOutLines) {
+        if (line.dimension) continue;
+        // The other line in the segment's frame: along it and across it.
+        const double s1 = (line.a.x - a.x) * ux + (line.a.y - a.y) * uy;
+        const double s2 = (line.b.x - a.x) * ux + (line.b.y - a.y) * uy;
+        const double n1 = -(line.a.x - a.x) * uy + (line.a.y - a.y) * ux;
+        const double n2 = -(line.b.x - a.x) * uy + (line.b.y - a.y) * ux;
+        const double from = std::max(0.0, std::min(s1, s2)), to = std::min(length, std::max(s1, s2));
+        // Only a line within some 6 degrees of the segment's direction runs along it.
+        if (to - from < over || std::fabs(n2 - n1) > 0.1 * std::fabs(s2 - s1)) continue;
+        const auto across = [&](double t) { return n1 + (n2 - n1) * (t - s1) / (s2 - s1); };
+        const double first = across(from), last = across(to);
+        if ((first < 0) != (last < 0) || std::min(std::fabs(first), std::fabs(last)) < within) return true;
+    }
+    return false;
+}
+
 bool CDrawGrp::ClearOfLaidOutMarks(const TextBox& box, const TextBox& own, double margin, bool ownCovers) {
     for (const TextBox& text : g_laidOutTexts) {
         if (std::fabs(text.x - own.x) < 1e-6 && std::fabs(text.y - own.y) < 1e-6) continue;
@@ -396,6 +417,13 @@ bool CDrawGrp::LaidOutTextMeets(Point a, Point b, const TextBox& own, double ins
         if (std::fabs(text.x - own.x) < 1e-6 && std::fabs(text.y - own.y) < 1e-6) continue;
         if (SegmentMeetsTextBox(a, b, text, -inset)) return true;
     }
+    return false;
+}
+
+bool CDrawGrp::TextMeets(Point a, Point b, const TextBox& own, double inset) {
+    if (LaidOutTextMeets(a, b, own, inset)) return true;
+    for (const TextBox& text : g_writtenTexts)
+        if (SegmentMeetsTextBox(a, b, text, -inset)) return true;
     return false;
 }
 
@@ -438,10 +466,13 @@ int CDrawGrp::DrawTable() {
     // A writer that records the sheet elsewhere leaves nothing to judge.
     const bool writing = platform::FileExists(name + ".part");
     // The sheet laid out first, writing nothing, then written.
+    m_wallsChainShift = 0;
+    m_cellsChainShift = 0;
     {
         const LayingOut layout;
         mfvDrawTbl();
     }
+    MoveChainsClear();
     {
         const KeepingWrittenTexts kept;
         mfvDrawTbl();
@@ -456,6 +487,39 @@ int CDrawGrp::DrawTable() {
         return 0;
     }
     return 1;
+}
+
+void CDrawGrp::MoveChainsClear() {
+    // Half a cell's bay: a chain moved further would stand in the next
+    // column of cells as it stood in its own.
+    const double kMostChainShift = 15, kChainStep = 0.5;
+    const auto layOut = [this] {
+        const LayingOut layout;
+        mfvDrawTbl();
+    };
+    // The walls' chain first: the cells' chain keeps its distance from it.
+    for (double* shift : {&m_wallsChainShift, &m_cellsChainShift}) {
+        const bool walls = shift == &m_wallsChainShift;
+        if (ValuesClearOfLines(walls ? m_wallsChainValues : m_cellsChainValues)) continue;
+        // The other chain stays as clear as it stood.
+        const bool otherClear = ValuesClearOfLines(walls ? m_cellsChainValues : m_wallsChainValues);
+        bool found = false;
+        for (double t = kChainStep; t <= kMostChainShift + 1e-9 && !found; t += kChainStep)
+            for (const double sign : {1.0, -1.0}) {
+                *shift = sign * t;
+                layOut();
+                const bool own = ValuesClearOfLines(walls ? m_wallsChainValues : m_cellsChainValues, true);
+                const bool other = ValuesClearOfLines(walls ? m_cellsChainValues : m_wallsChainValues);
+                if (own && (other || !otherClear)) {
+                    found = true;
+                    break;
+                }
+            }
+        if (!found) {
+            *shift = 0;
+            layOut();
+        }
+    }
 }
 
 void CDrawGrp::mfvDrawTbl() {

@@ -97,13 +97,20 @@ struct Case {
 // cutting edge's plan is drawn square, with the cutting edge on the left
 // (two spans at 92.1, one span at 87.9), the returns of the acute corner's bars N207 to 2N 210 met the
 // lower wall's bar line past the plan's other end, across section II-II:
-// they keep their own length there.
+// they keep their own length there. A degree or two from square (three
+// spans at 88 and 89, four at 89 and 91, two unequal spans at 92) the box
+// walls' or the cells' chain of heights ran up a transverse beam's strip
+// between two columns of cells, whose leaning sides struck its values
+// ("60", "579", "541") on both sides of the line; one span at 87.2 had the
+// transverse beam's leader and its tick through a cell's value moved beside
+// its chain.
 const Case kSuiteCases[] = {
     {2, 37, 1}, {2, 41, 1}, {2, 59, 1}, {2, 88.3, 1}, {2, 91.7, 0}, {2, 140, 1}, {1, 41, 0}, {1, 45, 1},
     {1, 86, 0}, {1, 87, 0}, {1, 109, 1}, {3, 31, 0}, {3, 38, 0}, {3, 66, 0}, {4, 35, 0}, {4, 40, 0},
     {4, 67, 0}, {4, 120, 1}, {4, 137, 0}, {5, 32, 0}, {5, 88.5, 0}, {5, 92.6, 1}, {5, 132, 1},
     {3, 83, 0}, {3, 97, 1}, {4, 105, 1}, {4, 83, 1}, {2, 126, 0}, {5, 140, 0}, {1, 30, 1}, {1, 150, 0},
-    {5, 147, 1}, {2, 90, 1}, {2, 92.1, 0}, {1, 87.9, 0},
+    {5, 147, 1}, {2, 90, 1}, {2, 92.1, 0}, {1, 87.9, 0}, {3, 88, 0}, {3, 89, 0}, {4, 89, 1}, {4, 91, 0},
+    {5, 92, 0}, {1, 87.2, 0},
 };
 
 std::vector<Case> Cases() {
