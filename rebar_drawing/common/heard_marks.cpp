@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "core/dxf_entry_points.h"
@@ -29,9 +30,11 @@ void HearText(double x, double y, double height, double rotation, double, const 
         g_heard->values.push_back({x, y, x + run, y + height});
 }
 
-// The marks the tap under way hears, and the writer it passes them on to.
+// The marks the tap under way hears, the writer it passes them on to, and
+// the unit it records turned texts in (none: it records none).
 HeardMarks* g_tapped = nullptr;
 DxfEntryPoints g_tapWriting;
+std::optional<zum::core::TurnUnit> g_tapTurn;
 
 void TapLine(double x1, double y1, double x2, double y2, const char* layer, int colour) {
     g_tapped->lines.push_back({x1, y1, x2, y2});
@@ -58,16 +61,19 @@ void TapText(double x, double y, double height, double rotation, double widthFac
             g_tapped->values.push_back({x - height, y, x, y + run});
         else if (std::fabs(rotation) < 1e-6)
             g_tapped->values.push_back({x, y, x + run, y + height});
+        if (g_tapTurn) g_tapped->texts.push_back({x, y, rotation, run, height, *g_tapTurn});
     }
     g_tapWriting.MyTEXT(x, y, height, rotation, widthFactor, text, justification, layer, colour);
 }
 
 }  // namespace
 
-void TapStep(HeardMarks& marks, const std::function<void()>& step) {
+void TapStep(HeardMarks& marks, const std::function<void()>& step, std::optional<zum::core::TurnUnit> turnedTexts) {
     HeardMarks* const outer = g_tapped;
     const DxfEntryPoints outerWriting = g_tapWriting;
+    const std::optional<zum::core::TurnUnit> outerTurn = g_tapTurn;
     g_tapped = &marks;
+    g_tapTurn = turnedTexts;
     g_tapWriting = g_dxfEntryPoints;
     g_dxfEntryPoints.LINE = TapLine;
     g_dxfEntryPoints.PLINE = TapPolyline;
@@ -80,6 +86,7 @@ void TapStep(HeardMarks& marks, const std::function<void()>& step) {
     g_dxfEntryPoints.MyTEXT = g_tapWriting.MyTEXT;
     g_tapped = outer;
     g_tapWriting = outerWriting;
+    g_tapTurn = outerTurn;
 }
 
 HeardMarks HearStep(CRebarDrawing& dwg, const std::function<void()>& step, bool dimensionLayerOnly) {

@@ -4,6 +4,7 @@
 // go, so that labels drawn before the step can stand clear of them.
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,12 @@ HeardMarks HearStep(CRebarDrawing& dwg, const std::function<void()>& step, bool 
 // Runs step, which writes as usual, and hears besides into marks the lines
 // it writes on every layer, the pieces of its polylines (an arc as its
 // chord) and the boxes of its left-set texts, as it writes them: what is
-// drawn late in the step, or after it, can stand clear of them.
-void TapStep(HeardMarks& marks, const std::function<void()>& step);
+// drawn late in the step, or after it, can stand clear of them. Given the
+// unit the sheet turns its texts by, the left-set texts at every angle go
+// into the marks' turned texts too, each from its start, at the angle it is
+// written at, as long as the widest font sets it and as high as it is.
+void TapStep(HeardMarks& marks, const std::function<void()>& step,
+             std::optional<zum::core::TurnUnit> turnedTexts = std::nullopt);
 
 // Whether a dry run is under way: a step that places its labels by a dry
 // run of its own starts none inside another.

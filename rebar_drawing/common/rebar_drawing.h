@@ -547,6 +547,10 @@ public:
         double x10 = 0;          // N10, for N12 to N14 beside it
         double y10 = 0;          // the ends of N10, the top of its V, for N15
         double x10Apex = 0, y10Apex = 0;   // the bottom of its V
+        // N10's left slope triangle and its two values as drawn, for N15
+        // to keep its label clear of: the triangle's lines, the values as
+        // turned texts.
+        HeardMarks n10LeftSlope;
         double x11 = 0;          // N11, for N16 to N19 beside it
         double y15 = 0;          // N15, below N12 to N14
         // Where N12 to N14 start and how far they run down at 45 degrees

@@ -29,6 +29,8 @@ using zum::rebar_drawing::TextRunTrueType;
 namespace {
 // Radians of an angle in degrees, and back, with pi taken as 3.1416.
 constexpr double kToDegrees = 180 / kHalfTurnPi4;
+// How the sheet turns its texts: by their degrees over those per radian.
+constexpr zum::core::TurnUnit kSheetTurn = zum::core::DegreesOver(kToDegrees);
 
 // A text of a single-bar drawing as a turned box: its start, its run and
 // height, its angle in degrees.
@@ -37,7 +39,7 @@ struct TurnedText2 {
     // Whether the two boxes overlap (boxes that only touch do not), turned
     // by the sheet's own division by its degrees per radian.
     bool Overlaps(const TurnedText2& o) const { return zum::core::TurnedBoxesMeet(Box(), o.Box(), 0); }
-    zum::core::TurnedBox Box() const { return {x, y, deg, run, h, zum::core::DegreesOver(kToDegrees)}; }
+    zum::core::TurnedBox Box() const { return {x, y, deg, run, h, kSheetTurn}; }
 };
 
 // Where the boss bar N9 and the haunch ties N16 to N19 stand in the first
@@ -479,10 +481,18 @@ void CRebarDrawing::DrawBarDetail2_N10(const BarRow& bar) {
     p.Number(x10 + 1.5 * X - 4 * u * cs - 1.5 * u * sn, ya - 8 * u * sn, a2, deg);
     p.Label(x10 + X - 16 * u, y10 + 2 * u, p.Length(), 18);
 
+    // The left slope triangle under the left leg, recorded as drawn for
+    // N15, whose label keeps clear of it.
     const double Tx = Bx - 10 * u, Ty = By - 4 * u;
-    p.Lines({{Tx, Ty}, {Tx - X, Ty + Y}, {Tx - X, Ty}, {Tx, Ty}});
-    p.Number(Tx - X - 1.5 * u, Ty + Y / 2 - 5 * u, Y, 90);
-    p.Number(Tx - X / 2 - 8 * u, Ty - 4 * u, X);
+    rows.n10LeftSlope = {};
+    TapStep(
+        rows.n10LeftSlope,
+        [&] {
+            p.Lines({{Tx, Ty}, {Tx - X, Ty + Y}, {Tx - X, Ty}, {Tx, Ty}});
+            p.Number(Tx - X - 1.5 * u, Ty + Y / 2 - 5 * u, Y, 90);
+            p.Number(Tx - X / 2 - 8 * u, Ty - 4 * u, X);
+        },
+        kSheetTurn);
     const double Ux = Tx + 20 * u, Uy = Ty;
     p.Lines({{Ux, Uy}, {Ux + X, Uy + Y}, {Ux + X, Uy}, {Ux, Uy}});
     p.Number(Ux + X + 4 * u, Uy + Y / 2 - 5 * u, Y, 90);
@@ -599,18 +609,23 @@ void CRebarDrawing::DrawBarDetail2_N12to14(const BarRow& bar) {
 }
 
 namespace {
-// The texts of N10's left slope triangle and the triangle itself, as
-// DrawBarDetail2_N10 sets them under the left leg of its V: the upright
-// rise left of the triangle, the run under it. None where N10 is not drawn.
-std::vector<TurnedText2> N10LeftSlopeMarks(const CRebarDrawing& w) {
+// What N15's label keeps clear of on N10's left slope triangle, from the
+// triangle as N10 drew it: the values as drawn (the upright rise, the run
+// under it), and the box the triangle's lines span. None where N10's V has
+// no run (its bottom not right of its end).
+std::vector<zum::core::TurnedBox> N10LeftSlopeMarks(const CRebarDrawing& w) {
     const CRebarDrawing::FrameBarRows2& rows = w.m_frameBars2;
     if (w.m_rowCount <= 10 || !(rows.x10Apex > rows.x10)) return {};
-    const double u = w.m_scale, h = 2.5 * u, a4 = w.m_schedule[10].dims[3], th = w.m_haunchAngle;
-    const double X = DetailBar2::Whole(a4 * std::cos(th)), Y = DetailBar2::Whole(a4 * std::sin(th));
-    const double Tx = rows.x10Apex - 10 * u, Ty = rows.y10Apex - 4 * u;
-    return {{Tx - X - 1.5 * u, Ty + Y / 2 - 5 * u, ::WidestRun(Num(Y), h), h, 90},
-            {Tx - X / 2 - 8 * u, Ty - 4 * u, ::WidestRun(Num(X), h), h, 0},
-            {Tx - X, Ty, X, Y, 0}};
+    const HeardMarks& drawn = rows.n10LeftSlope;
+    std::vector<zum::core::TurnedBox> marks = drawn.texts;
+    if (drawn.lines.empty()) return marks;
+    double x0 = drawn.lines[0].x1, y0 = drawn.lines[0].y1, x1 = x0, y1 = y0;
+    for (const HeardMarks::Segment& l : drawn.lines) {
+        x0 = std::min({x0, l.x1, l.x2}), x1 = std::max({x1, l.x1, l.x2});
+        y0 = std::min({y0, l.y1, l.y2}), y1 = std::max({y1, l.y1, l.y2});
+    }
+    marks.push_back({x0, y0, 0, x1 - x0, y1 - y0, kSheetTurn});
+    return marks;
 }
 }  // namespace
 
@@ -712,14 +727,15 @@ void CRebarDrawing::DrawBarDetail2_N15(const BarRow& bar) {
         q.ly = ly;
         return q;
     };
-    const std::vector<TurnedText2> slope = N10LeftSlopeMarks(*this);
+    const std::vector<zum::core::TurnedBox> slope = N10LeftSlopeMarks(*this);
     auto meetsSlope = [&](const Place& q, double margin) {
         // The label larger by the margin all round.
         const double t = -q.deg / kToDegrees;
         const TurnedText2 wide{q.label.x - margin * (std::cos(t) - std::sin(t)),
                                q.label.y - margin * (std::sin(t) + std::cos(t)), q.label.run + 2 * margin,
                                h + 2 * margin, -q.deg};
-        return std::any_of(slope.begin(), slope.end(), [&](const TurnedText2& m) { return wide.Overlaps(m); });
+        return std::any_of(slope.begin(), slope.end(),
+                           [&](const zum::core::TurnedBox& m) { return zum::core::TurnedBoxesMeet(wide.Box(), m, 0); });
     };
     Place q = placed(0.06 * m_L + m_sheetWidth);
     if (meetsSlope(q, 0))

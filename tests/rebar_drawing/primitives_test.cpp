@@ -10,6 +10,7 @@
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/bar_row_recorder.h"
+#include "rebar_drawing/common/heard_marks.h"
 #include "rebar_drawing/common/quantity_table.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/text_run.h"
@@ -436,4 +437,69 @@ TEST(TextRunWrap, SplitsWithinTheWidthAndKeepsTheText) {
         joined += line;
     }
     EXPECT_EQ(joined, note);
+}
+
+// A tap records what its step drew while the step writes as usual: the
+// lines and the pieces of polylines, the level and upright texts as boxes,
+// and, given the unit the sheet turns its texts by, every left-set text as
+// a turned box from the place, angle and height it was written with. The
+// boxes are read against the writer's own record of the same calls; an
+// upright text's turned box lies on its upright box (the sheet's pi of
+// 3.1416 turns it by a few millionths of a radian off the quarter turn).
+TEST(Primitives, TapRecordsTheTextsAsWritten) {
+    RecordingDxf rec;
+    CRebarDrawing dwg("");
+    dwg.m_scale = 40;
+    dwg.m_textHeight = 100;
+    const BarPen pen(dwg, {"C", "C", false});
+    const zum::core::TurnUnit unit = zum::core::DegreesOver(180 / 3.1416);
+    auto step = [&] {
+        pen.Lines({{0, 0}, {-300, 200}, {-300, 0}});
+        pen.Bar({{1000, 0}, {1500, 500}, {2000, 500}});
+        pen.Number(-360, 50, 200, 90);
+        pen.Number(-250, -160, 300);
+        pen.Text(1200, 300, "N12", -45);
+    };
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned);
+        rec.Clear();
+        HeardMarks marks;
+        if (turned)
+            TapStep(marks, step, unit);
+        else
+            TapStep(marks, step);
+        const std::vector<DxfCall> texts = rec.Calls("TEXT");
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(rec.Calls("LINE").size() + rec.Calls("PLINE").size(), 3u);
+        EXPECT_EQ(marks.lines.size(), 4u);
+        // Level and upright texts only, as boxes.
+        ASSERT_EQ(marks.values.size(), 2u);
+        EXPECT_DOUBLE_EQ(marks.values[0].x0, -360 - 100.0);
+        EXPECT_DOUBLE_EQ(marks.values[0].x1, -360);
+        EXPECT_DOUBLE_EQ(marks.values[1].y1, -160 + 100.0);
+        if (!turned) {
+            EXPECT_TRUE(marks.texts.empty());
+            continue;
+        }
+        ASSERT_EQ(marks.texts.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            const zum::core::TurnedBox& b = marks.texts[i];
+            const std::vector<double>& n = texts[i].numbers;
+            EXPECT_EQ(b.x, n[0]);
+            EXPECT_EQ(b.y, n[1]);
+            EXPECT_EQ(b.height, n[2]);
+            EXPECT_EQ(b.angle, n[3]);
+            EXPECT_EQ(b.width, WidestRun(texts[i].text, n[2]));
+            EXPECT_EQ(b.unit.factor, unit.factor);
+            EXPECT_EQ(b.unit.divides, unit.divides);
+        }
+        const auto corners = zum::core::TurnedBoxCorners(marks.texts[0]);
+        const HeardMarks::Box& upright = marks.values[0];
+        const double far[4][2] = {
+            {upright.x1, upright.y0}, {upright.x1, upright.y1}, {upright.x0, upright.y1}, {upright.x0, upright.y0}};
+        for (size_t k = 0; k < 4; ++k) {
+            EXPECT_NEAR(corners[k].first, far[k][0], 1e-2);
+            EXPECT_NEAR(corners[k].second, far[k][1], 1e-2);
+        }
+    }
 }
