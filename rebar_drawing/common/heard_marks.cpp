@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/dxf_entry_points.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -30,63 +31,82 @@ void HearText(double x, double y, double height, double rotation, double, const 
         g_heard->values.push_back({x, y, x + run, y + height});
 }
 
-// The marks the tap under way hears, the writer it passes them on to, and
-// the unit it records turned texts in (none: it records none).
-HeardMarks* g_tapped = nullptr;
-DxfEntryPoints g_tapWriting;
-std::optional<zum::core::TurnUnit> g_tapTurn;
+// The taps under way, innermost last: the marks each hears, the writer it
+// passes the entities on to, the unit it records turned texts in (none: it
+// records none) and whether it was started inside the tap before it, with
+// no dry run between. A tap inside another hears into both and writes
+// through the writer under the outer one, so that each entity is written
+// once.
+struct TapFrame {
+    HeardMarks* marks;
+    DxfEntryPoints writing;
+    std::optional<zum::core::TurnUnit> turn;
+    bool inTapBefore;
+};
+std::vector<TapFrame> g_taps;
+
+// Calls hear for the innermost tap and every tap it was started directly
+// inside.
+template <typename Hear>
+void EveryTapHears(Hear&& hear) {
+    for (auto t = g_taps.rbegin(); t != g_taps.rend(); ++t) {
+        hear(*t);
+        if (!t->inTapBefore) break;
+    }
+}
 
 void TapLine(double x1, double y1, double x2, double y2, const char* layer, int colour) {
-    g_tapped->lines.push_back({x1, y1, x2, y2});
-    g_tapWriting.LINE(x1, y1, x2, y2, layer, colour);
+    EveryTapHears([&](TapFrame& t) { t.marks->lines.push_back({x1, y1, x2, y2}); });
+    g_taps.back().writing.LINE(x1, y1, x2, y2, layer, colour);
 }
 
 void TapPolyline(const double* xs, const double* ys, int n, int flag, double width, const char* layer, int colour) {
-    for (int i = 0; i + 1 < n; ++i) g_tapped->lines.push_back({xs[i], ys[i], xs[i + 1], ys[i + 1]});
-    if (n > 2 && (flag & 1) != 0) g_tapped->lines.push_back({xs[n - 1], ys[n - 1], xs[0], ys[0]});
-    g_tapWriting.PLINE(xs, ys, n, flag, width, layer, colour);
+    EveryTapHears([&](TapFrame& t) {
+        for (int i = 0; i + 1 < n; ++i) t.marks->lines.push_back({xs[i], ys[i], xs[i + 1], ys[i + 1]});
+        if (n > 2 && (flag & 1) != 0) t.marks->lines.push_back({xs[n - 1], ys[n - 1], xs[0], ys[0]});
+    });
+    g_taps.back().writing.PLINE(xs, ys, n, flag, width, layer, colour);
 }
 
 void TapArcPolyline(const double* xs, const double* ys, const double* bulges, int n, int flag, double width,
                     const char* layer, int colour) {
-    for (int i = 0; i + 1 < n; ++i) g_tapped->lines.push_back({xs[i], ys[i], xs[i + 1], ys[i + 1]});
-    g_tapWriting.PLINEarc(xs, ys, bulges, n, flag, width, layer, colour);
+    EveryTapHears([&](TapFrame& t) {
+        for (int i = 0; i + 1 < n; ++i) t.marks->lines.push_back({xs[i], ys[i], xs[i + 1], ys[i + 1]});
+    });
+    g_taps.back().writing.PLINEarc(xs, ys, bulges, n, flag, width, layer, colour);
 }
 
 void TapText(double x, double y, double height, double rotation, double widthFactor, const char* text,
              int justification, const char* layer, int colour) {
     if (justification == 0) {
         const double run = WidestRun(text, height);
-        if (std::fabs(rotation - 90) < 1e-6)
-            g_tapped->values.push_back({x - height, y, x, y + run});
-        else if (std::fabs(rotation) < 1e-6)
-            g_tapped->values.push_back({x, y, x + run, y + height});
-        if (g_tapTurn) g_tapped->texts.push_back({x, y, rotation, run, height, *g_tapTurn});
+        EveryTapHears([&](TapFrame& t) {
+            if (std::fabs(rotation - 90) < 1e-6)
+                t.marks->values.push_back({x - height, y, x, y + run});
+            else if (std::fabs(rotation) < 1e-6)
+                t.marks->values.push_back({x, y, x + run, y + height});
+            if (t.turn) t.marks->texts.push_back({x, y, rotation, run, height, *t.turn});
+        });
     }
-    g_tapWriting.MyTEXT(x, y, height, rotation, widthFactor, text, justification, layer, colour);
+    g_taps.back().writing.MyTEXT(x, y, height, rotation, widthFactor, text, justification, layer, colour);
 }
 
 }  // namespace
 
 void TapStep(HeardMarks& marks, const std::function<void()>& step, std::optional<zum::core::TurnUnit> turnedTexts) {
-    HeardMarks* const outer = g_tapped;
-    const DxfEntryPoints outerWriting = g_tapWriting;
-    const std::optional<zum::core::TurnUnit> outerTurn = g_tapTurn;
-    g_tapped = &marks;
-    g_tapTurn = turnedTexts;
-    g_tapWriting = g_dxfEntryPoints;
+    const DxfEntryPoints before = g_dxfEntryPoints;
+    const bool inTapBefore = !g_taps.empty() && before.LINE == TapLine;
+    g_taps.push_back({&marks, inTapBefore ? g_taps.back().writing : before, turnedTexts, inTapBefore});
     g_dxfEntryPoints.LINE = TapLine;
     g_dxfEntryPoints.PLINE = TapPolyline;
     g_dxfEntryPoints.PLINEarc = TapArcPolyline;
     g_dxfEntryPoints.MyTEXT = TapText;
     step();
-    g_dxfEntryPoints.LINE = g_tapWriting.LINE;
-    g_dxfEntryPoints.PLINE = g_tapWriting.PLINE;
-    g_dxfEntryPoints.PLINEarc = g_tapWriting.PLINEarc;
-    g_dxfEntryPoints.MyTEXT = g_tapWriting.MyTEXT;
-    g_tapped = outer;
-    g_tapWriting = outerWriting;
-    g_tapTurn = outerTurn;
+    g_dxfEntryPoints.LINE = before.LINE;
+    g_dxfEntryPoints.PLINE = before.PLINE;
+    g_dxfEntryPoints.PLINEarc = before.PLINEarc;
+    g_dxfEntryPoints.MyTEXT = before.MyTEXT;
+    g_taps.pop_back();
 }
 
 HeardMarks HearStep(CRebarDrawing& dwg, const std::function<void()>& step, bool dimensionLayerOnly) {

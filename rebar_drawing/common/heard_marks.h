@@ -31,7 +31,9 @@ HeardMarks HearStep(CRebarDrawing& dwg, const std::function<void()>& step, bool 
 // drawn late in the step, or after it, can stand clear of them. Given the
 // unit the sheet turns its texts by, the left-set texts at every angle go
 // into the marks' turned texts too, each from its start, at the angle it is
-// written at, as long as the widest font sets it and as high as it is.
+// written at, as long as the widest font sets it and as high as it is. A
+// tap may run inside another: the outer one hears what the inner one does,
+// and every entity is written once.
 void TapStep(HeardMarks& marks, const std::function<void()>& step,
              std::optional<zum::core::TurnUnit> turnedTexts = std::nullopt);
 

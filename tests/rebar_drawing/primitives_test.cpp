@@ -503,3 +503,44 @@ TEST(Primitives, TapRecordsTheTextsAsWritten) {
         }
     }
 }
+
+// A step tapped inside a tapped step: each tap hears what was written inside
+// it, the outer one the inner one's entities too, and each entity is written
+// once (a tap inside a tap once passed its entities on to itself for ever).
+TEST(Primitives, TapInsideATapHearsIntoBothAndWritesOnce) {
+    RecordingDxf rec;
+    CRebarDrawing dwg("");
+    dwg.m_scale = 40;
+    dwg.m_textHeight = 100;
+    const BarPen pen(dwg, {"C", "C", false});
+    const zum::core::TurnUnit unit = zum::core::DegreesOver(180 / 3.1416);
+    HeardMarks outer, inner, after;
+    TapStep(
+        outer,
+        [&] {
+            pen.Lines({{0, 0}, {100, 0}});
+            TapStep(
+                inner,
+                [&] {
+                    pen.Lines({{0, 50}, {100, 50}});
+                    pen.Number(0, 100, 250);
+                },
+                unit);
+            pen.Lines({{0, 200}, {100, 200}});
+        },
+        unit);
+    EXPECT_EQ(rec.Calls("LINE").size() + rec.Calls("PLINE").size(), 3u);
+    EXPECT_EQ(rec.Calls("TEXT").size(), 1u);
+    EXPECT_EQ(outer.lines.size(), 3u);
+    EXPECT_EQ(outer.values.size(), 1u);
+    EXPECT_EQ(outer.texts.size(), 1u);
+    ASSERT_EQ(inner.lines.size(), 1u);
+    EXPECT_EQ(inner.lines[0].y1, 50);
+    EXPECT_EQ(inner.values.size(), 1u);
+    EXPECT_EQ(inner.texts.size(), 1u);
+    // The writer is the real one again after both.
+    rec.Clear();
+    pen.Lines({{0, 300}, {100, 300}});
+    EXPECT_EQ(rec.Calls("LINE").size() + rec.Calls("PLINE").size(), 1u);
+    EXPECT_EQ(outer.lines.size(), 3u);
+}
