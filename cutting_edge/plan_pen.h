@@ -220,10 +220,10 @@ struct PlanClearance {
     SheetTrial trial;
     // The labels written elsewhere than the trial has them: their index in
     // trial.labels and their box as written.
-    std::vector<std::pair<size_t, TextBox>> moved;
+    std::vector<std::pair<size_t, core::TurnedBox>> moved;
     // The dimensions' values written elsewhere than the trial has them:
     // their box in trial.values and their box as written.
-    std::vector<std::pair<TextBox, TextBox>> movedValues;
+    std::vector<std::pair<core::TurnedBox, core::TurnedBox>> movedValues;
 };
 
 // Where a label of the plan (at its point with this height, rotation and
@@ -239,9 +239,9 @@ Pt ClearPlace(PlanClearance& clearance, Pt at, double height, double rotation, c
 // took down, with the labels moved since in moved.
 // The dimensions' values count where they are written (movedValues, as
 // PlanClearance has them, where given).
-Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, TextBox>>& moved, Pt at, double height,
+Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, core::TurnedBox>>& moved, Pt at, double height,
               double rotation, const std::string& text, int justification,
-              const std::vector<std::pair<TextBox, TextBox>>* movedValues = nullptr);
+              const std::vector<std::pair<core::TurnedBox, core::TurnedBox>>* movedValues = nullptr);
 
 // How much further out along its line a value set beside its piece goes
 // (0 where it stays) so that no line of the plan as the trial has it runs
@@ -254,7 +254,7 @@ Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, TextBox>>& 
 double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value, bool bothWays = false);
 
 // The box of a value as the sheet prints it.
-TextBox PlanValueBox(const RunValue& value);
+core::TurnedBox PlanValueBox(const RunValue& value);
 
 // Where a value over its own piece goes when a line of the plan runs into
 // it by more than 0.15 of its height: the nearest place over its piece,
@@ -416,7 +416,7 @@ private:
         // through goes to the nearest clear place near its piece.
         if (m_clear)
             for (RunValue& v : values) {
-                const TextBox home = PlanValueBox(v);
+                const core::TurnedBox home = PlanValueBox(v);
                 bool moved = false;
                 if ((v.row == 0 && v.shift != 0 && !v.Fits()) || v.row > 0) {
                     const double further = PlanValueClearShift(*m_clear, v, v.row > 0);

@@ -15,12 +15,14 @@
 // follows that description (PlanUpperSide, PlanLowerSide).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 #include <utility>
 #include <string>
 
 #include "core/angle_factors.h"
 #include "core/checked_number.h"
+#include "core/sheet_kit/clear_place.h"
 #include "core/sheet_kit/text_extent.h"
 #include "cutting_edge/cutting_edge_sheet.h"
 #include "cutting_edge/plan_pen.h"
@@ -155,12 +157,10 @@ Pt ShiftClearOfBars(const std::vector<PlacedLabel>& labels, const std::vector<st
         }
         return true;
     };
-    Pt shift{0, 0};
-    for (int k = 1; k <= 16 && !clear(shift); ++k) {
-        const Pt tried = ((k + 1) / 2 * (k % 2 == 1 ? 1.0 : -1.0)) * step;
-        if (clear(tried)) shift = tried;
-    }
-    return clear(shift) ? shift : Pt{0, 0};
+    if (clear({0, 0})) return {0, 0};
+    const std::optional<int> steps =
+        core::NearestClearStep(1, 8, {1, -1}, [&](int n) { return clear(static_cast<double>(n) * step); });
+    return steps ? static_cast<double>(*steps) * step : Pt{0, 0};
 }
 
 // The span in x of the part of a convex outline (plan offsets) that lies
@@ -181,10 +181,10 @@ std::pair<double, double> SpanBetween(const std::vector<Pt>& outline, double lo,
 
 namespace {
 
-bool SameBox(const TextBox& a, const TextBox& b) {
-    return std::fabs(a.origin.x - b.origin.x) < 1e-6 && std::fabs(a.origin.y - b.origin.y) < 1e-6 &&
-           std::fabs(a.along.x - b.along.x) < 1e-9 && std::fabs(a.along.y - b.along.y) < 1e-9 &&
-           std::fabs(a.width - b.width) < 1e-9;
+bool SameBox(const core::TurnedBox& a, const core::TurnedBox& b) {
+    const Pt alongA = Along(a), alongB = Along(b);
+    return std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6 && std::fabs(alongA.x - alongB.x) < 1e-9 &&
+           std::fabs(alongA.y - alongB.y) < 1e-9 && std::fabs(a.width - b.width) < 1e-9;
 }
 
 // Whether two lines of a trial are the same line, end for end.
@@ -195,7 +195,7 @@ bool SameLine(const std::pair<Pt, Pt>& a, const std::pair<Pt, Pt>& b) {
 
 // A value of the trial where it is written: its box in movedValues where
 // it moved.
-TextBox WrittenValue(const TextBox& value, const std::vector<std::pair<TextBox, TextBox>>* movedValues) {
+core::TurnedBox WrittenValue(const core::TurnedBox& value, const std::vector<std::pair<core::TurnedBox, core::TurnedBox>>* movedValues) {
     if (movedValues)
         for (const auto& [home, written] : *movedValues)
             if (SameBox(home, value)) return written;
@@ -204,11 +204,12 @@ TextBox WrittenValue(const TextBox& value, const std::vector<std::pair<TextBox, 
 
 // Whether the box b stands on a's line: parallel to it and overlapping it
 // across its baseline.
-bool InLine(const TextBox& a, const TextBox& b) {
-    if (std::fabs(a.along.x * b.along.y - a.along.y * b.along.x) > 1e-6) return false;
-    const Pt up = a.Up();
-    const double a0 = a.origin.x * up.x + a.origin.y * up.y, b0 = b.origin.x * up.x + b.origin.y * up.y;
-    const double b1 = b0 + (a.along.x * b.along.x + a.along.y * b.along.y > 0 ? 1 : -1) * b.height;
+bool InLine(const core::TurnedBox& a, const core::TurnedBox& b) {
+    const Pt alongA = Along(a), alongB = Along(b);
+    if (std::fabs(alongA.x * alongB.y - alongA.y * alongB.x) > 1e-6) return false;
+    const Pt up = Up(a);
+    const double a0 = a.x * up.x + a.y * up.y, b0 = b.x * up.x + b.y * up.y;
+    const double b1 = b0 + (alongA.x * alongB.x + alongA.y * alongB.y > 0 ? 1 : -1) * b.height;
     return std::min(b0, b1) < a0 + a.height && std::max(b0, b1) > a0;
 }
 
@@ -216,29 +217,29 @@ bool InLine(const TextBox& a, const TextBox& b) {
 // dimensions and texts: no line of a dimension comes into it, and it keeps
 // 0.3 clear of the other values where they are written (inLineGap of one on
 // its line) and of the labels (own: the value's box as the trial has it).
-bool ValueClearOfTexts(const PlanClearance& clearance, const TextBox& own, const TextBox& tried,
+bool ValueClearOfTexts(const PlanClearance& clearance, const core::TurnedBox& own, const core::TurnedBox& tried,
                        double inLineGap = 0.3) {
     const SheetTrial& trial = clearance.trial;
     for (const auto& [p, q] : trial.dimensionLines)
-        if (tried.StruckBy(p, q, 0)) return false;
-    for (const TextBox& v : trial.values) {
-        if (v.Near(own, -1e-6)) continue;
-        const TextBox written = WrittenValue(v, &clearance.movedValues);
-        if (tried.Near(written, InLine(tried, written) ? inLineGap : 0.3)) return false;
+        if (StruckBy(tried, p, q, 0)) return false;
+    for (const core::TurnedBox& v : trial.values) {
+        if (Near(v, own, -1e-6)) continue;
+        const core::TurnedBox written = WrittenValue(v, &clearance.movedValues);
+        if (Near(tried, written, InLine(tried, written) ? inLineGap : 0.3)) return false;
     }
     for (const SheetTrial::Label& l : trial.labels)
-        if (tried.Near(l.box, 0.3)) return false;
+        if (Near(tried, l.box, 0.3)) return false;
     for (const auto& [i, moved] : clearance.moved)
-        if (tried.Near(moved, 0.3)) return false;
+        if (Near(tried, moved, 0.3)) return false;
     return true;
 }
 
 // The plan's own lines (those of the trial that are not a dimension's) that
 // come into the box, or within -inset of it.
-std::vector<std::pair<Pt, Pt>> PlanLinesNear(const SheetTrial& trial, const TextBox& box, double inset) {
+std::vector<std::pair<Pt, Pt>> PlanLinesNear(const SheetTrial& trial, const core::TurnedBox& box, double inset) {
     std::vector<std::pair<Pt, Pt>> plan;
     for (const auto& line : trial.lines) {
-        if (!box.StruckBy(line.first, line.second, inset)) continue;
+        if (!StruckBy(box, line.first, line.second, inset)) continue;
         bool dimension = false;
         for (const auto& d : trial.dimensionLines) dimension = dimension || SameLine(line, d);
         if (!dimension) plan.push_back(line);
@@ -247,9 +248,9 @@ std::vector<std::pair<Pt, Pt>> PlanLinesNear(const SheetTrial& trial, const Text
 }
 
 // Whether one of the lines runs into the box deeper than inset.
-bool StruckByAny(const std::vector<std::pair<Pt, Pt>>& lines, const TextBox& b, double inset) {
+bool StruckByAny(const std::vector<std::pair<Pt, Pt>>& lines, const core::TurnedBox& b, double inset) {
     for (const auto& [p, q] : lines)
-        if (b.StruckBy(p, q, inset)) return true;
+        if (StruckBy(b, p, q, inset)) return true;
     return false;
 }
 
@@ -261,13 +262,13 @@ Pt ClearPlace(PlanClearance& clearance, Pt at, double height, double rotation, c
                       &clearance.movedValues);
 }
 
-Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, TextBox>>& moved, Pt at, double height,
+Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, core::TurnedBox>>& moved, Pt at, double height,
               double rotation, const std::string& text, int justification,
-              const std::vector<std::pair<TextBox, TextBox>>* movedValues) {
-    const TextBox box = TextBox::Of(at, height, rotation, 0.8, text, justification);
+              const std::vector<std::pair<core::TurnedBox, core::TurnedBox>>* movedValues) {
+    const core::TurnedBox box = TextBoxOf(at, height, rotation, 0.8, text, justification);
     // What lies near enough to matter: within reach of the box.
     constexpr double reach = 50;
-    const Pt mid = box.origin + 0.5 * box.width * box.along + 0.5 * height * box.Up();
+    const Pt mid = Origin(box) + 0.5 * box.width * Along(box) + 0.5 * height * Up(box);
     auto near = [&](Pt a, Pt b) {
         return std::min(a.x, b.x) < mid.x + reach && std::max(a.x, b.x) > mid.x - reach &&
                std::min(a.y, b.y) < mid.y + reach && std::max(a.y, b.y) > mid.y - reach;
@@ -275,16 +276,16 @@ Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, TextBox>>& 
     std::vector<std::pair<Pt, Pt>> lines;
     for (const auto& [a, b] : trial.lines)
         if (near(a, b)) lines.push_back({a, b});
-    auto struck = [&](const TextBox& b, double inset) {
+    auto struck = [&](const core::TurnedBox& b, double inset) {
         for (const auto& [p, q] : lines)
-            if (b.StruckBy(p, q, inset)) return true;
+            if (StruckBy(b, p, q, inset)) return true;
         return false;
     };
     if (!struck(box, 0.15 * height)) return at;
     // The other texts: the labels where they are written (the same text at
     // the same point is this label, written once per bar of its group) and
     // the dimensions' values.
-    std::vector<TextBox> others;
+    std::vector<core::TurnedBox> others;
     size_t own = trial.labels.size();
     for (size_t i = 0; i < trial.labels.size(); ++i) {
         const SheetTrial::Label& l = trial.labels[i];
@@ -292,19 +293,19 @@ Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, TextBox>>& 
             own = i;
             continue;
         }
-        TextBox placed = l.box;
+        core::TurnedBox placed = l.box;
         for (const auto& [k, box] : moved)
             if (k == i) placed = box;
-        if (near(placed.origin, placed.origin)) others.push_back(placed);
+        if (near(Origin(placed), Origin(placed))) others.push_back(placed);
     }
-    for (const TextBox& home : trial.values) {
-        const TextBox v = WrittenValue(home, movedValues);
-        if (near(v.origin, v.origin)) others.push_back(v);
+    for (const core::TurnedBox& home : trial.values) {
+        const core::TurnedBox v = WrittenValue(home, movedValues);
+        if (near(Origin(v), Origin(v))) others.push_back(v);
     }
-    auto clear = [&](const TextBox& b) {
+    auto clear = [&](const core::TurnedBox& b) {
         if (struck(b, 0.1 * height)) return false;
-        for (const TextBox& o : others)
-            if (b.Near(o, 0.3)) return false;
+        for (const core::TurnedBox& o : others)
+            if (Near(b, o, 0.3)) return false;
         return true;
     };
     // Half a unit at a time, along the baseline up to 40 units either way,
@@ -319,9 +320,9 @@ Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, TextBox>>& 
             for (const int sa : {1, -1})
                 for (const int sc : {1, -1}) {
                     if ((a == 0 && sa < 0) || (c == 0 && sc < 0)) continue;
-                    const Pt shift = (sa * a * step) * box.along + (sc * c * step) * box.Up();
-                    TextBox tried = box;
-                    tried.origin = box.origin + shift;
+                    const Pt shift = (sa * a * step) * Along(box) + (sc * c * step) * Up(box);
+                    core::TurnedBox tried = box;
+                    MoveTo(tried, Origin(box) + shift);
                     if (!clear(tried)) continue;
                     if (own < trial.labels.size()) moved.push_back({own, tried});
                     return at + shift;
@@ -333,40 +334,39 @@ Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, TextBox>>& 
 double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value, bool bothWays) {
     const SheetTrial& trial = clearance.trial;
     const double h = SheetWriter::kDimTextHeight;
-    const TextBox box = PlanValueBox(value);
+    const core::TurnedBox box = PlanValueBox(value);
     // The plan's own lines, as far out as the furthest place tried.
     const std::vector<std::pair<Pt, Pt>> plan = PlanLinesNear(trial, box, -12);
-    auto struck = [&](const TextBox& b, double inset) { return StruckByAny(plan, b, inset); };
+    auto struck = [&](const core::TurnedBox& b, double inset) { return StruckByAny(plan, b, inset); };
     if (!struck(box, 0.15 * h)) return 0;
     // Out is away from the piece's middle.
     const Pt off = value.Where() - value.middle;
-    const double out = off.x * box.along.x + off.y * box.along.y < 0 ? -1 : 1;
-    for (int j = 1; j <= (bothWays ? 32 : 16); ++j) {
-        const int k = bothWays ? (j + 1) / 2 * (j % 2 == 1 ? 1 : -1) : j;
-        TextBox tried = box;
-        tried.origin = box.origin + (out * 0.25 * k) * box.along;
-        if (struck(tried, 0.1 * h)) continue;
-        if (ValueClearOfTexts(clearance, box, tried)) return out * 0.25 * k;
-    }
-    return 0;
+    const Pt along = Along(box);
+    const double out = off.x * along.x + off.y * along.y < 0 ? -1 : 1;
+    auto clearAt = [&](int k) {
+        core::TurnedBox tried = box;
+        MoveTo(tried, Origin(box) + (out * 0.25 * k) * along);
+        return !struck(tried, 0.1 * h) && ValueClearOfTexts(clearance, box, tried);
+    };
+    const std::optional<int> k =
+        bothWays ? core::NearestClearStep(1, 16, {1, -1}, clearAt) : core::NearestClearStep(1, 16, {1}, clearAt);
+    return k ? out * 0.25 * *k : 0;
 }
 
 bool PlaceValueNearItsPiece(const PlanClearance& clearance, RunValue& value) {
     const SheetTrial& trial = clearance.trial;
     const double h = SheetWriter::kDimTextHeight;
-    const TextBox box = PlanValueBox(value);
+    const core::TurnedBox box = PlanValueBox(value);
     const Pt u = value.Along();
     // How far along its line from the piece's middle the value's centre
     // goes at most, and the band around the piece that every place tried
     // lies in (two rows over the line, one row's room under it).
     const double reach = value.length / 2 + box.width + 4;
-    TextBox band;
-    band.along = u;
-    band.width = 2 * (reach + box.width);
-    band.height = 2 * (kDimValueUp + h) + 2 * kDimRowStep + 2;
-    band.origin = value.middle - (reach + box.width) * u - (kDimValueUp + h + 1) * band.Up();
+    core::TurnedBox band{0, 0, value.rotation, 2 * (reach + box.width), 2 * (kDimValueUp + h) + 2 * kDimRowStep + 2,
+                         kTextTurn};
+    MoveTo(band, value.middle - (reach + box.width) * u - (kDimValueUp + h + 1) * Up(band));
     const std::vector<std::pair<Pt, Pt>> plan = PlanLinesNear(trial, band, -1);
-    auto struck = [&](const TextBox& b, double inset) { return StruckByAny(plan, b, inset); };
+    auto struck = [&](const core::TurnedBox& b, double inset) { return StruckByAny(plan, b, inset); };
     if (!struck(box, 0.15 * h)) return false;
     // Every place a quarter unit apart along the line, over it, across it
     // and in the two rows above it, by how far the value moves. It keeps
@@ -395,7 +395,7 @@ bool PlaceValueNearItsPiece(const PlanClearance& clearance, RunValue& value) {
     std::stable_sort(places.begin(), places.end(),
                      [](const Place& a, const Place& b) { return a.cost < b.cost - 1e-9; });
     for (const Place& place : places) {
-        const TextBox tried = PlanValueBox(place.tried);
+        const core::TurnedBox tried = PlanValueBox(place.tried);
         if (place.cost < 1e-9 || struck(tried, 0.1 * h) || !ValueClearOfTexts(clearance, box, tried, kValueGap))
             continue;
         value = place.tried;
@@ -404,52 +404,49 @@ bool PlaceValueNearItsPiece(const PlanClearance& clearance, RunValue& value) {
     return false;
 }
 
-TextBox PlanValueBox(const RunValue& value) {
-    return TextBox::Of(value.Where(), SheetWriter::kDimTextHeight, value.rotation, SheetWriter::kDimWidthFactor,
+core::TurnedBox PlanValueBox(const RunValue& value) {
+    return TextBoxOf(value.Where(), SheetWriter::kDimTextHeight, value.rotation, SheetWriter::kDimWidthFactor,
                        platform::StrFormat("%.0lf", value.printed), kCentre);
 }
 
 bool PlaceValueOverItsPiece(const PlanClearance& clearance, RunValue& value) {
     const SheetTrial& trial = clearance.trial;
     const double h = SheetWriter::kDimTextHeight;
-    const TextBox box = PlanValueBox(value);
+    const core::TurnedBox box = PlanValueBox(value);
     // The band over and under the piece that every place tried lies in.
-    TextBox band;
-    band.along = value.Along();
-    band.width = value.length;
-    band.height = 2 * (kDimValueUp + h);
-    band.origin = value.middle - 0.5 * value.length * band.along - (kDimValueUp + h) * band.Up();
+    core::TurnedBox band{0, 0, value.rotation, value.length, 2 * (kDimValueUp + h), kTextTurn};
+    MoveTo(band, value.middle - 0.5 * value.length * Along(band) - (kDimValueUp + h) * Up(band));
     std::vector<std::pair<Pt, Pt>> plan, dimension;
     for (const auto& line : trial.dimensionLines)
-        if (band.StruckBy(line.first, line.second, -1)) dimension.push_back(line);
+        if (StruckBy(band, line.first, line.second, -1)) dimension.push_back(line);
     for (const auto& line : trial.lines) {
-        if (!band.StruckBy(line.first, line.second, -1)) continue;
+        if (!StruckBy(band, line.first, line.second, -1)) continue;
         bool ofDimension = false;
         for (const auto& d : dimension) ofDimension = ofDimension || SameLine(line, d);
         if (!ofDimension) plan.push_back(line);
     }
-    auto struck = [&](const TextBox& b, double inset) {
+    auto struck = [&](const core::TurnedBox& b, double inset) {
         for (const auto& [p, q] : plan)
-            if (b.StruckBy(p, q, inset)) return true;
+            if (StruckBy(b, p, q, inset)) return true;
         return false;
     };
     if (!struck(box, 0.15 * h)) return false;
     // The other texts where they are written.
-    std::vector<TextBox> others;
-    for (const TextBox& v : trial.values)
+    std::vector<core::TurnedBox> others;
+    for (const core::TurnedBox& v : trial.values)
         if (!SameBox(v, box)) others.push_back(WrittenValue(v, &clearance.movedValues));
     for (size_t i = 0; i < trial.labels.size(); ++i) {
-        TextBox placed = trial.labels[i].box;
+        core::TurnedBox placed = trial.labels[i].box;
         for (const auto& [k, moved] : clearance.moved)
             if (k == i) placed = moved;
         others.push_back(placed);
     }
-    auto clear = [&](const TextBox& b) {
+    auto clear = [&](const core::TurnedBox& b) {
         if (struck(b, 0.1 * h)) return false;
         for (const auto& [p, q] : dimension)
-            if (b.StruckBy(p, q, 0)) return false;
-        for (const TextBox& o : others)
-            if (b.Near(o, 0.3)) return false;
+            if (StruckBy(b, p, q, 0)) return false;
+        for (const core::TurnedBox& o : others)
+            if (Near(b, o, 0.3)) return false;
         return true;
     };
     // The places over the piece, 0.5 inside its extension lines, by how far

@@ -8,11 +8,13 @@
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/angle_factors.h"
+#include "core/sheet_kit/clear_place.h"
 #include "cutting_edge/sheet_writer.h"
 #include "cutting_edge/chain_pieces.h"
 #include "cutting_edge/plan_pen.h"
@@ -26,8 +28,8 @@ namespace zum::cutting_edge {
 // moves clear of the lines and texts (ClearPlace).
 struct SectionClearance {
     SheetTrial trial;
-    std::vector<TextBox> placed;
-    std::vector<std::pair<size_t, TextBox>> moved;
+    std::vector<core::TurnedBox> placed;
+    std::vector<std::pair<size_t, core::TurnedBox>> moved;
 };
 
 class SectionPen {
@@ -172,7 +174,7 @@ private:
         if (m_clear) {
             // The values of the chain as they stand: over their pieces where
             // Dim writes them, or where they were set.
-            std::vector<TextBox> own;
+            std::vector<core::TurnedBox> own;
             for (const Piece& q : drawn)
                 own.push_back(SheetWriter::DimValueAtBox(q.at, angle, q.value,
                                                          q.moved ? q.along : (q.b - q.a) / 2 - SheetWriter::kDimTextBack,
@@ -180,7 +182,7 @@ private:
             for (size_t k = 0; k < n; ++k) {
                 Piece& q = drawn[k];
                 if (!q.moved) continue;
-                std::vector<TextBox> others(own);
+                std::vector<core::TurnedBox> others(own);
                 others.erase(others.begin() + static_cast<std::ptrdiff_t>(k));
                 if (q.lifted)
                     KeepLiftedClear(q.at, angle, q.value, q.b - q.a, others, q.along, q.otherSide, q.lifted);
@@ -203,26 +205,26 @@ private:
     // the chain's own line, either side of it (their middles no further off
     // than a lifted value's), are those of its own chain where the trial has
     // them, and are left out.
-    bool ClearOfTheSheet(Pt at, double angle, const TextBox& box, const std::vector<TextBox>& chain) const {
+    bool ClearOfTheSheet(Pt at, double angle, const core::TurnedBox& box, const std::vector<core::TurnedBox>& chain) const {
         const double r = angle * core::kRadPerDegree;
         const Pt dir{std::cos(r), std::sin(r)}, left{-dir.y, dir.x};
-        const Pt mid = box.origin + 0.5 * box.width * box.along;
+        const Pt mid = Origin(box) + 0.5 * box.width * Along(box);
         constexpr double reach = 40;
         auto near = [&](Pt p) { return std::fabs(p.x - mid.x) < reach && std::fabs(p.y - mid.y) < reach; };
-        auto ownLine = [&](const TextBox& t) {
-            const Pt c = t.origin + 0.5 * t.width * t.along - at;
-            return std::fabs(t.along.x * left.x + t.along.y * left.y) < 1e-6 &&
+        auto ownLine = [&](const core::TurnedBox& t) {
+            const Pt along = Along(t), c = Origin(t) + 0.5 * t.width * along - at;
+            return std::fabs(along.x * left.x + along.y * left.y) < 1e-6 &&
                    std::fabs(c.x * left.x + c.y * left.y) < SheetWriter::kDimLift + SheetWriter::kDimTextHeight / 2 + 0.1;
         };
-        for (const TextBox& o : chain)
-            if (box.Near(o, 0.3)) return false;
+        for (const core::TurnedBox& o : chain)
+            if (Near(box, o, 0.3)) return false;
         for (const SheetTrial::Label& l : m_clear->trial.labels)
-            if (near(l.box.origin) && box.Near(l.box, 0.3)) return false;
-        for (const std::vector<TextBox>* values : {&m_clear->trial.values, &m_clear->placed})
-            for (const TextBox& o : *values)
-                if (near(o.origin) && !ownLine(o) && box.Near(o, 0.3)) return false;
+            if (near(Origin(l.box)) && Near(box, l.box, 0.3)) return false;
+        for (const std::vector<core::TurnedBox>* values : {&m_clear->trial.values, &m_clear->placed})
+            for (const core::TurnedBox& o : *values)
+                if (near(Origin(o)) && !ownLine(o) && Near(box, o, 0.3)) return false;
         for (const auto& [a, b] : m_clear->trial.dimensionLines)
-            if ((near(a) || near(b) || near(0.5 * (a + b))) && box.StruckBy(a, b, 0.1 * box.height)) return false;
+            if ((near(a) || near(b) || near(0.5 * (a + b))) && StruckBy(box, a, b, 0.1 * box.height)) return false;
         return true;
     }
 
@@ -232,20 +234,24 @@ private:
     // dimensions' lines (ClearOfTheSheet): across its line, then out half a
     // unit at a time, up to 20 units. A place that is taken is kept for the
     // chains after it.
-    void KeepClear(Pt at, double angle, double value, int outward, const std::vector<TextBox>& chain, double& along,
+    void KeepClear(Pt at, double angle, double value, int outward, const std::vector<core::TurnedBox>& chain, double& along,
                    bool& otherSide) const {
-        const TextBox first = SheetWriter::DimValueAtBox(at, angle, value, along, otherSide);
-        for (int k = 0; k <= 40; ++k)
-            for (const bool side : {otherSide, !otherSide}) {
+        const core::TurnedBox first = SheetWriter::DimValueAtBox(at, angle, value, along, otherSide);
+        // At each count of steps out, on its own side before across.
+        const bool ownSide = otherSide;
+        const std::optional<int> steps = core::NearestClearStep(0, 40, {1}, [&](int k) {
+            for (const bool side : {ownSide, !ownSide}) {
                 const double tried = along + outward * 0.5 * k;
-                const TextBox box = SheetWriter::DimValueAtBox(at, angle, value, tried, side);
+                const core::TurnedBox box = SheetWriter::DimValueAtBox(at, angle, value, tried, side);
                 if (!ClearOfTheSheet(at, angle, box, chain)) continue;
                 along = tried;
                 otherSide = side;
                 m_clear->placed.push_back(box);
-                return;
+                return true;
             }
-        m_clear->placed.push_back(first);
+            return false;
+        });
+        if (!steps) m_clear->placed.push_back(first);
     }
 
     // A value past the extension lines' ends goes across the line where it
@@ -257,24 +263,24 @@ private:
     // piece (length, on the sheet) would stand there on an extension line,
     // where no reader makes it out: it takes the first side where it stands
     // clear of the sheet all the same.
-    void KeepLiftedClear(Pt at, double angle, double value, double length, const std::vector<TextBox>& chain,
+    void KeepLiftedClear(Pt at, double angle, double value, double length, const std::vector<core::TurnedBox>& chain,
                          double along, bool& otherSide, bool& lifted) const {
         const double r = angle * core::kRadPerDegree;
         const Pt dir{std::cos(r), std::sin(r)}, left{-dir.y, dir.x};
         constexpr double kLiftedApart = 2.6;
-        auto readsAsAnother = [&](const TextBox& box) {
+        auto readsAsAnother = [&](const core::TurnedBox& box) {
             // The box grown away from its own line by kLiftedApart.
-            const Pt c = box.origin + 0.5 * box.width * box.along + 0.5 * box.height * box.Up() - at;
+            const Pt up = Up(box), c = Origin(box) + 0.5 * box.width * Along(box) + 0.5 * box.height * up - at;
             const Pt out = (c.x * left.x + c.y * left.y > 0 ? 1.0 : -1.0) * left;
-            TextBox band = box;
+            core::TurnedBox band = box;
             band.height += kLiftedApart;
-            if (out.x * box.Up().x + out.y * box.Up().y < 0) band.origin = box.origin - kLiftedApart * box.Up();
+            if (out.x * up.x + out.y * up.y < 0) MoveTo(band, Origin(box) - kLiftedApart * up);
             for (const auto& [a, b] : m_clear->trial.dimensionLines) {
                 const Pt ab = b - a, fromAt = a - at;
                 const double length = std::hypot(ab.x, ab.y);
                 if (length < 1e-9 || std::fabs(ab.x * dir.y - ab.y * dir.x) > 1e-6 * length) continue;
                 if (std::fabs(fromAt.x * left.x + fromAt.y * left.y) < 0.01) continue;   // its own line
-                if (band.StruckBy(a, b, 0)) return true;
+                if (StruckBy(band, a, b, 0)) return true;
             }
             return false;
         };
@@ -282,7 +288,7 @@ private:
         for (const bool apart : {true, false})
             for (const bool side : {otherSide, !otherSide}) {
                 if (!apart && !overTheEnds) continue;
-                const TextBox box = SheetWriter::DimValueAtBox(at, angle, value, along, side, true);
+                const core::TurnedBox box = SheetWriter::DimValueAtBox(at, angle, value, along, side, true);
                 if (!ClearOfTheSheet(at, angle, box, chain) || (apart && readsAsAnother(box))) continue;
                 otherSide = side;
                 m_clear->placed.push_back(box);

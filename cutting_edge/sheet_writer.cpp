@@ -11,42 +11,13 @@
 
 namespace zum::cutting_edge {
 
-TextBox TextBox::Of(Pt at, double height, double rotation, double widthFactor, const std::string& text,
-                    int justification) {
-    const double r = rotation * core::kRadPerDegree;
-    TextBox box;
-    box.along = {std::cos(r), std::sin(r)};
-    box.width = core::RenderedTextWidth(text, height, widthFactor);
-    box.height = height;
-    const double from = justification == kCentre ? -box.width / 2 : justification == kRight ? -box.width : 0;
-    box.origin = at + from * box.along;
+core::TurnedBox TextBoxOf(Pt at, double height, double rotation, double widthFactor, const std::string& text,
+                          int justification) {
+    const double width = core::RenderedTextWidth(text, height, widthFactor);
+    const double from = justification == kCentre ? -width / 2 : justification == kRight ? -width : 0;
+    core::TurnedBox box{0, 0, rotation, width, height, kTextTurn};
+    MoveTo(box, at + from * Along(box));
     return box;
-}
-
-bool TextBox::StruckBy(Pt a, Pt b, double inset) const {
-    // Both ends in the box's own frame, against its upright box.
-    auto local = [&](Pt q) {
-        const Pt v = q - origin;
-        return Pt{v.x * along.x + v.y * along.y, -v.x * along.y + v.y * along.x};
-    };
-    const Pt p = local(a), q = local(b);
-    return core::SegmentNearBox(p.x, p.y, q.x, q.y, 0, 0, width, height, -inset);
-}
-
-bool TextBox::Near(const TextBox& other, double gap) const {
-    auto corners = [](const TextBox& t) {
-        const Pt u = t.width * t.along, v = t.height * t.Up();
-        return std::vector<Pt>{t.origin, t.origin + u, t.origin + u + v, t.origin + v};
-    };
-    const std::vector<Pt> mine = corners(*this), theirs = corners(other);
-    // Apart along one of the four sides' directions by gap or more.
-    for (const Pt axis : {along, Up(), other.along, other.Up()}) {
-        double lo1 = 1e300, hi1 = -1e300, lo2 = 1e300, hi2 = -1e300;
-        for (const Pt c : mine) lo1 = std::min(lo1, c.x * axis.x + c.y * axis.y), hi1 = std::max(hi1, c.x * axis.x + c.y * axis.y);
-        for (const Pt c : theirs) lo2 = std::min(lo2, c.x * axis.x + c.y * axis.y), hi2 = std::max(hi2, c.x * axis.x + c.y * axis.y);
-        if (lo2 - hi1 >= gap || lo1 - hi2 >= gap) return false;
-    }
-    return true;
 }
 
 void SheetWriter::Polyline(const std::vector<Pt>& points, int closedFlag, double width, const std::string& layer,
@@ -79,7 +50,7 @@ void SheetWriter::Line(Pt a, Pt b, const std::string& layer, int colour) const {
 void SheetWriter::Text(Pt at, double height, double rotation, const std::string& text, int justification,
                        const std::string& layer, int colour) const {
     if (m_trial) {
-        m_trial->labels.push_back({at, text, TextBox::Of(at, height, rotation, 0.8, text, justification)});
+        m_trial->labels.push_back({at, text, TextBoxOf(at, height, rotation, 0.8, text, justification)});
         return;
     }
     m_dxf.MyTEXT(at.x, at.y, height, rotation, 0.8, platform::Utf8ToGbk(text).c_str(), justification,
@@ -146,9 +117,9 @@ void SheetWriter::DimValueAt(Pt at, double angle, double length, double value, d
     DimValue(centre, rotation, value);
 }
 
-TextBox SheetWriter::DimValueAtBox(Pt at, double angle, double value, double along, bool otherSide, bool lifted) {
+core::TurnedBox SheetWriter::DimValueAtBox(Pt at, double angle, double value, double along, bool otherSide, bool lifted) {
     const auto [centre, rotation] = DimValueAtPlace(at, angle, along, otherSide, lifted);
-    return TextBox::Of(centre, kDimTextHeight, rotation, kDimWidthFactor, DimValueText(value), kCentre);
+    return TextBoxOf(centre, kDimTextHeight, rotation, kDimWidthFactor, DimValueText(value), kCentre);
 }
 
 void SheetWriter::DimParts(Pt at, double angle, double length) const {
@@ -164,7 +135,7 @@ void SheetWriter::DimParts(Pt at, double angle, double length) const {
 void SheetWriter::DimValue(Pt centre, double rotation, double value) const {
     if (m_trial) {
         m_trial->values.push_back(
-            TextBox::Of(centre, kDimTextHeight, rotation, kDimWidthFactor, DimValueText(value), kCentre));
+            TextBoxOf(centre, kDimTextHeight, rotation, kDimWidthFactor, DimValueText(value), kCentre));
         return;
     }
     m_dxf.MyTEXT(centre.x, centre.y, kDimTextHeight, rotation, kDimWidthFactor, DimValueText(value).c_str(), kCentre,

@@ -3,10 +3,13 @@
 // points: points as values, polylines from point lists, texts of width
 // factor 0.8 in style HZ and dimensions of size 0.15. Texts and layer names
 // are UTF-8 here and reach the writer as GBK.
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
+#include "core/sheet_kit/turned_box.h"
 
 namespace zum::cutting_edge {
 
@@ -22,24 +25,42 @@ inline Pt operator*(Pt a, double k) { return {k * a.x, k * a.y}; }
 // Text justification of the writer.
 enum Justify { kLeft = 0, kCentre = 1, kRight = 2 };
 
-// A text's box as the sheet prints it: from the start of its baseline along
-// its rotation, as wide as the sheet kit's rendered width and as high as
-// the text.
-struct TextBox {
-    Pt origin;
-    Pt along;   // unit vector along the baseline
-    double width = 0, height = 0;
+// How the sheet turns its texts: degrees times the radians per degree, the
+// upright side a quarter turn from the run as (-sin, cos).
+inline constexpr core::TurnUnit kTextTurn = core::DegreesTimesUpright(core::kRadPerDegree);
 
-    Pt Up() const { return {-along.y, along.x}; }
-    // The box of a text written at a point with this justification.
-    static TextBox Of(Pt at, double height, double rotation, double widthFactor, const std::string& text,
-                      int justification);
-    // Whether the segment a-b runs into the box further than inset from
-    // each of its sides.
-    bool StruckBy(Pt a, Pt b, double inset) const;
-    // Whether the two boxes come nearer than gap (overlap for a negative gap).
-    bool Near(const TextBox& other, double gap) const;
-};
+// A text's box as the sheet prints it: from the start of its baseline along
+// its rotation (degrees), as wide as the sheet kit's rendered width and as
+// high as the text, for a text written at a point with this justification.
+core::TurnedBox TextBoxOf(Pt at, double height, double rotation, double widthFactor, const std::string& text,
+                          int justification);
+
+// The start of a box's baseline, the unit vector along it and the one up
+// its upright side.
+inline Pt Origin(const core::TurnedBox& box) { return {box.x, box.y}; }
+inline Pt Along(const core::TurnedBox& box) {
+    const double r = core::Radians(box.angle, box.unit);
+    return {std::cos(r), std::sin(r)};
+}
+inline Pt Up(const core::TurnedBox& box) {
+    const Pt along = Along(box);
+    return {-along.y, along.x};
+}
+inline void MoveTo(core::TurnedBox& box, Pt origin) {
+    box.x = origin.x;
+    box.y = origin.y;
+}
+
+// Whether the segment a-b runs into the box further than inset from each of
+// its sides.
+inline bool StruckBy(const core::TurnedBox& box, Pt a, Pt b, double inset) {
+    return core::SegmentNearTurnedBox(a.x, a.y, b.x, b.y, box, -inset);
+}
+// Whether two boxes come nearer than gap (overlap for a negative gap),
+// the room between their sides weighed against the gap.
+inline bool Near(const core::TurnedBox& a, const core::TurnedBox& b, double gap) {
+    return core::TurnedBoxesMeet(a, b, gap, core::GapRule::kRoomBetween);
+}
 
 // What a trial of a view takes down in place of writing it: its lines (the
 // segments of polylines and lines, a dimension's lines) and its texts, the
@@ -49,12 +70,12 @@ struct SheetTrial {
     struct Label {
         Pt at;
         std::string text;
-        TextBox box;
+        core::TurnedBox box;
     };
     std::vector<std::pair<Pt, Pt>> lines;
     std::vector<std::pair<Pt, Pt>> dimensionLines;   // those of the dimensions, also among lines
     std::vector<Label> labels;
-    std::vector<TextBox> values;
+    std::vector<core::TurnedBox> values;
 };
 
 class SheetWriter {
@@ -87,7 +108,7 @@ public:
     void DimValueAt(Pt at, double angle, double length, double value, double along, bool otherSide,
                     bool lifted = false) const;
     // The box of the value DimValueAt writes.
-    static TextBox DimValueAtBox(Pt at, double angle, double value, double along, bool otherSide,
+    static core::TurnedBox DimValueAtBox(Pt at, double angle, double value, double along, bool otherSide,
                                  bool lifted = false);
     // The lines of a dimension as Dim draws them: the dimension line and at
     // each end an extension line across it with a 45-degree tick.

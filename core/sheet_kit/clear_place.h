@@ -3,8 +3,11 @@
 // place clear of what it must keep off, among places whole steps away from
 // its own, tried nearest first and, at each distance, in the sheet's order
 // of preference.
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace zum::core {
 
@@ -31,6 +34,22 @@ std::optional<double> NearestClearOffset(double step, int first, int reach, std:
         NearestClearStep(first, reach, order, [&](int n) { return clear(n * step); });
     if (!steps) return std::nullopt;
     return *steps * step;
+}
+
+// The nearest clear place in two directions: among the places given as
+// signed counts of steps (along, across), the nearest first (by the sum of
+// the counts' squares) and, at the same distance, in the order given, the
+// first that clear(along, across) takes; none where none does. The caller
+// lists the places it may go to, in its order of preference, and turns the
+// counts into a place with its own arithmetic.
+template <typename Clear>
+std::optional<std::pair<int, int>> NearestClearPlace(std::vector<std::pair<int, int>> places, Clear&& clear) {
+    std::stable_sort(places.begin(), places.end(), [](const std::pair<int, int>& a, const std::pair<int, int>& b) {
+        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+    });
+    for (const auto& [along, across] : places)
+        if (clear(along, across)) return std::pair{along, across};
+    return std::nullopt;
 }
 
 }  // namespace zum::core

@@ -33,6 +33,10 @@ constexpr TurnUnit DegreesTimes(double radPerDegree) { return {radPerDegree, fal
 // axis as (-sin, cos) of the run.
 constexpr TurnUnit DegreesOver(double degreesPerRadian) { return {degreesPerRadian, true, 0}; }
 
+// Angles in degrees, multiplied by the sheet's radians per degree; the
+// upright axis as (-sin, cos) of the run.
+constexpr TurnUnit DegreesTimesUpright(double radPerDegree) { return {radPerDegree, false, 0}; }
+
 inline double Radians(double angle, TurnUnit unit) {
     return unit.divides ? angle / unit.factor : angle * unit.factor;
 }
@@ -76,17 +80,27 @@ inline bool SegmentNearTurnedBox(double ax, double ay, double bx, double by, con
     return SegmentNearBox(px, py, qx, qy, 0, 0, box.width, box.height, margin, touching);
 }
 
+// How a sheet weighs the room between two boxes along an axis against the
+// margin: the near side of one plus the margin against the far side of the
+// other, or the room between them (one side less the other) against the
+// margin. The two can round apart in the last place; each sheet keeps the
+// one it has always placed its labels by.
+enum class GapRule { kSideAndMargin, kRoomBetween };
+
 // Whether two boxes come within margin of one another: across none of
 // their sides do they keep that margin apart (boxes that keep exactly the
 // margin apart are clear).
-inline bool TurnedBoxesMeet(const TurnedBox& a, const TurnedBox& b, double margin) {
+inline bool TurnedBoxesMeet(const TurnedBox& a, const TurnedBox& b, double margin,
+                            GapRule rule = GapRule::kSideAndMargin) {
     const auto ca = TurnedBoxCorners(a), cb = TurnedBoxCorners(b);
     for (const TurnedBox* box : {&a, &b})
         for (const auto& [ex, ey] : TurnedBoxAxes(*box)) {
             double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
             for (const auto& [x, y] : ca) a0 = std::min(a0, x * ex + y * ey), a1 = std::max(a1, x * ex + y * ey);
             for (const auto& [x, y] : cb) b0 = std::min(b0, x * ex + y * ey), b1 = std::max(b1, x * ex + y * ey);
-            if (a1 + margin <= b0 || b1 + margin <= a0) return false;
+            const bool apart = rule == GapRule::kSideAndMargin ? a1 + margin <= b0 || b1 + margin <= a0
+                                                               : b0 - a1 >= margin || a0 - b1 >= margin;
+            if (apart) return false;
         }
     return true;
 }

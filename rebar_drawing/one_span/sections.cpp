@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/bar_bending.h"
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
+#include "core/sheet_kit/clear_place.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/counting.h"
@@ -465,29 +467,35 @@ Sections1::LabelShift Sections1::PlaceLabel(double ax, double ay, double kx, dou
         return std::none_of(s.drawn.values.begin(), s.drawn.values.end(), leaderThrough) &&
                std::none_of(chains->values.begin(), chains->values.end(), leaderThrough);
     };
-    // The nearest shift, by whole units along the row up to reach units
-    // (right before left), in the rows of steps from the label's own, that
-    // keeps over the section and margin clear of the labels and chains (and
-    // open where asked).
-    auto find = [&](const std::vector<double>& steps, int reach, bool onlyOpen,
-                    double margin) -> std::optional<std::pair<double, double>> {
-        for (const double dy : steps)
-            for (int k = 0; k <= reach; ++k)
-                for (const double dx : {k * s.u, -k * s.u}) {
-                    // A label moved keeps over the section, off the chains beside it.
-                    const bool moved = dx != 0 || dy != 0;
-                    if (moved && (x0 + dx < s.x0 || x1 + dx > s.xR)) continue;
-                    if (clear(dx, dy, margin) && (!onlyOpen || open(dx, dy))) return std::pair{dx, dy};
-                }
-        return std::nullopt;
-    };
     // Where the whole row is taken, the label steps further from its bars,
     // half a unit at a time, up to 8 units.
     const double away = ky < ay ? -0.5 * s.u : 0.5 * s.u;
-    std::vector<double> further, either;
-    for (int j = 0; j <= 16; ++j) further.push_back(j * away);
-    for (int j = 0; j <= 40; ++j) either.insert(either.end(), {j * away, -j * away});
-    const std::optional<std::pair<double, double>> inRow = find(further, 40, false, gap);
+    // The nearest shift, by whole units along the row dy up to reach units
+    // (right before left), that keeps over the section and margin clear of
+    // the labels and chains (and open where asked).
+    auto findInRow = [&](double dy, int reach, bool onlyOpen, double margin) -> std::optional<double> {
+        const std::optional<int> k = zum::core::NearestClearStep(0, reach, {1, -1}, [&](int n) {
+            const double dx = n * s.u;
+            // A label moved keeps over the section, off the chains beside it.
+            const bool moved = dx != 0 || dy != 0;
+            if (moved && (x0 + dx < s.x0 || x1 + dx > s.xR)) return false;
+            return clear(dx, dy, margin) && (!onlyOpen || open(dx, dy));
+        });
+        if (!k) return std::nullopt;
+        return *k * s.u;
+    };
+    // The same in the nearest row up to rows steps from the label's own:
+    // only further from its bars (order {1}), or either way, further
+    // before nearer (order {1, -1}).
+    auto find = [&](int rows, std::initializer_list<int> order, int reach, bool onlyOpen,
+                    double margin) -> std::optional<std::pair<double, double>> {
+        std::optional<double> dx;
+        const std::optional<int> j = zum::core::NearestClearStep(
+            0, rows, order, [&](int n) { return (dx = findInRow(n * away, reach, onlyOpen, margin)).has_value(); });
+        if (!j) return std::nullopt;
+        return std::pair{*dx, *j * away};
+    };
+    const std::optional<std::pair<double, double>> inRow = find(16, {1}, 40, false, gap);
     std::pair<double, double> at = inRow.value_or(std::pair{0.0, 0.0});
     // Where those rows are taken throughout and the label's text, where it
     // was asked for, keeps off the bars but stands over the text of a label
@@ -507,21 +515,24 @@ Sections1::LabelShift Sections1::PlaceLabel(double ax, double ay, double kx, dou
         if (!chains) chains = AllChainMarks1(w, s);
         if (std::any_of(labelTexts.begin(), labelTexts.end(), over) ||
             std::any_of(chains->values.begin(), chains->values.end(), over))
-            at = find(either, 80, false, gap + WidestRun(text, h) - width).value_or(at);
+            at = find(40, {1, -1}, 80, false, gap + WidestRun(text, h) - width).value_or(at);
     }
     // A label on a bar line goes to the nearest open place, in a row up to
     // 20 units either side of its own and up to 80 units along it; where
     // there is none, it stays.
     if (!offBars(at.first, at.second, true)) {
         if (!nearest) {
-            at = find(either, 80, true, gap).value_or(at);
+            at = find(40, {1, -1}, 80, true, gap).value_or(at);
         } else {
             // The open place nearest the label's own, over every row.
             std::optional<std::pair<double, double>> best;
-            for (const double dy : either)
-                if (const auto there = find({dy}, 80, true, gap);
-                    there && (!best || std::hypot(there->first, there->second) < std::hypot(best->first, best->second)))
-                    best = there;
+            for (int j = 0; j <= 40; ++j)
+                for (const int n : {j, -j}) {
+                    const double dy = n * away;
+                    const std::optional<double> dx = findInRow(dy, 80, true, gap);
+                    if (dx && (!best || std::hypot(*dx, dy) < std::hypot(best->first, best->second)))
+                        best = std::pair{*dx, dy};
+                }
             at = best.value_or(at);
         }
     }

@@ -262,7 +262,8 @@ bool SectionBars3::Clear(const LabelBox& box, bool moved, bool barsToo) const {
 std::pair<double, double> SectionBars3::Nearby(double x, double y, const std::string& text, int towards,
                                                 int rows) const {
     if (Clear(BoxOf(x, y, text), false, false)) return {0, 0};
-    // The places in order of their distance, the row's own first.
+    // The places it may go to, in units along and across its row; the
+    // nearest is tried first, and of places as far off the one listed first.
     std::vector<std::pair<int, int>> steps;
     for (int j = -rows; j <= rows; ++j)
         for (int k = 1; k <= 40; ++k) {
@@ -270,12 +271,10 @@ std::pair<double, double> SectionBars3::Nearby(double x, double y, const std::st
             if (towards <= 0) steps.emplace_back(-k, j);
         }
     for (int j = 1; j <= rows; ++j) steps.insert(steps.end(), {{0, -j}, {0, j}});
-    std::stable_sort(steps.begin(), steps.end(), [](const std::pair<int, int>& a, const std::pair<int, int>& b) {
-        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
-    });
     for (const bool barsToo : {true, false})
-        for (const auto& [k, j] : steps)
-            if (Clear(BoxOf(x + k * c.u, y + j * c.u, text), true, barsToo)) return {k * c.u, j * c.u};
+        if (const auto place = zum::core::NearestClearPlace(
+                steps, [&](int k, int j) { return Clear(BoxOf(x + k * c.u, y + j * c.u, text), true, barsToo); }))
+            return {place->first * c.u, place->second * c.u};
     return {0, 0};
 }
 
@@ -834,18 +833,13 @@ void SectionBars3::EdgeSpanBottom() {
                     std::vector<std::pair<int, int>> steps;
                     for (int j = -15; j <= 15; ++j)
                         for (int k = -40; k <= 40; ++k) steps.emplace_back(k, j);
-                    std::stable_sort(steps.begin(), steps.end(),
-                                     [](const std::pair<int, int>& a, const std::pair<int, int>& b) {
-                                         return a.first * a.first + a.second * a.second <
-                                                b.first * b.first + b.second * b.second;
-                                     });
-                    for (const auto& [k, j] : steps) {
+                    const auto place = zum::core::NearestClearPlace(steps, [&](int k, int j) {
                         const double tx = x - 28 * c.u + dx + k * c.u, ty = c.yBi + 17 * c.u + j * c.u;
-                        if (Clear(BoxOf(tx, ty, text), true, true) && ClearOfLabel(tx, ty, text, boxV) == 0) {
-                            dx += k * c.u;
-                            dy = j * c.u;
-                            break;
-                        }
+                        return Clear(BoxOf(tx, ty, text), true, true) && ClearOfLabel(tx, ty, text, boxV) == 0;
+                    });
+                    if (place) {
+                        dx += place->first * c.u;
+                        dy = place->second * c.u;
                     }
                 }
                 pen.SpacingLabel(x, c.yB + c.D2 / 2, x - 8 * c.u + dx, c.yBi + 16 * c.u + dy, -20 * c.u,

@@ -304,11 +304,21 @@ std::pair<double, double> PlaceOffBars2U(const CRebarDrawing::Section2U& S, cons
         if (std::fabs(b.x0 - own.x0) > 1e-6 || std::fabs(b.y0 - own.y0) > 1e-6) marks.values.push_back(b);
     std::vector<double> rows = {y};
     if (yUnder) rows.push_back(*yUnder);
-    for (const double row : rows)
-        for (int k = row == y ? 1 : 0; k <= 20; ++k)
+    // At each count of half units, half a unit clear before only just,
+    // left before right.
+    for (const double row : rows) {
+        std::pair<double, double> place;
+        const auto clearAt = [&](int k) {
             for (const double margin : {0.5 * u, 0.0})
                 for (const double d : {-0.5 * k * u, 0.5 * k * u})
-                    if (BoxClearOfMarks2U(marks, x + d, row, x + d + run, row + h, margin, margin)) return {x + d, row};
+                    if (BoxClearOfMarks2U(marks, x + d, row, x + d + run, row + h, margin, margin)) {
+                        place = {x + d, row};
+                        return true;
+                    }
+            return false;
+        };
+        if (zum::core::NearestClearStep(row == y ? 1 : 0, 20, {1}, clearAt)) return place;
+    }
     return {x, y};
 }
 

@@ -299,7 +299,7 @@ TEST(PlanLabels, AStruckLabelMovesAlongItsBaselineClearOfLinesAndLabels) {
     using zum::cutting_edge::ClearPlace;
     using zum::cutting_edge::PlanClearance;
     using zum::cutting_edge::Pt;
-    using zum::cutting_edge::TextBox;
+    using zum::cutting_edge::TextBoxOf;
     // "N 207 Φ16 S" at (100, 100), height 2.5, width factor 0.8: 10 figures
     // and a wide sign, 2.5 x 0.8 x (10 x 0.772 + 1) = 17.44 long.
     const std::string label = "N 207 Φ16 S";
@@ -321,7 +321,7 @@ TEST(PlanLabels, AStruckLabelMovesAlongItsBaselineClearOfLinesAndLabels) {
         SCOPED_TRACE(c.name);
         PlanClearance clearance;
         clearance.trial.lines = c.lines;
-        clearance.trial.labels.push_back({{100, 100}, label, TextBox::Of({100, 100}, 2.5, 0, 0.8, label, 0)});
+        clearance.trial.labels.push_back({{100, 100}, label, TextBoxOf({100, 100}, 2.5, 0, 0.8, label, 0)});
         const Pt at = ClearPlace(clearance, {100, 100}, 2.5, 0, label, 0);
         if (std::string(c.name) == "a line through it lengthwise") {
             // A step across is nearer than the line's end: it moves up
@@ -339,9 +339,9 @@ TEST(PlanLabels, AStruckLabelMovesAlongItsBaselineClearOfLinesAndLabels) {
     // nearer.
     PlanClearance clearance;
     clearance.trial.lines = {{{100.5, 95}, {100.5, 105}}};
-    clearance.trial.labels.push_back({{100, 100}, label, TextBox::Of({100, 100}, 2.5, 0, 0.8, label, 0)});
+    clearance.trial.labels.push_back({{100, 100}, label, TextBoxOf({100, 100}, 2.5, 0, 0.8, label, 0)});
     clearance.trial.labels.push_back(
-        {{100 + width + 0.2, 100}, "1--4", TextBox::Of({100 + width + 0.2, 100}, 2.5, 0, 0.8, "1--4", 0)});
+        {{100 + width + 0.2, 100}, "1--4", TextBoxOf({100 + width + 0.2, 100}, 2.5, 0, 0.8, "1--4", 0)});
     const Pt at = ClearPlace(clearance, {100, 100}, 2.5, 0, label, 0);
     EXPECT_NEAR(at.x, 100.5, 1e-9);
     EXPECT_NEAR(at.y, 103, 1e-9);
@@ -351,7 +351,7 @@ TEST(PlanLabels, AStruckLabelMovesAlongItsBaselineClearOfLinesAndLabels) {
 // stand on another text of the sheet, goes across its line; where both
 // sides are taken, further out.
 TEST_F(SectionChain, AValueBesideTheRunKeepsClearOfTheSheetsTexts) {
-    using zum::cutting_edge::TextBox;
+    using zum::cutting_edge::TextBoxOf;
     // Rightwards from (100, 100): 20 and 25 over 0.4 and 0.5, then 1000; 20
     // goes before the run, centred 0.4 + 1.158 left of 100, 0.375 above.
     zum::cutting_edge::SectionClearance clearance;
@@ -361,7 +361,7 @@ TEST_F(SectionChain, AValueBesideTheRunKeepsClearOfTheSheetsTexts) {
     EXPECT_NEAR(Text("20").y, 100.375, 1e-9);
     // A label over that place: 20 goes under the line.
     clearance = {};
-    clearance.trial.labels.push_back({{97, 100.5}, "N 200", TextBox::Of({97, 100.5}, 2.5, 0, 0.8, "N 200", 1)});
+    clearance.trial.labels.push_back({{97, 100.5}, "N 200", TextBoxOf({97, 100.5}, 2.5, 0, 0.8, "N 200", 1)});
     g_chainCalls.clear();
     zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 0.02, false, &clearance).HChain(0, 0, {20, 25, 1000});
     EXPECT_NEAR(Text("20").x, 100 - 0.4 - 1.158, 1e-9);
@@ -369,7 +369,7 @@ TEST_F(SectionChain, AValueBesideTheRunKeepsClearOfTheSheetsTexts) {
     // Labels on both sides: further out, under the line, where the label
     // there is the shorter.
     clearance.placed.clear();
-    clearance.trial.labels.push_back({{97, 96.5}, "1--4", TextBox::Of({97, 96.5}, 2.5, 0, 0.8, "1--4", 1)});
+    clearance.trial.labels.push_back({{97, 96.5}, "1--4", TextBoxOf({97, 96.5}, 2.5, 0, 0.8, "1--4", 1)});
     g_chainCalls.clear();
     zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 0.02, false, &clearance).HChain(0, 0, {20, 25, 1000});
     EXPECT_LT(Text("20").x + 1.158, 97 - 0.772 * 2.5 * 0.8 * 4 / 2 - 0.3 + 1e-9);
@@ -386,7 +386,7 @@ TEST(PlanDimensionValues, AStruckValueOverItsPieceMovesAlongItOrAcrossItsLine) {
     using zum::cutting_edge::PlanClearance;
     using zum::cutting_edge::Pt;
     using zum::cutting_edge::RunValue;
-    using zum::cutting_edge::TextBox;
+    using zum::cutting_edge::TextBoxOf;
     // "1000" over a piece 20 long from (0, 0) rightwards: 4 figures of
     // 0.772 x 2 x 0.75, centred 0.225 back from the middle, 0.375 over the
     // line, 2 high; across the line its box hangs from 0.375 to 2.375 under it.
@@ -394,12 +394,12 @@ TEST(PlanDimensionValues, AStruckValueOverItsPieceMovesAlongItOrAcrossItsLine) {
     struct Case {
         const char* name;
         std::vector<std::pair<Pt, Pt>> lines;
-        std::vector<TextBox> values;   // of other dimensions
+        std::vector<zum::core::TurnedBox> values;   // of other dimensions
         bool moved;
         double shift;
         bool otherSide;
     };
-    const TextBox acrossHome = TextBox::Of({centre, -2.375}, 2, 0, 0.75, "1000", 1);
+    const zum::core::TurnedBox acrossHome = TextBoxOf({centre, -2.375}, 2, 0, 0.75, "1000", 1);
     const Case cases[] = {
         {"a line grazing its top", {{{-5, 2.1}, {25, 2.1}}}, {}, false, 0, false},
         // Out of the box but for 0.2 of its height: forwards first.
@@ -421,9 +421,9 @@ TEST(PlanDimensionValues, AStruckValueOverItsPieceMovesAlongItOrAcrossItsLine) {
         EXPECT_EQ(v.row, 0);
         EXPECT_NEAR(v.shift, c.shift, 1e-9);
         EXPECT_EQ(v.otherSide, c.otherSide);
-        const TextBox box = zum::cutting_edge::PlanValueBox(v);
-        EXPECT_NEAR(box.origin.x, centre + c.shift - w / 2, 1e-9);
-        EXPECT_NEAR(box.origin.y, c.otherSide ? -2.375 : 0.375, 1e-9);
+        const zum::core::TurnedBox box = zum::cutting_edge::PlanValueBox(v);
+        EXPECT_NEAR(box.x, centre + c.shift - w / 2, 1e-9);
+        EXPECT_NEAR(box.y, c.otherSide ? -2.375 : 0.375, 1e-9);
     }
 }
 
@@ -436,19 +436,19 @@ TEST(PlanDimensionValues, AStruckValueInARowAboveItsLineMovesAlongItsRow) {
     using zum::cutting_edge::PlanClearance;
     using zum::cutting_edge::Pt;
     using zum::cutting_edge::RunValue;
-    using zum::cutting_edge::TextBox;
+    using zum::cutting_edge::TextBoxOf;
     // "25" over a piece 0.5 long from (0, 0) rightwards, in row 1: centred
     // 0.225 back from the middle, 2.4 + 0.375 over the line, 2 x 0.772 x
     // 2 x 0.75 wide. Out is back along the line, away from the piece.
     const double w = 2 * 0.772 * 2 * 0.75, centre = 0.25 - 0.225;
     struct Case {
         const char* name;
-        std::vector<TextBox> values;   // of other dimensions
+        std::vector<zum::core::TurnedBox> values;   // of other dimensions
         double shift;
     };
     const Case cases[] = {
         {"out", {}, -1.0},
-        {"back, a value out there", {TextBox::Of({-2.5, 2.775}, 2, 0, 0.75, "15", 1)}, 1.0},
+        {"back, a value out there", {TextBoxOf({-2.5, 2.775}, 2, 0, 0.75, "15", 1)}, 1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -459,7 +459,7 @@ TEST(PlanDimensionValues, AStruckValueInARowAboveItsLineMovesAlongItsRow) {
         v.row = 1;
         clearance.trial.values = c.values;
         clearance.trial.values.push_back(zum::cutting_edge::PlanValueBox(v));
-        EXPECT_NEAR(zum::cutting_edge::PlanValueBox(v).origin.x, centre - w / 2, 1e-9);
+        EXPECT_NEAR(zum::cutting_edge::PlanValueBox(v).x, centre - w / 2, 1e-9);
         EXPECT_NEAR(zum::cutting_edge::PlanValueClearShift(clearance, v, true), c.shift, 1e-9);
     }
 }
@@ -474,7 +474,7 @@ TEST(PlanDimensionValues, AValueStillStruckGoesToTheNearestClearPlaceNearItsPiec
     using zum::cutting_edge::PlanClearance;
     using zum::cutting_edge::Pt;
     using zum::cutting_edge::RunValue;
-    using zum::cutting_edge::TextBox;
+    using zum::cutting_edge::TextBoxOf;
     // "25" over a piece 0.5 long from (0, 0) rightwards: 2 x 0.772 x 2 x
     // 0.75 wide, its centre 0.225 back from the middle; over the line it
     // stands 0.375 up, across it hangs to 2.375 under it, the rows stand
@@ -482,16 +482,16 @@ TEST(PlanDimensionValues, AValueStillStruckGoesToTheNearestClearPlaceNearItsPiec
     const double w = 2 * 0.772 * 2 * 0.75, centre = 0.25 - 0.225;
     auto along = [](double y) { return std::pair<Pt, Pt>{{-20, y}, {20, y}}; };
     // A "75" written in the first row over the value's place.
-    const TextBox rowValue = TextBox::Of({centre, 2.775}, 2, 0, 0.75, "75", 1);
+    const zum::core::TurnedBox rowValue = TextBoxOf({centre, 2.775}, 2, 0, 0.75, "75", 1);
     const double next = std::ceil((w + 1.2) / 0.25) * 0.25;
-    auto Shifted = [](TextBox box, double dx) {
-        box.origin.x += dx;
+    auto Shifted = [](zum::core::TurnedBox box, double dx) {
+        box.x += dx;
         return box;
     };
     struct Case {
         const char* name;
         std::vector<std::pair<Pt, Pt>> lines;
-        std::vector<TextBox> values;   // of other dimensions
+        std::vector<zum::core::TurnedBox> values;   // of other dimensions
         bool moved;
         int row;
         bool otherSide;
@@ -521,8 +521,8 @@ TEST(PlanDimensionValues, AValueStillStruckGoesToTheNearestClearPlaceNearItsPiec
         EXPECT_EQ(v.row, c.row);
         EXPECT_EQ(v.otherSide, c.otherSide);
         EXPECT_NEAR(v.shift, c.shift, 1e-9);
-        const TextBox box = zum::cutting_edge::PlanValueBox(v);
-        EXPECT_NEAR(box.origin.x, centre + c.shift - w / 2, 1e-9);
-        EXPECT_NEAR(box.origin.y, c.otherSide ? -2.375 : 0.375 + 2.4 * c.row, 1e-9);
+        const zum::core::TurnedBox box = zum::cutting_edge::PlanValueBox(v);
+        EXPECT_NEAR(box.x, centre + c.shift - w / 2, 1e-9);
+        EXPECT_NEAR(box.y, c.otherSide ? -2.375 : 0.375 + 2.4 * c.row, 1e-9);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "core/sheet_kit/clear_place.h"
@@ -49,4 +50,39 @@ TEST(NearestClearOffset, CountTimesStep) {
     ASSERT_TRUE(found);
     EXPECT_EQ(*found, -6 * u);
     EXPECT_EQ(NearestClearOffset(u, 0, 5, {1, -1}, [](double) { return false; }), std::nullopt);
+}
+
+// A grid of places 3 along either way and 2 across, listed row by row from
+// the lowest: with every place but the own one taken, none; with places
+// free, the nearest by the sum of squares, and of two as far off the one
+// listed first ((-1, -1) listed before (1, 1); (0, 2) and (2, 0) at 4 in
+// list order: (0, -2) first).
+TEST(NearestClearPlace, NearestFirstThenInTheOrderListed) {
+    std::vector<std::pair<int, int>> grid;
+    for (int j = -2; j <= 2; ++j)
+        for (int k = -3; k <= 3; ++k) grid.emplace_back(k, j);
+    struct Case {
+        const char* what;
+        std::set<std::pair<int, int>> free;
+        std::optional<std::pair<int, int>> expected;
+    } const cases[] = {
+        {"none free", {}, std::nullopt},
+        {"only the far corner", {{3, 2}}, std::pair{3, 2}},
+        {"both diagonals at 2", {{1, 1}, {-1, -1}, {3, 0}}, std::pair{-1, -1}},
+        {"at 4, the lower row first", {{2, 0}, {0, -2}, {0, 2}, {3, 2}}, std::pair{0, -2}},
+        {"the own place", {{0, 0}, {1, 0}}, std::pair{0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::pair<int, int>> tried;
+        const auto found = zum::core::NearestClearPlace(grid, [&](int k, int j) {
+            tried.emplace_back(k, j);
+            return c.free.count({k, j}) > 0;
+        });
+        EXPECT_EQ(found, c.expected);
+        // Every place tried before the one taken lies no nearer.
+        for (size_t i = 1; i < tried.size(); ++i)
+            EXPECT_LE(tried[i - 1].first * tried[i - 1].first + tried[i - 1].second * tried[i - 1].second,
+                      tried[i].first * tried[i].first + tried[i].second * tried[i].second);
+    }
 }

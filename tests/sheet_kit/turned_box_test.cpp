@@ -13,7 +13,9 @@ namespace {
 
 using zum::core::DegreesOver;
 using zum::core::DegreesTimes;
+using zum::core::DegreesTimesUpright;
 using zum::core::EdgeContact;
+using zum::core::GapRule;
 using zum::core::SegmentNearBox;
 using zum::core::SegmentNearTurnedBox;
 using zum::core::TurnedBox;
@@ -151,5 +153,23 @@ TEST(TurnedBoxesMeet, SeparatedAcrossASideOrNot) {
         EXPECT_EQ(TurnedBoxesMeet(level, degrees, c.margin), c.meets);
         degrees.unit = DegreesOver(180 / kPi);
         EXPECT_EQ(TurnedBoxesMeet(degrees, level, c.margin), c.meets);
+        // Weighing the room between the sides against the margin.
+        degrees.unit = DegreesTimesUpright(kPi / 180);
+        EXPECT_EQ(TurnedBoxesMeet(level, degrees, c.margin, GapRule::kRoomBetween), c.meets);
+        EXPECT_EQ(TurnedBoxesMeet(degrees, level, c.margin, GapRule::kRoomBetween), c.meets);
     }
+}
+
+// A box set exactly a margin past another's end, by a sum that rounds
+// down: its side plus the margin reaches no further than the other's side,
+// but the room between them comes out a last place short of the margin.
+// The two rules take the boxes as clear and as meeting.
+TEST(TurnedBoxesMeet, TheTwoGapRulesRoundApart) {
+    const double width = 16.9, margin = 0.4;
+    const TurnedBox level{0, 0, 0, width, 2}, beyond{width + margin, 0, 0, 5, 2};
+    ASSERT_LT(beyond.x - width, margin);
+    EXPECT_FALSE(TurnedBoxesMeet(level, beyond, margin, GapRule::kSideAndMargin));
+    EXPECT_TRUE(TurnedBoxesMeet(level, beyond, margin, GapRule::kRoomBetween));
+    EXPECT_FALSE(TurnedBoxesMeet(beyond, level, margin, GapRule::kSideAndMargin));
+    EXPECT_TRUE(TurnedBoxesMeet(beyond, level, margin, GapRule::kRoomBetween));
 }
