@@ -3,11 +3,13 @@
 // frame, title block and notes.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/drawing_not_stored.h"
+#include "core/sheet_kit/clear_place.h"
 #include "core/sheet_kit/sheet_box.h"
 #include "core/sheet_kit/text_extent.h"
 #include "pit_drawing/draw_grp.h"
@@ -503,18 +505,16 @@ void CDrawGrp::MoveChainsClear() {
         if (ValuesClearOfLines(walls ? m_wallsChainValues : m_cellsChainValues)) continue;
         // The other chain stays as clear as it stood.
         const bool otherClear = ValuesClearOfLines(walls ? m_cellsChainValues : m_wallsChainValues);
-        bool found = false;
-        for (double t = kChainStep; t <= kMostChainShift + 1e-9 && !found; t += kChainStep)
-            for (const double sign : {1.0, -1.0}) {
-                *shift = sign * t;
+        // Nearest first, right before left; the sheet is laid out again at
+        // each place tried, so that it stands laid out at the one taken.
+        const std::optional<double> found = zum::core::NearestClearOffset(
+            kChainStep, 1, static_cast<int>(kMostChainShift / kChainStep), {1, -1}, [&](double offset) {
+                *shift = offset;
                 layOut();
                 const bool own = ValuesClearOfLines(walls ? m_wallsChainValues : m_cellsChainValues, true);
                 const bool other = ValuesClearOfLines(walls ? m_cellsChainValues : m_wallsChainValues);
-                if (own && (other || !otherClear)) {
-                    found = true;
-                    break;
-                }
-            }
+                return own && (other || !otherClear);
+            });
         if (!found) {
             *shift = 0;
             layOut();
