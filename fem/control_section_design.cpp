@@ -544,14 +544,18 @@ private:
     }
 
     // Every diameter of the design data with the governing forces.
+    // The forces in the design's units are worked once for every diameter.
     void SecondPass(const ElementSection& element, FaceDesign& out) const {
         size_t hint[2] = {0, 0};
+        std::vector<LayerSection::LayerForces> loads[2];
+        for (int l = 0; l < 2; ++l) loads[l] = Loads(LayerInput(element, l, 22.0), out.forces[l]);
         for (int index = m_data.firstDiameter; index <= m_data.lastDiameter; ++index) {
             DiameterRow row;
             row.diameter = m_diameter[index];
-            row.main = DesignLayer(LayerInput(element, 0, row.diameter), out.layer[0], out.forces[0], hint[0]);
+            row.main =
+                DesignLayer(LayerInput(element, 0, row.diameter), out.layer[0], out.forces[0], hint[0], &loads[0]);
             row.distribution =
-                DesignLayer(LayerInput(element, 1, row.diameter), out.layer[1], out.forces[1], hint[1]);
+                DesignLayer(LayerInput(element, 1, row.diameter), out.layer[1], out.forces[1], hint[1], &loads[1]);
             for (int l = 0; l < 2; ++l)
                 if (row.Layer(l).raised) hint[l] = row.Layer(l).raisedIndex;
             out.rows.push_back(row);
@@ -569,8 +573,19 @@ private:
     // column from competing for the smallest area. The principal tension of
     // main bars is the largest that any of the forces, each with its own
     // shear, gives at the count, and the shear bars are sized from it.
+    // Each force in the design's units, as a section of the layer (of any
+    // bar diameter) works it.
+    std::vector<LayerSection::LayerForces> Loads(const SectionDesignInput& in,
+                                                 const std::vector<GoverningForces>& forces) const {
+        const LayerSection section(in, m_data.materials);
+        std::vector<LayerSection::LayerForces> loads;
+        loads.reserve(forces.size());
+        for (const GoverningForces& f : forces) loads.push_back(section.Forces(f.moment, f.axial, f.shear, f.record));
+        return loads;
+    }
+
     Column DesignLayer(SectionDesignInput in, const GoverningForces& gov, const std::vector<GoverningForces>& forces,
-                       size_t hint = 0) const {
+                       size_t hint = 0, const std::vector<LayerSection::LayerForces>* loads = nullptr) const {
         const SectionMaterials& m = m_data.materials;
         // The governing forces as listed, with the larger shear of those of
         // the same demand.
@@ -582,6 +597,11 @@ private:
         in.shearForce_t = own.shear;
         in.record = own.record;
         const LayerSection section(in, m);
+        std::vector<LayerSection::LayerForces> ownLoads;
+        if (!loads) {
+            ownLoads = Loads(in, forces);
+            loads = &ownLoads;
+        }
         Column column;
         column.design = section.Design(own.moment, own.axial, own.shear, own.record, in.firstCount);
         const int designed = std::min(BarCount(column.design.barCount), std::max(in.maxCount, 1));
@@ -628,11 +648,11 @@ private:
                 // would (no shear stress is worked for them): they cannot
                 // raise the count nor fall short. The main bars' principal
                 // tension needs every force's analysis.
-                if (!in.shearBars && !m_fullChecks && section.SurelyPasses(f.moment, f.axial, f.record, count)) {
+                if (!in.shearBars && !m_fullChecks && section.SurelyPasses((*loads)[i], count)) {
                     c = {count, true, 0.0, shortResults.size()};
                     continue;
                 }
-                const SectionDesignResult r = section.Design(f.moment, f.axial, f.shear, f.record, count);
+                const SectionDesignResult r = section.Design((*loads)[i], count);
                 c = {count, r.accepted, r.shearStress, shortResults.size()};
                 if (!r.accepted) shortResults.push_back(r);
                 if (r.analysedCount > count) {

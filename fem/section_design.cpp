@@ -55,15 +55,6 @@ struct Stresses {
 
 }  // namespace
 
-// The forces of one design and what follows from them alone.
-struct LayerSection::LayerForces {
-    double mk = 0.0, nk = 0.0, vk = 0.0;   // kg*cm, kg
-    double e0 = 0.0;
-    double eta = 1.0;
-    bool pureBending = true;
-    double steelLimit = 0.0, concreteLimit = 0.0;
-};
-
 
 // The analysis of one count: the forces' own values with the section's
 // values of that count.
@@ -565,13 +556,21 @@ LayerSection::LayerForces LayerSection::Forces(double moment_tm, double axialFor
 
 bool LayerSection::SurelyPasses(double moment_tm, double axialForce_t, int record, int count) const {
     if (count < 1 || count > m_maxCount) return false;
-    const LayerForces f = Forces(moment_tm, axialForce_t, 0.0, record);
+    return SurelyPasses(Forces(moment_tm, axialForce_t, 0.0, record), count);
+}
+
+// The shear force does not enter the stresses and the crack indicator.
+bool LayerSection::SurelyPasses(const LayerForces& f, int count) const {
+    if (count < 1 || count > m_maxCount) return false;
     return Analysis(*this, f).SurelyPasses(count, f.steelLimit, f.concreteLimit);
 }
 
 SectionDesignResult LayerSection::Design(double moment_tm, double axialForce_t, double shearForce_t, int record,
                                          int firstCount) const {
-    const LayerForces f = Forces(moment_tm, axialForce_t, shearForce_t, record);
+    return Design(Forces(moment_tm, axialForce_t, shearForce_t, record), firstCount);
+}
+
+SectionDesignResult LayerSection::Design(const LayerForces& f, int firstCount) const {
     const double steelLimit = f.steelLimit;
     const double concreteLimit = f.concreteLimit;
     const Analysis layer(*this, f);
