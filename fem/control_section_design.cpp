@@ -10,7 +10,9 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <tuple>
@@ -345,10 +347,23 @@ private:
     static bool SameKey(const GoverningForces& a, const GoverningForces& b) {
         return Raised(a.record) == Raised(b.record) && a.moment == b.moment && a.axial == b.axial;
     }
-    // Equal forces hash alike: -0 is added to +0 first.
+    // Equal forces hash alike: -0 is added to +0 first, after which equal
+    // values have equal bits. The bits are mixed by multiplication (the
+    // high bits of the product fold into the low ones that the mask keeps),
+    // cheaper than hashing their bytes.
     static size_t Hash(const GoverningForces& f) {
-        const std::hash<double> h;
-        return h(f.moment + 0.0) * 31 + h(f.axial + 0.0) * 7 + (Raised(f.record) ? 1 : 0);
+        auto bits = [](double v) {
+            uint64_t b = 0;
+            v += 0.0;
+            std::memcpy(&b, &v, sizeof b);
+            return b;
+        };
+        uint64_t h = (bits(f.moment) * 0x9e3779b97f4a7c15ull) ^ (bits(f.axial) * 0xc2b2ae3d27d4eb4full);
+        h += Raised(f.record) ? 1 : 0;
+        h ^= h >> 29;
+        h *= 0xbf58476d1ce4e5b9ull;
+        h ^= h >> 32;
+        return static_cast<size_t>(h);
     }
     // The slot of f's demand, or the empty slot where it goes.
     size_t Find(const GoverningForces& f) const {
