@@ -667,7 +667,7 @@ private:
                     c = {count, true, 0.0, shortResults.size()};
                     continue;
                 }
-                const SectionDesignResult r = section.Design((*loads)[i], count);
+                const SectionDesignResult r = section.Check((*loads)[i], count);
                 c = {count, r.accepted, r.shearStress, shortResults.size()};
                 if (!r.accepted) shortResults.push_back(r);
                 if (r.analysedCount > count) {

@@ -571,6 +571,14 @@ SectionDesignResult LayerSection::Design(double moment_tm, double axialForce_t, 
 }
 
 SectionDesignResult LayerSection::Design(const LayerForces& f, int firstCount) const {
+    return Designed(f, firstCount, true);
+}
+
+SectionDesignResult LayerSection::Check(const LayerForces& f, int firstCount) const {
+    return Designed(f, firstCount, false);
+}
+
+SectionDesignResult LayerSection::Designed(const LayerForces& f, int firstCount, bool shearBars) const {
     const double steelLimit = f.steelLimit;
     const double concreteLimit = f.concreteLimit;
     const Analysis layer(*this, f);
@@ -601,7 +609,7 @@ SectionDesignResult LayerSection::Design(const LayerForces& f, int firstCount) c
         result.shearStress = s.shear;
     }
 
-    if (m_in.shearBars) SizeShearBars(s.shear, m_in, m_mat, result);
+    if (m_in.shearBars && shearBars) SizeShearBars(s.shear, m_in, m_mat, result);
     const double d = m_in.diameter_mm;
     result.area_mm2 = g_pi * result.barCount * d * d * 0.25;
     return result;

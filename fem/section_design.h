@@ -94,6 +94,9 @@ public:
     // The same with the forces worked already (Forces, of this section or
     // of another diameter of the same layer).
     SectionDesignResult Design(const LayerForces& f, int firstCount) const;
+    // The design of f without its shear bars (both counts 0): the check of
+    // a force against a count, whose shear bars nothing uses.
+    SectionDesignResult Check(const LayerForces& f, int firstCount) const;
     LayerForces Forces(double moment_tm, double axialForce_t, double shearForce_t, int record) const;
     // True only where the design of these forces surely accepts count bars
     // (its stresses and crack indicator at count pass), told without the
@@ -105,6 +108,7 @@ public:
 
 private:
     class Analysis;
+    SectionDesignResult Designed(const LayerForces& f, int firstCount, bool shearBars) const;
     struct CountValues {
         double as = 0.0;                        // area of the bars, cm2; 0 until worked
         double a0 = 0.0, y0 = 0.0, i0 = 0.0, sb = 0.0;   // the whole transformed section
