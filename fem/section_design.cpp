@@ -475,7 +475,20 @@ bool SolveNeutralAxisCubic(double p, double q, bool rootBelowLimit, double limit
     const double c = r > 0.0 ? std::clamp(-q / r, -1.0, 1.0) : 1.0;
     const double phi = std::acos(c);
     const double scale = 2.0 * CubeRoot(r);
+    // The roots in the order m = 0, 1, 2: the largest, the smallest and the
+    // middle one. phi lies in [0, pi] (acos's largest double is below pi),
+    // so phi/3 in [0, 1.0471975511965979] and the cosine of m = 0 is at
+    // least 0.49999999999999; that of m = 1, of an angle in [2.0943951023931953,
+    // 3.1415926535897931], at most -0.4999999999999. A root that is surely
+    // refused is not worked: the smallest where scale is at least 1e-300
+    // (the product is then at most -0.4e-300, negative, not a -0 that
+    // would pass y >= 0); the largest, where a root below the limit is
+    // sought, where scale * 0.4999 is beyond the limit (the rounded product
+    // of scale and a larger cosine is not below the rounded scale * 0.4999).
+    // The third root is worked whatever it is.
     for (int m = 0; m < 3; ++m) {
+        if (m == 1 && scale >= 1.0e-300) continue;
+        if (m == 0 && rootBelowLimit && scale * 0.4999 > limit) continue;
         y = scale * std::cos(phi / 3.0 + m * 2.0 * g_pi / 3.0);
         if (y >= 0.0 && (rootBelowLimit ? y < limit : y > limit)) return true;
     }
