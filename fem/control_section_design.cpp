@@ -562,15 +562,15 @@ private:
     // The forces in the design's units are worked once for every diameter.
     void SecondPass(const ElementSection& element, FaceDesign& out) const {
         size_t hint[2] = {0, 0};
-        std::vector<LayerSection::LayerForces> loads[2];
-        for (int l = 0; l < 2; ++l) loads[l] = Loads(LayerInput(element, l, 22.0), out.forces[l]);
+        PreparedForces prepared[2];
+        for (int l = 0; l < 2; ++l) prepared[l] = Prepare(LayerInput(element, l, 22.0), out.layer[l], out.forces[l]);
         for (int index = m_data.firstDiameter; index <= m_data.lastDiameter; ++index) {
             DiameterRow row;
             row.diameter = m_diameter[index];
             row.main =
-                DesignLayer(LayerInput(element, 0, row.diameter), out.layer[0], out.forces[0], hint[0], &loads[0]);
+                DesignLayer(LayerInput(element, 0, row.diameter), out.layer[0], out.forces[0], hint[0], &prepared[0]);
             row.distribution =
-                DesignLayer(LayerInput(element, 1, row.diameter), out.layer[1], out.forces[1], hint[1], &loads[1]);
+                DesignLayer(LayerInput(element, 1, row.diameter), out.layer[1], out.forces[1], hint[1], &prepared[1]);
             for (int l = 0; l < 2; ++l)
                 if (row.Layer(l).raised) hint[l] = row.Layer(l).raisedIndex;
             out.rows.push_back(row);
@@ -590,33 +590,48 @@ private:
     // shear, gives at the count, and the shear bars are sized from it.
     // Each force in the design's units, as a section of the layer (of any
     // bar diameter) works it.
-    std::vector<LayerSection::LayerForces> Loads(const SectionDesignInput& in,
-                                                 const std::vector<GoverningForces>& forces) const {
-        const LayerSection section(in, m_data.materials);
+    // What a layer's design takes from its forces whatever the diameter:
+    // each force in the design's units, as a section of the layer (of any
+    // bar diameter) works it; which forces are of the governing demand; and
+    // the governing forces as listed, with the larger shear of those of the
+    // same demand.
+    struct PreparedForces {
         std::vector<LayerSection::LayerForces> loads;
-        loads.reserve(forces.size());
-        for (const GoverningForces& f : forces) loads.push_back(section.Forces(f.moment, f.axial, f.shear, f.record));
-        return loads;
+        std::vector<char> governing;
+        GoverningForces own;
+    };
+    PreparedForces Prepare(const SectionDesignInput& in, const GoverningForces& gov,
+                           const std::vector<GoverningForces>& forces) const {
+        const LayerSection section(in, m_data.materials);
+        PreparedForces p;
+        p.loads.reserve(forces.size());
+        p.governing.reserve(forces.size());
+        p.own = gov;
+        for (const GoverningForces& f : forces) {
+            p.loads.push_back(section.Forces(f.moment, f.axial, f.shear, f.record));
+            const bool same = SameDemand(f, gov);
+            p.governing.push_back(same ? 1 : 0);
+            if (same && f.shear > p.own.shear) p.own = f;
+        }
+        return p;
     }
 
     Column DesignLayer(SectionDesignInput in, const GoverningForces& gov, const std::vector<GoverningForces>& forces,
-                       size_t hint = 0, const std::vector<LayerSection::LayerForces>* loads = nullptr) const {
+                       size_t hint = 0, const PreparedForces* prepared = nullptr) const {
         const SectionMaterials& m = m_data.materials;
-        // The governing forces as listed, with the larger shear of those of
-        // the same demand.
-        GoverningForces own = gov;
-        for (const GoverningForces& f : forces)
-            if (SameDemand(f, gov) && f.shear > own.shear) own = f;
+        PreparedForces local;
+        if (!prepared) {
+            local = Prepare(in, gov, forces);
+            prepared = &local;
+        }
+        const GoverningForces& own = prepared->own;
         in.moment_tm = own.moment;
         in.axialForce_t = own.axial;
         in.shearForce_t = own.shear;
         in.record = own.record;
         const LayerSection section(in, m);
-        std::vector<LayerSection::LayerForces> ownLoads;
-        if (!loads) {
-            ownLoads = Loads(in, forces);
-            loads = &ownLoads;
-        }
+        const std::vector<LayerSection::LayerForces>& loads = prepared->loads;
+        const std::vector<char>& governing = prepared->governing;
         Column column;
         column.design = section.Design(own.moment, own.axial, own.shear, own.record, in.firstCount);
         const int designed = std::min(BarCount(column.design.barCount), std::max(in.maxCount, 1));
@@ -650,7 +665,7 @@ private:
             for (size_t n = 0; n < forces.size(); ++n) {
                 const size_t i = n == 0 ? first : n <= first ? n - 1 : n;
                 const GoverningForces& f = forces[i];
-                if (SameDemand(f, gov)) continue;
+                if (governing[i]) continue;
                 Check& c = checked[i];
                 if (c.count == count) {
                     // Checked at this count already: it passed, or it fell
@@ -663,11 +678,11 @@ private:
                 // would (no shear stress is worked for them): they cannot
                 // raise the count nor fall short. The main bars' principal
                 // tension needs every force's analysis.
-                if (!in.shearBars && !m_fullChecks && section.SurelyPasses((*loads)[i], count)) {
+                if (!in.shearBars && !m_fullChecks && section.SurelyPasses(loads[i], count)) {
                     c = {count, true, 0.0, shortResults.size()};
                     continue;
                 }
-                const SectionDesignResult r = section.Check((*loads)[i], count);
+                const SectionDesignResult r = section.Check(loads[i], count);
                 c = {count, r.accepted, r.shearStress, shortResults.size()};
                 if (!r.accepted) shortResults.push_back(r);
                 if (r.analysedCount > count) {
@@ -696,7 +711,7 @@ private:
             // Every force was checked at the count given last (those of the
             // governing demand are designed with it).
             for (size_t i = 0; i < forces.size(); ++i) {
-                if (SameDemand(forces[i], gov) || checked[i].count != count) continue;
+                if (governing[i] || checked[i].count != count) continue;
                 if (checked[i].shear > d.shearStress) {
                     d.shearStress = checked[i].shear;
                     column.tensionBy = forces[i];
