@@ -369,6 +369,7 @@ private:
         s.state = kPureBending;
         s.steel = std::fabs(m_f.mk) / (u.z * u.as);
         s.concrete = s.steel * u.x / (m_s.m_n * (m_s.m_h0 - u.x));
+        if (!m_s.m_in.shearBars) return s;
         s.shear = std::fabs(m_f.vk / (m_s.m_b * u.z));
         return s;
     }
@@ -379,6 +380,7 @@ private:
         const double nk = std::fabs(m_f.nk);
         s.steel = beyondCore ? nk * (m_s.m_h / 2.0 + m_f.e0 - m_s.m_a) / (u.as * m_s.m_h0) : nk / u.as;
         s.concrete = 0.0;
+        if (!m_s.m_in.shearBars) return s;
         // Principal tension from the mean tension and the shear stress, as
         // the compressed section takes it with the mean compression.
         const double sm = nk / (2.0 * u.a0);
@@ -395,6 +397,7 @@ private:
         s.concrete = nk / u.a0 + me * u.y0 / u.i0;
         if (s.concrete > m_f.concreteLimit) s.concrete = kOverstressMarker;
         s.steel = m_s.m_n * (nk / u.a0 + me * (u.y0 - m_s.m_a) / u.i0);
+        if (!m_s.m_in.shearBars) return s;
         // Principal tension from the mean compression and the shear stress.
         const double sm = nk / (2.0 * u.gross);
         const double t0 = m_f.vk * u.sb / (u.i0 * m_s.m_b);
@@ -409,9 +412,6 @@ private:
         const double nk = std::fabs(m_f.nk);
         Stresses s;
         s.state = tension ? kLargeEccentricTension : kLargeEccentricCompression;
-        const double acr = n * as + b * x;
-        const double yc = (n * as * h0 + b * x * x / 2.0) / acr;
-        const double icr = b * (Cube(x - yc) + Cube(yc)) / 3.0 + n * as * (h0 - yc) * (h0 - yc);
         if (tension) {
             s.concrete = y * x * nk / (n * as * (h0 - x) * (h0 - x) + b * x * x * x / 3.0);
             s.steel = n * s.concrete * (y - r) / x;
@@ -420,6 +420,10 @@ private:
             s.concrete = nk * m_f.e0 / ((h - x - a) * (h / 2.0 - a) * n * as / x + 50.0 * x * (h / 2.0 - x / 3.0));
             s.steel = n * s.concrete * (h0 - x) / x;
         }
+        if (!m_s.m_in.shearBars) return s;
+        const double acr = n * as + b * x;
+        const double yc = (n * as * h0 + b * x * x / 2.0) / acr;
+        const double icr = b * (Cube(x - yc) + Cube(yc)) / 3.0 + n * as * (h0 - yc) * (h0 - yc);
         // The shear stress at the neutral axis, where the bending stress is
         // nil: V S1 / (Icr b), S1 the first moment of the compressed zone.
         const double s1 = b * x * (yc - x / 2.0);
@@ -601,8 +605,7 @@ SectionDesignResult LayerSection::Designed(const LayerForces& f, int firstCount,
     int nb = std::clamp(firstCount, 1, m_maxCount) - 1;
     while (nb < m_maxCount) {
         ++nb;
-        s = layer.Analyse(nb);
-        if (!m_in.shearBars) s.shear = 0.0;
+        s = layer.Analyse(nb);   // with no shear stress where the layer has no shear bars
         result.crackIndicator = 1.1428571428571429e-5 * s.steel * AtCount(nb).crack;
         result.accepted = s.steel <= steelLimit && s.concrete <= concreteLimit && result.crackIndicator <= 0.25;
         if (result.accepted) break;
