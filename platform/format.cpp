@@ -49,6 +49,21 @@ struct DigitPairs {
 };
 constexpr DigitPairs kDigitPairs;
 
+// "0000", "0001", .. "9999": four digits at a time, for the long runs of
+// decimals and whole parts of the logs.
+struct DigitQuads {
+    char text[40000]{};
+    constexpr DigitQuads() {
+        for (int i = 0; i < 10000; ++i) {
+            text[4 * i] = static_cast<char>('0' + i / 1000);
+            text[4 * i + 1] = static_cast<char>('0' + i / 100 % 10);
+            text[4 * i + 2] = static_cast<char>('0' + i / 10 % 10);
+            text[4 * i + 3] = static_cast<char>('0' + i % 10);
+        }
+    }
+};
+constexpr DigitQuads kDigitQuads;
+
 // Writes value rounded to precision decimals as to_chars and printf do
 // (round half to even on the exact binary value), so that it ends just
 // before end; returns where it begins (the caller pads it to its width). Integer
@@ -104,6 +119,12 @@ char* ExactFixed(double value, int precision, char* end) {
     // The decimals from the right, then the whole part, then the sign.
     char* p = end;
     int decimals = precision;
+    for (; decimals >= 4; decimals -= 4) {
+        const uint64_t quad = left % 10000;
+        left /= 10000;
+        p -= 4;
+        std::memcpy(p, kDigitQuads.text + 4 * quad, 4);
+    }
     for (; decimals >= 2; decimals -= 2) {
         const uint64_t pair = left % 100;
         left /= 100;
@@ -115,6 +136,12 @@ char* ExactFixed(double value, int precision, char* end) {
         left /= 10;
     }
     if (precision > 0) *--p = '.';
+    while (left >= 10000) {
+        const uint64_t quad = left % 10000;
+        left /= 10000;
+        p -= 4;
+        std::memcpy(p, kDigitQuads.text + 4 * quad, 4);
+    }
     while (left >= 100) {
         const uint64_t pair = left % 100;
         left /= 100;
