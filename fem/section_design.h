@@ -97,6 +97,7 @@ public:
     // The design of f without its shear bars (both counts 0): the check of
     // a force against a count, whose shear bars nothing uses.
     SectionDesignResult Check(const LayerForces& f, int firstCount) const;
+    // These forces (shear not negative, record 1..4) in the design's units.
     LayerForces Forces(double moment_tm, double axialForce_t, double shearForce_t, int record) const;
     // True only where the design of these forces surely accepts count bars
     // (its stresses and crack indicator at count pass), told without the
