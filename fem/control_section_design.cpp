@@ -10,7 +10,9 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <tuple>
@@ -345,10 +347,23 @@ private:
     static bool SameKey(const GoverningForces& a, const GoverningForces& b) {
         return Raised(a.record) == Raised(b.record) && a.moment == b.moment && a.axial == b.axial;
     }
-    // Equal forces hash alike: -0 is added to +0 first.
+    // Equal forces hash alike: -0 is added to +0 first, after which equal
+    // values have equal bits. The bits are mixed by multiplication (the
+    // high bits of the product fold into the low ones that the mask keeps),
+    // cheaper than hashing their bytes.
     static size_t Hash(const GoverningForces& f) {
-        const std::hash<double> h;
-        return h(f.moment + 0.0) * 31 + h(f.axial + 0.0) * 7 + (Raised(f.record) ? 1 : 0);
+        auto bits = [](double v) {
+            uint64_t b = 0;
+            v += 0.0;
+            std::memcpy(&b, &v, sizeof b);
+            return b;
+        };
+        uint64_t h = (bits(f.moment) * 0x9e3779b97f4a7c15ull) ^ (bits(f.axial) * 0xc2b2ae3d27d4eb4full);
+        h += Raised(f.record) ? 1 : 0;
+        h ^= h >> 29;
+        h *= 0xbf58476d1ce4e5b9ull;
+        h ^= h >> 32;
+        return static_cast<size_t>(h);
     }
     // The slot of f's demand, or the empty slot where it goes.
     size_t Find(const GoverningForces& f) const {
@@ -544,14 +559,18 @@ private:
     }
 
     // Every diameter of the design data with the governing forces.
+    // The forces in the design's units are worked once for every diameter.
     void SecondPass(const ElementSection& element, FaceDesign& out) const {
         size_t hint[2] = {0, 0};
+        PreparedForces prepared[2];
+        for (int l = 0; l < 2; ++l) prepared[l] = Prepare(LayerInput(element, l, 22.0), out.layer[l], out.forces[l]);
         for (int index = m_data.firstDiameter; index <= m_data.lastDiameter; ++index) {
             DiameterRow row;
             row.diameter = m_diameter[index];
-            row.main = DesignLayer(LayerInput(element, 0, row.diameter), out.layer[0], out.forces[0], hint[0]);
+            row.main =
+                DesignLayer(LayerInput(element, 0, row.diameter), out.layer[0], out.forces[0], hint[0], &prepared[0]);
             row.distribution =
-                DesignLayer(LayerInput(element, 1, row.diameter), out.layer[1], out.forces[1], hint[1]);
+                DesignLayer(LayerInput(element, 1, row.diameter), out.layer[1], out.forces[1], hint[1], &prepared[1]);
             for (int l = 0; l < 2; ++l)
                 if (row.Layer(l).raised) hint[l] = row.Layer(l).raisedIndex;
             out.rows.push_back(row);
@@ -569,19 +588,50 @@ private:
     // column from competing for the smallest area. The principal tension of
     // main bars is the largest that any of the forces, each with its own
     // shear, gives at the count, and the shear bars are sized from it.
+    // Each force in the design's units, as a section of the layer (of any
+    // bar diameter) works it.
+    // What a layer's design takes from its forces whatever the diameter:
+    // each force in the design's units, as a section of the layer (of any
+    // bar diameter) works it; which forces are of the governing demand; and
+    // the governing forces as listed, with the larger shear of those of the
+    // same demand.
+    struct PreparedForces {
+        std::vector<LayerSection::LayerForces> loads;
+        std::vector<char> governing;
+        GoverningForces own;
+    };
+    PreparedForces Prepare(const SectionDesignInput& in, const GoverningForces& gov,
+                           const std::vector<GoverningForces>& forces) const {
+        const LayerSection section(in, m_data.materials);
+        PreparedForces p;
+        p.loads.reserve(forces.size());
+        p.governing.reserve(forces.size());
+        p.own = gov;
+        for (const GoverningForces& f : forces) {
+            p.loads.push_back(section.Forces(f.moment, f.axial, f.shear, f.record));
+            const bool same = SameDemand(f, gov);
+            p.governing.push_back(same ? 1 : 0);
+            if (same && f.shear > p.own.shear) p.own = f;
+        }
+        return p;
+    }
+
     Column DesignLayer(SectionDesignInput in, const GoverningForces& gov, const std::vector<GoverningForces>& forces,
-                       size_t hint = 0) const {
+                       size_t hint = 0, const PreparedForces* prepared = nullptr) const {
         const SectionMaterials& m = m_data.materials;
-        // The governing forces as listed, with the larger shear of those of
-        // the same demand.
-        GoverningForces own = gov;
-        for (const GoverningForces& f : forces)
-            if (SameDemand(f, gov) && f.shear > own.shear) own = f;
+        PreparedForces local;
+        if (!prepared) {
+            local = Prepare(in, gov, forces);
+            prepared = &local;
+        }
+        const GoverningForces& own = prepared->own;
         in.moment_tm = own.moment;
         in.axialForce_t = own.axial;
         in.shearForce_t = own.shear;
         in.record = own.record;
         const LayerSection section(in, m);
+        const std::vector<LayerSection::LayerForces>& loads = prepared->loads;
+        const std::vector<char>& governing = prepared->governing;
         Column column;
         column.design = section.Design(own.moment, own.axial, own.shear, own.record, in.firstCount);
         const int designed = std::min(BarCount(column.design.barCount), std::max(in.maxCount, 1));
@@ -615,7 +665,7 @@ private:
             for (size_t n = 0; n < forces.size(); ++n) {
                 const size_t i = n == 0 ? first : n <= first ? n - 1 : n;
                 const GoverningForces& f = forces[i];
-                if (SameDemand(f, gov)) continue;
+                if (governing[i]) continue;
                 Check& c = checked[i];
                 if (c.count == count) {
                     // Checked at this count already: it passed, or it fell
@@ -628,11 +678,11 @@ private:
                 // would (no shear stress is worked for them): they cannot
                 // raise the count nor fall short. The main bars' principal
                 // tension needs every force's analysis.
-                if (!in.shearBars && !m_fullChecks && section.SurelyPasses(f.moment, f.axial, f.record, count)) {
+                if (!in.shearBars && !m_fullChecks && section.SurelyPasses(loads[i], count)) {
                     c = {count, true, 0.0, shortResults.size()};
                     continue;
                 }
-                const SectionDesignResult r = section.Design(f.moment, f.axial, f.shear, f.record, count);
+                const SectionDesignResult r = section.Check(loads[i], count);
                 c = {count, r.accepted, r.shearStress, shortResults.size()};
                 if (!r.accepted) shortResults.push_back(r);
                 if (r.analysedCount > count) {
@@ -661,7 +711,7 @@ private:
             // Every force was checked at the count given last (those of the
             // governing demand are designed with it).
             for (size_t i = 0; i < forces.size(); ++i) {
-                if (SameDemand(forces[i], gov) || checked[i].count != count) continue;
+                if (governing[i] || checked[i].count != count) continue;
                 if (checked[i].shear > d.shearStress) {
                     d.shearStress = checked[i].shear;
                     column.tensionBy = forces[i];

@@ -55,15 +55,6 @@ struct Stresses {
 
 }  // namespace
 
-// The forces of one design and what follows from them alone.
-struct LayerSection::LayerForces {
-    double mk = 0.0, nk = 0.0, vk = 0.0;   // kg*cm, kg
-    double e0 = 0.0;
-    double eta = 1.0;
-    bool pureBending = true;
-    double steelLimit = 0.0, concreteLimit = 0.0;
-};
-
 
 // The analysis of one count: the forces' own values with the section's
 // values of that count.
@@ -378,6 +369,7 @@ private:
         s.state = kPureBending;
         s.steel = std::fabs(m_f.mk) / (u.z * u.as);
         s.concrete = s.steel * u.x / (m_s.m_n * (m_s.m_h0 - u.x));
+        if (!m_s.m_in.shearBars) return s;
         s.shear = std::fabs(m_f.vk / (m_s.m_b * u.z));
         return s;
     }
@@ -388,6 +380,7 @@ private:
         const double nk = std::fabs(m_f.nk);
         s.steel = beyondCore ? nk * (m_s.m_h / 2.0 + m_f.e0 - m_s.m_a) / (u.as * m_s.m_h0) : nk / u.as;
         s.concrete = 0.0;
+        if (!m_s.m_in.shearBars) return s;
         // Principal tension from the mean tension and the shear stress, as
         // the compressed section takes it with the mean compression.
         const double sm = nk / (2.0 * u.a0);
@@ -404,6 +397,7 @@ private:
         s.concrete = nk / u.a0 + me * u.y0 / u.i0;
         if (s.concrete > m_f.concreteLimit) s.concrete = kOverstressMarker;
         s.steel = m_s.m_n * (nk / u.a0 + me * (u.y0 - m_s.m_a) / u.i0);
+        if (!m_s.m_in.shearBars) return s;
         // Principal tension from the mean compression and the shear stress.
         const double sm = nk / (2.0 * u.gross);
         const double t0 = m_f.vk * u.sb / (u.i0 * m_s.m_b);
@@ -418,9 +412,6 @@ private:
         const double nk = std::fabs(m_f.nk);
         Stresses s;
         s.state = tension ? kLargeEccentricTension : kLargeEccentricCompression;
-        const double acr = n * as + b * x;
-        const double yc = (n * as * h0 + b * x * x / 2.0) / acr;
-        const double icr = b * (Cube(x - yc) + Cube(yc)) / 3.0 + n * as * (h0 - yc) * (h0 - yc);
         if (tension) {
             s.concrete = y * x * nk / (n * as * (h0 - x) * (h0 - x) + b * x * x * x / 3.0);
             s.steel = n * s.concrete * (y - r) / x;
@@ -429,6 +420,10 @@ private:
             s.concrete = nk * m_f.e0 / ((h - x - a) * (h / 2.0 - a) * n * as / x + 50.0 * x * (h / 2.0 - x / 3.0));
             s.steel = n * s.concrete * (h0 - x) / x;
         }
+        if (!m_s.m_in.shearBars) return s;
+        const double acr = n * as + b * x;
+        const double yc = (n * as * h0 + b * x * x / 2.0) / acr;
+        const double icr = b * (Cube(x - yc) + Cube(yc)) / 3.0 + n * as * (h0 - yc) * (h0 - yc);
         // The shear stress at the neutral axis, where the bending stress is
         // nil: V S1 / (Icr b), S1 the first moment of the compressed zone.
         const double s1 = b * x * (yc - x / 2.0);
@@ -484,7 +479,20 @@ bool SolveNeutralAxisCubic(double p, double q, bool rootBelowLimit, double limit
     const double c = r > 0.0 ? std::clamp(-q / r, -1.0, 1.0) : 1.0;
     const double phi = std::acos(c);
     const double scale = 2.0 * CubeRoot(r);
+    // The roots in the order m = 0, 1, 2: the largest, the smallest and the
+    // middle one. phi lies in [0, pi] (acos's largest double is below pi),
+    // so phi/3 in [0, 1.0471975511965979] and the cosine of m = 0 is at
+    // least 0.49999999999999; that of m = 1, of an angle in [2.0943951023931953,
+    // 3.1415926535897931], at most -0.4999999999999. A root that is surely
+    // refused is not worked: the smallest where scale is at least 1e-300
+    // (the product is then at most -0.4e-300, negative, not a -0 that
+    // would pass y >= 0); the largest, where a root below the limit is
+    // sought, where scale * 0.4999 is beyond the limit (the rounded product
+    // of scale and a larger cosine is not below the rounded scale * 0.4999).
+    // The third root is worked whatever it is.
     for (int m = 0; m < 3; ++m) {
+        if (m == 1 && scale >= 1.0e-300) continue;
+        if (m == 0 && rootBelowLimit && scale * 0.4999 > limit) continue;
         y = scale * std::cos(phi / 3.0 + m * 2.0 * g_pi / 3.0);
         if (y >= 0.0 && (rootBelowLimit ? y < limit : y > limit)) return true;
     }
@@ -565,13 +573,29 @@ LayerSection::LayerForces LayerSection::Forces(double moment_tm, double axialFor
 
 bool LayerSection::SurelyPasses(double moment_tm, double axialForce_t, int record, int count) const {
     if (count < 1 || count > m_maxCount) return false;
-    const LayerForces f = Forces(moment_tm, axialForce_t, 0.0, record);
+    return SurelyPasses(Forces(moment_tm, axialForce_t, 0.0, record), count);
+}
+
+// The shear force does not enter the stresses and the crack indicator.
+bool LayerSection::SurelyPasses(const LayerForces& f, int count) const {
+    if (count < 1 || count > m_maxCount) return false;
     return Analysis(*this, f).SurelyPasses(count, f.steelLimit, f.concreteLimit);
 }
 
 SectionDesignResult LayerSection::Design(double moment_tm, double axialForce_t, double shearForce_t, int record,
                                          int firstCount) const {
-    const LayerForces f = Forces(moment_tm, axialForce_t, shearForce_t, record);
+    return Design(Forces(moment_tm, axialForce_t, shearForce_t, record), firstCount);
+}
+
+SectionDesignResult LayerSection::Design(const LayerForces& f, int firstCount) const {
+    return Designed(f, firstCount, true);
+}
+
+SectionDesignResult LayerSection::Check(const LayerForces& f, int firstCount) const {
+    return Designed(f, firstCount, false);
+}
+
+SectionDesignResult LayerSection::Designed(const LayerForces& f, int firstCount, bool shearBars) const {
     const double steelLimit = f.steelLimit;
     const double concreteLimit = f.concreteLimit;
     const Analysis layer(*this, f);
@@ -581,8 +605,7 @@ SectionDesignResult LayerSection::Design(double moment_tm, double axialForce_t, 
     int nb = std::clamp(firstCount, 1, m_maxCount) - 1;
     while (nb < m_maxCount) {
         ++nb;
-        s = layer.Analyse(nb);
-        if (!m_in.shearBars) s.shear = 0.0;
+        s = layer.Analyse(nb);   // with no shear stress where the layer has no shear bars
         result.crackIndicator = 1.1428571428571429e-5 * s.steel * AtCount(nb).crack;
         result.accepted = s.steel <= steelLimit && s.concrete <= concreteLimit && result.crackIndicator <= 0.25;
         if (result.accepted) break;
@@ -602,7 +625,7 @@ SectionDesignResult LayerSection::Design(double moment_tm, double axialForce_t, 
         result.shearStress = s.shear;
     }
 
-    if (m_in.shearBars) SizeShearBars(s.shear, m_in, m_mat, result);
+    if (m_in.shearBars && shearBars) SizeShearBars(s.shear, m_in, m_mat, result);
     const double d = m_in.diameter_mm;
     result.area_mm2 = g_pi * result.barCount * d * d * 0.25;
     return result;

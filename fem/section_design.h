@@ -74,21 +74,42 @@ struct SectionDesignResult {
 // crack indicator) are worked once, when a count is first analysed.
 class LayerSection {
 public:
+    // The forces of one design in the routine's units, with what follows
+    // from them alone and from the section's thickness, width, mid-span
+    // flag and buckling length with the materials, not from the bar
+    // diameter: the same for every diameter of a layer.
+    struct LayerForces {
+        double mk = 0.0, nk = 0.0, vk = 0.0;   // kg*cm, kg
+        double e0 = 0.0;
+        double eta = 1.0;
+        bool pureBending = true;
+        double steelLimit = 0.0, concreteLimit = 0.0;
+    };
+
     // The section of in (its forces, record and first count are not used).
     LayerSection(const SectionDesignInput& in, const SectionMaterials& mat);
     // The design of these forces, as CFemModel::DesignSection gives it.
     SectionDesignResult Design(double moment_tm, double axialForce_t, double shearForce_t, int record,
                                int firstCount) const;
+    // The same with the forces worked already (Forces, of this section or
+    // of another diameter of the same layer).
+    SectionDesignResult Design(const LayerForces& f, int firstCount) const;
+    // The design of f without its shear bars (both counts 0): the check of
+    // a force against a count, whose shear bars nothing uses.
+    SectionDesignResult Check(const LayerForces& f, int firstCount) const;
+    // These forces (shear not negative, record 1..4) in the design's units.
+    LayerForces Forces(double moment_tm, double axialForce_t, double shearForce_t, int record) const;
     // True only where the design of these forces surely accepts count bars
     // (its stresses and crack indicator at count pass), told without the
     // cubic of a cracked section; false where that is not sure. The shear
     // stress is not told.
     bool SurelyPasses(double moment_tm, double axialForce_t, int record, int count) const;
+    // The same with the forces worked already (their shear is not used).
+    bool SurelyPasses(const LayerForces& f, int count) const;
 
 private:
     class Analysis;
-    struct LayerForces;
-    LayerForces Forces(double moment_tm, double axialForce_t, double shearForce_t, int record) const;
+    SectionDesignResult Designed(const LayerForces& f, int firstCount, bool shearBars) const;
     struct CountValues {
         double as = 0.0;                        // area of the bars, cm2; 0 until worked
         double a0 = 0.0, y0 = 0.0, i0 = 0.0, sb = 0.0;   // the whole transformed section

@@ -49,18 +49,33 @@ struct DigitPairs {
 };
 constexpr DigitPairs kDigitPairs;
 
+// "0000", "0001", .. "9999": four digits at a time, for the long runs of
+// decimals and whole parts of the logs.
+struct DigitQuads {
+    char text[40000]{};
+    constexpr DigitQuads() {
+        for (int i = 0; i < 10000; ++i) {
+            text[4 * i] = static_cast<char>('0' + i / 1000);
+            text[4 * i + 1] = static_cast<char>('0' + i / 100 % 10);
+            text[4 * i + 2] = static_cast<char>('0' + i / 10 % 10);
+            text[4 * i + 3] = static_cast<char>('0' + i % 10);
+        }
+    }
+};
+constexpr DigitQuads kDigitQuads;
+
 // Writes value rounded to precision decimals as to_chars and printf do
-// (round half to even on the exact binary value), right-aligned in width,
-// so that it ends just before end; returns where it begins. Integer
+// (round half to even on the exact binary value), so that it ends just
+// before end; returns where it begins (the caller pads it to its width). Integer
 // arithmetic on the value's 53-bit significand: value x 10^precision =
 // significand x 10^precision / 2^shift, divided and rounded exactly. Covers
 // the magnitudes below 2^52 and the precisions up to 17, whose product fits
 // 128 bits, and results below 2^64; null otherwise, for to_chars to write.
-// end has at least 64 + width bytes before it. kShort: a precision of at
+// end has at least 64 bytes before it. kShort: a precision of at
 // most 3, worked in 64 bits (the reports' figures; a template of its own
 // so that the other precisions keep their code as it was).
 template <bool kShort>
-char* ExactFixed(double value, int width, int precision, char* end) {
+char* ExactFixed(double value, int precision, char* end) {
     static const uint64_t kPowersOfTen[] = {
         1ull,           10ull,           100ull,           1000ull,           10000ull,           100000ull,
         1000000ull,     10000000ull,     100000000ull,     1000000000ull,     10000000000ull,     100000000000ull,
@@ -104,6 +119,12 @@ char* ExactFixed(double value, int width, int precision, char* end) {
     // The decimals from the right, then the whole part, then the sign.
     char* p = end;
     int decimals = precision;
+    for (; decimals >= 4; decimals -= 4) {
+        const uint64_t quad = left % 10000;
+        left /= 10000;
+        p -= 4;
+        std::memcpy(p, kDigitQuads.text + 4 * quad, 4);
+    }
     for (; decimals >= 2; decimals -= 2) {
         const uint64_t pair = left % 100;
         left /= 100;
@@ -115,6 +136,12 @@ char* ExactFixed(double value, int width, int precision, char* end) {
         left /= 10;
     }
     if (precision > 0) *--p = '.';
+    while (left >= 10000) {
+        const uint64_t quad = left % 10000;
+        left /= 10000;
+        p -= 4;
+        std::memcpy(p, kDigitQuads.text + 4 * quad, 4);
+    }
     while (left >= 100) {
         const uint64_t pair = left % 100;
         left /= 100;
@@ -128,29 +155,41 @@ char* ExactFixed(double value, int width, int precision, char* end) {
         *--p = static_cast<char>('0' + left);
     }
     if ((bits >> 63) != 0) *--p = '-';
-    while (end - p < width) *--p = ' ';
     return p;
 }
 
 }  // namespace
 
 void AppendFixed(std::string& out, double value, int width, int precision) {
-    // Zero, a fifth of what the analysis logs, is written as it stands.
+    static const char kZero[] = "0.00000000000000000";
+    if (width <= 64 && precision >= 0 && precision <= 17) {
+        // The number is written at the end of the buffer, over 64 spaces
+        // laid there first (stores of a set length), so that the width's
+        // padding before it is there already; the buffer has room after
+        // end for a zero's 20 bytes, copied whole whatever its length.
+        char buffer[160];
+        char* const end = buffer + 128;
+        std::memset(end - 64, ' ', 64);
+        const char* begin;
+        if (value == 0.0 && !std::signbit(value)) {
+            // Zero, a fifth of what the analysis logs, is written as it stands.
+            char* const zero = end - (precision == 0 ? 1 : precision + 2);
+            std::memcpy(zero, kZero, sizeof kZero);
+            begin = zero;
+        } else {
+            begin = precision <= 3 ? ExactFixed<true>(value, precision, end) : ExactFixed<false>(value, precision, end);
+        }
+        if (begin) {
+            if (end - begin < width) begin = end - width;
+            out.append(begin, static_cast<size_t>(end - begin));
+            return;
+        }
+    }
     if (value == 0.0 && !std::signbit(value) && precision >= 0 && precision <= 17) {
-        static const char kZero[] = "0.00000000000000000";
         const int length = precision == 0 ? 1 : precision + 2;
         if (length < width) out.append(static_cast<size_t>(width - length), ' ');
         out.append(kZero, static_cast<size_t>(length));
         return;
-    }
-    if (width <= 64) {
-        char buffer[128];
-        char* const end = buffer + sizeof buffer;
-        if (const char* begin = precision <= 3 ? ExactFixed<true>(value, width, precision, end)
-                                                : ExactFixed<false>(value, width, precision, end)) {
-            out.append(begin, static_cast<size_t>(end - begin));
-            return;
-        }
     }
     char digits[512];
     int length = 0;

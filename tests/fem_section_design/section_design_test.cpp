@@ -4,11 +4,14 @@
 // whole sections by the transformed area with the parallel-axis theorem.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "fem/fem_model.h"
 #include "tests/fem_section_design/design_input_files.h"
 
@@ -430,6 +433,72 @@ TEST(SectionDesign, NeutralAxisCubic) {
         EXPECT_EQ(SolveNeutralAxisCubic(c.p, c.q, c.below, c.limit, y), c.ok);
         EXPECT_NEAR(y, c.root, 1e-4);
     }
+}
+
+// The cubic's trigonometric form works every root in turn, the largest,
+// the smallest and the middle one, and takes the first that is not
+// negative and on the sought side of the limit, else the third. The solver
+// leaves out the roots that are surely refused; it must give what working
+// every root gives, the same root to the bit: cubics of one and of three
+// real roots over many magnitudes, limits on either side of each root and
+// at it, and the degenerate p = q = 0.
+TEST(SectionDesign, NeutralAxisCubicAsEveryRootWorked) {
+    auto everyRoot = [](double p, double q, bool below, double limit, double& y) {
+        const double d = q * q + p * p * p;
+        auto cubeRoot = [](double v) { return v > 0.0 ? std::pow(v, 0.33333) : -std::pow(std::fabs(v), 0.33333); };
+        if (d > 0.0) {
+            const double s = std::sqrt(d);
+            y = cubeRoot(s - q) + cubeRoot(-q - s);
+            return y > 0.0;
+        }
+        const double r = std::sqrt(-p * p * p);
+        const double c = r > 0.0 ? std::clamp(-q / r, -1.0, 1.0) : 1.0;
+        const double phi = std::acos(c);
+        const double scale = 2.0 * cubeRoot(r);
+        for (int m = 0; m < 3; ++m) {
+            y = scale * std::cos(phi / 3.0 + m * 2.0 * g_pi / 3.0);
+            if (y >= 0.0 && (below ? y < limit : y > limit)) return true;
+        }
+        return true;
+    };
+    std::mt19937_64 random(20261218);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int threeRoots = 0;
+    auto check = [&](double p, double q, double limit) {
+        for (bool below : {true, false}) {
+            double expected = 0.0, got = 0.0;
+            const bool ok = everyRoot(p, q, below, limit, expected);
+            SCOPED_TRACE(testing::Message() << "p " << p << " q " << q << " below " << below << " limit " << limit);
+            ASSERT_EQ(SolveNeutralAxisCubic(p, q, below, limit, got), ok);
+            ASSERT_TRUE(std::memcmp(&got, &expected, sizeof got) == 0) << got << " " << expected;
+        }
+    };
+    for (int i = 0; i < 200000; ++i) {
+        // Roots a, b, c of y^3 + 3py + 2q (a + b + c = 0), or p and q drawn.
+        const double size = std::exp((unit(random) - 0.5) * 40.0);
+        double p, q;
+        if (i % 2 == 0) {
+            const double a = size * (2.0 * unit(random) - 1.0), b = size * (2.0 * unit(random) - 1.0);
+            const double c = -a - b;
+            p = (a * b + b * c + c * a) / 3.0;
+            q = -a * b * c / 2.0;
+        } else {
+            p = size * (2.0 * unit(random) - 1.0);
+            q = size * std::sqrt(size) * (2.0 * unit(random) - 1.0);
+        }
+        if (q * q + p * p * p <= 0.0) ++threeRoots;
+        const double span = 2.0 * std::sqrt(std::fabs(p)) + std::cbrt(std::fabs(q)) + 1e-300;
+        check(p, q, span * (4.0 * unit(random) - 2.0));
+        // At a root, where y < limit and y > limit both fail.
+        double root = 0.0;
+        SolveNeutralAxisCubic(p, q, unit(random) < 0.5, 0.0, root);
+        check(p, q, root);
+        check(p, q, 0.4999 * span);
+    }
+    EXPECT_GT(threeRoots, 50000);
+    for (double limit : {-1.0, 0.0, 1.0}) check(0.0, 0.0, limit);
+    check(-1e-300, 0.0, 0.0);
+    check(-1e-200, 1e-301, 1e-100);
 }
 
 // A force that LayerSection::SurelyPasses lets through is one whose full
