@@ -18,6 +18,13 @@
 
 namespace {
 
+// Lines given end to end, as a trial records them.
+std::vector<zum::cutting_edge::Segment> Segments(const std::vector<std::pair<zum::cutting_edge::Pt, zum::cutting_edge::Pt>>& lines) {
+    std::vector<zum::cutting_edge::Segment> segments;
+    for (const auto& [a, b] : lines) segments.push_back(zum::cutting_edge::SegmentOf(a, b));
+    return segments;
+}
+
 // What a section's dimensions write through the table: LINE, TEXT and Dim.
 struct ChainCall {
     std::string kind;
@@ -146,7 +153,7 @@ TEST_F(SectionChain, ALiftedValueKeepsOffTheNextDimensionLine) {
     for (const bool lineOver : {false, true}) {
         SCOPED_TRACE(lineOver ? "a dimension line 5 over it" : "alone");
         zum::cutting_edge::SectionClearance clearance;
-        if (lineOver) clearance.trial.dimensionLines.push_back({{90, 105}, {110, 105}});
+        if (lineOver) clearance.trial.dimensions.lines.push_back(zum::cutting_edge::SegmentOf({90, 105}, {110, 105}));
         g_chainCalls.clear();
         zum::cutting_edge::SectionPen(writer, "1-1截面", {100, 100}, 0.02, false, &clearance).HChain(0, 0, {39, 122, 39});
         EXPECT_NEAR(Text("122").x, 100 + 0.78 + 1.22 - 0.225, 1e-9);
@@ -170,8 +177,8 @@ TEST_F(SectionChain, ALiftedValueWithNoSideApartKeepsOffTheExtensionLines) {
         const std::string value = std::to_string(static_cast<int>(c.middle));
         SCOPED_TRACE(value);
         zum::cutting_edge::SectionClearance clearance;
-        clearance.trial.dimensionLines.push_back({{90, 105}, {130, 105}});
-        clearance.trial.dimensionLines.push_back({{90, 95}, {130, 95}});
+        clearance.trial.dimensions.lines.push_back(zum::cutting_edge::SegmentOf({90, 105}, {130, 105}));
+        clearance.trial.dimensions.lines.push_back(zum::cutting_edge::SegmentOf({90, 95}, {130, 95}));
         g_chainCalls.clear();
         zum::cutting_edge::SectionPen(writer, "1-1截面", {100, 100}, 0.02, false, &clearance)
             .HChain(0, 0, {400, c.middle, 250});
@@ -320,8 +327,8 @@ TEST(PlanLabels, AStruckLabelMovesAlongItsBaselineClearOfLinesAndLabels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlanClearance clearance;
-        clearance.trial.lines = c.lines;
-        clearance.trial.labels.push_back({{100, 100}, label, TextBoxOf({100, 100}, 2.5, 0, 0.8, label, 0)});
+        clearance.trial.drawn.lines = Segments(c.lines);
+        clearance.trial.AddLabel({100, 100}, label, TextBoxOf({100, 100}, 2.5, 0, 0.8, label, 0));
         const Pt at = ClearPlace(clearance, {100, 100}, 2.5, 0, label, 0);
         if (std::string(c.name) == "a line through it lengthwise") {
             // A step across is nearer than the line's end: it moves up
@@ -338,10 +345,9 @@ TEST(PlanLabels, AStruckLabelMovesAlongItsBaselineClearOfLinesAndLabels) {
     // unit forwards and 3 up (a step across counting as two along) is
     // nearer.
     PlanClearance clearance;
-    clearance.trial.lines = {{{100.5, 95}, {100.5, 105}}};
-    clearance.trial.labels.push_back({{100, 100}, label, TextBoxOf({100, 100}, 2.5, 0, 0.8, label, 0)});
-    clearance.trial.labels.push_back(
-        {{100 + width + 0.2, 100}, "1--4", TextBoxOf({100 + width + 0.2, 100}, 2.5, 0, 0.8, "1--4", 0)});
+    clearance.trial.drawn.lines = Segments({{{100.5, 95}, {100.5, 105}}});
+    clearance.trial.AddLabel({100, 100}, label, TextBoxOf({100, 100}, 2.5, 0, 0.8, label, 0));
+    clearance.trial.AddLabel({100 + width + 0.2, 100}, "1--4", TextBoxOf({100 + width + 0.2, 100}, 2.5, 0, 0.8, "1--4", 0));
     const Pt at = ClearPlace(clearance, {100, 100}, 2.5, 0, label, 0);
     EXPECT_NEAR(at.x, 100.5, 1e-9);
     EXPECT_NEAR(at.y, 103, 1e-9);
@@ -361,7 +367,7 @@ TEST_F(SectionChain, AValueBesideTheRunKeepsClearOfTheSheetsTexts) {
     EXPECT_NEAR(Text("20").y, 100.375, 1e-9);
     // A label over that place: 20 goes under the line.
     clearance = {};
-    clearance.trial.labels.push_back({{97, 100.5}, "N 200", TextBoxOf({97, 100.5}, 2.5, 0, 0.8, "N 200", 1)});
+    clearance.trial.AddLabel({97, 100.5}, "N 200", TextBoxOf({97, 100.5}, 2.5, 0, 0.8, "N 200", 1));
     g_chainCalls.clear();
     zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 0.02, false, &clearance).HChain(0, 0, {20, 25, 1000});
     EXPECT_NEAR(Text("20").x, 100 - 0.4 - 1.158, 1e-9);
@@ -369,7 +375,7 @@ TEST_F(SectionChain, AValueBesideTheRunKeepsClearOfTheSheetsTexts) {
     // Labels on both sides: further out, under the line, where the label
     // there is the shorter.
     clearance.placed.clear();
-    clearance.trial.labels.push_back({{97, 96.5}, "1--4", TextBoxOf({97, 96.5}, 2.5, 0, 0.8, "1--4", 1)});
+    clearance.trial.AddLabel({97, 96.5}, "1--4", TextBoxOf({97, 96.5}, 2.5, 0, 0.8, "1--4", 1));
     g_chainCalls.clear();
     zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 0.02, false, &clearance).HChain(0, 0, {20, 25, 1000});
     EXPECT_LT(Text("20").x + 1.158, 97 - 0.772 * 2.5 * 0.8 * 4 / 2 - 0.3 + 1e-9);
@@ -412,11 +418,11 @@ TEST(PlanDimensionValues, AStruckValueOverItsPieceMovesAlongItOrAcrossItsLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlanClearance clearance;
-        clearance.trial.lines = c.lines;
+        clearance.trial.drawn.lines = Segments(c.lines);
         RunValue v = RunValue::Of({0, 0}, 0, 20, 1000);
         ASSERT_TRUE(v.Fits());
-        clearance.trial.values = c.values;
-        clearance.trial.values.push_back(zum::cutting_edge::PlanValueBox(v));
+        clearance.trial.dimensions.texts = c.values;
+        clearance.trial.dimensions.texts.push_back(zum::cutting_edge::PlanValueBox(v));
         EXPECT_EQ(zum::cutting_edge::PlaceValueOverItsPiece(clearance, v), c.moved);
         EXPECT_EQ(v.row, 0);
         EXPECT_NEAR(v.shift, c.shift, 1e-9);
@@ -454,11 +460,11 @@ TEST(PlanDimensionValues, AStruckValueInARowAboveItsLineMovesAlongItsRow) {
         SCOPED_TRACE(c.name);
         PlanClearance clearance;
         // A line across the value's middle: it leaves it for 0.2 of its height.
-        clearance.trial.lines = {{{centre, -1}, {centre, 10}}};
+        clearance.trial.drawn.lines = Segments({{{centre, -1}, {centre, 10}}});
         RunValue v = RunValue::Of({0, 0}, 0, 0.5, 25);
         v.row = 1;
-        clearance.trial.values = c.values;
-        clearance.trial.values.push_back(zum::cutting_edge::PlanValueBox(v));
+        clearance.trial.dimensions.texts = c.values;
+        clearance.trial.dimensions.texts.push_back(zum::cutting_edge::PlanValueBox(v));
         EXPECT_NEAR(zum::cutting_edge::PlanValueBox(v).x, centre - w / 2, 1e-9);
         EXPECT_NEAR(zum::cutting_edge::PlanValueClearShift(clearance, v, true), c.shift, 1e-9);
     }
@@ -513,10 +519,10 @@ TEST(PlanDimensionValues, AValueStillStruckGoesToTheNearestClearPlaceNearItsPiec
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlanClearance clearance;
-        clearance.trial.lines = c.lines;
+        clearance.trial.drawn.lines = Segments(c.lines);
         RunValue v = RunValue::Of({0, 0}, 0, 0.5, 25);
-        clearance.trial.values = c.values;
-        clearance.trial.values.push_back(zum::cutting_edge::PlanValueBox(v));
+        clearance.trial.dimensions.texts = c.values;
+        clearance.trial.dimensions.texts.push_back(zum::cutting_edge::PlanValueBox(v));
         EXPECT_EQ(zum::cutting_edge::PlaceValueNearItsPiece(clearance, v), c.moved);
         EXPECT_EQ(v.row, c.row);
         EXPECT_EQ(v.otherSide, c.otherSide);
