@@ -811,7 +811,7 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
         // values of the dimensions across the other end's face (from where
         // the line crosses that face, along the slab) would reach under it:
         // a value stands up to 2.4 above its line.
-        const double half = 0.5 * TextLength("框架桥中心线", 4.5);
+        const double half = 0.5 * WrittenTextWidth("框架桥中心线", 4.5);
         const double xf = ((d.fixedLength11000 / 2 + d.d4) / g.tA + 2000) * s;
         const double xEnd = xf + (d.w10 + d.farAnchorLen) * s * g.sA;
         auto riseAt = [&](double xc) {
@@ -1054,7 +1054,7 @@ void CuttingEdgeSheet::DrawCuttingEndOutline(const FirstPlan& g, const CuttingEn
         // The cutting-edge end's tail-wall bars are N111 in the mirror
         // image as well: a bridge and its mirror have the same bars.
         const std::string text = BarLabel("111", dia[23]);
-        const double width = TextLength(text, 2.5);
+        const double width = WrittenTextWidth(text, 2.5);
         // The labels of N204 to N206 stand above the wall by the obtuse
         // corner: the spans they take over the wall, from the bars up to
         // above this label (all), and at the label's height (level).
@@ -1065,7 +1065,7 @@ void CuttingEdgeSheet::DrawCuttingEndOutline(const FirstPlan& g, const CuttingEn
             const Pt E = Pt{xfOff + d.d4 / g.tA * s, -d.d4 * s} + (d.l9 - 1500) * s * el + (d.w9 / 5) * s * nl;
             for (const OffsetLabel& l : positionedLabels) {
                 const Pt at = E + Pt{l.dx * s, l.dy * s};
-                const double length = TextLength(l.text, 2.5);
+                const double length = WrittenTextWidth(l.text, 2.5);
                 const std::vector<Pt> box{at, at + length * el, at + length * el + 2.5 * nl, at + 2.5 * nl};
                 all.push_back(SpanBetween(box, -g.mw * s, hi));
                 level.push_back(SpanBetween(box, lo, hi));

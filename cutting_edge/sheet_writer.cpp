@@ -85,10 +85,6 @@ std::string DimValueText(double value) { return platform::StrFormat("%.0lf", val
 
 }  // namespace
 
-double SheetWriter::DimTextLength(double value) {
-    return 0.6 * kDimTextHeight * kDimWidthFactor * static_cast<double>(DimValueText(value).size());
-}
-
 double SheetWriter::DimTextWidth(double value) {
     return zum::core::RenderedTextWidth(DimValueText(value), kDimTextHeight, kDimWidthFactor);
 }
@@ -142,16 +138,8 @@ void SheetWriter::DimValue(Pt centre, double rotation, double value) const {
                  "Dim", 0);
 }
 
-double TextLength(const std::string& text, double height) {
-    double width = 0;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        // Two-byte sequences stay below U+0800: narrow.
-        width += length >= 3 ? 1.0 : 0.6;
-        i += length;
-    }
-    return width * height * 0.8;
+double WrittenTextWidth(const std::string& text, double height) {
+    return core::RenderedTextWidth(text, height, 0.8);
 }
 
 std::string BarLabel(const char* mark, double diameter, const char* prefix, const char* suffix) {

@@ -145,11 +145,8 @@ public:
     // How far off the line a lifted value stands: 0.3 past the extension
     // lines' ends.
     static constexpr double kDimLift = kDimStub + 0.3;
-    // The length of a dimension's value along the line, estimated at 0.6 of
-    // the height per figure in Dim's width factor.
-    static double DimTextLength(double value);
-    // The width of a dimension's value as the sheet prints it: each figure
-    // 0.772 of the height in Dim's width factor.
+    // The width of a dimension's value as the sheet prints it: the sheet
+    // kit's rendered width in Dim's height and width factor.
     static double DimTextWidth(double value);
 
 private:
@@ -157,10 +154,9 @@ private:
     SheetTrial* m_trial = nullptr;
 };
 
-// The length of a text of the writer (width factor 0.8) as the sheet's texts
-// are estimated: a wide (CJK) character as long as the text is high, any
-// other 0.6 of that.
-double TextLength(const std::string& text, double height);
+// The width of a text of the writer (width factor 0.8) as the sheet prints
+// it: the sheet kit's rendered width.
+double WrittenTextWidth(const std::string& text, double height);
 
 // The bar label "N 200 Φ12" (a mark with a prime: "N 213'Φ12"): Φ above
 // 10 mm, φ at 10 mm and below; prefix "2N" for the paired bars of the plan

@@ -307,10 +307,11 @@ TEST(PlanLabels, AStruckLabelMovesAlongItsBaselineClearOfLinesAndLabels) {
     using zum::cutting_edge::PlanClearance;
     using zum::cutting_edge::Pt;
     using zum::cutting_edge::TextBoxOf;
-    // "N 207 Φ16 S" at (100, 100), height 2.5, width factor 0.8: 10 figures
-    // and a wide sign, 2.5 x 0.8 x (10 x 0.772 + 1) = 17.44 long.
+    // "N 207 Φ16 S" at (100, 100), height 2.5, width factor 0.8, by the
+    // font's advances: N 1.021, three blanks 0.364, five figures 0.772, the
+    // wide sign 1 and S 0.727, 2.5 x 0.8 x 7.7 = 15.4 long.
     const std::string label = "N 207 Φ16 S";
-    const double width = 2.5 * 0.8 * (10 * 0.772 + 1);
+    const double width = 2.5 * 0.8 * (1.021 + 3 * 0.364 + 5 * 0.772 + 1 + 0.727);
     struct Case {
         const char* name;
         std::vector<std::pair<Pt, Pt>> lines;
@@ -321,7 +322,9 @@ TEST(PlanLabels, AStruckLabelMovesAlongItsBaselineClearOfLinesAndLabels) {
         {"a line along its top", {{{90, 102.5}, {120, 102.5}}}, 0},
         {"a line across its start", {{{100.5, 95}, {100.5, 105}}}, 0.5},
         {"a line across its end", {{{100 + width - 0.5, 95}, {100 + width - 0.5, 105}}}, -0.5},
-        {"a line across its middle", {{{109, 95}, {109, 105}}}, -8.5},
+        // Back until the line is 0.1 of the height inside its end (6.5),
+        // nearer than forwards until it is inside its start (9).
+        {"a line across its middle", {{{109, 95}, {109, 105}}}, -6.5},
         {"a line through it lengthwise", {{{90, 101}, {130, 101}}}, 0},
     };
     for (const Case& c : cases) {
@@ -341,7 +344,7 @@ TEST(PlanLabels, AStruckLabelMovesAlongItsBaselineClearOfLinesAndLabels) {
         }
     }
     // Another label just past its end: along the baseline it stays in the
-    // way forwards up to 24.5 units, and back past the line takes 17; half a
+    // way forwards up to 20.5 units, and back past the line takes 15; half a
     // unit forwards and 3 up (a step across counting as two along) is
     // nearer.
     PlanClearance clearance;
@@ -378,7 +381,8 @@ TEST_F(SectionChain, AValueBesideTheRunKeepsClearOfTheSheetsTexts) {
     clearance.trial.AddLabel({97, 96.5}, "1--4", TextBoxOf({97, 96.5}, 2.5, 0, 0.8, "1--4", 1));
     g_chainCalls.clear();
     zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 0.02, false, &clearance).HChain(0, 0, {20, 25, 1000});
-    EXPECT_LT(Text("20").x + 1.158, 97 - 0.772 * 2.5 * 0.8 * 4 / 2 - 0.3 + 1e-9);
+    // "1--4": two figures 0.772 and two dashes 0.451 of the font.
+    EXPECT_LT(Text("20").x + 1.158, 97 - (2 * 0.772 + 2 * 0.451) * 2.5 * 0.8 / 2 - 0.3 + 1e-9);
     EXPECT_NEAR(Text("20").y, 100 - 0.375 - 2.0, 1e-9);
 }
 
