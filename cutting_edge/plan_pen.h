@@ -219,10 +219,10 @@ inline void ValuesBeside(std::vector<RunValue>& values) {
 struct PlanClearance {
     SheetTrial trial;
     // The labels written elsewhere than the trial has them: their index in
-    // trial.labels and their box as written.
+    // trial.labels (and trial.drawn.texts) and their box as written.
     std::vector<std::pair<size_t, core::TurnedBox>> moved;
     // The dimensions' values written elsewhere than the trial has them:
-    // their box in trial.values and their box as written.
+    // their box in trial.dimensions.texts and their box as written.
     std::vector<std::pair<core::TurnedBox, core::TurnedBox>> movedValues;
 };
 

@@ -122,38 +122,27 @@ void DistributionLabels(const PlanPen& p, Pt G, Pt out, double rotation, const s
     p.Text(start - 3.3 * up, 2.5, rotation, lower, justification);
 }
 
-// A bar label of the plan where it is meant to stand, written only when
-// its group has bars.
-struct PlacedLabel {
-    bool shown;
-    Pt at;
-    std::string text;
-};
+// Takes down a bar label of the plan (height 2.5, along rotation, at its
+// point with this justification) as the plan would write it, where its
+// group has bars.
+void TakeBarLabel(SheetTrial& group, bool shown, Pt at, const std::string& text, double rotation,
+                  int justification) {
+    if (shown) group.AddLabel(at, text, TextBoxOf(at, 2.5, rotation, 0.8, text, justification));
+}
 
-// How far a group of bar labels (height 2.5, along rotation, each at its
-// point with this justification) moves together so that no bar runs into
-// one of them: step, 2 step, ... up to 8 steps either way, the nearest
-// first and forwards before backwards; none where they stand clear already
-// or where no such move clears them.
-Pt ShiftClearOfBars(const std::vector<PlacedLabel>& labels, const std::vector<std::pair<Pt, Pt>>& bars,
-                    double rotation, int justification, Pt step) {
-    const double r = rotation * core::kRadPerDegree, c = std::cos(r), sn = std::sin(r);
+// How far a group of bar labels (their boxes as the plan would write them)
+// moves together so that no bar runs into one of them: step, 2 step, ...
+// up to 8 steps either way, the nearest first and forwards before
+// backwards; none where they stand clear already or where no such move
+// clears them.
+Pt ShiftClearOfBars(const core::DrawnMarks& labels, const std::vector<std::pair<Pt, Pt>>& bars, Pt step) {
     auto clear = [&](Pt shift) {
-        for (const PlacedLabel& l : labels) {
-            if (!l.shown) continue;
-            const double width = core::RenderedTextWidth(l.text, 2.5, 0.8);
-            const double from = justification == kRight ? -width : justification == kCentre ? -width / 2 : 0;
-            // Each bar in the label's own frame, against its upright box.
-            auto local = [&](Pt q) {
-                const Pt v = q - (l.at + shift);
-                return Pt{v.x * c + v.y * sn, -v.x * sn + v.y * c};
-            };
+        for (core::TurnedBox box : labels.texts) {
+            MoveTo(box, Origin(box) + shift);
             // A bar that runs into the box by more than a few hundredths
             // of its height strikes it; one that grazes its edge does not.
-            for (const auto& [a0, b0] : bars) {
-                const Pt a = local(a0), b = local(b0);
-                if (core::SegmentNearBox(a.x, a.y, b.x, b.y, from, 0, from + width, 2.5, -0.15 * 2.5)) return false;
-            }
+            for (const auto& [a, b] : bars)
+                if (StruckBy(box, a, b, 0.15 * box.height)) return false;
         }
         return true;
     };
@@ -188,9 +177,9 @@ bool SameBox(const core::TurnedBox& a, const core::TurnedBox& b) {
 }
 
 // Whether two lines of a trial are the same line, end for end.
-bool SameLine(const std::pair<Pt, Pt>& a, const std::pair<Pt, Pt>& b) {
-    return std::fabs(a.first.x - b.first.x) < 1e-9 && std::fabs(a.first.y - b.first.y) < 1e-9 &&
-           std::fabs(a.second.x - b.second.x) < 1e-9 && std::fabs(a.second.y - b.second.y) < 1e-9;
+bool SameLine(const Segment& a, const Segment& b) {
+    return std::fabs(a.x1 - b.x1) < 1e-9 && std::fabs(a.y1 - b.y1) < 1e-9 && std::fabs(a.x2 - b.x2) < 1e-9 &&
+           std::fabs(a.y2 - b.y2) < 1e-9;
 }
 
 // A value of the trial where it is written: its box in movedValues where
@@ -220,15 +209,15 @@ bool InLine(const core::TurnedBox& a, const core::TurnedBox& b) {
 bool ValueClearOfTexts(const PlanClearance& clearance, const core::TurnedBox& own, const core::TurnedBox& tried,
                        double inLineGap = 0.3) {
     const SheetTrial& trial = clearance.trial;
-    for (const auto& [p, q] : trial.dimensionLines)
-        if (StruckBy(tried, p, q, 0)) return false;
-    for (const core::TurnedBox& v : trial.values) {
+    for (const Segment& l : trial.dimensions.lines)
+        if (StruckBy(tried, l, 0)) return false;
+    for (const core::TurnedBox& v : trial.dimensions.texts) {
         if (Near(v, own, -1e-6)) continue;
         const core::TurnedBox written = WrittenValue(v, &clearance.movedValues);
         if (Near(tried, written, InLine(tried, written) ? inLineGap : 0.3)) return false;
     }
-    for (const SheetTrial::Label& l : trial.labels)
-        if (Near(tried, l.box, 0.3)) return false;
+    for (const core::TurnedBox& l : trial.drawn.texts)
+        if (Near(tried, l, 0.3)) return false;
     for (const auto& [i, moved] : clearance.moved)
         if (Near(tried, moved, 0.3)) return false;
     return true;
@@ -236,22 +225,43 @@ bool ValueClearOfTexts(const PlanClearance& clearance, const core::TurnedBox& ow
 
 // The plan's own lines (those of the trial that are not a dimension's) that
 // come into the box, or within -inset of it.
-std::vector<std::pair<Pt, Pt>> PlanLinesNear(const SheetTrial& trial, const core::TurnedBox& box, double inset) {
-    std::vector<std::pair<Pt, Pt>> plan;
-    for (const auto& line : trial.lines) {
-        if (!StruckBy(box, line.first, line.second, inset)) continue;
+std::vector<Segment> PlanLinesNear(const SheetTrial& trial, const core::TurnedBox& box, double inset) {
+    std::vector<Segment> plan;
+    for (const Segment& line : trial.drawn.lines) {
+        if (!StruckBy(box, line, inset)) continue;
         bool dimension = false;
-        for (const auto& d : trial.dimensionLines) dimension = dimension || SameLine(line, d);
+        for (const Segment& d : trial.dimensions.lines) dimension = dimension || SameLine(line, d);
         if (!dimension) plan.push_back(line);
     }
     return plan;
 }
 
 // Whether one of the lines runs into the box deeper than inset.
-bool StruckByAny(const std::vector<std::pair<Pt, Pt>>& lines, const core::TurnedBox& b, double inset) {
-    for (const auto& [p, q] : lines)
-        if (StruckBy(b, p, q, inset)) return true;
+bool StruckByAny(const std::vector<Segment>& lines, const core::TurnedBox& b, double inset) {
+    for (const Segment& l : lines)
+        if (StruckBy(b, l, inset)) return true;
     return false;
+}
+
+// The places a label may move to, as counts of steps (along its baseline,
+// across it), each with its distance: up to 80 steps either way along and
+// 20 across, a step across counting as two along; at the same distance the
+// fewest steps across first, then forwards before backwards and up before
+// down.
+const std::vector<std::pair<double, std::pair<int, int>>>& LabelSteps() {
+    static const std::vector<std::pair<double, std::pair<int, int>>> steps = [] {
+        constexpr int alongSteps = 80, acrossSteps = 20;
+        std::vector<std::pair<double, std::pair<int, int>>> listed;
+        for (int c = 0; c <= acrossSteps; ++c)
+            for (int a = 0; a <= alongSteps; ++a)
+                for (const int sa : {1, -1})
+                    for (const int sc : {1, -1}) {
+                        if (a + c == 0 || (a == 0 && sa < 0) || (c == 0 && sc < 0)) continue;
+                        listed.push_back({a + 2.0 * c, {sa * a, sc * c}});
+                    }
+        return listed;
+    }();
+    return steps;
 }
 
 }  // namespace
@@ -273,14 +283,10 @@ Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, core::Turne
         return std::min(a.x, b.x) < mid.x + reach && std::max(a.x, b.x) > mid.x - reach &&
                std::min(a.y, b.y) < mid.y + reach && std::max(a.y, b.y) > mid.y - reach;
     };
-    std::vector<std::pair<Pt, Pt>> lines;
-    for (const auto& [a, b] : trial.lines)
-        if (near(a, b)) lines.push_back({a, b});
-    auto struck = [&](const core::TurnedBox& b, double inset) {
-        for (const auto& [p, q] : lines)
-            if (StruckBy(b, p, q, inset)) return true;
-        return false;
-    };
+    std::vector<Segment> lines;
+    for (const Segment& l : trial.drawn.lines)
+        if (near(Start(l), End(l))) lines.push_back(l);
+    auto struck = [&](const core::TurnedBox& b, double inset) { return StruckByAny(lines, b, inset); };
     if (!struck(box, 0.15 * height)) return at;
     // The other texts: the labels where they are written (the same text at
     // the same point is this label, written once per bar of its group) and
@@ -288,47 +294,44 @@ Pt ClearPlace(const SheetTrial& trial, std::vector<std::pair<size_t, core::Turne
     std::vector<core::TurnedBox> others;
     size_t own = trial.labels.size();
     for (size_t i = 0; i < trial.labels.size(); ++i) {
-        const SheetTrial::Label& l = trial.labels[i];
+        const SheetTrial::Written& l = trial.labels[i];
         if (l.text == text && std::fabs(l.at.x - at.x) < 1e-6 && std::fabs(l.at.y - at.y) < 1e-6) {
             own = i;
             continue;
         }
-        core::TurnedBox placed = l.box;
+        core::TurnedBox placed = trial.drawn.texts[i];
         for (const auto& [k, box] : moved)
             if (k == i) placed = box;
         if (near(Origin(placed), Origin(placed))) others.push_back(placed);
     }
-    for (const core::TurnedBox& home : trial.values) {
+    for (const core::TurnedBox& home : trial.dimensions.texts) {
         const core::TurnedBox v = WrittenValue(home, movedValues);
         if (near(Origin(v), Origin(v))) others.push_back(v);
     }
-    auto clear = [&](const core::TurnedBox& b) {
-        if (struck(b, 0.1 * height)) return false;
-        for (const core::TurnedBox& o : others)
-            if (Near(b, o, 0.3)) return false;
-        return true;
-    };
     // Half a unit at a time, along the baseline up to 40 units either way,
     // across it up to 10: the nearest first, a step across counted as two
-    // along.
+    // along, and at the same distance the fewest steps across first, then
+    // forwards before backwards and up before down.
     constexpr double step = 0.5;
-    constexpr int alongSteps = 80, acrossSteps = 20;
-    for (int cost = 1; cost <= alongSteps + 2 * acrossSteps; ++cost)
-        for (int c = 0; 2 * c <= cost && c <= acrossSteps; ++c) {
-            const int a = cost - 2 * c;
-            if (a > alongSteps) continue;
-            for (const int sa : {1, -1})
-                for (const int sc : {1, -1}) {
-                    if ((a == 0 && sa < 0) || (c == 0 && sc < 0)) continue;
-                    const Pt shift = (sa * a * step) * Along(box) + (sc * c * step) * Up(box);
-                    core::TurnedBox tried = box;
-                    MoveTo(tried, Origin(box) + shift);
-                    if (!clear(tried)) continue;
-                    if (own < trial.labels.size()) moved.push_back({own, tried});
-                    return at + shift;
-                }
-        }
-    return at;
+    auto shiftBy = [&](const std::pair<int, int>& steps) {
+        return (steps.first * step) * Along(box) + (steps.second * step) * Up(box);
+    };
+    const std::optional<std::pair<int, int>> steps =
+        core::NearestClearPlace(LabelSteps(), 0.0, [&](const std::pair<int, int>& tried) {
+            core::TurnedBox b = box;
+            MoveTo(b, Origin(box) + shiftBy(tried));
+            if (struck(b, 0.1 * height)) return false;
+            for (const core::TurnedBox& o : others)
+                if (Near(b, o, 0.3)) return false;
+            return true;
+        });
+    if (!steps) return at;
+    if (own < trial.labels.size()) {
+        core::TurnedBox b = box;
+        MoveTo(b, Origin(box) + shiftBy(*steps));
+        moved.push_back({own, b});
+    }
+    return at + shiftBy(*steps);
 }
 
 double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value, bool bothWays) {
@@ -336,7 +339,7 @@ double PlanValueClearShift(const PlanClearance& clearance, const RunValue& value
     const double h = SheetWriter::kDimTextHeight;
     const core::TurnedBox box = PlanValueBox(value);
     // The plan's own lines, as far out as the furthest place tried.
-    const std::vector<std::pair<Pt, Pt>> plan = PlanLinesNear(trial, box, -12);
+    const std::vector<Segment> plan = PlanLinesNear(trial, box, -12);
     auto struck = [&](const core::TurnedBox& b, double inset) { return StruckByAny(plan, b, inset); };
     if (!struck(box, 0.15 * h)) return 0;
     // Out is away from the piece's middle.
@@ -365,7 +368,7 @@ bool PlaceValueNearItsPiece(const PlanClearance& clearance, RunValue& value) {
     core::TurnedBox band{0, 0, value.rotation, 2 * (reach + box.width), 2 * (kDimValueUp + h) + 2 * kDimRowStep + 2,
                          kTextTurn};
     MoveTo(band, value.middle - (reach + box.width) * u - (kDimValueUp + h + 1) * Up(band));
-    const std::vector<std::pair<Pt, Pt>> plan = PlanLinesNear(trial, band, -1);
+    const std::vector<Segment> plan = PlanLinesNear(trial, band, -1);
     auto struck = [&](const core::TurnedBox& b, double inset) { return StruckByAny(plan, b, inset); };
     if (!struck(box, 0.15 * h)) return false;
     // Every place a quarter unit apart along the line, over it, across it
@@ -373,11 +376,7 @@ bool PlaceValueNearItsPiece(const PlanClearance& clearance, RunValue& value) {
     // as far from another value on its line as two values of a row keep
     // apart, so that the two do not read as one number.
     constexpr double kValueGap = 1.2;
-    struct Place {
-        double cost;
-        RunValue tried;
-    };
-    std::vector<Place> places;
+    std::vector<std::pair<double, RunValue>> places;
     // At the same distance: over the line, across it, then the rows, and
     // forwards as it reads before backwards.
     const Pt from = value.Where();
@@ -392,16 +391,16 @@ bool PlaceValueNearItsPiece(const PlanClearance& clearance, RunValue& value) {
             const Pt d = tried.Where() - from;
             places.push_back({std::hypot(d.x, d.y), tried});
         }
-    std::stable_sort(places.begin(), places.end(),
-                     [](const Place& a, const Place& b) { return a.cost < b.cost - 1e-9; });
-    for (const Place& place : places) {
-        const core::TurnedBox tried = PlanValueBox(place.tried);
-        if (place.cost < 1e-9 || struck(tried, 0.1 * h) || !ValueClearOfTexts(clearance, box, tried, kValueGap))
-            continue;
-        value = place.tried;
-        return true;
-    }
-    return false;
+    // The value's own place (nowhere a move) is passed over.
+    const std::optional<RunValue> found = core::NearestClearPlace(std::move(places), 1e-9, [&](const RunValue& place) {
+        const Pt d = place.Where() - from;
+        const core::TurnedBox tried = PlanValueBox(place);
+        return std::hypot(d.x, d.y) >= 1e-9 && !struck(tried, 0.1 * h) &&
+               ValueClearOfTexts(clearance, box, tried, kValueGap);
+    });
+    if (!found) return false;
+    value = *found;
+    return true;
 }
 
 core::TurnedBox PlanValueBox(const RunValue& value) {
@@ -416,35 +415,31 @@ bool PlaceValueOverItsPiece(const PlanClearance& clearance, RunValue& value) {
     // The band over and under the piece that every place tried lies in.
     core::TurnedBox band{0, 0, value.rotation, value.length, 2 * (kDimValueUp + h), kTextTurn};
     MoveTo(band, value.middle - 0.5 * value.length * Along(band) - (kDimValueUp + h) * Up(band));
-    std::vector<std::pair<Pt, Pt>> plan, dimension;
-    for (const auto& line : trial.dimensionLines)
-        if (StruckBy(band, line.first, line.second, -1)) dimension.push_back(line);
-    for (const auto& line : trial.lines) {
-        if (!StruckBy(band, line.first, line.second, -1)) continue;
+    std::vector<Segment> plan, dimension;
+    for (const Segment& line : trial.dimensions.lines)
+        if (StruckBy(band, line, -1)) dimension.push_back(line);
+    for (const Segment& line : trial.drawn.lines) {
+        if (!StruckBy(band, line, -1)) continue;
         bool ofDimension = false;
-        for (const auto& d : dimension) ofDimension = ofDimension || SameLine(line, d);
+        for (const Segment& d : dimension) ofDimension = ofDimension || SameLine(line, d);
         if (!ofDimension) plan.push_back(line);
     }
-    auto struck = [&](const core::TurnedBox& b, double inset) {
-        for (const auto& [p, q] : plan)
-            if (StruckBy(b, p, q, inset)) return true;
-        return false;
-    };
+    auto struck = [&](const core::TurnedBox& b, double inset) { return StruckByAny(plan, b, inset); };
     if (!struck(box, 0.15 * h)) return false;
     // The other texts where they are written.
     std::vector<core::TurnedBox> others;
-    for (const core::TurnedBox& v : trial.values)
+    for (const core::TurnedBox& v : trial.dimensions.texts)
         if (!SameBox(v, box)) others.push_back(WrittenValue(v, &clearance.movedValues));
-    for (size_t i = 0; i < trial.labels.size(); ++i) {
-        core::TurnedBox placed = trial.labels[i].box;
+    for (size_t i = 0; i < trial.drawn.texts.size(); ++i) {
+        core::TurnedBox placed = trial.drawn.texts[i];
         for (const auto& [k, moved] : clearance.moved)
             if (k == i) placed = moved;
         others.push_back(placed);
     }
     auto clear = [&](const core::TurnedBox& b) {
         if (struck(b, 0.1 * h)) return false;
-        for (const auto& [p, q] : dimension)
-            if (StruckBy(b, p, q, 0)) return false;
+        for (const Segment& l : dimension)
+            if (StruckBy(b, l, 0)) return false;
         for (const core::TurnedBox& o : others)
             if (Near(b, o, 0.3)) return false;
         return true;
@@ -454,11 +449,7 @@ bool PlaceValueOverItsPiece(const PlanClearance& clearance, RunValue& value) {
     constexpr double step = 0.25, toLine = 0.5;
     const double w = box.width, across = 2 * kDimValueUp + h;
     const double home = value.shift - kDimValueBack, room = value.length / 2 - toLine - w / 2;
-    struct Place {
-        double cost, shift;
-        bool otherSide;
-    };
-    std::vector<Place> places;
+    std::vector<std::pair<double, RunValue>> places;
     const int steps = room > 0 ? static_cast<int>(std::floor((room + std::fabs(home)) / step)) : 0;
     // At the same distance: on its own side first, then forwards as it reads.
     for (const bool otherSide : {false, true})
@@ -466,19 +457,17 @@ bool PlaceValueOverItsPiece(const PlanClearance& clearance, RunValue& value) {
             const int k = (j + 1) / 2 * (j % 2 == 1 ? 1 : -1);
             const double c = home + k * step;
             if (std::fabs(c) > room + 1e-9) continue;
-            places.push_back({std::hypot(k * step, otherSide ? across : 0.0), value.shift + k * step, otherSide});
+            RunValue tried = value;
+            tried.shift = value.shift + k * step;
+            tried.otherSide = otherSide;
+            places.push_back({std::hypot(k * step, otherSide ? across : 0.0), tried});
         }
-    std::stable_sort(places.begin(), places.end(),
-                     [](const Place& a, const Place& b) { return a.cost < b.cost - 1e-9; });
-    for (const Place& place : places) {
-        RunValue tried = value;
-        tried.shift = place.shift;
-        tried.otherSide = place.otherSide;
-        if (tried.AtHome() || !clear(PlanValueBox(tried))) continue;
-        value = tried;
-        return true;
-    }
-    return false;
+    const std::optional<RunValue> found = core::NearestClearPlace(std::move(places), 1e-9, [&](const RunValue& tried) {
+        return !tried.AtHome() && clear(PlanValueBox(tried));
+    });
+    if (!found) return false;
+    value = *found;
+    return true;
 }
 
 // The plan is written twice: a trial that writes nothing takes down its
@@ -500,8 +489,8 @@ void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
     // The lines of the other views too (section I-I stands over the plan's
     // other end), as the trial of the whole sheet has them.
     if (m_sectionClearance) {
-        const auto& views = m_sectionClearance->trial.lines;
-        clearance.trial.lines.insert(clearance.trial.lines.end(), views.begin(), views.end());
+        const auto& views = m_sectionClearance->trial.drawn.lines;
+        clearance.trial.drawn.lines.insert(clearance.trial.drawn.lines.end(), views.begin(), views.end());
     }
     m_planClearance = &clearance;
     DrawPlanArrangement(x, y, marks);
@@ -734,14 +723,16 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
         // this end's slab (block 15) would run along one of them (a plan
         // drawn square, the cutting edge on the right), they move together
         // across the bars until it runs between them.
-        const std::vector<PlacedLabel> labels = {
-            {count[19] > 0, E + p.V(500 * s, 100 * s), BarLabel("218", dia[19], "N", " S")},
-            {count[16] > 0, E + p.V(100 * s, 0), BarLabel("215", dia[16], "N", " S")},
-            {count[20] > 0, E + p.V(-300 * s, -100 * s), BarLabel("219", dia[20], "N", " D")}};
         const int justification = p.J(kRight);
-        const Pt shift = ShiftClearOfBars(labels, SlabDistributionBars(g), g.barRot, justification, p.V(1, 0));
-        for (const PlacedLabel& l : labels)
-            if (l.shown) label(l.at + shift, l.text, justification);
+        SheetTrial group;
+        TakeBarLabel(group, count[19] > 0, E + p.V(500 * s, 100 * s), BarLabel("218", dia[19], "N", " S"), g.barRot,
+                     justification);
+        TakeBarLabel(group, count[16] > 0, E + p.V(100 * s, 0), BarLabel("215", dia[16], "N", " S"), g.barRot,
+                     justification);
+        TakeBarLabel(group, count[20] > 0, E + p.V(-300 * s, -100 * s), BarLabel("219", dia[20], "N", " D"), g.barRot,
+                     justification);
+        const Pt shift = ShiftClearOfBars(group.drawn, SlabDistributionBars(g), p.V(1, 0));
+        for (const SheetTrial::Written& l : group.labels) label(l.at + shift, l.text, justification);
     }
 
     // 7. End line of the other end's slab.
@@ -820,7 +811,7 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
         // values of the dimensions across the other end's face (from where
         // the line crosses that face, along the slab) would reach under it:
         // a value stands up to 2.4 above its line.
-        const double half = 0.5 * TextLength("框架桥中心线", 4.5);
+        const double half = 0.5 * WrittenTextWidth("框架桥中心线", 4.5);
         const double xf = ((d.fixedLength11000 / 2 + d.d4) / g.tA + 2000) * s;
         const double xEnd = xf + (d.w10 + d.farAnchorLen) * s * g.sA;
         auto riseAt = [&](double xc) {
@@ -1063,7 +1054,7 @@ void CuttingEdgeSheet::DrawCuttingEndOutline(const FirstPlan& g, const CuttingEn
         // The cutting-edge end's tail-wall bars are N111 in the mirror
         // image as well: a bridge and its mirror have the same bars.
         const std::string text = BarLabel("111", dia[23]);
-        const double width = TextLength(text, 2.5);
+        const double width = WrittenTextWidth(text, 2.5);
         // The labels of N204 to N206 stand above the wall by the obtuse
         // corner: the spans they take over the wall, from the bars up to
         // above this label (all), and at the label's height (level).
@@ -1074,7 +1065,7 @@ void CuttingEdgeSheet::DrawCuttingEndOutline(const FirstPlan& g, const CuttingEn
             const Pt E = Pt{xfOff + d.d4 / g.tA * s, -d.d4 * s} + (d.l9 - 1500) * s * el + (d.w9 / 5) * s * nl;
             for (const OffsetLabel& l : positionedLabels) {
                 const Pt at = E + Pt{l.dx * s, l.dy * s};
-                const double length = TextLength(l.text, 2.5);
+                const double length = WrittenTextWidth(l.text, 2.5);
                 const std::vector<Pt> box{at, at + length * el, at + length * el + 2.5 * nl, at + 2.5 * nl};
                 all.push_back(SpanBetween(box, -g.mw * s, hi));
                 level.push_back(SpanBetween(box, lo, hi));
@@ -1193,14 +1184,14 @@ void CuttingEdgeSheet::DrawCuttingEndMainBars(const FirstPlan& g, const CuttingE
         // along them: where one would run through a label, the labels move
         // together across the bars until it runs between them.
         const int j = p.J(kRight);
-        const std::vector<PlacedLabel> labels = {
-            {count[1] > 0, E + p.V(900 * s, 200 * s), BarLabel("200", dia[1], "N", " S")},
-            {count[2] > 0, E + p.V(500 * s, 100 * s), BarLabel("201", dia[2], "N", " S")},
-            {count[3] > 0, E + p.V(100 * s, 0), BarLabel("202", dia[3], "N", " S")},
-            {count[4] > 0, E + p.V(-400 * s, -100 * s), BarLabel("203", dia[4], "N", " D")}};
-        const Pt shift = ShiftClearOfBars(labels, CuttingEndSlabBars(g, t), g.barRot, j, p.V(1, 0));
-        for (const PlacedLabel& l : labels)
-            if (l.shown) label(l.at + shift, l.text, j);
+        SheetTrial group;
+        TakeBarLabel(group, count[1] > 0, E + p.V(900 * s, 200 * s), BarLabel("200", dia[1], "N", " S"), g.barRot, j);
+        TakeBarLabel(group, count[2] > 0, E + p.V(500 * s, 100 * s), BarLabel("201", dia[2], "N", " S"), g.barRot, j);
+        TakeBarLabel(group, count[3] > 0, E + p.V(100 * s, 0), BarLabel("202", dia[3], "N", " S"), g.barRot, j);
+        TakeBarLabel(group, count[4] > 0, E + p.V(-400 * s, -100 * s), BarLabel("203", dia[4], "N", " D"), g.barRot,
+                     j);
+        const Pt shift = ShiftClearOfBars(group.drawn, CuttingEndSlabBars(g, t), p.V(1, 0));
+        for (const SheetTrial::Written& l : group.labels) label(l.at + shift, l.text, j);
         stroke(8 * d.s1);
         stroke(8 * d.s1 + 60);
     }

@@ -218,13 +218,15 @@ private:
         };
         for (const core::TurnedBox& o : chain)
             if (Near(box, o, 0.3)) return false;
-        for (const SheetTrial::Label& l : m_clear->trial.labels)
-            if (near(Origin(l.box)) && Near(box, l.box, 0.3)) return false;
-        for (const std::vector<core::TurnedBox>* values : {&m_clear->trial.values, &m_clear->placed})
+        for (const core::TurnedBox& l : m_clear->trial.drawn.texts)
+            if (near(Origin(l)) && Near(box, l, 0.3)) return false;
+        for (const std::vector<core::TurnedBox>* values : {&m_clear->trial.dimensions.texts, &m_clear->placed})
             for (const core::TurnedBox& o : *values)
                 if (near(Origin(o)) && !ownLine(o) && Near(box, o, 0.3)) return false;
-        for (const auto& [a, b] : m_clear->trial.dimensionLines)
+        for (const Segment& l : m_clear->trial.dimensions.lines) {
+            const Pt a = Start(l), b = End(l);
             if ((near(a) || near(b) || near(0.5 * (a + b))) && StruckBy(box, a, b, 0.1 * box.height)) return false;
+        }
         return true;
     }
 
@@ -275,7 +277,8 @@ private:
             core::TurnedBox band = box;
             band.height += kLiftedApart;
             if (out.x * up.x + out.y * up.y < 0) MoveTo(band, Origin(box) - kLiftedApart * up);
-            for (const auto& [a, b] : m_clear->trial.dimensionLines) {
+            for (const Segment& l : m_clear->trial.dimensions.lines) {
+                const Pt a = Start(l), b = End(l);
                 const Pt ab = b - a, fromAt = a - at;
                 const double length = std::hypot(ab.x, ab.y);
                 if (length < 1e-9 || std::fabs(ab.x * dir.y - ab.y * dir.x) > 1e-6 * length) continue;

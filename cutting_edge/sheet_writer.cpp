@@ -23,8 +23,8 @@ core::TurnedBox TextBoxOf(Pt at, double height, double rotation, double widthFac
 void SheetWriter::Polyline(const std::vector<Pt>& points, int closedFlag, double width, const std::string& layer,
                            int colour) const {
     if (m_trial) {
-        for (size_t i = 0; i + 1 < points.size(); ++i) m_trial->lines.push_back({points[i], points[i + 1]});
-        if (closedFlag == 1 && points.size() > 2) m_trial->lines.push_back({points.back(), points.front()});
+        for (size_t i = 0; i + 1 < points.size(); ++i) m_trial->drawn.lines.push_back(SegmentOf(points[i], points[i + 1]));
+        if (closedFlag == 1 && points.size() > 2) m_trial->drawn.lines.push_back(SegmentOf(points.back(), points.front()));
         return;
     }
     std::vector<double> xs, ys;
@@ -40,8 +40,8 @@ void SheetWriter::Polyline(const std::vector<Pt>& points, int closedFlag, double
 
 void SheetWriter::Line(Pt a, Pt b, const std::string& layer, int colour) const {
     if (m_trial) {
-        m_trial->lines.push_back({a, b});
-        if (layer == "Dim") m_trial->dimensionLines.push_back({a, b});
+        m_trial->drawn.lines.push_back(SegmentOf(a, b));
+        if (layer == "Dim") m_trial->dimensions.lines.push_back(SegmentOf(a, b));
         return;
     }
     m_dxf.LINE(a.x, a.y, b.x, b.y, platform::Utf8ToGbk(layer).c_str(), colour);
@@ -50,7 +50,7 @@ void SheetWriter::Line(Pt a, Pt b, const std::string& layer, int colour) const {
 void SheetWriter::Text(Pt at, double height, double rotation, const std::string& text, int justification,
                        const std::string& layer, int colour) const {
     if (m_trial) {
-        m_trial->labels.push_back({at, text, TextBoxOf(at, height, rotation, 0.8, text, justification)});
+        m_trial->AddLabel(at, text, TextBoxOf(at, height, rotation, 0.8, text, justification));
         return;
     }
     m_dxf.MyTEXT(at.x, at.y, height, rotation, 0.8, platform::Utf8ToGbk(text).c_str(), justification,
@@ -84,10 +84,6 @@ namespace {
 std::string DimValueText(double value) { return platform::StrFormat("%.0lf", value); }
 
 }  // namespace
-
-double SheetWriter::DimTextLength(double value) {
-    return 0.6 * kDimTextHeight * kDimWidthFactor * static_cast<double>(DimValueText(value).size());
-}
 
 double SheetWriter::DimTextWidth(double value) {
     return zum::core::RenderedTextWidth(DimValueText(value), kDimTextHeight, kDimWidthFactor);
@@ -134,7 +130,7 @@ void SheetWriter::DimParts(Pt at, double angle, double length) const {
 
 void SheetWriter::DimValue(Pt centre, double rotation, double value) const {
     if (m_trial) {
-        m_trial->values.push_back(
+        m_trial->dimensions.texts.push_back(
             TextBoxOf(centre, kDimTextHeight, rotation, kDimWidthFactor, DimValueText(value), kCentre));
         return;
     }
@@ -142,16 +138,8 @@ void SheetWriter::DimValue(Pt centre, double rotation, double value) const {
                  "Dim", 0);
 }
 
-double TextLength(const std::string& text, double height) {
-    double width = 0;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        // Two-byte sequences stay below U+0800: narrow.
-        width += length >= 3 ? 1.0 : 0.6;
-        i += length;
-    }
-    return width * height * 0.8;
+double WrittenTextWidth(const std::string& text, double height) {
+    return core::RenderedTextWidth(text, height, 0.8);
 }
 
 std::string BarLabel(const char* mark, double diameter, const char* prefix, const char* suffix) {

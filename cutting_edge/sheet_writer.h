@@ -9,6 +9,7 @@
 
 #include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
+#include "core/sheet_kit/drawn_marks.h"
 #include "core/sheet_kit/turned_box.h"
 
 namespace zum::cutting_edge {
@@ -51,10 +52,19 @@ inline void MoveTo(core::TurnedBox& box, Pt origin) {
     box.y = origin.y;
 }
 
+// A line as the sheet kit records it, and its two ends.
+using Segment = core::DrawnMarks::Segment;
+inline Segment SegmentOf(Pt a, Pt b) { return {a.x, a.y, b.x, b.y}; }
+inline Pt Start(const Segment& l) { return {l.x1, l.y1}; }
+inline Pt End(const Segment& l) { return {l.x2, l.y2}; }
+
 // Whether the segment a-b runs into the box further than inset from each of
 // its sides.
 inline bool StruckBy(const core::TurnedBox& box, Pt a, Pt b, double inset) {
     return core::SegmentNearTurnedBox(a.x, a.y, b.x, b.y, box, -inset);
+}
+inline bool StruckBy(const core::TurnedBox& box, const Segment& l, double inset) {
+    return core::SegmentNearTurnedBox(l.x1, l.y1, l.x2, l.y2, box, -inset);
 }
 // Whether two boxes come nearer than gap (overlap for a negative gap),
 // the room between their sides weighed against the gap.
@@ -62,20 +72,25 @@ inline bool Near(const core::TurnedBox& a, const core::TurnedBox& b, double gap)
     return core::TurnedBoxesMeet(a, b, gap, core::GapRule::kRoomBetween);
 }
 
-// What a trial of a view takes down in place of writing it: its lines (the
-// segments of polylines and lines, a dimension's lines) and its texts, the
-// labels with the point and text they were written with, the dimensions'
-// values apart.
+// What a trial of a view takes down in place of writing it, as the sheet
+// kit records what a step drew: everything it drew (the segments of
+// polylines and lines, a dimension's lines among them, and the labels'
+// boxes as its texts), the dimensions' own lines and values apart, and the
+// point and text each label was written with (in the order of its box).
 struct SheetTrial {
-    struct Label {
+    struct Written {
         Pt at;
         std::string text;
-        core::TurnedBox box;
     };
-    std::vector<std::pair<Pt, Pt>> lines;
-    std::vector<std::pair<Pt, Pt>> dimensionLines;   // those of the dimensions, also among lines
-    std::vector<Label> labels;
-    std::vector<core::TurnedBox> values;
+    core::DrawnMarks drawn;
+    core::DrawnMarks dimensions;
+    std::vector<Written> labels;
+
+    // Takes down a label written at a point, with its box as written.
+    void AddLabel(Pt at, const std::string& text, const core::TurnedBox& box) {
+        labels.push_back({at, text});
+        drawn.texts.push_back(box);
+    }
 };
 
 class SheetWriter {
@@ -130,11 +145,8 @@ public:
     // How far off the line a lifted value stands: 0.3 past the extension
     // lines' ends.
     static constexpr double kDimLift = kDimStub + 0.3;
-    // The length of a dimension's value along the line, estimated at 0.6 of
-    // the height per figure in Dim's width factor.
-    static double DimTextLength(double value);
-    // The width of a dimension's value as the sheet prints it: each figure
-    // 0.772 of the height in Dim's width factor.
+    // The width of a dimension's value as the sheet prints it: the sheet
+    // kit's rendered width in Dim's height and width factor.
     static double DimTextWidth(double value);
 
 private:
@@ -142,10 +154,9 @@ private:
     SheetTrial* m_trial = nullptr;
 };
 
-// The length of a text of the writer (width factor 0.8) as the sheet's texts
-// are estimated: a wide (CJK) character as long as the text is high, any
-// other 0.6 of that.
-double TextLength(const std::string& text, double height);
+// The width of a text of the writer (width factor 0.8) as the sheet prints
+// it: the sheet kit's rendered width.
+double WrittenTextWidth(const std::string& text, double height);
 
 // The bar label "N 200 Φ12" (a mark with a prime: "N 213'Φ12"): Φ above
 // 10 mm, φ at 10 mm and below; prefix "2N" for the paired bars of the plan

@@ -131,7 +131,7 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
         // dimension: its leader turns up there with the label on one side
         // and the count on the other, read from the right like N118 above.
         const std::string label = BarLabel("119", dia[31]);
-        const double length = TextLength(label, 2.5) / s;
+        const double length = WrittenTextWidth(label, 2.5) / s;
         const double face = Wc + 2000, leader = face + 240;
         const double v0 = std::max(yL, -H + d3 + 100);
         p.Poly({{-(Wc + 1910), yL}, {-(Wc + 1910), v0}, {-leader, v0}, {-leader, v0 + length + 100}}, 0, 1);

@@ -36,6 +36,25 @@ std::optional<double> NearestClearOffset(double step, int first, int reach, std:
     return *steps * step;
 }
 
+// The nearest clear place among places the caller lists, each with how far
+// it lies from the label's own: the nearest first and, at the same distance,
+// in the order listed, the first that clear(place) takes; none where none
+// does. A place goes before one listed earlier only where it is nearer by
+// more than tie, so that distances that differ by rounding alone keep the
+// order listed. The places are whatever the caller tries (counts of steps,
+// a value on another row or side of its line); it turns the one found into
+// its place with its own arithmetic.
+template <typename Place, typename Clear>
+std::optional<Place> NearestClearPlace(std::vector<std::pair<double, Place>> places, double tie, Clear&& clear) {
+    std::stable_sort(places.begin(), places.end(),
+                     [tie](const std::pair<double, Place>& a, const std::pair<double, Place>& b) {
+                         return a.first < b.first - tie;
+                     });
+    for (const auto& [distance, place] : places)
+        if (clear(place)) return place;
+    return std::nullopt;
+}
+
 // The nearest clear place in two directions: among the places given as
 // signed counts of steps (along, across), the nearest first (by the sum of
 // the counts' squares) and, at the same distance, in the order given, the
@@ -43,13 +62,13 @@ std::optional<double> NearestClearOffset(double step, int first, int reach, std:
 // lists the places it may go to, in its order of preference, and turns the
 // counts into a place with its own arithmetic.
 template <typename Clear>
-std::optional<std::pair<int, int>> NearestClearPlace(std::vector<std::pair<int, int>> places, Clear&& clear) {
-    std::stable_sort(places.begin(), places.end(), [](const std::pair<int, int>& a, const std::pair<int, int>& b) {
-        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
-    });
+std::optional<std::pair<int, int>> NearestClearPlace(const std::vector<std::pair<int, int>>& places, Clear&& clear) {
+    std::vector<std::pair<double, std::pair<int, int>>> listed;
+    listed.reserve(places.size());
     for (const auto& [along, across] : places)
-        if (clear(along, across)) return std::pair{along, across};
-    return std::nullopt;
+        listed.push_back({static_cast<double>(along * along + across * across), {along, across}});
+    return NearestClearPlace(std::move(listed), 0.0,
+                             [&](const std::pair<int, int>& place) { return clear(place.first, place.second); });
 }
 
 }  // namespace zum::core

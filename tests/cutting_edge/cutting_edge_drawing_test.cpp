@@ -24,6 +24,7 @@
 
 #include "core/project_globals.h"
 #include "core/project_paths.h"
+#include "core/sheet_kit/text_extent.h"
 #include "core/site_works_files.h"
 #include "core/struct_data_file.h"
 #include "cutting_edge/cutting_edge_drawing.h"
@@ -1275,5 +1276,42 @@ TEST_F(CuttingEdgeDrawing, AValueAmongTheTailWallsBarLinesKeepsOffThem) {
         ASSERT_NO_FATAL_FAILURE(WriteSweepFrame(frame, f.kind, f.angle, f.end));
         Generate(kAnswerNo);
         KeepForReadBack(File(), name, StrFormat(R"({"plan_values_unstruck": %s})", f.values));
+    }
+}
+
+// The tail-wall bars' label N111 stands on its leader's shelf from end to
+// end as the font prints it: turned away from the cutting-edge face it
+// starts where the shelf starts, turned toward it (a square crossing, the
+// view's title in the way) it ends where the shelf ends, not past it.
+TEST_F(CuttingEdgeDrawing, TheTailWallLabelStandsOnItsShelf) {
+    struct Case {
+        double a1;
+        int f2;
+    };
+    for (const Case& c : {Case{90, 1}, Case{60, 1}}) {
+        SCOPED_TRACE(StrFormat("%.0f end %d", c.a1, c.f2));
+        ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing(c.a1, c.f2)));
+        ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+        Generate(kAnswerNo);
+        const auto entities = Entities();
+        const std::string plan = platform::Utf8ToGbk("平面图");
+        int read = 0;
+        for (const DrawingEntity& t : Only(entities, "TEXT", plan)) {
+            const std::string text = platform::GbkToUtf8(t.Group(1));
+            if (text.rfind("N 111", 0) != 0 || t.Real(50) != 0) continue;
+            const double x = t.Real(10), y = t.Real(20);
+            const double width = zum::core::RenderedTextWidth(text, t.Real(40), t.Real(41));
+            // The shelf: the level piece of a leader just under the baseline.
+            for (const DrawingEntity& l : Only(entities, "POLYLINE", plan))
+                for (size_t i = 0; i + 1 < l.vertices.size(); ++i) {
+                    const auto [x0, y0] = l.vertices[i];
+                    const auto [x1, y1] = l.vertices[i + 1];
+                    if (std::fabs(y0 - y1) > 1e-6 || y - y0 < 0 || y - y0 > 1.5) continue;
+                    if (x < std::min(x0, x1) - 1e-3 || x > std::max(x0, x1) + 1e-3) continue;
+                    EXPECT_LE(x + width, std::max(x0, x1) + 1e-3) << text << " at " << x << ", " << y;
+                    ++read;
+                }
+        }
+        EXPECT_GT(read, 0) << "no N111 label on a shelf";
     }
 }

@@ -18,6 +18,13 @@
 
 namespace {
 
+// Lines given end to end, as a trial records them.
+std::vector<zum::cutting_edge::Segment> Segments(const std::vector<std::pair<zum::cutting_edge::Pt, zum::cutting_edge::Pt>>& lines) {
+    std::vector<zum::cutting_edge::Segment> segments;
+    for (const auto& [a, b] : lines) segments.push_back(zum::cutting_edge::SegmentOf(a, b));
+    return segments;
+}
+
 // What a section's dimensions write through the table: LINE, TEXT and Dim.
 struct ChainCall {
     std::string kind;
@@ -146,7 +153,7 @@ TEST_F(SectionChain, ALiftedValueKeepsOffTheNextDimensionLine) {
     for (const bool lineOver : {false, true}) {
         SCOPED_TRACE(lineOver ? "a dimension line 5 over it" : "alone");
         zum::cutting_edge::SectionClearance clearance;
-        if (lineOver) clearance.trial.dimensionLines.push_back({{90, 105}, {110, 105}});
+        if (lineOver) clearance.trial.dimensions.lines.push_back(zum::cutting_edge::SegmentOf({90, 105}, {110, 105}));
         g_chainCalls.clear();
         zum::cutting_edge::SectionPen(writer, "1-1截面", {100, 100}, 0.02, false, &clearance).HChain(0, 0, {39, 122, 39});
         EXPECT_NEAR(Text("122").x, 100 + 0.78 + 1.22 - 0.225, 1e-9);
@@ -170,8 +177,8 @@ TEST_F(SectionChain, ALiftedValueWithNoSideApartKeepsOffTheExtensionLines) {
         const std::string value = std::to_string(static_cast<int>(c.middle));
         SCOPED_TRACE(value);
         zum::cutting_edge::SectionClearance clearance;
-        clearance.trial.dimensionLines.push_back({{90, 105}, {130, 105}});
-        clearance.trial.dimensionLines.push_back({{90, 95}, {130, 95}});
+        clearance.trial.dimensions.lines.push_back(zum::cutting_edge::SegmentOf({90, 105}, {130, 105}));
+        clearance.trial.dimensions.lines.push_back(zum::cutting_edge::SegmentOf({90, 95}, {130, 95}));
         g_chainCalls.clear();
         zum::cutting_edge::SectionPen(writer, "1-1截面", {100, 100}, 0.02, false, &clearance)
             .HChain(0, 0, {400, c.middle, 250});
@@ -300,10 +307,11 @@ TEST(PlanLabels, AStruckLabelMovesAlongItsBaselineClearOfLinesAndLabels) {
     using zum::cutting_edge::PlanClearance;
     using zum::cutting_edge::Pt;
     using zum::cutting_edge::TextBoxOf;
-    // "N 207 Φ16 S" at (100, 100), height 2.5, width factor 0.8: 10 figures
-    // and a wide sign, 2.5 x 0.8 x (10 x 0.772 + 1) = 17.44 long.
+    // "N 207 Φ16 S" at (100, 100), height 2.5, width factor 0.8, by the
+    // font's advances: N 1.021, three blanks 0.364, five figures 0.772, the
+    // wide sign 1 and S 0.727, 2.5 x 0.8 x 7.7 = 15.4 long.
     const std::string label = "N 207 Φ16 S";
-    const double width = 2.5 * 0.8 * (10 * 0.772 + 1);
+    const double width = 2.5 * 0.8 * (1.021 + 3 * 0.364 + 5 * 0.772 + 1 + 0.727);
     struct Case {
         const char* name;
         std::vector<std::pair<Pt, Pt>> lines;
@@ -314,14 +322,16 @@ TEST(PlanLabels, AStruckLabelMovesAlongItsBaselineClearOfLinesAndLabels) {
         {"a line along its top", {{{90, 102.5}, {120, 102.5}}}, 0},
         {"a line across its start", {{{100.5, 95}, {100.5, 105}}}, 0.5},
         {"a line across its end", {{{100 + width - 0.5, 95}, {100 + width - 0.5, 105}}}, -0.5},
-        {"a line across its middle", {{{109, 95}, {109, 105}}}, -8.5},
+        // Back until the line is 0.1 of the height inside its end (6.5),
+        // nearer than forwards until it is inside its start (9).
+        {"a line across its middle", {{{109, 95}, {109, 105}}}, -6.5},
         {"a line through it lengthwise", {{{90, 101}, {130, 101}}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlanClearance clearance;
-        clearance.trial.lines = c.lines;
-        clearance.trial.labels.push_back({{100, 100}, label, TextBoxOf({100, 100}, 2.5, 0, 0.8, label, 0)});
+        clearance.trial.drawn.lines = Segments(c.lines);
+        clearance.trial.AddLabel({100, 100}, label, TextBoxOf({100, 100}, 2.5, 0, 0.8, label, 0));
         const Pt at = ClearPlace(clearance, {100, 100}, 2.5, 0, label, 0);
         if (std::string(c.name) == "a line through it lengthwise") {
             // A step across is nearer than the line's end: it moves up
@@ -334,14 +344,13 @@ TEST(PlanLabels, AStruckLabelMovesAlongItsBaselineClearOfLinesAndLabels) {
         }
     }
     // Another label just past its end: along the baseline it stays in the
-    // way forwards up to 24.5 units, and back past the line takes 17; half a
+    // way forwards up to 20.5 units, and back past the line takes 15; half a
     // unit forwards and 3 up (a step across counting as two along) is
     // nearer.
     PlanClearance clearance;
-    clearance.trial.lines = {{{100.5, 95}, {100.5, 105}}};
-    clearance.trial.labels.push_back({{100, 100}, label, TextBoxOf({100, 100}, 2.5, 0, 0.8, label, 0)});
-    clearance.trial.labels.push_back(
-        {{100 + width + 0.2, 100}, "1--4", TextBoxOf({100 + width + 0.2, 100}, 2.5, 0, 0.8, "1--4", 0)});
+    clearance.trial.drawn.lines = Segments({{{100.5, 95}, {100.5, 105}}});
+    clearance.trial.AddLabel({100, 100}, label, TextBoxOf({100, 100}, 2.5, 0, 0.8, label, 0));
+    clearance.trial.AddLabel({100 + width + 0.2, 100}, "1--4", TextBoxOf({100 + width + 0.2, 100}, 2.5, 0, 0.8, "1--4", 0));
     const Pt at = ClearPlace(clearance, {100, 100}, 2.5, 0, label, 0);
     EXPECT_NEAR(at.x, 100.5, 1e-9);
     EXPECT_NEAR(at.y, 103, 1e-9);
@@ -361,7 +370,7 @@ TEST_F(SectionChain, AValueBesideTheRunKeepsClearOfTheSheetsTexts) {
     EXPECT_NEAR(Text("20").y, 100.375, 1e-9);
     // A label over that place: 20 goes under the line.
     clearance = {};
-    clearance.trial.labels.push_back({{97, 100.5}, "N 200", TextBoxOf({97, 100.5}, 2.5, 0, 0.8, "N 200", 1)});
+    clearance.trial.AddLabel({97, 100.5}, "N 200", TextBoxOf({97, 100.5}, 2.5, 0, 0.8, "N 200", 1));
     g_chainCalls.clear();
     zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 0.02, false, &clearance).HChain(0, 0, {20, 25, 1000});
     EXPECT_NEAR(Text("20").x, 100 - 0.4 - 1.158, 1e-9);
@@ -369,10 +378,11 @@ TEST_F(SectionChain, AValueBesideTheRunKeepsClearOfTheSheetsTexts) {
     // Labels on both sides: further out, under the line, where the label
     // there is the shorter.
     clearance.placed.clear();
-    clearance.trial.labels.push_back({{97, 96.5}, "1--4", TextBoxOf({97, 96.5}, 2.5, 0, 0.8, "1--4", 1)});
+    clearance.trial.AddLabel({97, 96.5}, "1--4", TextBoxOf({97, 96.5}, 2.5, 0, 0.8, "1--4", 1));
     g_chainCalls.clear();
     zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 0.02, false, &clearance).HChain(0, 0, {20, 25, 1000});
-    EXPECT_LT(Text("20").x + 1.158, 97 - 0.772 * 2.5 * 0.8 * 4 / 2 - 0.3 + 1e-9);
+    // "1--4": two figures 0.772 and two dashes 0.451 of the font.
+    EXPECT_LT(Text("20").x + 1.158, 97 - (2 * 0.772 + 2 * 0.451) * 2.5 * 0.8 / 2 - 0.3 + 1e-9);
     EXPECT_NEAR(Text("20").y, 100 - 0.375 - 2.0, 1e-9);
 }
 
@@ -412,11 +422,11 @@ TEST(PlanDimensionValues, AStruckValueOverItsPieceMovesAlongItOrAcrossItsLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlanClearance clearance;
-        clearance.trial.lines = c.lines;
+        clearance.trial.drawn.lines = Segments(c.lines);
         RunValue v = RunValue::Of({0, 0}, 0, 20, 1000);
         ASSERT_TRUE(v.Fits());
-        clearance.trial.values = c.values;
-        clearance.trial.values.push_back(zum::cutting_edge::PlanValueBox(v));
+        clearance.trial.dimensions.texts = c.values;
+        clearance.trial.dimensions.texts.push_back(zum::cutting_edge::PlanValueBox(v));
         EXPECT_EQ(zum::cutting_edge::PlaceValueOverItsPiece(clearance, v), c.moved);
         EXPECT_EQ(v.row, 0);
         EXPECT_NEAR(v.shift, c.shift, 1e-9);
@@ -454,11 +464,11 @@ TEST(PlanDimensionValues, AStruckValueInARowAboveItsLineMovesAlongItsRow) {
         SCOPED_TRACE(c.name);
         PlanClearance clearance;
         // A line across the value's middle: it leaves it for 0.2 of its height.
-        clearance.trial.lines = {{{centre, -1}, {centre, 10}}};
+        clearance.trial.drawn.lines = Segments({{{centre, -1}, {centre, 10}}});
         RunValue v = RunValue::Of({0, 0}, 0, 0.5, 25);
         v.row = 1;
-        clearance.trial.values = c.values;
-        clearance.trial.values.push_back(zum::cutting_edge::PlanValueBox(v));
+        clearance.trial.dimensions.texts = c.values;
+        clearance.trial.dimensions.texts.push_back(zum::cutting_edge::PlanValueBox(v));
         EXPECT_NEAR(zum::cutting_edge::PlanValueBox(v).x, centre - w / 2, 1e-9);
         EXPECT_NEAR(zum::cutting_edge::PlanValueClearShift(clearance, v, true), c.shift, 1e-9);
     }
@@ -513,10 +523,10 @@ TEST(PlanDimensionValues, AValueStillStruckGoesToTheNearestClearPlaceNearItsPiec
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlanClearance clearance;
-        clearance.trial.lines = c.lines;
+        clearance.trial.drawn.lines = Segments(c.lines);
         RunValue v = RunValue::Of({0, 0}, 0, 0.5, 25);
-        clearance.trial.values = c.values;
-        clearance.trial.values.push_back(zum::cutting_edge::PlanValueBox(v));
+        clearance.trial.dimensions.texts = c.values;
+        clearance.trial.dimensions.texts.push_back(zum::cutting_edge::PlanValueBox(v));
         EXPECT_EQ(zum::cutting_edge::PlaceValueNearItsPiece(clearance, v), c.moved);
         EXPECT_EQ(v.row, c.row);
         EXPECT_EQ(v.otherSide, c.otherSide);

@@ -86,3 +86,29 @@ TEST(NearestClearPlace, NearestFirstThenInTheOrderListed) {
                       tried[i].first * tried[i].first + tried[i].second * tried[i].second);
     }
 }
+
+// Places listed with their distances: the nearest clear one first; of two
+// whose distances differ by less than the tie the one listed first, of two
+// further apart the nearer; a place that does not clear is passed over.
+TEST(NearestClearPlace, ListedWithDistancesNearestFirstWithinTheTie) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<double, char>> places;
+        double tie;
+        std::set<char> taken;
+        std::optional<char> expected;
+    } const cases[] = {
+        {"nearest of three", {{2.0, 'a'}, {0.5, 'b'}, {1.0, 'c'}}, 1e-9, {}, 'b'},
+        {"the nearest taken", {{2.0, 'a'}, {0.5, 'b'}, {1.0, 'c'}}, 1e-9, {'b'}, 'c'},
+        {"within the tie: as listed", {{1.0 + 5e-10, 'a'}, {1.0, 'b'}}, 1e-9, {}, 'a'},
+        {"no tie: the nearer", {{1.0 + 5e-10, 'a'}, {1.0, 'b'}}, 0, {}, 'b'},
+        {"beyond the tie: the nearer", {{1.0 + 2e-9, 'a'}, {1.0, 'b'}}, 1e-9, {}, 'b'},
+        {"all taken", {{1.0, 'a'}, {2.0, 'b'}}, 1e-9, {'a', 'b'}, std::nullopt},
+        {"none listed", {}, 1e-9, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(zum::core::NearestClearPlace(c.places, c.tie, [&](char p) { return c.taken.count(p) == 0; }),
+                  c.expected);
+    }
+}
