@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/sheet_kit/turned_box.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -77,6 +78,8 @@ public:
         double angle;
     };
     bool Meet(const Placed& a, const Placed& b, double gap) const;
+    // The box of a text as drawn, turned with it.
+    zum::core::TurnedBox BoxOf(const Placed& t) const;
     // Writes the value at its place, or where it runs into one of the texts
     // others further than a reader tells apart, the nearest place a step
     // (or several) along from it that keeps half a unit clear of them (at

@@ -11,11 +11,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
+#include "core/sheet_kit/clear_place.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dimension_chain.h"
@@ -247,14 +249,12 @@ double SectionDims4::Along(double x, double y, const std::string& text) const {
         }
         return true;
     };
+    // Along its row in half units, right before left.
     double p = x;
     if (!clear(x, -0.15 * h)) {
-        for (int k = 1; k <= 40 && p == x; ++k)
-            for (const double at : {x + 0.5 * k * u, x - 0.5 * k * u})
-                if (clear(at, 0.5 * u)) {
-                    p = at;
-                    break;
-                }
+        const std::optional<double> off =
+            zum::core::NearestClearOffset(0.5 * u, 1, 40, {1, -1}, [&](double d) { return clear(x + d, 0.5 * u); });
+        if (off) p = x + *off;
     }
     // A bar through the value's core (a seventh of its height in), or in the
     // wider sense through its box less a tenth of its height at base and top.
@@ -281,10 +281,10 @@ double SectionDims4::Along(double x, double y, const std::string& text) const {
         }
         return !labels || std::none_of(labels->begin(), labels->end(), meets);
     };
-    for (int k = 1; k <= 40; ++k)
-        for (const double at : {x + 0.5 * k * u, x - 0.5 * k * u})
-            if (clear(at, 0.5 * u) && !onBar(at, 0.1 * h, -0.1 * h) && apart(at)) return at;
-    return p;
+    const std::optional<double> off = zum::core::NearestClearOffset(0.5 * u, 1, 40, {1, -1}, [&](double d) {
+        return clear(x + d, 0.5 * u) && !onBar(x + d, 0.1 * h, -0.1 * h) && apart(x + d);
+    });
+    return off ? x + *off : p;
 }
 
 void SectionDims4::Vertical(double x, double y1, double y2, const std::string& text, double shortX, double shortY,
