@@ -126,9 +126,13 @@ BarSketch4::Placed BarSketch4::PlaceClear(Placed value, Point4 step, const std::
         at.at = value.at + Point4{k * step.x, k * step.y};
         return at;
     };
-    const std::optional<int> steps =
-        zum::core::NearestClearStep(1, 16, {1}, [&](int k) { return !meets(moved(k), 0.5 * u); });
-    return steps ? moved(*steps) : value;
+    // The nearest step half a unit clear, else the nearest where a reader
+    // tells them apart.
+    for (const double gap : {0.5 * u, -kTextOverlap4 * w.m_textHeight})
+        if (const std::optional<int> steps =
+                zum::core::NearestClearStep(1, 16, {1}, [&](int k) { return !meets(moved(k), gap); }))
+            return moved(*steps);
+    return value;
 }
 
 BarSketch4::Placed BarSketch4::LeftSlopeValue(Point4 a, const Bend45& b, double slide) const {

@@ -82,8 +82,8 @@ public:
     zum::core::TurnedBox BoxOf(const Placed& t) const;
     // Writes the value at its place, or where it runs into one of the texts
     // others further than a reader tells apart, the nearest place a step
-    // (or several) along from it that keeps half a unit clear of them (at
-    // most 16 steps).
+    // (or several) along from it that keeps half a unit clear of them, else
+    // the nearest where a reader tells them apart (at most 16 steps).
     void NumberClear(Placed value, Point4 step, const std::vector<Placed>& others) const;
     // Where NumberClear writes the value.
     Placed PlaceClear(Placed value, Point4 step, const std::vector<Placed>& others) const;

@@ -42,16 +42,6 @@ namespace {
 
 using platform::StrFormat;
 
-// The run of a spacing label ("N21 @400") at height h as wide as a reader
-// may show it: the widest rule's run, or the TrueType font's own letters,
-// whose "N" and "@" run wider than a figure and a blank narrower, at the
-// width factor 0.8.
-double SpacingLabelRun(const std::string& text, double h) {
-    double letters = 0;
-    for (const char c : text) letters += c == 'N' ? 1.021 : c == '@' ? 1.213 : c == ' ' ? 0.364 : 0.772;
-    return std::max(WidestRun(text, h), letters * h * 0.8);
-}
-
 // The section drawn one group of rows at a step. The members are the
 // places every later step measures from: the bar lines, the crossing
 // points, the last member of each row (e) and the dots beside the walls.
@@ -223,10 +213,8 @@ void Sections4::Label(double ax, double ay, double kx, double ky, double run, do
     const double width = WidestRun(text, w.m_textHeight), h = w.m_textHeight;
     double dx = 0, dy = 0;
     // Clear as a reader measures it: a line may run into the text's box by
-    // a seventh of its height, two texts may touch. The lines are judged
-    // over the run a reader's own letters take.
-    bool clear = ClearOfMarks(tx, ty, width, -0.15 * h, -0.1 * h) &&
-                 OffLines(tx, ty, SpacingLabelRun(text, h), -0.15 * h);
+    // a seventh of its height, two texts may touch.
+    bool clear = ClearOfMarks(tx, ty, width, -0.15 * h, -0.1 * h) && OffLines(tx, ty, width, -0.15 * h);
     if (!clear) {
         // Along its row in half units, right before left.
         const std::optional<int> k = zum::core::NearestClearStep(
