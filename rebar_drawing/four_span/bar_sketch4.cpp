@@ -3,9 +3,11 @@
 #include "rebar_drawing/common/heard_marks.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <optional>
 
+#include "core/sheet_kit/clear_place.h"
+#include "core/sheet_kit/turned_box.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/text_run.h"
@@ -118,16 +120,18 @@ BarSketch4::Placed BarSketch4::PlaceClear(Placed value, Point4 step, const std::
     auto meets = [&](const Placed& v, double gap) {
         return std::any_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(v, o, gap); });
     };
-    if (meets(value, -kTextOverlap4 * w.m_textHeight)) {
-        Placed moved = value;
-        for (int k = 1; k <= 16; ++k) {
-            moved.at = value.at + Point4{k * step.x, k * step.y};
-            if (!meets(moved, 0.5 * u)) {
-                value = moved;
-                break;
-            }
-        }
-    }
+    if (!meets(value, -kTextOverlap4 * w.m_textHeight)) return value;
+    auto moved = [&](int k) {
+        Placed at = value;
+        at.at = value.at + Point4{k * step.x, k * step.y};
+        return at;
+    };
+    // The nearest step half a unit clear, else the nearest where a reader
+    // tells them apart.
+    for (const double gap : {0.5 * u, -kTextOverlap4 * w.m_textHeight})
+        if (const std::optional<int> steps =
+                zum::core::NearestClearStep(1, 16, {1}, [&](int k) { return !meets(moved(k), gap); }))
+            return moved(*steps);
     return value;
 }
 
@@ -153,16 +157,24 @@ double BarSketch4::SlopeClear(const Placed& at, int rise, const Bend45& b, const
     if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(at, o, apart); })) return 0;
     // The nearest place, either way along the incline, half a unit clear,
     // else where they are read apart.
-    for (const double gap : {0.5 * u, apart})
-        for (double step = 0; step <= b.m; step += 0.25 * u)
-            for (const double slide : {step, -step}) {
+    // The slides in quarter units as far as the leg, each a quarter unit on
+    // from the one before.
+    std::vector<double> steps;
+    for (double step = 0; step <= b.m; step += 0.25 * u) steps.push_back(step);
+    if (steps.empty()) return 0;
+    auto slideOf = [&](int n) { return n < 0 ? -steps[-n] : steps[n]; };
+    for (const double gap : {0.5 * u, apart}) {
+        const std::optional<int> n =
+            zum::core::NearestClearStep(0, static_cast<int>(steps.size()) - 1, {1, -1}, [&](int k) {
                 // Where LeftTriangle or RightTriangle sets the incline's
                 // value after sliding.
-                const double along = 0.707 * slide;
+                const double along = 0.707 * slideOf(k);
                 const Placed value{{at.at.x + along, at.at.y + rise * along}, at.text, at.angle};
-                if (std::none_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(value, o, gap); }))
-                    return slide;
-            }
+                return std::none_of(others.begin(), others.end(),
+                                    [&](const Placed& o) { return Meet(value, o, gap); });
+            });
+        if (n) return slideOf(*n);
+    }
     return 0;
 }
 
@@ -186,40 +198,17 @@ double BarSketch4::LabelClear(double x, double y, double gap1, double gap2,
     };
     if (!meets(x, -kTextOverlap4 * w.m_textHeight)) return x;
     // Right along the row in quarter units, to the first place half a unit clear.
-    for (int k = 1; k <= 160; ++k)
-        if (!meets(x + 0.25 * k * u, 0.5 * u)) return x + 0.25 * k * u;
-    return x;
+    const std::optional<int> steps =
+        zum::core::NearestClearStep(1, 160, {1}, [&](int k) { return !meets(x + 0.25 * k * u, 0.5 * u); });
+    return steps ? x + 0.25 * *steps * u : x;
+}
+
+zum::core::TurnedBox BarSketch4::BoxOf(const Placed& t) const {
+    return {t.at.x, t.at.y, t.angle, RunOf(t.text), w.m_textHeight, zum::core::DegreesOver(kDegreePerRadPi4)};
 }
 
 bool BarSketch4::Meet(const Placed& a, const Placed& b, double gap) const {
-    const double h = w.m_textHeight;
-    auto corners = [&](const Placed& t) {
-        const double k = t.angle / kDegreePerRadPi4, run = RunOf(t.text);
-        const Point4 along{std::cos(k), std::sin(k)}, up{-std::sin(k), std::cos(k)};
-        const Point4 end{t.at.x + run * along.x, t.at.y + run * along.y};
-        return std::array<Point4, 4>{t.at, end, Point4{end.x + h * up.x, end.y + h * up.y},
-                                     Point4{t.at.x + h * up.x, t.at.y + h * up.y}};
-    };
-    const std::array<Point4, 4> p = corners(a), q = corners(b);
-    // Apart when, along some side's normal, the projections keep gap apart.
-    for (const std::array<Point4, 4>* box : {&p, &q})
-        for (int i = 0; i < 2; ++i) {
-            const Point4 side = (*box)[i + 1] - (*box)[i];
-            const double n = std::hypot(side.x, side.y);
-            const Point4 axis{-side.y / n, side.x / n};
-            auto span = [&](const std::array<Point4, 4>& corners) {
-                double lo = 1e300, hi = -1e300;
-                for (const Point4& c : corners) {
-                    lo = std::min(lo, c.x * axis.x + c.y * axis.y);
-                    hi = std::max(hi, c.x * axis.x + c.y * axis.y);
-                }
-                return std::pair<double, double>{lo, hi};
-            };
-            const auto [p0, p1] = span(p);
-            const auto [q0, q1] = span(q);
-            if (p1 + gap <= q0 || q1 + gap <= p0) return false;
-        }
-    return true;
+    return zum::core::TurnedBoxesMeet(BoxOf(a), BoxOf(b), gap, zum::core::GapRule::kSideAndMargin);
 }
 
 void BarSketch4::RightTriangle(Point4 a, const Bend45& b, double slide) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/sheet_kit/turned_box.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -77,10 +78,12 @@ public:
         double angle;
     };
     bool Meet(const Placed& a, const Placed& b, double gap) const;
+    // The box of a text as drawn, turned with it.
+    zum::core::TurnedBox BoxOf(const Placed& t) const;
     // Writes the value at its place, or where it runs into one of the texts
     // others further than a reader tells apart, the nearest place a step
-    // (or several) along from it that keeps half a unit clear of them (at
-    // most 16 steps).
+    // (or several) along from it that keeps half a unit clear of them, else
+    // the nearest where a reader tells them apart (at most 16 steps).
     void NumberClear(Placed value, Point4 step, const std::vector<Placed>& others) const;
     // Where NumberClear writes the value.
     Placed PlaceClear(Placed value, Point4 step, const std::vector<Placed>& others) const;

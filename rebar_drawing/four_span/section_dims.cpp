@@ -11,11 +11,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
+#include "core/sheet_kit/clear_place.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dimension_chain.h"
@@ -112,13 +114,8 @@ private:
     double OnPiece(double low, double high, double from, const std::string& text, bool above) const {
         return ValueOnPiece(low, high, from, WidestRun(text, w.m_textHeight), w.m_textHeight, u, above);
     }
-    // The width of a text on the drawing: its characters at the current height.
-    double TextLength(const std::string& text) const { return text.size() * w.m_textHeight; }
     // The run of a text at the current height, as wide as a reader may show it.
-    double TextRun(const std::string& text) const {
-        const double h = w.m_textHeight;
-        return std::max(zum::rebar_drawing::TextRunTrueType(text, h), zum::rebar_drawing::RenderedRun(text, h));
-    }
+    double TextRun(const std::string& text) const { return WidestRun(text, w.m_textHeight); }
     void OutlinePolyline(std::initializer_list<std::pair<double, double>> points) {
         w.WritePolyline(points, Code(PolylineFlag::Open), 0, "B", Code(Colour::ByLayer));
     }
@@ -247,14 +244,12 @@ double SectionDims4::Along(double x, double y, const std::string& text) const {
         }
         return true;
     };
+    // Along its row in half units, right before left.
     double p = x;
     if (!clear(x, -0.15 * h)) {
-        for (int k = 1; k <= 40 && p == x; ++k)
-            for (const double at : {x + 0.5 * k * u, x - 0.5 * k * u})
-                if (clear(at, 0.5 * u)) {
-                    p = at;
-                    break;
-                }
+        const std::optional<double> off =
+            zum::core::NearestClearOffset(0.5 * u, 1, 40, {1, -1}, [&](double d) { return clear(x + d, 0.5 * u); });
+        if (off) p = x + *off;
     }
     // A bar through the value's core (a seventh of its height in), or in the
     // wider sense through its box less a tenth of its height at base and top.
@@ -281,10 +276,10 @@ double SectionDims4::Along(double x, double y, const std::string& text) const {
         }
         return !labels || std::none_of(labels->begin(), labels->end(), meets);
     };
-    for (int k = 1; k <= 40; ++k)
-        for (const double at : {x + 0.5 * k * u, x - 0.5 * k * u})
-            if (clear(at, 0.5 * u) && !onBar(at, 0.1 * h, -0.1 * h) && apart(at)) return at;
-    return p;
+    const std::optional<double> off = zum::core::NearestClearOffset(0.5 * u, 1, 40, {1, -1}, [&](double d) {
+        return clear(x + d, 0.5 * u) && !onBar(x + d, 0.1 * h, -0.1 * h) && apart(x + d);
+    });
+    return off ? x + *off : p;
 }
 
 void SectionDims4::Vertical(double x, double y1, double y2, const std::string& text, double shortX, double shortY,
@@ -506,7 +501,7 @@ void SectionDims4::Covers(double face, double bar, double barRight, double faceR
         dim.Line(face, yo - 17.5 * u, face, yo - 31 * u);
         dim.Line(bar, y3 - 1.5 * u, bar, y3 + 5 * u);
     }
-    const double start = face - TextLength(cover);
+    const double start = face - TextRun(cover);
     dim.Line(start, y3, bar, y3);
     dim.Text(start, y3 + u, cover);
     dim.Tick(face, y3, 1);
@@ -518,7 +513,7 @@ void SectionDims4::Covers(double face, double bar, double barRight, double faceR
         dim.Line(barRight, y3 + 5 * u, barRight, y3 - 1.5 * u);
     dim.Line(faceRight, y3 + 5 * u, faceRight, y3 - 8.5 * u);
     dim.Tick(faceRight, y3, 1);
-    dim.Line(faceRight + TextLength(cover), y3, barRight, y3);
+    dim.Line(faceRight + TextRun(cover), y3, barRight, y3);
     dim.Text(barRight + 3.5 * u, y3 + u, cover);
 }
 
@@ -679,8 +674,8 @@ void SectionDims4::ChainsLeft() {
         const std::string outer = Num(w.m_aOuter);
         dim.Tick(x2, botOut, 2);
         dim.Tick(x2, yo, 2);
-        dim.Text(x2 - u, yo - TextLength(outer), outer, 90);
-        dim.Line(x2, yo - TextLength(outer), x2, botOut + depth);
+        dim.Text(x2 - u, yo - TextRun(outer), outer, 90);
+        dim.Line(x2, yo - TextRun(outer), x2, botOut + depth);
         dim.Text(x2 - u, botOut + depth / 2 - 3 * u, Num(depth), 90);
         dim.Tick(x2, botOut + depth, 2);
         dim.Line(x2 - 1.5 * u, botOut + depth, x2 + 5.5 * u, botOut + depth);
@@ -692,7 +687,7 @@ void SectionDims4::ChainsLeft() {
         dim.Tick(x1, oY, 2);
         dim.Tick(x1, yt, 2);
         dim.Text(x1 - u, yt + 1.5 * u, outer, 90);
-        dim.Line(x1, yt + TextLength(outer), x1, oY - w.m_n14Rise);
+        dim.Line(x1, yt + TextRun(outer), x1, oY - w.m_n14Rise);
         dim.Text(x1 - u, N14RiseValueStart4(w), Num(w.m_n14Rise), 90);
         dim.Tick(x1, oY - w.m_n14Rise, 2);
         dim.Line(x1 - 1.5 * u, oY - w.m_n14Rise, x1 + 5 * u, oY - w.m_n14Rise);
@@ -704,7 +699,7 @@ void SectionDims4::ChainsLeft() {
         dim.Line(x3 - 1.5 * u, w.m_sideOuterDotTopY, x3 + 5 * u, w.m_sideOuterDotTopY);
         dim.Line(x3 - 1.5 * u, w.m_sideOuterDotBaseY, x3 + 5 * u, w.m_sideOuterDotBaseY);
         const std::string gap = Num(w.m_sideOuterDotGap);
-        dim.Text(x3 - u, w.m_sideOuterDotTopY - TextLength(gap), gap, 90);
+        dim.Text(x3 - u, w.m_sideOuterDotTopY - TextRun(gap), gap, 90);
         const std::string spacing = platform::StrFormat("N28 @%.0lfX%s=%.0lf", w.m_ZD,
                                                         Num(w.m_sideOuterDotCount).c_str(), w.m_sideOuterDotSpan);
         const std::string base = Num(Truncated(w.m_sideOuterDotBaseY - botOut));
@@ -712,7 +707,7 @@ void SectionDims4::ChainsLeft() {
         // value and ends half a unit under the top piece's, where a large
         // scale brings them to it.
         const double lowest = w.m_sideOuterDotBaseY + 1.5 * u + TextRun(base) + 0.5 * u;
-        const double highest = w.m_sideOuterDotTopY - TextLength(gap) - 0.5 * u - TextRun(spacing);
+        const double highest = w.m_sideOuterDotTopY - TextRun(gap) - 0.5 * u - TextRun(spacing);
         double from = oY - w.m_H / 2 - 18 * u;
         if (from < lowest)
             from = std::max(from, std::min(lowest, highest));
@@ -837,10 +832,10 @@ void SectionDims4::ChainsRight() {
     dim.Line(xR + 1.5 * u, yt, xr2 + 1.5 * u, yt);
     for (double y : {yt, oY, topIn, topIn - 2 * u}) dim.Tick(xr1, y, 2);
     dim.Text(xr1 - u, yt + 1.5 * u, outer, 90);
-    dim.Line(xr1, yt + TextLength(outer), xr1, oY);
+    dim.Line(xr1, yt + TextRun(outer), xr1, oY);
     dim.Line(xr1 - 7 * u, oY, xr1 + 1.5 * u, oY);
     dim.Line(xr1 - 7 * u, topIn, xr1 + 1.5 * u, topIn);
-    const double innerStart = topIn - 2 * u - TextLength(inner);
+    const double innerStart = topIn - 2 * u - TextRun(inner);
     dim.Text(xr1 - u, innerStart, inner, 90);
     dim.Line(xr1, topIn, xr1, innerStart);
     dim.Line(xr1 - 7 * u, topIn - 2 * u, xr2 + 1.5 * u, topIn - 2 * u);
@@ -853,7 +848,7 @@ void SectionDims4::ChainsRight() {
     dim.Line(xr1 - 7 * u, botIn + 2 * u, xr2 + 1.5 * u, botIn + 2 * u);
     for (double y : {botIn + 2 * u, botIn, botOut, yo}) dim.Tick(xr1, y, 2);
     dim.Text(xr1 - u, botIn + 3.5 * u, inner, 90);
-    dim.Line(xr1, botIn + 2 * u + TextLength(inner), xr1, botIn);
+    dim.Line(xr1, botIn + 2 * u + TextRun(inner), xr1, botIn);
     dim.Line(xr1 - 7 * u, botIn, xr1 + 1.5 * u, botIn);
     dim.Line(xr1 - 7 * u, botOut, xr1 + 1.5 * u, botOut);
     dim.Line(xr1, botOut, xr1, yo - 5.2 * u);

@@ -10,12 +10,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/bar_bending.h"
 #include "core/dxf_entry_points.h"
+#include "core/sheet_kit/clear_place.h"
 #include "core/sheet_kit/text_extent.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
@@ -39,16 +41,6 @@ using zum::rebar_drawing::Truncated;
 namespace {
 
 using platform::StrFormat;
-
-// The run of a spacing label ("N21 @400") at height h as wide as a reader
-// may show it: the widest rule's run, or the TrueType font's own letters,
-// whose "N" and "@" run wider than a figure and a blank narrower, at the
-// width factor 0.8.
-double SpacingLabelRun(const std::string& text, double h) {
-    double letters = 0;
-    for (const char c : text) letters += c == 'N' ? 1.021 : c == '@' ? 1.213 : c == ' ' ? 0.364 : 0.772;
-    return std::max(WidestRun(text, h), letters * h * 0.8);
-}
 
 // The section drawn one group of rows at a step. The members are the
 // places every later step measures from: the bar lines, the crossing
@@ -221,18 +213,13 @@ void Sections4::Label(double ax, double ay, double kx, double ky, double run, do
     const double width = WidestRun(text, w.m_textHeight), h = w.m_textHeight;
     double dx = 0, dy = 0;
     // Clear as a reader measures it: a line may run into the text's box by
-    // a seventh of its height, two texts may touch. The lines are judged
-    // over the run a reader's own letters take.
-    bool clear = ClearOfMarks(tx, ty, width, -0.15 * h, -0.1 * h) &&
-                 OffLines(tx, ty, SpacingLabelRun(text, h), -0.15 * h);
+    // a seventh of its height, two texts may touch.
+    bool clear = ClearOfMarks(tx, ty, width, -0.15 * h, -0.1 * h) && OffLines(tx, ty, width, -0.15 * h);
     if (!clear) {
-        for (int k = 1; k <= 80 && !clear; ++k) {
-            for (const double rx : {0.5 * k * u, -0.5 * k * u})
-                if (ClearOfMarks(tx + rx, ty, width, 0.5 * u, 0.5 * u)) {
-                    dx = rx, clear = true;
-                    break;
-                }
-        }
+        // Along its row in half units, right before left.
+        const std::optional<int> k = zum::core::NearestClearStep(
+            1, 80, {1, -1}, [&](int n) { return ClearOfMarks(tx + 0.5 * n * u, ty, width, 0.5 * u, 0.5 * u); });
+        if (k) dx = 0.5 * *k * u, clear = true;
     }
     // Where that leaves a bar line through the text, or its row no clear
     // place, the text moves on.
@@ -251,17 +238,16 @@ void Sections4::Label(double ax, double ay, double kx, double ky, double run, do
             return x >= oX && x + width <= xRight && ClearOfMarks(x, y, width, 0.5 * u, 0.5 * u) &&
                    !OnBar(x, y, width, 0.1 * h, -0.1 * h) && !later(x, y);
         };
-        bool found = false;
-        for (int j = 0; j <= 24 && !found; ++j)
-            for (const double ry : {0.5 * j * u, -0.5 * j * u}) {
-                for (int k = 0; k <= 80 && !found; ++k)
-                    for (const double rx : {0.5 * k * u, -0.5 * k * u})
-                        if (open(tx + rx, ty + ry)) {
-                            dx = rx, dy = ry, found = true;
-                            break;
-                        }
-                if (found || j == 0) break;
-            }
+        // The nearest row in half units, up before down, and in it the
+        // nearest place along, right before left.
+        int along = 0;
+        const std::optional<int> row = zum::core::NearestClearStep(0, 24, {1, -1}, [&](int j) {
+            const std::optional<int> k = zum::core::NearestClearStep(
+                0, 80, {1, -1}, [&](int n) { return open(tx + 0.5 * n * u, ty + 0.5 * j * u); });
+            if (k) along = *k;
+            return k.has_value();
+        });
+        if (row) dx = 0.5 * along * u, dy = 0.5 * *row * u;
     }
     pen.SpacingLabel(ax, ay, kx + dx, ky + dy, run, tx + dx, ty + dy, text);
     placed.push_back({tx + dx, ty + dy, tx + dx + width, ty + dy + h});
@@ -541,15 +527,12 @@ void Sections4::RightMiddleSpanRows() {
             return true;
         };
         int index = CountOf((xRight - midR - w.m_A2) / ZB) - 4;
-        for (int step = 1; !clear(index) && step <= nL + nR; ++step) {
-            if (index - step >= 0 && clear(index - step)) {
-                index -= step;
-                break;
-            }
-            if (index + step <= nL + nR && clear(index + step)) {
-                index += step;
-                break;
-            }
+        if (!clear(index)) {
+            const int from = index;
+            const std::optional<int> steps = zum::core::NearestClearStep(1, nL + nR, {-1, 1}, [&](int n) {
+                return from + n >= 0 && from + n <= nL + nR && clear(from + n);
+            });
+            if (steps) index += *steps;
         }
         double x = xg;
         for (int i = 0; i <= nL + nR; ++i) {

@@ -6,11 +6,13 @@
 // to right: each starts a little right of the one before.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
 #include "core/dxf_entry_points.h"
+#include "core/sheet_kit/clear_place.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/dxf_codes.h"
@@ -260,8 +262,18 @@ void FrameBars4::HaunchN11() {
         };
         for (const Placed& arm : {Placed{{leftX, leftY}, Num(D1), -a2 * kDegreePerRadPi4},
                                   Placed{{rightX, rightY}, Num(D1), a2 * kDegreePerRadPi4}, Placed{R, radius, 0}})
-            if (meets(overTop, arm, -kTextOverlap4 * h))
-                for (int k = 0; k < 40 && meets(overTop, arm, 0.5 * u); ++k) overTop += 0.25 * u;
+            if (meets(overTop, arm, -kTextOverlap4 * h)) {
+                // Up in quarter units, each a quarter unit over the one
+                // before, at most 40 of them.
+                auto raised = [&, from = overTop](int k) {
+                    double y = from;
+                    for (int i = 0; i < k; ++i) y += 0.25 * u;
+                    return y;
+                };
+                const std::optional<int> k = zum::core::NearestClearStep(
+                    0, 39, {1}, [&](int n) { return !meets(raised(n), arm, 0.5 * u); });
+                overTop = raised(k.value_or(40));
+            }
         Label(xL, strikesLeft || strikesRight || strikesRadius || strikesArc ? overTop : yL, m_mark, 8, 3);
     }
     const Point4 A{K.x - 8 * u, K.y - 4 * u};
@@ -321,9 +333,18 @@ void FrameBars4::Boss(bool centreWall) {
     {
         const Placed arc{{M - D2 / 2 - 5 * u, ya}, Num(a45), 0};
         Point4 arm{xs + p / 2 - 3.3 * u, yH + p / 2 - 1.4 * u};
-        if (Meet({arm, Num(D1), 45}, arc, -kTextOverlap4 * w.m_textHeight))
-            for (int k = 0; k < 16 && Meet({arm, Num(D1), 45}, arc, 0.5 * u); ++k)
-                arm = arm - Point4{0.25 * 0.707 * u, 0.25 * 0.707 * u};
+        if (Meet({arm, Num(D1), 45}, arc, -kTextOverlap4 * w.m_textHeight)) {
+            // Down the arm in quarter units, each a quarter unit on from the
+            // one before, at most 16 of them.
+            auto slid = [&, from = arm](int k) {
+                Point4 at = from;
+                for (int i = 0; i < k; ++i) at = at - Point4{0.25 * 0.707 * u, 0.25 * 0.707 * u};
+                return at;
+            };
+            const std::optional<int> k = zum::core::NearestClearStep(
+                0, 15, {1}, [&](int n) { return !Meet({slid(n), Num(D1), 45}, arc, 0.5 * u); });
+            arm = slid(k.value_or(16));
+        }
         Number(arm.x, arm.y, D1, 45);
     }
     Number(M - D2 / 2 - 5 * u, ya, a45);
@@ -443,14 +464,12 @@ void FrameBars4::CornerN14() {
                    Meet({{m.x - 15 * u + 9.1 * u, m.y + 1.7 * u - 3.7 * u}, length, rot}, lower, gap) ||
                    Meet({{m.x - 3 * u, m.y + 3 * u}, Num(D1), rot}, lower, gap);
         };
-        if (meets(M, -kTextOverlap4 * w.m_textHeight))
-            for (int k = 1; k <= 16; ++k) {
-                const Point4 m = M + Point4{0.25 * k * u * ct, -0.25 * k * u * st};
-                if (!meets(m, 0.5 * u)) {
-                    M = m;
-                    break;
-                }
-            }
+        if (meets(M, -kTextOverlap4 * w.m_textHeight)) {
+            auto along = [&](int k) { return M + Point4{0.25 * k * u * ct, -0.25 * k * u * st}; };
+            const std::optional<int> k =
+                zum::core::NearestClearStep(1, 16, {1}, [&](int n) { return !meets(along(n), 0.5 * u); });
+            if (k) M = along(*k);
+        }
     }
     Text(M.x - 15 * u, M.y + 1.7 * u, m_mark, rot);
     Text2(M.x - 15 * u + 6.5 * u, M.y + 1.7 * u - 2.5 * u, "Ф", rot);

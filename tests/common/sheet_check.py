@@ -190,6 +190,16 @@ def printed_text(text):
     return text
 
 
+def truetype_text_width(text, height, width_factor):
+    """The run of a text as a TrueType CJK font (the rendering font) sets it: every
+    character by its own advance (one the table lacks as wide as a figure, or below
+    U+0800, else as a Chinese one), times the height and the width factor."""
+    units = 0.0
+    for c in printed_text(text):
+        units += _ADVANCES.get(c, FIGURE_WIDTH if ord(c) < 0x800 else _ADVANCES["\u56fd"])
+    return units * height * width_factor
+
+
 def text_width(text, height, width_factor):
     """The width a TEXT takes on the sheet, as the renderer lays it out."""
     text = printed_text(text)

@@ -131,7 +131,11 @@ TEST(BarTableSweep, FourSpanCrowdedBarDrawingsReadClear) {
 // (it moves along its row), and the side wall's dot label "N28 @150" found
 // no place off the bars in the rows within 6 units of its elbow (it takes
 // the nearest within 12).
-// The sample is read at 1:50 to 1:180 (1:200 still has 27 faults a sheet).
+// With every text measured by the font's own advances, N10's radius "R=192"
+// at 1:180 stood on its arm's value "3196": between the arm's value and the
+// other arm's, no place along its row kept half a unit clear of both; it
+// takes the nearest where a reader tells them apart.
+// The sample is read at 1:50 to 1:180 (1:200 still has 24 faults a sheet).
 // Every bar sheet is kept for the drawing checker, which reads every label
 // clear, and no text of the section with a bar line through it
 // (FourSpanSectionTextsStandOffTheBars).

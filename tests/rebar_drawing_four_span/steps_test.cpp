@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/project_globals.h"
+#include "core/sheet_kit/text_extent.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
@@ -364,11 +365,14 @@ TEST(FourSpanSteps, Notes) {
         {"ZH", 175 * u, xN + 255 * u, 106 * u, true},
         // Under a short table: xN + 466 units would take the widest line
         // (note 6, 30 Chinese characters and 4 others) past the inner
-        // border; measured in a TrueType CJK font (1.4 and 0.75 heights,
-        // times the width factor 0.8) and a unit more, it ends 2 units
-        // inside it.
-        {"Z0", 200 * u, kShown + 668 * u - ((30 * 1.4 + 4 * 0.75) * 3.8 * 0.8 + 1) * u, 150 * u + 0.4 * 35 * u,
-         false},
+        // border; measured in a TrueType CJK font (each character by the
+        // font's own advance, times the width factor 0.8) and a unit more,
+        // it ends 2 units inside it.
+        {"Z0", 200 * u,
+         kShown + 668 * u -
+             (zum::core::TrueTypeTextWidth("6. 图中标注的保护层尺寸,是指砼表面到相应的最外层主筋中心的距离。", 3.8 * u, 0.8) +
+              u),
+         150 * u + 0.4 * 35 * u, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.layout + " " + std::to_string(k.tableBottom));
