@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/dxf_entry_points.h"
+#include "core/sheet_kit/clear_place.h"
 #include "core/sheet_kit/text_extent.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
@@ -140,10 +141,12 @@ private:
     std::optional<double> AlongRow(Pt P, const std::string& text) const {
         if (!marks_) return 0.0;
         const double u = dwg_.m_scale, run = Run(text), h = dwg_.m_textHeight, gap = u;
-        for (int k = 0; k <= 60; ++k)
-            for (const double dx : {k * 0.5 * u, -k * 0.5 * u})
-                if (Clear({P.x + dx - gap, P.y, P.x + dx + run + gap, P.y + h})) return dx;
-        return std::nullopt;
+        const std::optional<int> k = zum::core::NearestClearStep(0, 60, {1, -1}, [&](int n) {
+            const double dx = n * 0.5 * u;
+            return Clear({P.x + dx - gap, P.y, P.x + dx + run + gap, P.y + h});
+        });
+        if (!k) return std::nullopt;
+        return *k * 0.5 * u;
     }
     // The nearest place off the bars for a label whose plan puts its text at
     // P shifted by planned: rows by half units up to 12 units each way, in
@@ -184,13 +187,19 @@ private:
                    std::none_of(placed_.begin(), placed_.end(), through) &&
                    std::none_of(marks_->values.begin(), marks_->values.end(), value);
         };
-        // A place whose shelf runs clear as well comes first.
-        for (const bool shelfClear : {true, false})
-            for (int j = 0; j <= 24; ++j)
-                for (const double dy : {j * 0.5 * u, -j * 0.5 * u})
-                    for (int k = 0; k <= 120; ++k)
-                        for (const double dx : {k * 0.5 * u, -k * 0.5 * u})
-                            if (open(dx, dy, shelfClear)) return std::pair{dx, dy};
+        // A place whose shelf runs clear as well comes first; then the
+        // nearest row (up before down), in it the nearest place (right
+        // before left).
+        for (const bool shelfClear : {true, false}) {
+            std::optional<int> k;
+            const std::optional<int> j = zum::core::NearestClearStep(0, 24, {1, -1}, [&](int row) {
+                const double dy = row * 0.5 * u;
+                k = zum::core::NearestClearStep(0, 120, {1, -1},
+                                                [&](int n) { return open(n * 0.5 * u, dy, shelfClear); });
+                return k.has_value();
+            });
+            if (j) return std::pair{*k * 0.5 * u, *j * 0.5 * u};
+        }
         return std::nullopt;
     }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,9 +92,9 @@ double AuxMarkX(const std::string& text, double xM, double reach, double leftX, 
     if (through.empty() || !clear(preferred)) return preferred;
     lines.insert(lines.end(), through.begin(), through.end());
     if (clear(preferred)) return preferred;
-    for (int k = 0; k <= 60; ++k)
-        if (clear(xM + reach + 1.5 * u + 0.5 * u * k)) return xM + reach + 1.5 * u + 0.5 * u * k;
-    return preferred;
+    const std::optional<int> k =
+        zum::core::NearestClearStep(0, 60, {1}, [&](int n) { return clear(xM + reach + 1.5 * u + 0.5 * u * n); });
+    return k ? xM + reach + 1.5 * u + 0.5 * u * *k : preferred;
 }
 
 // Room a cover text takes beside its short dimension.
