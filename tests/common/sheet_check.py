@@ -202,6 +202,17 @@ def text_width(text, height, width_factor):
     return units * height * width_factor
 
 
+def truetype_text_width(text, height, width_factor):
+    """The run of a text in the TrueType CJK font a reader may show in place of the SHX
+    fonts (the same font, scaled to capitals of the text's height): every character by its
+    own advance from the table; a character the table does not hold as a Chinese one
+    (from U+0800) or as a figure."""
+    text = printed_text(text)
+    chinese = _ADVANCES["\u56fd"]
+    units = sum(_ADVANCES.get(c, chinese if ord(c) >= 0x800 else FIGURE_WIDTH) for c in text)
+    return units * height * width_factor
+
+
 def text_box(e):
     """The corners of a TEXT entity's box (baseline to cap height), turned
     by its rotation about its alignment point, or None for an empty text."""

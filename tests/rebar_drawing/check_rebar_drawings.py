@@ -166,11 +166,9 @@ def title_block_overlap(entities):
 
 def truetype_width(e):
     """The run of a text in a TrueType CJK font scaled to capitals of the text's height, as
-    a reader without the SHX fonts shows it (WenQuanYi Micro Hei: a Chinese character 1.38
-    heights, a digit 0.76): a Chinese character 1.4 heights, another one 0.8, times the
-    width factor."""
-    chars = sum(1.4 if ord(c) > 0x2e7f else 0.8 for c in e.dxf.text)
-    return chars * e.dxf.height * e.dxf.get("width", 1.0)
+    a reader without the SHX fonts shows it: each character by its advance in WenQuanYi
+    Micro Hei (sheet_check.truetype_text_width), times the width factor."""
+    return sheet_check.truetype_text_width(e.dxf.text, e.dxf.height, e.dxf.get("width", 1.0))
 
 
 def gbk_text_box(e, truetype=False):
