@@ -628,7 +628,7 @@ void SectionBars2::OuterWallDots() {
     // stands in that free column instead, its shelf rising from a unit over
     // the bottom extension line, the leader to its foot from the dot nearest.
     const double u = s.u, run = std::max(TextRunTrueType(n26, dwg.m_textHeight), RenderedRun(n26, dwg.m_textHeight));
-    const double wI = s.aIText.size() * 2.5 * u + u, yLo = s.yBi + 2 * u, yHi = s.yTi - 2 * u;
+    const double wI = WidestRun(s.aIText, dwg.m_textHeight) + u, yLo = s.yBi + 2 * u, yHi = s.yTi - 2 * u;
     const bool aside = y0 + kO * s.ZD + 24 * u > yHi - wI - u && yLo + 2.5 * u + run <= yHi - u;
     double xE = s.xR + 10 * u, yE = 0, yF = 0;
     if (aside) {

@@ -116,9 +116,11 @@ private:
     const double xL = s.xL, xR = s.xR, xC = s.xC, xLi = s.xLi, xRi = s.xRi, xMl = s.xMl, xMr = s.xMr;
     const double yT = s.yT, yB = s.yB, yTi = s.yTi, yBi = s.yBi;
     const double g = 2 * u, e = 1.5 * u;
-    const double wA = s.aWText.size() * 2.5 * u + u;
-    const double wO = s.aOText.size() * 2.5 * u + u;
-    const double wI = s.aIText.size() * 2.5 * u + u;
+    // The room the bar layers' values take beside their short dimensions:
+    // each text's run in the widest font a reader may show it in, and a unit.
+    const double wA = WidestRun(s.aWText, dwg.m_textHeight) + u;
+    const double wO = WidestRun(s.aOText, dwg.m_textHeight) + u;
+    const double wI = WidestRun(s.aIText, dwg.m_textHeight) + u;
     const double t1 = std::tan(s.theta / 2) * g;
     const double t2 = std::tan((kRightAnglePi4 - s.theta) / 2) * g;
     const double Y3 = std::max(yB + s.h9 + g, yBi + 7 * u);
