@@ -10,7 +10,6 @@
 #include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
-#include "platform/text_codec.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/dxf_codes.h"
@@ -36,8 +35,9 @@ namespace {
 using platform::StrFormat;
 
 
-// Width of a text in paper units of 3u per byte.
-double Run(const std::string& text, double u) { return 3 * u * platform::GbkByteLength(text); }
+// How far a cover text of height h standing on an extension line reaches
+// along it: its run in the widest font a reader may show it in, and a unit.
+double Run(const std::string& text, double h, double u) { return WidestRun(text, h) + u; }
 
 // The outlines and dimension chains of the section, one block a step. The
 // members are the places and texts every block measures from.
@@ -98,7 +98,7 @@ private:
     const double x0 = s.x0, xR = s.xR, yT = s.yT, yB = s.yB, yTi = s.yTi, yBi = s.yBi;
     const double xLWi = s.xLWi, xRWi = s.xRWi;
     const std::string cwText = Num(s.cw), ctText = Num(s.ct), ciText = Num(s.ci);
-    const double w = (2.5 * platform::GbkByteLength(cwText) + 2) * u;
+    const double w = WidestRun(cwText, dwg.m_textHeight) + 2 * u;
     // The bottom haunch bar's leg and its stirrup spacing, as the chains write them.
     const std::string sb = Num(s.sb), cb = Num(s.cb);
     DimensionChain c{dwg};
@@ -391,10 +391,10 @@ void SectionDims1::ChainsLeft() {
     x = xo - 7 * u;
     c.TickV(x, yB);
     c.TickV(x, yB - o);
-    c.Line(x, yB - o - Run(ctText, u), x, yB + s.cb);
+    c.Line(x, yB - o - Run(ctText, dwg.m_textHeight, u), x, yB + s.cb);
     c.TickV(x, yB + s.cb);
     c.Text(x - u, yB + s.cb / 2 - 5 * u, cb, 90);
-    c.Text(x - u, yB - o - Run(ctText, u), ctText, 90);
+    c.Text(x - u, yB - o - Run(ctText, dwg.m_textHeight, u), ctText, 90);
     c.Line(xo - g, yB, xo - g - 14 * u, yB);
     c.Line(x - g, yB + s.cb, xo - g, yB + s.cb);
     x = xo - 14 * u;
@@ -426,12 +426,12 @@ void SectionDims1::ChainsLeft() {
         if (yRun + runLength > s.yL - 6.5 * u) topInside = topInside || topFits;
     }
     // In a small drawing the run and the values at both its ends may be
-    // longer than the chain: where the run would reach more than a unit
-    // over the top value under yL's line, that value stands over the
+    // longer than the chain: where the run (its closing blanks with it)
+    // would reach the top value under yL's line, that value stands over the
     // chain's end, a unit over the extension line across the top of the
-    // outline.
+    // outline, or a unit past the run's end where the run reaches further.
     double yTop = topInside ? (s.yL + yT - topRun) / 2 : s.yL - 6 * u;
-    if (!topInside && yRun + runLength > yTop + u) yTop = yT + o + u;
+    if (!topInside && yRun + runLength > yTop) yTop = std::max(yT + o + u, yRun + runLength + u);
     c.Text(x - u, yTop, top, 90);
     c.Text(x - u, yRun, run, 90);
     c.Text(x - 1.5 * u, yB + 1.7 * u, Num(s.y0 - yB), 90);
@@ -448,7 +448,7 @@ void SectionDims1::ChainsLeft() {
     x = xo - 7 * u;
     c.TickV(x, yT);
     c.TickV(x, yT + o);
-    c.Line(x, yT + o + Run(ctText, u), x, yT - s.bt);
+    c.Line(x, yT + o + Run(ctText, dwg.m_textHeight, u), x, yT - s.bt);
     c.TickV(x, yT - s.bt);
     c.Text(x - u, yT - s.bt / 2 - 4 * u, Num(s.bt), 90);
     c.Text(x - u, yT + 3.5 * u, ctText, 90);
@@ -465,12 +465,12 @@ void SectionDims1::ChainsRight() {
     x = xq + 10 * u;
     c.TickV(x, yT + o);
     c.TickV(x, yT);
-    c.Line(x, yT, x, yT + o + Run(ctText, u));
+    c.Line(x, yT, x, yT + o + Run(ctText, dwg.m_textHeight, u));
     c.TickV(x, yTi - o);
     c.TickV(x, yTi);
-    c.Line(x, yTi - o - Run(ciText, u), x, yTi);
+    c.Line(x, yTi - o - Run(ciText, dwg.m_textHeight, u), x, yTi);
     c.Text(x - u, yT + o + g, ctText, 90);
-    c.Text(x - u, yTi - o - Run(ciText, u), ciText, 90);
+    c.Text(x - u, yTi - o - Run(ciText, dwg.m_textHeight, u), ciText, 90);
     c.Line(x + g, yT, xq + g, yT);
     c.Line(x + g, yTi, xq + g, yTi);
     x = xq + 17 * u;
@@ -483,12 +483,12 @@ void SectionDims1::ChainsRight() {
     x = xq + 10 * u;
     c.TickV(x, yBi + o);
     c.TickV(x, yBi);
-    c.Line(x, yBi, x, yBi + o + Run(ciText, u));
+    c.Line(x, yBi, x, yBi + o + Run(ciText, dwg.m_textHeight, u));
     c.TickV(x, yB - o);
     c.TickV(x, yB);
-    c.Line(x, yB - o - Run(ctText, u), x, yB);
+    c.Line(x, yB - o - Run(ctText, dwg.m_textHeight, u), x, yB);
     c.Text(x - u, yBi + o + g, ciText, 90);
-    c.Text(x - u, yB - o - Run(ctText, u), ctText, 90);
+    c.Text(x - u, yB - o - Run(ctText, dwg.m_textHeight, u), ctText, 90);
     c.Line(x + g, yBi, xq + g, yBi);
     c.Line(x + g, yB, xq + g, yB);
 }

@@ -473,14 +473,15 @@ Sections1::LabelShift Sections1::PlaceLabel(double ax, double ay, double kx, dou
     // The nearest shift, by whole units along the row dy up to reach units
     // (right before left), that keeps over the section and margin clear of
     // the labels and chains (and open where asked).
+    auto fits = [&](double dx, double dy, bool onlyOpen, double margin) {
+        // A label moved keeps over the section, off the chains beside it.
+        const bool moved = dx != 0 || dy != 0;
+        if (moved && (x0 + dx < s.x0 || x1 + dx > s.xR)) return false;
+        return clear(dx, dy, margin) && (!onlyOpen || open(dx, dy));
+    };
     auto findInRow = [&](double dy, int reach, bool onlyOpen, double margin) -> std::optional<double> {
-        const std::optional<int> k = zum::core::NearestClearStep(0, reach, {1, -1}, [&](int n) {
-            const double dx = n * s.u;
-            // A label moved keeps over the section, off the chains beside it.
-            const bool moved = dx != 0 || dy != 0;
-            if (moved && (x0 + dx < s.x0 || x1 + dx > s.xR)) return false;
-            return clear(dx, dy, margin) && (!onlyOpen || open(dx, dy));
-        });
+        const std::optional<int> k =
+            zum::core::NearestClearStep(0, reach, {1, -1}, [&](int n) { return fits(n * s.u, dy, onlyOpen, margin); });
         if (!k) return std::nullopt;
         return *k * s.u;
     };
@@ -524,16 +525,17 @@ Sections1::LabelShift Sections1::PlaceLabel(double ax, double ay, double kx, dou
         if (!nearest) {
             at = find(40, {1, -1}, 80, true, gap).value_or(at);
         } else {
-            // The open place nearest the label's own, over every row.
-            std::optional<std::pair<double, double>> best;
+            // The open place nearest the label's own, over every row: the
+            // places as counts of half units along the row (whole units
+            // only) and of rows across, the nearer row first and in a row
+            // right before left where two are as far off.
+            std::vector<std::pair<int, int>> places;
             for (int j = 0; j <= 40; ++j)
-                for (const int n : {j, -j}) {
-                    const double dy = n * away;
-                    const std::optional<double> dx = findInRow(dy, 80, true, gap);
-                    if (dx && (!best || std::hypot(*dx, dy) < std::hypot(best->first, best->second)))
-                        best = std::pair{*dx, dy};
-                }
-            at = best.value_or(at);
+                for (const int n : {j, -j})
+                    for (int k = 0; k <= 80; ++k) places.insert(places.end(), {{2 * k, n}, {-2 * k, n}});
+            if (const auto place = zum::core::NearestClearPlace(
+                    places, [&](int along, int n) { return fits(along / 2 * s.u, n * away, true, gap); }))
+                at = {place->first / 2 * s.u, place->second * away};
         }
     }
     return {at.first, at.second, offBars(at.first, at.second, true)};

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/dxf_entry_points.h"
+#include "core/sheet_kit/clear_place.h"
 #include "core/sheet_kit/text_extent.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
@@ -140,10 +141,12 @@ private:
     std::optional<double> AlongRow(Pt P, const std::string& text) const {
         if (!marks_) return 0.0;
         const double u = dwg_.m_scale, run = Run(text), h = dwg_.m_textHeight, gap = u;
-        for (int k = 0; k <= 60; ++k)
-            for (const double dx : {k * 0.5 * u, -k * 0.5 * u})
-                if (Clear({P.x + dx - gap, P.y, P.x + dx + run + gap, P.y + h})) return dx;
-        return std::nullopt;
+        const std::optional<int> k = zum::core::NearestClearStep(0, 60, {1, -1}, [&](int n) {
+            const double dx = n * 0.5 * u;
+            return Clear({P.x + dx - gap, P.y, P.x + dx + run + gap, P.y + h});
+        });
+        if (!k) return std::nullopt;
+        return *k * 0.5 * u;
     }
     // The nearest place off the bars for a label whose plan puts its text at
     // P shifted by planned: rows by half units up to 12 units each way, in
@@ -184,13 +187,19 @@ private:
                    std::none_of(placed_.begin(), placed_.end(), through) &&
                    std::none_of(marks_->values.begin(), marks_->values.end(), value);
         };
-        // A place whose shelf runs clear as well comes first.
-        for (const bool shelfClear : {true, false})
-            for (int j = 0; j <= 24; ++j)
-                for (const double dy : {j * 0.5 * u, -j * 0.5 * u})
-                    for (int k = 0; k <= 120; ++k)
-                        for (const double dx : {k * 0.5 * u, -k * 0.5 * u})
-                            if (open(dx, dy, shelfClear)) return std::pair{dx, dy};
+        // A place whose shelf runs clear as well comes first; then the
+        // nearest row (up before down), in it the nearest place (right
+        // before left).
+        for (const bool shelfClear : {true, false}) {
+            std::optional<int> k;
+            const std::optional<int> j = zum::core::NearestClearStep(0, 24, {1, -1}, [&](int row) {
+                const double dy = row * 0.5 * u;
+                k = zum::core::NearestClearStep(0, 120, {1, -1},
+                                                [&](int n) { return open(n * 0.5 * u, dy, shelfClear); });
+                return k.has_value();
+            });
+            if (j) return std::pair{*k * 0.5 * u, *j * 0.5 * u};
+        }
         return std::nullopt;
     }
 
@@ -619,7 +628,7 @@ void SectionBars2::OuterWallDots() {
     // stands in that free column instead, its shelf rising from a unit over
     // the bottom extension line, the leader to its foot from the dot nearest.
     const double u = s.u, run = std::max(TextRunTrueType(n26, dwg.m_textHeight), RenderedRun(n26, dwg.m_textHeight));
-    const double wI = s.aIText.size() * 2.5 * u + u, yLo = s.yBi + 2 * u, yHi = s.yTi - 2 * u;
+    const double wI = WidestRun(s.aIText, dwg.m_textHeight) + u, yLo = s.yBi + 2 * u, yHi = s.yTi - 2 * u;
     const bool aside = y0 + kO * s.ZD + 24 * u > yHi - wI - u && yLo + 2.5 * u + run <= yHi - u;
     double xE = s.xR + 10 * u, yE = 0, yF = 0;
     if (aside) {

@@ -10,12 +10,14 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
+#include "core/sheet_kit/clear_place.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dimension_chain.h"
@@ -114,9 +116,11 @@ private:
     const double xL = s.xL, xR = s.xR, xC = s.xC, xLi = s.xLi, xRi = s.xRi, xMl = s.xMl, xMr = s.xMr;
     const double yT = s.yT, yB = s.yB, yTi = s.yTi, yBi = s.yBi;
     const double g = 2 * u, e = 1.5 * u;
-    const double wA = s.aWText.size() * 2.5 * u + u;
-    const double wO = s.aOText.size() * 2.5 * u + u;
-    const double wI = s.aIText.size() * 2.5 * u + u;
+    // The room the bar layers' values take beside their short dimensions:
+    // each text's run in the widest font a reader may show it in, and a unit.
+    const double wA = WidestRun(s.aWText, dwg.m_textHeight) + u;
+    const double wO = WidestRun(s.aOText, dwg.m_textHeight) + u;
+    const double wI = WidestRun(s.aIText, dwg.m_textHeight) + u;
     const double t1 = std::tan(s.theta / 2) * g;
     const double t2 = std::tan((kRightAnglePi4 - s.theta) / 2) * g;
     const double Y3 = std::max(yB + s.h9 + g, yBi + 7 * u);
@@ -184,15 +188,16 @@ double SectionDims2::OffBars(double x, double y, const std::string& value, doubl
     std::vector<HeardMarks::Box> texts = s.drawn.values;
     for (const HeardMarks::Box& v : cells.values)
         if (std::fabs(v.x0 - x) > 1e-6 || std::fabs(v.y0 - y) > 1e-6) texts.push_back(v);
-    for (int k = 1; k <= 60; ++k)
-        for (const double p : {x + k * 0.5 * u, x - k * 0.5 * u}) {
-            if (p < lo || p + run > hi || struck(p, lines)) continue;
-            if (std::none_of(texts.begin(), texts.end(), [&](const HeardMarks::Box& v) {
-                    return v.x0 < p + run + gap && p - gap < v.x1 && v.y0 < y + h + gap && y - gap < v.y1;
-                }))
-                return p;
-        }
-    return x;
+    // The nearest place along the row by half units, right before left.
+    auto at = [&](int n) { return n > 0 ? x + n * 0.5 * u : x - -n * 0.5 * u; };
+    const std::optional<int> k = zum::core::NearestClearStep(1, 60, {1, -1}, [&](int n) {
+        const double p = at(n);
+        if (p < lo || p + run > hi || struck(p, lines)) return false;
+        return std::none_of(texts.begin(), texts.end(), [&](const HeardMarks::Box& v) {
+            return v.x0 < p + run + gap && p - gap < v.x1 && v.y0 < y + h + gap && y - gap < v.y1;
+        });
+    });
+    return k ? at(*k) : x;
 }
 
 void SectionDims2::HaunchHeight(double x, double m, bool leftOfLine) {

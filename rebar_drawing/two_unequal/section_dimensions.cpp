@@ -9,15 +9,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/sheet_kit/clear_place.h"
 #include "platform/format.h"
-#include "platform/text_codec.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/heard_marks.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/row_mark.h"
@@ -91,13 +92,14 @@ double AuxMarkX(const std::string& text, double xM, double reach, double leftX, 
     if (through.empty() || !clear(preferred)) return preferred;
     lines.insert(lines.end(), through.begin(), through.end());
     if (clear(preferred)) return preferred;
-    for (int k = 0; k <= 60; ++k)
-        if (clear(xM + reach + 1.5 * u + 0.5 * u * k)) return xM + reach + 1.5 * u + 0.5 * u * k;
-    return preferred;
+    const std::optional<int> k =
+        zum::core::NearestClearStep(0, 60, {1}, [&](int n) { return clear(xM + reach + 1.5 * u + 0.5 * u * n); });
+    return k ? xM + reach + 1.5 * u + 0.5 * u * *k : preferred;
 }
 
-// Room a cover text takes beside its short dimension.
-double Width(const std::string& text, double u) { return (2.5 * platform::GbkByteLength(text) + 1) * u; }
+// Room a cover text of height h takes beside its short dimension: its run
+// in the widest font a reader may show it in, and a unit.
+double Width(const std::string& text, double h, double u) { return WidestRun(text, h) + u; }
 
 // The chains around the section, one side a step. The members are the
 // places every side measures from and the numbers the sheet shows the bent
@@ -275,7 +277,7 @@ void SectionDims2U::ChainsBelow() {
     ch.Across(y0 - r, {xR - S.e2, xR});
     if (S.e2 < 530) {
         ch.Line(xR - S.e2, y0 - r, xR - S.e2 - 8 * u, y0 - r);
-        ch.Text(xR - S.e2 - 8 * u - Width(e2, u) + 2 * u, y0 - r + u, e2);
+        ch.Text(xR - S.e2 - 8 * u - Width(e2, dwg.m_textHeight, u) + 2 * u, y0 - r + u, e2);
     } else {
         value(xR - S.e2 / 2 - 3.2 * u, xR - S.e2, xR, y0 - r, e2);
     }
@@ -287,7 +289,7 @@ void SectionDims2U::ChainsBelow() {
     for (double x : {xL - g, xR + g}) ch.Line(x, y0, x, yL - t);
     for (double x : {xLi + g, xMl - g, xMr + g, xRi - g}) ch.Line(x, y0, x, yC - t);
     const std::string cw = Num(S.cw);
-    ch.Text(xL - g - Width(cw, u), yC + u, cw);
+    ch.Text(xL - g - Width(cw, dwg.m_textHeight, u), yC + u, cw);
     ch.Text(xR + g + u, yC + u, cw);
     // Below the chain clear of the ends of the walls' lines, which run t
     // past it.
@@ -295,7 +297,7 @@ void SectionDims2U::ChainsBelow() {
     // through them where the wall is thin for its covers.
     const double cwRun = TextRunTrueType(cw, dwg.m_textHeight);
     for (double x : {xLi + g / 2, xMl - g / 2, xMr + g / 2, xRi - g / 2}) {
-        double at = x - Width(cw, u) / 2;
+        double at = x - Width(cw, dwg.m_textHeight, u) / 2;
         if (x < xM && x > xLi + g && at + cwRun > xM - 0.5 * u) at = xM - 0.5 * u - cwRun;
         if (x > xM && x < xRi - g && at < xM + 0.5 * u) at = xM + 0.5 * u;
         ch.Text(at, yC - 4.5 * u, cw);
@@ -351,7 +353,7 @@ void SectionDims2U::ChainsLeft() {
     ch.Line(xL - t, yB, cx2 - t, yB);
     ch.Line(xL - t, yT, cx2 - t, yT);
     ch.Upright(cx1, {yB - g, yB, yB + hb.n11Leg});
-    ch.Text(cx1 - u, yB - g - Width(co, u), co, 90);
+    ch.Text(cx1 - u, yB - g - Width(co, dwg.m_textHeight, u), co, 90);
     ch.Text(cx1 - u, yB + hb.n11Leg / 2 - 4 * u, Num(hb.n11Leg), 90);
     ch.Upright(cx1, {yT - hb.n15Rise, yT, yT + g});
     ch.Text(cx1 - u, yT + g + u, co, 90);
@@ -380,10 +382,10 @@ void SectionDims2U::ChainsRight() {
     ch.Line(xR + g + t, yB - g, rx4 + t, yB - g);
     ch.Upright(rx1, {yT + g, yT, S.yTi, S.yTi - g});
     ch.Text(rx1 - u, yT + g + u, co, 90);
-    ch.Text(rx1 - u, S.yTi - g - Width(ci, u), ci, 90);
+    ch.Text(rx1 - u, S.yTi - g - Width(ci, dwg.m_textHeight, u), ci, 90);
     ch.Upright(rx1, {S.yBi + g, S.yBi, yB, yB - g});
     ch.Text(rx1 - u, S.yBi + g + u, ci, 90);
-    ch.Text(rx1 - u, yB - g - Width(co, u), co, 90);
+    ch.Text(rx1 - u, yB - g - Width(co, dwg.m_textHeight, u), co, 90);
     ch.Upright(rx2, {yT + g, S.yTi - g});
     ch.Text(rx2 - u, (yT + S.yTi) / 2 - 3.5 * u, Num(dwg.m_D1), 90);
     ch.Upright(rx2, {S.yBi + g, yB - g});
@@ -488,9 +490,9 @@ double ClearOfChainsBelow2U(const CRebarDrawing& dwg, double x, const std::strin
         double x0, x1;
     };
     const std::string e1 = StrFormat("%.1lf", S.e1), e2 = StrFormat("%.1lf", S.e2);
-    const Span values[] = {S.e1 < 8 * u ? Span{xL + S.e1 + 1.5 * u, xL + S.e1 + 1.5 * u + Width(e1, u)}
+    const Span values[] = {S.e1 < 8 * u ? Span{xL + S.e1 + 1.5 * u, xL + S.e1 + 1.5 * u + Width(e1, h, u)}
                                         : Span{xL - TextRunTrueType(e1, h) - 2 * u, xL + S.e1},
-                           S.e2 < 530 ? Span{xR - S.e2 - 8 * u - Width(e2, u) + 2 * u, xR - S.e2 - 6 * u}
+                           S.e2 < 530 ? Span{xR - S.e2 - 8 * u - Width(e2, h, u) + 2 * u, xR - S.e2 - 6 * u}
                                       : Span{xR - S.e2, xR + g + TextRunTrueType(e2, h)}};
     const double width = TextRunTrueType(text, h);
     auto clear = [&](double dx) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/dxf_entry_points.h"
+#include "core/sheet_kit/clear_place.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
@@ -387,13 +388,14 @@ void DotsAndTies2U::WallTieLabel(double xA, double xWall, double dir, double y, 
         if (!BoxClearOfMarks2U(marks, at.x, at.y, at.x + run, at.y + h, 0.5 * u, 0.5 * u)) continue;
         const double elbowX = dir > 0 ? at.x : at.x + 20 * u, elbowY = at.y - u;
         if (!meetsNoText({elbowX, elbowY, elbowX + dir * 20 * u, elbowY})) continue;
-        for (int d = 0; d <= n; ++d)
-            for (const int k : {preferred - d, preferred + d}) {
-                const double yk = y0 + k * pitch;
-                if (k < 0 || k > n || !meetsNoText({xA, yk, elbowX, elbowY})) continue;
-                mk.Label(xA, yk, elbowX, elbowY, dir * 20 * u, at.x, at.y, text);
-                return;
-            }
+        // The nearest tie whose leader meets no text, the lower first.
+        const std::optional<int> d = zum::core::NearestClearStep(0, n, {-1, 1}, [&](int step) {
+            const int k = preferred + step;
+            return k >= 0 && k <= n && meetsNoText({xA, y0 + k * pitch, elbowX, elbowY});
+        });
+        if (!d) continue;
+        mk.Label(xA, y0 + (preferred + *d) * pitch, elbowX, elbowY, dir * 20 * u, at.x, at.y, text);
+        return;
     }
     mk.Label(xA, y, ex, y + 7 * u, dir * 20 * u, tx, ty, text);
 }

@@ -340,3 +340,47 @@ TEST(BarTableSweep, OneSpanSampleSheetsReadClearAtOtherScales) {
         }
     }
 }
+
+// One span, the sample frame at 1:150 to 1:200, square ("Z0") and at 60
+// degrees ("ZH"): the run of the wall's distribution bars left of the
+// section ("N21 @150X44=6600   ", upright) is longer than the wall in paper
+// units; the top piece's value, set a unit over the extension line across
+// the top of the outline where the run would reach it, stood on the run's
+// closing blanks at 1:150 (measured by their own width) and on its figures
+// at 1:200 ("176"). It stands a unit past the run's end where the run
+// reaches further. No value of the chain stands over the run.
+TEST(BarTableSweep, OneSpanWallRunAndTheChainsValuesStandApartAtSmallScales) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    for (const double scale : {150.0, 175.0, 200.0}) {
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = SampleFrame(one.type);
+            r.AF = angle;
+            r.arrangementCode = layout;
+            const std::string name = StrFormat("one_wall_run_%.0f_%.0f", scale, angle);
+            SCOPED_TRACE(name);
+            Sweep sweep;
+            Sheets sheets;
+            sheets.readBackName = name;
+            DrawAndRead(one, r, name, sweep, &sheets, true, RebarDesign(), scale);
+            ASSERT_EQ(sweep.drawn, 1);
+            const std::vector<SheetText> texts =
+                TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf");
+            static const std::regex runText(R"(N21 @[0-9]+X[0-9]+=[0-9]+ *)"), value(R"([0-9]+)");
+            const auto run = std::find_if(texts.begin(), texts.end(),
+                                          [](const SheetText& t) { return std::regex_match(t.text, runText); });
+            ASSERT_NE(run, texts.end());
+            int values = 0;
+            for (const SheetText& t : texts) {
+                // The chain's values stand upright in the run's column.
+                if (!std::regex_match(t.text, value) || std::fabs(t.sy - 1) > 1e-9 ||
+                    std::fabs(t.x - run->x) > 2 * t.h)
+                    continue;
+                ++values;
+                EXPECT_FALSE(run->Overlaps(t)) << "\"" << t.text << "\" at (" << t.x << ", " << t.y << ") over \""
+                                               << run->text << "\" at (" << run->x << ", " << run->y << ")";
+            }
+            EXPECT_GE(values, 2);
+        }
+    }
+}

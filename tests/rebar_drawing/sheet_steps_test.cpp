@@ -12,6 +12,7 @@
 
 #include "core/data_file_lines.h"
 #include "core/project_globals.h"
+#include "core/sheet_kit/text_metric.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
@@ -445,15 +446,9 @@ TEST(OneSpanSheet, NoteBesideTheTitleBlockIsWrappedClearOfIt) {
         "框架顶板上的箍筋(N16)，在钢筋表上所列出的长度及根数只包括斜梗斜外箍筋的长度及根数。"
         "斜梗斜内各箍筋的长度及根数，应按箍筋大样式图右侧的说明进行计算。钢筋表上总长度及总重量，则包括"
         "梗斜内外所有箍筋。";
+    // A line's run in the TrueType font, by the advances measured from it.
     auto trueTypeRun = [](const std::string& t, double h) {
-        double characters = 0;
-        for (size_t i = 0; i < t.size();) {
-            const unsigned char lead = static_cast<unsigned char>(t[i]);
-            const size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-            characters += n >= 3 ? 1.4 : 0.8;
-            i += n;
-        }
-        return characters * h;
+        return zum::core::TextWidth(t, h, 1, zum::core::TextForm::kTrueType);
     };
     struct Case {
         const char* layout;
