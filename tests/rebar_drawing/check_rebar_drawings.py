@@ -166,10 +166,13 @@ def title_block_overlap(entities):
 
 def truetype_width(e):
     """The run of a text in a TrueType CJK font scaled to capitals of the text's height, as
-    a reader without the SHX fonts shows it (WenQuanYi Micro Hei: a Chinese character 1.38
-    heights, a digit 0.76): a Chinese character 1.4 heights, another one 0.8, times the
-    width factor."""
-    chars = sum(1.4 if ord(c) > 0x2e7f else 0.8 for c in e.dxf.text)
+    a reader without the SHX fonts shows it: every character by its own advance in the font
+    the sheets are rendered with (WenQuanYi Micro Hei), read from the table the sheet kit
+    reckons by (sheet_check), a character the table lacks as its Chinese character where it
+    is Chinese (from U+0800) and as a figure otherwise, times the width factor."""
+    chinese = sheet_check._ADVANCES["\u56fd"]
+    chars = sum(sheet_check._ADVANCES.get(c, chinese if ord(c) >= 0x800 else sheet_check.FIGURE_WIDTH)
+                for c in sheet_check.printed_text(e.dxf.text))
     return chars * e.dxf.height * e.dxf.get("width", 1.0)
 
 
