@@ -11,6 +11,7 @@
 
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
+#include "core/sheet_kit/clear_place.h"
 #include "core/sheet_kit/turned_box.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
@@ -92,12 +93,25 @@ public:
     // the height at each box's edge: texts that only touch read apart.
     bool RunInto(const Placed& a, const Placed& b) const { return Meet(a, b, -0.1 * w.m_textHeight); }
     // Where a level text at (x, y) stands clear of another it runs into:
-    // moved along its row by step at a time, up to limit, until half a unit
-    // lies between them; x where they do not meet.
+    // the nearest place along its row, step at a time, with half a unit
+    // between them; the last place before a step would pass limit where
+    // none nearer is; x where they do not meet.
     double Slide(double x, double y, const std::string& text, const Placed& other, double step, double limit) const {
         if (!RunInto(At(x, y, text), other)) return x;
-        while ((step < 0 ? x + step >= limit : x + step <= limit) && Meet(At(x, y, text), other, 0.5 * u)) x += step;
-        return x;
+        auto last = [&](double at) { return step < 0 ? at + step < limit : at + step > limit; };
+        // A step past the count of whole steps to limit always passes it.
+        const int reach = static_cast<int>(std::fabs((limit - x) / step)) + 2;
+        const int n = zum::core::NearestClearStep(0, reach, {1}, [&](int k) {
+                          const double at = Stepped(x, step, k);
+                          return last(at) || !Meet(At(at, y, text), other, 0.5 * u);
+                      }).value_or(reach);
+        return Stepped(x, step, n);
+    }
+    // The place n steps from start, each step added in turn, as the
+    // texts of these drawings have always been stepped aside.
+    static double Stepped(double start, double step, int n) {
+        for (int k = 0; k < n; ++k) start += step;
+        return start;
     }
     // Whether a level text at (x, y) runs into the slope triangle that
     // SlopeRight draws from (px, py) with legs of leg, or into the box of the

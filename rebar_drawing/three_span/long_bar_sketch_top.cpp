@@ -12,6 +12,7 @@
 #include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/heard_marks.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/sketch_labels.h"
 
@@ -104,11 +105,12 @@ void CRebarDrawing::DrawLongBarSketchTop3(double d, double, double step, double 
     add(221.7 - keShift, -29, SketchCount(Ke));
     add(103.5, -46.8, SketchCount(nm));
     // Where the run of the edge spans' graded bars stands on the counts' row
-    // right of them, a count of two digits or more moves left to end as a
-    // one-digit count ends, 0.3 units before the run.
+    // right of them, a count that would reach within 0.3 units of the run,
+    // as the widest font a reader may show it in sets it, moves left to end
+    // there.
     const bool runBesideCount = zt4 || (zt6 && obtuse);
     const double countShift =
-        runBesideCount ? std::max(0.0, 28.5 + SketchLabelRun(SketchCount(ne)) - (40 - 0.3)) : 0;
+        runBesideCount ? std::max(0.0, 28.5 + WidestRun(SketchCount(ne), 2.5) - (40 - 0.3)) : 0;
     add(28.5 - countShift, -46.8, SketchCount(ne));
     add(195.5 - countShift, -46.8, SketchCount(ne));
     if (runBesideCount) {

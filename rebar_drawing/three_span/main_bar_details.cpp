@@ -8,6 +8,7 @@
 
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
+#include "core/sheet_kit/clear_place.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/detail_bar.h"
@@ -110,9 +111,17 @@ void CRebarDrawing::DrawBarDetail3_N3(const BarRow& bar) {
                 if (p.Meet(p.At(x, y, p.t[4]), end, margin)) return true;
             return false;
         };
-        double y = Y - H - 4 * u;
-        if (meets(y, -0.1 * m_textHeight))
-            while (meets(y, 0.5 * u) && y > Y - H - 8 * u) y -= 0.25 * u;
+        // The nearest place half a unit clear, down to 4 units lower (16
+        // quarter units; a step more for rounding), where it stops.
+        const double top = Y - H - 4 * u, lowest = Y - H - 8 * u;
+        double y = top;
+        if (meets(top, -0.1 * m_textHeight)) {
+            const int n = zum::core::NearestClearStep(0, 18, {1}, [&](int k) {
+                              const double at = DetailBar3::Stepped(top, -0.25 * u, k);
+                              return at <= lowest || !meets(at, 0.5 * u);
+                          }).value_or(18);
+            y = DetailBar3::Stepped(top, -0.25 * u, n);
+        }
         p.Text(x, y, p.t[4]);
     }
     p.Text(xW + c3 - 18 * u, Y + 1.5 * u, bar.mark);
@@ -137,14 +146,22 @@ void CRebarDrawing::DrawBarDetail3_N3(const BarRow& bar) {
     {
         const DetailBar3::Placed middle = p.At(xW + c3 - 4 * u, Y - 4 * u, p.t[5]);
         const double px = xW + r30m + W - 11 * u, a = p.SlopeSide();
-        double py = Y - H - 2 * u;
-        auto meets = [&](double margin) {
+        const double top = Y - H - 2 * u, lowest = Y - H - 12 * u;
+        auto meets = [&](double py, double margin) {
             for (const DetailBar3::Placed& t : p.SlopeLeftTexts(px, py, a, 3.5))
                 if (p.Meet(t, middle, margin)) return true;
             return false;
         };
-        if (meets(-0.1 * m_textHeight))
-            while (meets(0.5 * u) && py > Y - H - 12 * u) py -= u;
+        // The nearest place half a unit clear, down to 10 units lower (a
+        // step more for rounding), where it stops.
+        double py = top;
+        if (meets(top, -0.1 * m_textHeight)) {
+            const int n = zum::core::NearestClearStep(0, 12, {1}, [&](int k) {
+                              const double at = DetailBar3::Stepped(top, -u, k);
+                              return at <= lowest || !meets(at, 0.5 * u);
+                          }).value_or(12);
+            py = DetailBar3::Stepped(top, -u, n);
+        }
         p.SlopeLeft(px, py, a, 3.5);
     }
 }

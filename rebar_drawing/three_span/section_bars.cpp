@@ -851,8 +851,9 @@ void SectionBars3::EdgeSpanBottom() {
 
 }  // namespace
 
-void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
+void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c, const HeardMarks& frameBars) {
     SectionBars3 bars(dwg, c);
+    bars.Drawn().lines = frameBars.lines;
     bars.FindPoints();
     bars.HearChains();
     // The lines and texts are heard as they are drawn: a label moved clear

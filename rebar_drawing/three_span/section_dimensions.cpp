@@ -16,6 +16,7 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/heard_marks.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/row_mark.h"
@@ -39,8 +40,11 @@ namespace {
 using platform::StrFormat;
 
 
-// The width given to a short text written outside a chain.
-double Width(double value, double u) { return Num(value).size() * 2.5 * u; }
+// The room a short value takes written outside a chain, from the tick it
+// stands beside: the gap of an extension line (1.5 units) and the value's
+// run as the widest font a reader may show it in sets it, at the section's
+// text height (2.5 units).
+double Width(double value, double u) { return 1.5 * u + WidestRun(Num(value), 2.5 * u); }
 
 using Points = std::vector<std::pair<double, double>>;
 
@@ -445,9 +449,9 @@ void SectionDims3::ChainsLeft() {
     }
     {
         const double x = Column(2);
-        pen.Line(x, yBot - Width(c.pi, c.u), x, c.yB + c.q[8]);
+        pen.Line(x, yBot - Width(c.po, c.u), x, c.yB + c.q[8]);
         for (double y : {yBot, c.yB, c.yB + c.q[8]}) pen.TickV(x, y);
-        pen.Text(x - c.u, yBot - Width(c.pi, c.u), Num(c.po), 90);
+        pen.Text(x - c.u, yBot - Width(c.po, c.u), Num(c.po), 90);
         pen.Text(x - c.u, c.yB + c.q[8] / 2 - 3 * c.u, Num(c.q[8]), 90);
         pen.Line(x - t, c.yB + c.q[8], x - t + r, c.yB + c.q[8]);
     }
@@ -558,22 +562,22 @@ void SectionDims3::ChainsAbove() {
 
 void SectionDims3::ChainsRight() {
     {
-        const double x1 = c.xc + t + r, x2 = c.xc + t + 2 * r, wpo = Width(c.po, c.u);
+        const double x1 = c.xc + t + r, x2 = c.xc + t + 2 * r, wpo = Width(c.po, c.u), wpi = Width(c.pi, c.u);
         pen.Line(c.xc + t, yTop, c.xc + t + 2 * r + t, yTop);
-        pen.Line(x1, yTop + wpo, x1, c.yTi - g - wpo);
+        pen.Line(x1, yTop + wpo, x1, c.yTi - g - wpi);
         for (double y : {yTop, c.yT, c.yTi, c.yTi - g}) pen.TickV(x1, y);
         pen.Text(x1 - c.u, yTop + t, Num(c.po), 90);
-        pen.Text(x1 - c.u, c.yTi - g - wpo, Num(c.pi), 90);
+        pen.Text(x1 - c.u, c.yTi - g - wpi, Num(c.pi), 90);
         for (double y : {c.yT, c.yTi}) pen.Line(c.xc + t, y, c.xc + t + 8.5 * c.u, y);
         pen.Line(c.xc + t, c.yTi - g, c.xc + t + 2 * r + t, c.yTi - g);
         pen.Vertical(x2, c.yTi - g, yTop);
         pen.Text(x2 - c.u, c.yTi - g + c.D1 / 2 - 3 * c.u, Num(c.D1), 90);
 
         pen.Line(c.xc + t, yBot, c.xc + t + 2 * r + t, yBot);
-        pen.Line(x1, c.yBi + g + wpo, x1, yBot - 5.2 * c.u);
+        pen.Line(x1, c.yBi + g + wpi, x1, yBot - wpo);
         for (double y : {c.yBi + g, c.yBi, c.yB, yBot}) pen.TickV(x1, y);
         pen.Text(x1 - c.u, c.yBi + g + t, Num(c.pi), 90);
-        pen.Text(x1 - c.u, yBot - 5.2 * c.u, Num(c.po), 90);
+        pen.Text(x1 - c.u, yBot - wpo, Num(c.po), 90);
         for (double y : {c.yBi, c.yB}) pen.Line(c.xc + t, y, c.xc + t + 8.5 * c.u, y);
         pen.Line(c.xc + t, c.yBi + g, c.xc + t + 2 * r + t, c.yBi + g);
         pen.Vertical(x2, yBot, c.yBi + g);

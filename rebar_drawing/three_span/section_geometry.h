@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "rebar_drawing/common/heard_marks.h"
+
 class CRebarDrawing;
 
 struct ThreeSpanSection {
@@ -46,8 +48,10 @@ struct ThreeSpanSection {
 };
 
 // The distribution bars seen end-on as dots, the ties and their spacing
-// labels; counts the stirrups inside the top haunches ("3SK.NST").
-void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& section);
+// labels; counts the stirrups inside the top haunches ("3SK.NST"). A label
+// moved clear keeps clear of the frame's main bars drawn before (frameBars)
+// too.
+void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& section, const HeardMarks& frameBars);
 // The concrete outline and the dimension chains around the view.
 void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& section);
 

@@ -80,8 +80,12 @@ void CRebarDrawing::DrawSections3() {
     const double xO = c.xO, xM = c.xM, xc = c.xc, yT = c.yT, yTi = c.yTi, yB = c.yB, yBi = c.yBi;
     const double Dt = c.Dt, Db = c.Db;
 
-    auto bar = [this](std::initializer_list<std::pair<double, double>> points) {
+    // The main bars, kept for the labels of the dots and ties to stand clear of.
+    HeardMarks frameBars;
+    auto bar = [this, &frameBars](std::initializer_list<std::pair<double, double>> points) {
         WritePolyline(points, Code(PolylineFlag::Open), m_plineWidth, m_layer, Code(Colour::ByLayer));
+        for (auto p = points.begin(); p + 1 != points.end(); ++p)
+            frameBars.lines.push_back({p->first, p->second, (p + 1)->first, (p + 1)->second});
     };
     bar({{xc, yT}, {xO, yT}, {xO, yB}, {xc, yB}});
     bar({{xc, yBi}, {xO, yBi}});
@@ -165,6 +169,6 @@ void CRebarDrawing::DrawSections3() {
     if (AuxBarPresent(36)) bar({{xM - g[7], yB}, {xM - g[7] - Db, yBi}});
     if (AuxBarPresent(37)) bar({{xM + g[6], yB}, {xM + g[6] + Db, yBi}});
 
-    DrawThreeSpanSectionBars(*this, sec);
+    DrawThreeSpanSectionBars(*this, sec, frameBars);
     DrawThreeSpanSectionDimensions(*this, sec);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/heard_marks.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/short_bar_group.h"
 #include "rebar_drawing/common/table_frame.h"
@@ -68,9 +69,10 @@ void CRebarDrawing::DrawShortBarRow3(std::string mark) {
         const std::string count = "=" + m_rowCountText;
         m_textHeight = 4.4 * u;
         TextAt(X0 + 47 * u, R - 6.7 * u, count);
-        const double k = static_cast<double>(count.size());
+        // The unit follows the count a unit past its run as the widest font
+        // a reader may show it in sets it.
         m_textHeight = 5 * u;
-        Text2At(X0 + 47 * u + k * 4.4 * u - (k > 8 ? 2 * u : 0), R - 7 * u, "根");
+        Text2At(X0 + 47 * u + WidestRun(count, 4.4 * u) + u, R - 7 * u, "根");
         Text2At(X0 + 35 * u, R - 16 * u, "长度");
     }
 

@@ -1,14 +1,13 @@
 #include "rebar_drawing/three_span/sketch_labels.h"
 
 #include "platform/format.h"
-#include "platform/text_codec.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 
 namespace {
-// Width of the plans, and of one text byte at the labels' height (width
-// factor 0.8), in paper units.
+// Width of the plans, and the labels' height, in paper units.
 constexpr double kPlanWidth = 288;
-constexpr double kByteWidth = 1.6;
+constexpr double kLabelHeight = 2.5;
 }  // namespace
 
 void WriteSketchLabels(CRebarDrawing& dwg, const std::vector<SketchLabel>& labels, bool mirror) {
@@ -20,7 +19,7 @@ void WriteSketchLabels(CRebarDrawing& dwg, const std::vector<SketchLabel>& label
         if (l.text == "0" || l.text.empty()) continue;
         double x = l.x;
         // Upright texts read along the y axis, so only their x mirrors.
-        if (mirror && !l.fixedPlace) x = l.angle == 0 ? kPlanWidth - l.x - SketchLabelRun(l.text) * l.height / 2.5
+        if (mirror && !l.fixedPlace) x = l.angle == 0 ? kPlanWidth - l.x - SketchLabelRun(l.text) * l.height / kLabelHeight
                                      : kPlanWidth - l.x;
         dwg.m_textHeight = l.height * u;
         dwg.m_textAngle = l.angle;
@@ -30,7 +29,7 @@ void WriteSketchLabels(CRebarDrawing& dwg, const std::vector<SketchLabel>& label
     dwg.m_textHeight = previousHeight;
 }
 
-double SketchLabelRun(const std::string& text) { return platform::GbkByteLength(text) * kByteWidth; }
+double SketchLabelRun(const std::string& text) { return zum::rebar_drawing::RenderedRun(text, kLabelHeight); }
 
 std::string SketchCount(double n) { return n > 0 ? platform::StrFormat("( %.0lf 根)", n) : std::string(); }
 std::string SketchRun(double n, double spacing) {

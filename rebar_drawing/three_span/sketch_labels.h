@@ -21,7 +21,8 @@ struct SketchLabel {
 // is the drawing for a skew above 90 degrees.
 void WriteSketchLabels(CRebarDrawing& dwg, const std::vector<SketchLabel>& labels, bool mirror);
 
-// The run of a label of the plans at the labels' height, in paper units.
+// The run of a label of the plans as the sheet renders it, at the labels'
+// height, in paper units.
 double SketchLabelRun(const std::string& text);
 
 // Texts of the plans: a count "( 12 根)", a run "12X200", a dimension "2400".

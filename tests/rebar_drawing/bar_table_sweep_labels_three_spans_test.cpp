@@ -350,9 +350,14 @@ TEST(BarTableSweep, ThreeSpanMidHeightSectionLabelsReadClear) {
 //   the middle wall;
 // - H = 3000 at 60 degrees: the edge span's bottom ties' "N22 @460" over
 //   the label of the haunch stirrups at the middle wall, "N21 @460".
+// - H at the bottom of its range, 150 degrees: the middle span's bottom
+//   ties' "N22 @800", moved left along its low cell's row clear of the
+//   values there, stood on the haunch bar over the middle wall, which the
+//   frame draws before the ties; it keeps clear of the frame's main bars.
 // Each moves to the nearest clear place; the sheets are kept for the
-// drawing checker, which reads every label clear. The nine frames draw in
-// about 0.3 s; the checker reads them in about 10 s.
+// drawing checker, which reads every label clear, and clear of the
+// section's bar lines. The nine frames draw in about 0.3 s; the checker
+// reads them in about 10 s.
 TEST(BarTableSweep, ThreeSpanSectionLabelsClearOfTheChainsDrawnAfterThem) {
     BindWriterOnce();
     const Kind& three = kKinds[2];
@@ -376,7 +381,7 @@ TEST(BarTableSweep, ThreeSpanSectionLabelsClearOfTheChainsDrawnAfterThem) {
         const std::string name = StrFormat("three_labels_clear_of_chains_%s", c.name);
         SCOPED_TRACE(name);
         Sheets sheets;
-        ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets));
+        ASSERT_TRUE(DrawAndKeepClear(three, r, name, sheets, RebarDesign(), 50, kLabelsAndBarsClear));
     }
 }
 

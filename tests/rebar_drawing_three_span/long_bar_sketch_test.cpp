@@ -232,8 +232,12 @@ TEST(ThreeSpanLongBars, GradedBarLengths) {
 
 // One row of the short-bar table: the formula or single-length form, the
 // remark of its face and a rule that stops at the remarks column while the
-// face's group goes on; "根" moves left after a long count.
+// face's group goes on; "根" follows its count ("=" and the count, 4.4
+// units high at the width factor 0.8) a unit past the count's run in the
+// rendering font, whose advances are 0.772 heights for a figure or "=" and
+// 0.766 for an "X".
 TEST(ThreeSpanLongBars, ShortBarTableRow) {
+    auto unitAt = [](int figures, int crosses) { return 47 + 4.4 * 0.8 * (0.772 * figures + 0.766 * crosses) + 1; };
     struct Case {
         const char* block;
         const char* mark;
@@ -243,14 +247,14 @@ TEST(ThreeSpanLongBars, ShortBarTableRow) {
         double ruleEnd, rootX;
     };
     const Case cases[] = {
-        {"ZT2", "N26-1", false, false, "8X4=32", "L(V)=1500+1134*V", "顶板底面", 150, 47 + 7 * 4.4},
-        {"ZT2", "N26-2", false, false, "8X2=16", "L(V)=1500+1134*V", "", 205, 47 + 7 * 4.4},
-        {"ZT4", "N26-2", true, false, "8X2=16", "L(V)=1500+1134*V", "", 150, 47 + 7 * 4.4},
-        {"ZT6", "N26-3", true, true, "12X2=24", "L(N26-3)=1500", "", 150, 47 + 8 * 4.4},
-        {"ZT3", "N26-4", true, false, "12X4=480", "L(V)=1500+1134*V", "底板顶面", 150, 47 + 9 * 4.4 - 2},
-        {"ZT7", "N26-6", true, true, "8X2=16", "L(V)=1500+1134*V", "", 150, 47 + 7 * 4.4},
-        {"ZT7", "N26-8", true, true, "22", "L(N26-8)=1500", "", 205, 47 + 3 * 4.4},
-        {"ZT1", "N25-1", false, false, "8X2=16", "L(V)=1500+1134*V", "", 205, 47 + 7 * 4.4},
+        {"ZT2", "N26-1", false, false, "8X4=32", "L(V)=1500+1134*V", "顶板底面", 150, unitAt(6, 1)},
+        {"ZT2", "N26-2", false, false, "8X2=16", "L(V)=1500+1134*V", "", 205, unitAt(6, 1)},
+        {"ZT4", "N26-2", true, false, "8X2=16", "L(V)=1500+1134*V", "", 150, unitAt(6, 1)},
+        {"ZT6", "N26-3", true, true, "12X2=24", "L(N26-3)=1500", "", 150, unitAt(7, 1)},
+        {"ZT3", "N26-4", true, false, "12X4=480", "L(V)=1500+1134*V", "底板顶面", 150, unitAt(8, 1)},
+        {"ZT7", "N26-6", true, true, "8X2=16", "L(V)=1500+1134*V", "", 150, unitAt(6, 1)},
+        {"ZT7", "N26-8", true, true, "22", "L(N26-8)=1500", "", 205, unitAt(3, 0)},
+        {"ZT1", "N25-1", false, false, "8X2=16", "L(V)=1500+1134*V", "", 205, unitAt(6, 1)},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.block << " " << k.mark);
@@ -281,6 +285,6 @@ TEST(ThreeSpanLongBars, ShortBarTableRow) {
         EXPECT_EQ(lines[0].numbers[2], (370 + k.ruleEnd) * S);
         EXPECT_EQ(lines[0].numbers[1], 282 * S);
         ASSERT_NE(rec.FindText("根"), nullptr);
-        EXPECT_NEAR(rec.FindText("根")->numbers[0], (370 + k.rootX) * S, 1e-6);
+        EXPECT_NEAR(rec.FindText("根")->numbers[0], (370 + k.rootX) * S, 1e-3 * S);
     }
 }
