@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/sheet_kit/text_extent.h"
+#include "core/checked_number.h"
 #include "core/sheet_kit/chain_values.h"
+#include "core/sheet_kit/clear_place.h"
 #include "core/sheet_kit/sheet_box.h"
+#include "core/sheet_kit/text_extent.h"
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/library_state.h"
 #include "pit_drawing/plane.h"
@@ -47,6 +50,12 @@ const double kAlongClearance = 1.0;
 const double kAlongStretch = 5.0;
 // How much further out a value beside its piece may move.
 const double kBesideReach = 12.0;
+
+// The count of whole slide steps within reach (none where reach is less
+// than a step, or no number).
+int SlideSteps(double reach) {
+    return reach >= kSlideStep ? BoundedInt(std::floor(reach / kSlideStep), 1, kMaxPatternSteps) : 0;
+}
 
 // The lines of a leader label; a closing line feed adds no empty line.
 std::vector<std::string> LabelLines(const char* text) {
@@ -165,41 +174,47 @@ bool CDrawGrp::ValuePlaceClear(Point at, double angle, double width, Point start
     // then on the other.
     const double room = half - width / 2 - kTickClearance;
     if (std::fabs(along) <= room) {
-        for (const Point& from : {at, across})
-            for (double t = kSlideStep; t <= room + std::fabs(along) + 1e-9; t += kSlideStep)
-                for (const double step : {t, -t})
-                    if (std::fabs(along + step) <= room + 1e-9 && clear(Along(from, angle, step))) {
-                        place = Along(from, angle, step);
-                        return true;
-                    }
+        const int reach = SlideSteps(room + std::fabs(along) + 1e-9);
+        for (const Point& from : {at, across}) {
+            const std::optional<double> step =
+                zum::core::NearestClearOffset(kSlideStep, 1, reach, {1, -1}, [&](double s) {
+                    return std::fabs(along + s) <= room + 1e-9 && clear(Along(from, angle, s));
+                });
+            if (step) {
+                place = Along(from, angle, *step);
+                return true;
+            }
+        }
         // With no such place over its piece (a piece as short as a middle
         // wall, crossed by a cell's edge), the value stands beside the
         // piece as one too wide for it would: past either end, clear of the
         // tick there.
         const double past = half + width / 2 + kTickClearance;
-        for (double t = 0; t <= kBesideReach; t += kSlideStep)
-            for (const Point& from : {at, across})
-                for (const double side : {1.0, -1.0}) {
-                    const Point p = Along(from, angle, side * (past + t) - along);
-                    if (clear(p)) {
-                        place = p;
-                        return true;
-                    }
-                }
-    } else {
-        const double outwards = along > 0 ? 1 : -1;
-        if (clear(across)) {
-            place = across;
-            return true;
-        }
-        for (double t = kSlideStep; t <= kBesideReach; t += kSlideStep)
-            for (const Point& from : {at, across})
-                if (clear(Along(from, angle, outwards * t))) {
-                    place = Along(from, angle, outwards * t);
-                    return true;
-                }
+        return zum::core::NearestClearOffset(kSlideStep, 0, SlideSteps(kBesideReach), {1}, [&](double t) {
+                   for (const Point& from : {at, across})
+                       for (const double side : {1.0, -1.0}) {
+                           const Point p = Along(from, angle, side * (past + t) - along);
+                           if (clear(p)) {
+                               place = p;
+                               return true;
+                           }
+                       }
+                   return false;
+               }).has_value();
     }
-    return false;
+    const double outwards = along > 0 ? 1 : -1;
+    if (clear(across)) {
+        place = across;
+        return true;
+    }
+    return zum::core::NearestClearOffset(kSlideStep, 1, SlideSteps(kBesideReach), {1}, [&](double t) {
+               for (const Point& from : {at, across})
+                   if (clear(Along(from, angle, outwards * t))) {
+                       place = Along(from, angle, outwards * t);
+                       return true;
+                   }
+               return false;
+           }).has_value();
 }
 
 bool CDrawGrp::ValuesClearOfLines(const std::vector<LaidOutValue>& values, bool wide) {
@@ -400,15 +415,15 @@ void CDrawGrp::DimA(double x, double y, double radius, double from, double to, i
     if (SheetLaidOut()) {
         const double width = zum::core::RenderedTextWidth(text, 2.5, kWidth), turn = middle - kPi / 2;
         const TextBox home = CentredTextBox(at.x, at.y, turn, width, 2.5);
+        auto clear = [&](double out) {
+            const Point p = Along(x, y, middle, radius + 1 + out);
+            const TextBox box = CentredTextBox(p.x, p.y, turn, width, 2.5);
+            return !LaidOutLineMeets(box, -kLineClearance) && ClearOfLaidOutMarks(box, home, kLineClearance);
+        };
         if (LaidOutLineMeets(home, kStruckInset))
-            for (double r = radius + 1 + kSlideStep; r <= radius + 40; r += kSlideStep) {
-                const Point p = Along(x, y, middle, r);
-                const TextBox box = CentredTextBox(p.x, p.y, turn, width, 2.5);
-                if (!LaidOutLineMeets(box, -kLineClearance) && ClearOfLaidOutMarks(box, home, kLineClearance)) {
-                    at = p;
-                    break;
-                }
-            }
+            if (const std::optional<double> out =
+                    zum::core::NearestClearOffset(kSlideStep, 1, SlideSteps(39), {1}, clear))
+                at = Along(x, y, middle, radius + 1 + *out);
     }
     WriteDwgText(at.x, at.y, 2.5, Degrees(middle) - 90, kWidth, text, 1, layer, colour);
 }
@@ -519,19 +534,15 @@ void CDrawGrp::mfvDrawLnTxt(double x1, double y1, double x2, double y2, int side
             };
             const TextBox home = box(middle);
             const double room = std::hypot(x2 - x1, y2 - y1) / 2 - width / 2;
+            // The nearest place first, ahead before back.
             if (LaidOutLineMeets(home, kStruckInset))
-                for (double d = kSlideStep; d <= room; d += kSlideStep) {
-                    const Point ahead = Along(middle, alpha, d), back = Along(middle, alpha, -d);
-                    const TextBox a = box(ahead), b = box(back);
-                    if (!LaidOutLineMeets(a, -kLineClearance) && ClearOfLaidOutMarks(a, home, kLineClearance)) {
-                        middle = ahead;
-                        break;
-                    }
-                    if (!LaidOutLineMeets(b, -kLineClearance) && ClearOfLaidOutMarks(b, home, kLineClearance)) {
-                        middle = back;
-                        break;
-                    }
-                }
+                if (const std::optional<double> d =
+                        zum::core::NearestClearOffset(kSlideStep, 1, SlideSteps(room), {1, -1}, [&](double along) {
+                            const TextBox b = box(Along(middle, alpha, along));
+                            return !LaidOutLineMeets(b, -kLineClearance) &&
+                                   ClearOfLaidOutMarks(b, home, kLineClearance);
+                        }))
+                    middle = Along(middle, alpha, *d);
         }
         const Point at = Along(middle, alpha + kPi / 2, 0.8 * side);
         WriteDwgText(at.x, at.y, height, Degrees(turn), kWidth, t, 1, layer, colour);
@@ -569,14 +580,15 @@ double CDrawGrp::LineNameClearAlong(Point start, double direction, double length
     const TextBox home = box(at);
     if (!LaidOutLineMeets(home, kStruckInset)) return at;
     const double half = home.width / 2 + 2;
-    for (double d = kSlideStep; d <= length; d += kSlideStep)
-        for (const double along : {at - d, at + d}) {
-            if (along - half < 0 || along + half > length) continue;
+    // The nearest place first, back before ahead, the column whole on its line.
+    const std::optional<double> d =
+        zum::core::NearestClearOffset(kSlideStep, 1, SlideSteps(length), {-1, 1}, [&](double shift) {
+            const double along = at + shift;
+            if (along - half < 0 || along + half > length) return false;
             const TextBox b = box(along);
-            if (!LaidOutLineMeets(b, -kLineClearance) && ClearOfLaidOutMarks(b, home, kLineClearance, true))
-                return along;
-        }
-    return at;
+            return !LaidOutLineMeets(b, -kLineClearance) && ClearOfLaidOutMarks(b, home, kLineClearance, true);
+        });
+    return d ? at + *d : at;
 }
 
 // Direction in (-pi, pi]; a horizontal line counts as 0 whichever way it runs.
