@@ -8,64 +8,50 @@
 #include <cstddef>
 #include <string>
 
+#include "core/sheet_kit/text_metric.h"
+
 namespace zum::core {
 
-// A figure, and any other single-byte character reckoned as one, per unit
-// of text height before the width factor.
+// A figure per unit of text height before the width factor, as the
+// sheets are rendered.
 inline constexpr double kRenderedFigureWidth = 0.772;
 
-// A character's width per unit of text height before the width factor: a
-// character GBK writes in two bytes is as wide as the text is high, any
-// other as a figure.
-inline constexpr double RenderedCharacterCells(bool twoBytesInGbk) {
-    return twoBytesInGbk ? 1.0 : kRenderedFigureWidth;
-}
-
-// How wide a UTF-8 text runs: any character beyond ASCII is one GBK writes
-// in two bytes.
+// How wide a UTF-8 text runs as the sheet is rendered, by the kit's one
+// metric per letter: a character GBK writes in two bytes in a square cell,
+// any other by its own advance.
 inline double RenderedTextWidth(const std::string& utf8, double height, double widthFactor) {
-    double cells = 0;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        cells += RenderedCharacterCells(lead >= 0x80);
-        i += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    }
-    return cells * height * widthFactor;
+    return TextWidth(utf8, height, widthFactor, TextForm::kRendered);
 }
 
-// A character's width per unit of text height before the width factor in
-// the TrueType CJK font a reader may show in place of the SHX fonts, scaled
-// so that its capitals are as high as the text: a Chinese character (three
-// bytes or more in UTF-8) 1.4, any other 0.75 (the SHX fonts give 1 and 0.5).
-inline constexpr double TrueTypeCharacterCells(bool chinese) {
-    return chinese ? 1.4 : 0.75;
-}
-
-// How wide a UTF-8 text runs in that TrueType font: a Chinese character
-// 1.4 times as wide as the rendered rule takes it, a figure about as wide.
-// The reinforcement sheets keep texts clear of one another and inside the
+// How wide a UTF-8 text runs in the TrueType CJK font a reader may show in
+// place of the SHX fonts, by the same metric: every character by its own
+// advance, a Chinese one some 1.4 times as wide as the rendered cell. The
+// reinforcement sheets keep texts clear of one another and inside the
 // border by this run, or by the longer of it and the rendered one, and wrap
 // their notes to it.
 inline double TrueTypeTextWidth(const std::string& utf8, double height, double widthFactor) {
-    double characters = 0;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        characters += TrueTypeCharacterCells(length >= 3);
-        i += length;
-    }
-    return characters * height * widthFactor;
+    return TextWidth(utf8, height, widthFactor, TextForm::kTrueType);
 }
 
-// The same for a text already in GBK, as the writer is given it: a byte
-// from 0x80 up leads a character of two bytes (a lone one at the end counts
+// The rendered run of a text already in GBK, as the writer is given it: a
+// byte from 0x80 up leads a character of two bytes, set in a square cell
+// but for the degree and plus-minus signs (A1E3, A1C0), which the small
+// font sets; a single byte by its own advance (a lone lead byte at the end
 // as a figure).
 inline double RenderedGbkTextWidth(const char* gbk, double height, double widthFactor) {
     double cells = 0;
     for (const unsigned char* c = reinterpret_cast<const unsigned char*>(gbk); *c; ++c) {
-        const bool twoBytes = *c >= 0x80 && c[1];
-        cells += RenderedCharacterCells(twoBytes);
-        if (twoBytes) ++c;
+        if (*c < 0x80 || !c[1]) {
+            cells += LetterCells(*c < 0x80 ? *c : U'0', TextForm::kRendered);
+            continue;
+        }
+        if (c[0] == 0xA1 && c[1] == 0xE3)
+            cells += LetterCells(U'\u00B0', TextForm::kRendered);
+        else if (c[0] == 0xA1 && c[1] == 0xC0)
+            cells += LetterCells(U'\u00B1', TextForm::kRendered);
+        else
+            cells += 1.0;
+        ++c;
     }
     return cells * height * widthFactor;
 }

@@ -48,6 +48,17 @@ double LetterCells(char32_t c, TextForm form) {
 double TextWidth(const std::string& utf8, double height, double widthFactor, TextForm form) {
     double cells = 0;
     for (std::size_t i = 0; i < utf8.size();) {
+        // The control codes %%d, %%p and %%c print the degree, plus-minus
+        // and diameter signs.
+        if (utf8.compare(i, 2, "%%") == 0 && i + 2 < utf8.size()) {
+            const char code = static_cast<char>(utf8[i + 2] | 0x20);
+            const char32_t sign = code == 'd' ? U'\u00B0' : code == 'p' ? U'\u00B1' : code == 'c' ? U'\u00D8' : 0;
+            if (sign) {
+                cells += LetterCells(sign, form);
+                i += 3;
+                continue;
+            }
+        }
         const auto lead = static_cast<unsigned char>(utf8[i]);
         const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         char32_t c = length == 1 ? lead : lead & (0x7F >> length);

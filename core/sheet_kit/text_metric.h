@@ -20,7 +20,8 @@ enum class TextForm { kRendered, kTrueType };
 double LetterCells(char32_t c, TextForm form);
 
 // How wide a UTF-8 text runs in either form: the sum of its characters'
-// advances, times the height and the width factor.
+// advances, times the height and the width factor; the control codes
+// %%d, %%p and %%c count as the signs they print.
 double TextWidth(const std::string& utf8, double height, double widthFactor, TextForm form);
 
 }  // namespace zum::core

@@ -15,10 +15,12 @@ using zum::core::RenderedTextWidth;
 
 }  // namespace
 
-// A figure or Latin letter is 0.772 of the height, a character that GBK
-// writes in two bytes (Chinese, the diameter's sign, the degree) a full
-// height; the width factor scales both.
-TEST(RenderedTextWidth, FiguresAndTwoByteCharactersByTheirCells) {
+// A figure is 0.772 of the height, any other single-byte character its own
+// advance, a character that GBK writes in two bytes (Chinese, the diameter's
+// sign, a Greek letter) a full height, but the degree sign (0.600) its own
+// advance as the small font sets it, written as "°" or as "%%d"; the width
+// factor scales all.
+TEST(RenderedTextWidth, LettersByTheirAdvancesAndTwoByteCharactersBySquares) {
     struct Case {
         const char* text;
         double cells;
@@ -26,9 +28,10 @@ TEST(RenderedTextWidth, FiguresAndTwoByteCharactersByTheirCells) {
         {"", 0},
         {"7199", 4 * kRenderedFigureWidth},
         {"框架桥中心线", 6},
-        {"N 219 \xCF\x86" "10 D", 10 * kRenderedFigureWidth + 1},  // "φ" is two bytes in GBK
-        {"\xCE\xB1=45\xC2\xB0", 3 * kRenderedFigureWidth + 2},       // "α=45°"
-        {"钢筋含量:84.0kg/M", 4 + 9 * kRenderedFigureWidth},
+        {"N 219 \xCF\x86" "10 D", 1.021 + 2 * 0.364 + 5 * kRenderedFigureWidth + 0.364 + 1 + 0.958},  // "φ"
+        {"\xCE\xB1=45\xC2\xB0", 1 + 0.772 + 2 * kRenderedFigureWidth + 0.6},                         // "α=45°"
+        {"\xCE\xB1=45%%d", 1 + 0.772 + 2 * kRenderedFigureWidth + 0.6},
+        {"钢筋含量:84.0kg/M", 4 + 0.375 + 2 * kRenderedFigureWidth + 0.375 + kRenderedFigureWidth + 0.695 + 0.726 + 0.523 + 1.219},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(RenderedTextWidth(c.text, 3.5, 0.8), c.cells * 3.5 * 0.8, 1e-12) << c.text;
@@ -40,7 +43,7 @@ TEST(RenderedTextWidth, FiguresAndTwoByteCharactersByTheirCells) {
 // UTF-8, so that a sheet's frame and its labels' clearances agree.
 TEST(RenderedTextWidth, GbkAndUtf8FormsAgree) {
     for (const std::string text :
-         {"1:1.5", "框架桥中心线", "N 202 \xCE\xA6" "12 S", "5 + 33X20=660 + 1", "钢筋总重量:1234 kg", "\xCE\xB1=121\xC2\xB0"}) {
+         {"1:1.5", "框架桥中心线", "±0.000", "N 202 \xCE\xA6" "12 S", "5 + 33X20=660 + 1", "钢筋总重量:1234 kg", "\xCE\xB1=121\xC2\xB0"}) {
         const std::string gbk = platform::Utf8ToGbk(text);
         ASSERT_NE(gbk.size(), 0u) << text;
         EXPECT_EQ(RenderedGbkTextWidth(gbk.c_str(), 2.5, 0.7), RenderedTextWidth(text, 2.5, 0.7)) << text;
