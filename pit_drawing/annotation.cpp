@@ -17,7 +17,6 @@
 #include "pit_drawing/plane.h"
 #include "pit_drawing/sheet_texts.h"
 #include "platform/format.h"
-#include "platform/text_codec.h"
 
 using zum::pit_drawing::plane::Along;
 using zum::pit_drawing::plane::Degrees;
@@ -50,6 +49,13 @@ const double kAlongClearance = 1.0;
 const double kAlongStretch = 5.0;
 // How much further out a value beside its piece may move.
 const double kBesideReach = 12.0;
+
+// How far a leader label's line runs from the leader's end: under the
+// text as written (a blank, then the label) and a text height on past it.
+double LabelRun(const std::string& line) {
+    const double height = 3.5;
+    return zum::core::RenderedTextWidth(" " + line, height, kWidth) + height;
+}
 
 // The count of whole slide steps within reach (none where reach is less
 // than a step, or no number).
@@ -311,7 +317,7 @@ void CDrawGrp::DimT(double x, double y, double angle, double length, const char*
     const std::vector<std::string> lines = LabelLines(text);
     for (size_t k = 0; k < lines.size(); ++k) {
         const double ly = e.y + 6.0 * k;
-        const double run = platform::GbkByteLength(lines[k]) * 1.225 + 10;
+        const double run = LabelRun(lines[k]);
         Segment(e.x, ly, e.x - f2 * g * run, ly, kLabelLayer, 1);
         WriteDwgText(e.x, ly + 0.8, 3.5, 0, kWidth, justification == 0 ? " " + lines[k] : lines[k] + " ",
                      justification, kLabelLayer, 1);
@@ -333,9 +339,7 @@ CDrawGrp::LabelSpan CDrawGrp::LeaderLabel(double x, double y, double angle, doub
     if (check == 1) CheckAngle(angle);
     const Point e = Along(x, y, angle, length);
     const std::string line = LabelLines(text).front();
-    const double run = std::max(platform::GbkByteLength(line) * 1.225 + 10,
-                                zum::core::RenderedTextWidth(" " + line, 3.5, kWidth));
-    const double end = e.x - f2 * LabelSide(angle, passed) * run;
+    const double end = e.x - f2 * LabelSide(angle, passed) * LabelRun(line);
     return {std::min(e.x, end), std::max(e.x, end), e.y};
 }
 
@@ -433,7 +437,8 @@ void CDrawGrp::DimA(double x, double y, double radius, double from, double to, i
 void CDrawGrp::mfvDrawTitle(double x, double y, const char* text) {
     const std::string title = text ? text : texts::kDefaultTitle;
     WriteDwgText(x, y + 0.2 * m_dYFactor1, 4.5, 0, kWidth, title, 1, "vosTitle", 1);
-    const double h = platform::GbkByteLength(title) * m_dXFactor1 * 0.1575 / 2;
+    // The two lines under the title run as wide as it.
+    const double h = zum::core::RenderedTextWidth(title, 4.5, kWidth) / 2;
     Segment(x - h, y, x + h, y, "vosTitle", 1);
     Segment(x - h, y + 0.1 * m_dYFactor1, x + h, y + 0.1 * m_dYFactor1, "vosTitle", 5);
 }
@@ -549,9 +554,11 @@ void CDrawGrp::mfvDrawLnTxt(double x1, double y1, double x2, double y2, int side
         return;
     }
     // One character after another along the line, upright to it.
+    // The column stands centred on the line's middle, a character a step.
+    const std::vector<std::string> characters = Characters(t);
     Point at = Along(Along(middle, alpha + kPi / 2, 2.5 * side), alpha,
-                     platform::GbkByteLength(t) * (height + 1) / 4);
-    for (const std::string& c : Characters(t)) {
+                     static_cast<double>(characters.size()) * (height + 1) / 2);
+    for (const std::string& c : characters) {
         WriteDwgText(at.x, at.y, height, Degrees(alpha - kPi / 2), kWidth, c, 1, layer, colour);
         at = Along(at, alpha, -(height + 1));
     }
@@ -564,8 +571,7 @@ CDrawGrp::TextBox CDrawGrp::LineTextColumnBox(Point middle, double alpha, int si
     double width = 0;
     for (const std::string& c : characters)
         width = std::max(width, zum::core::RenderedTextWidth(c, height, kWidth));
-    const Point first = Along(Along(middle, alpha + kPi / 2, 2.5 * side), alpha,
-                              platform::GbkByteLength(text) * step / 4);
+    const Point first = Along(Along(middle, alpha + kPi / 2, 2.5 * side), alpha, n * step / 2);
     const Point last = Along(first, alpha, -(n - 1) * step);
     const Point start = Along(last, alpha - kPi / 2, width / 2);
     return {start.x, start.y, alpha, (n - 1) * step + height, width};
