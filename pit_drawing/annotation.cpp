@@ -455,19 +455,22 @@ void CDrawGrp::mfvDrawGcTxt(double x, double y, double elevation, const char* la
                                    : platform::StrFormat("  %.3lf", elevation);
     // The level stands right of its mark; where a line of the sheet (a
     // railway line at the road shoulder) runs through it there and not on
-    // the mark's left, it stands on the left, ending at the mark.
+    // the mark's left, it stands on the left, ending at the mark's corner
+    // (the two blanks narrower than the mark is wide, its figures would
+    // stand on the mark's side).
     if (SheetLaidOut()) {
         const std::string left = text.substr(2) + "  ";
+        const double corner = x - 1.25;
         // The two blanks next to the mark print nothing: the mark stands in them.
         const double blanks = zum::core::RenderedTextWidth("  ", 3.0, kWidth);
         const double width = zum::core::RenderedTextWidth(text, 3.0, kWidth) - blanks;
-        const TextBox other{x - blanks - width, y + 1, 0, width, 3.0};
+        const TextBox other{corner - blanks - width, y + 1, 0, width, 3.0};
         // The level as a reader's proportional font may print it: its two
         // blanks narrower, its figures from halfway along them.
         const TextBox home{x + blanks / 2, y + 1, 0, width + blanks / 2, 3.0};
         if (LaidOutLineMeets(home, kStruckInset) && !LaidOutLineMeets(other, -kLineClearance) &&
             ClearOfLaidOutMarks(other, {x, y + 1, 0, width + blanks, 3.0}, kLineClearance)) {
-            WriteDwgText(x, y + 1, 3.0, 0, kWidth, left, 2, "vosGcTxt", 1);
+            WriteDwgText(corner, y + 1, 3.0, 0, kWidth, left, 2, "vosGcTxt", 1);
             return;
         }
     }

@@ -430,11 +430,11 @@ void CDrawGrp::mfvDrawDmPj(double x, double y, double& outX, double& outY) {
         // the sketch, its leader rising from the five bars near the outer
         // top corner, as N2's does from its bars; upright with the label
         // running inwards, or else leaning out with the label running
-        // outwards.
+        // outwards, and further out where N2's label stands beside it.
         const double height = p1.y - p0.y;
         // The places along the top side, half a unit apart, as far as it runs.
         const int topSteps = v >= 0 ? BoundedInt(std::floor(2 * v), 0, kMaxPatternSteps) : -1;
-        for (const double angle : {kPi / 2, kPi / 2 + 0.25 * f2}) {
+        for (const double angle : {kPi / 2, kPi / 2 + 0.25 * f2, kPi / 2 + 0.5 * f2}) {
             if (found) break;
             // The lowest label first, a unit at a time; at each the place
             // nearest the top side's start.
