@@ -3,18 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/sheet_kit/text_extent.h"
+#include "core/checked_number.h"
 #include "core/sheet_kit/chain_values.h"
+#include "core/sheet_kit/clear_place.h"
 #include "core/sheet_kit/sheet_box.h"
+#include "core/sheet_kit/text_extent.h"
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/library_state.h"
 #include "pit_drawing/plane.h"
 #include "pit_drawing/sheet_texts.h"
 #include "platform/format.h"
-#include "platform/text_codec.h"
 
 using zum::pit_drawing::plane::Along;
 using zum::pit_drawing::plane::Degrees;
@@ -47,6 +49,19 @@ const double kAlongClearance = 1.0;
 const double kAlongStretch = 5.0;
 // How much further out a value beside its piece may move.
 const double kBesideReach = 12.0;
+
+// How far a leader label's line runs from the leader's end: under the
+// text as written (a blank, then the label) and a text height on past it.
+double LabelRun(const std::string& line) {
+    const double height = 3.5;
+    return zum::core::RenderedTextWidth(" " + line, height, kWidth) + height;
+}
+
+// The count of whole slide steps within reach (none where reach is less
+// than a step, or no number).
+int SlideSteps(double reach) {
+    return reach >= kSlideStep ? BoundedInt(std::floor(reach / kSlideStep), 1, kMaxPatternSteps) : 0;
+}
 
 // The lines of a leader label; a closing line feed adds no empty line.
 std::vector<std::string> LabelLines(const char* text) {
@@ -165,41 +180,47 @@ bool CDrawGrp::ValuePlaceClear(Point at, double angle, double width, Point start
     // then on the other.
     const double room = half - width / 2 - kTickClearance;
     if (std::fabs(along) <= room) {
-        for (const Point& from : {at, across})
-            for (double t = kSlideStep; t <= room + std::fabs(along) + 1e-9; t += kSlideStep)
-                for (const double step : {t, -t})
-                    if (std::fabs(along + step) <= room + 1e-9 && clear(Along(from, angle, step))) {
-                        place = Along(from, angle, step);
-                        return true;
-                    }
+        const int reach = SlideSteps(room + std::fabs(along) + 1e-9);
+        for (const Point& from : {at, across}) {
+            const std::optional<double> step =
+                zum::core::NearestClearOffset(kSlideStep, 1, reach, {1, -1}, [&](double s) {
+                    return std::fabs(along + s) <= room + 1e-9 && clear(Along(from, angle, s));
+                });
+            if (step) {
+                place = Along(from, angle, *step);
+                return true;
+            }
+        }
         // With no such place over its piece (a piece as short as a middle
         // wall, crossed by a cell's edge), the value stands beside the
         // piece as one too wide for it would: past either end, clear of the
         // tick there.
         const double past = half + width / 2 + kTickClearance;
-        for (double t = 0; t <= kBesideReach; t += kSlideStep)
-            for (const Point& from : {at, across})
-                for (const double side : {1.0, -1.0}) {
-                    const Point p = Along(from, angle, side * (past + t) - along);
-                    if (clear(p)) {
-                        place = p;
-                        return true;
-                    }
-                }
-    } else {
-        const double outwards = along > 0 ? 1 : -1;
-        if (clear(across)) {
-            place = across;
-            return true;
-        }
-        for (double t = kSlideStep; t <= kBesideReach; t += kSlideStep)
-            for (const Point& from : {at, across})
-                if (clear(Along(from, angle, outwards * t))) {
-                    place = Along(from, angle, outwards * t);
-                    return true;
-                }
+        return zum::core::NearestClearOffset(kSlideStep, 0, SlideSteps(kBesideReach), {1}, [&](double t) {
+                   for (const Point& from : {at, across})
+                       for (const double side : {1.0, -1.0}) {
+                           const Point p = Along(from, angle, side * (past + t) - along);
+                           if (clear(p)) {
+                               place = p;
+                               return true;
+                           }
+                       }
+                   return false;
+               }).has_value();
     }
-    return false;
+    const double outwards = along > 0 ? 1 : -1;
+    if (clear(across)) {
+        place = across;
+        return true;
+    }
+    return zum::core::NearestClearOffset(kSlideStep, 1, SlideSteps(kBesideReach), {1}, [&](double t) {
+               for (const Point& from : {at, across})
+                   if (clear(Along(from, angle, outwards * t))) {
+                       place = Along(from, angle, outwards * t);
+                       return true;
+                   }
+               return false;
+           }).has_value();
 }
 
 bool CDrawGrp::ValuesClearOfLines(const std::vector<LaidOutValue>& values, bool wide) {
@@ -296,7 +317,7 @@ void CDrawGrp::DimT(double x, double y, double angle, double length, const char*
     const std::vector<std::string> lines = LabelLines(text);
     for (size_t k = 0; k < lines.size(); ++k) {
         const double ly = e.y + 6.0 * k;
-        const double run = platform::GbkByteLength(lines[k]) * 1.225 + 10;
+        const double run = LabelRun(lines[k]);
         Segment(e.x, ly, e.x - f2 * g * run, ly, kLabelLayer, 1);
         WriteDwgText(e.x, ly + 0.8, 3.5, 0, kWidth, justification == 0 ? " " + lines[k] : lines[k] + " ",
                      justification, kLabelLayer, 1);
@@ -318,9 +339,7 @@ CDrawGrp::LabelSpan CDrawGrp::LeaderLabel(double x, double y, double angle, doub
     if (check == 1) CheckAngle(angle);
     const Point e = Along(x, y, angle, length);
     const std::string line = LabelLines(text).front();
-    const double run = std::max(platform::GbkByteLength(line) * 1.225 + 10,
-                                zum::core::RenderedTextWidth(" " + line, 3.5, kWidth));
-    const double end = e.x - f2 * LabelSide(angle, passed) * run;
+    const double end = e.x - f2 * LabelSide(angle, passed) * LabelRun(line);
     return {std::min(e.x, end), std::max(e.x, end), e.y};
 }
 
@@ -400,15 +419,15 @@ void CDrawGrp::DimA(double x, double y, double radius, double from, double to, i
     if (SheetLaidOut()) {
         const double width = zum::core::RenderedTextWidth(text, 2.5, kWidth), turn = middle - kPi / 2;
         const TextBox home = CentredTextBox(at.x, at.y, turn, width, 2.5);
+        auto clear = [&](double out) {
+            const Point p = Along(x, y, middle, radius + 1 + out);
+            const TextBox box = CentredTextBox(p.x, p.y, turn, width, 2.5);
+            return !LaidOutLineMeets(box, -kLineClearance) && ClearOfLaidOutMarks(box, home, kLineClearance);
+        };
         if (LaidOutLineMeets(home, kStruckInset))
-            for (double r = radius + 1 + kSlideStep; r <= radius + 40; r += kSlideStep) {
-                const Point p = Along(x, y, middle, r);
-                const TextBox box = CentredTextBox(p.x, p.y, turn, width, 2.5);
-                if (!LaidOutLineMeets(box, -kLineClearance) && ClearOfLaidOutMarks(box, home, kLineClearance)) {
-                    at = p;
-                    break;
-                }
-            }
+            if (const std::optional<double> out =
+                    zum::core::NearestClearOffset(kSlideStep, 1, SlideSteps(39), {1}, clear))
+                at = Along(x, y, middle, radius + 1 + *out);
     }
     WriteDwgText(at.x, at.y, 2.5, Degrees(middle) - 90, kWidth, text, 1, layer, colour);
 }
@@ -418,7 +437,8 @@ void CDrawGrp::DimA(double x, double y, double radius, double from, double to, i
 void CDrawGrp::mfvDrawTitle(double x, double y, const char* text) {
     const std::string title = text ? text : texts::kDefaultTitle;
     WriteDwgText(x, y + 0.2 * m_dYFactor1, 4.5, 0, kWidth, title, 1, "vosTitle", 1);
-    const double h = platform::GbkByteLength(title) * m_dXFactor1 * 0.1575 / 2;
+    // The two lines under the title run as wide as it.
+    const double h = zum::core::RenderedTextWidth(title, 4.5, kWidth) / 2;
     Segment(x - h, y, x + h, y, "vosTitle", 1);
     Segment(x - h, y + 0.1 * m_dYFactor1, x + h, y + 0.1 * m_dYFactor1, "vosTitle", 5);
 }
@@ -435,19 +455,22 @@ void CDrawGrp::mfvDrawGcTxt(double x, double y, double elevation, const char* la
                                    : platform::StrFormat("  %.3lf", elevation);
     // The level stands right of its mark; where a line of the sheet (a
     // railway line at the road shoulder) runs through it there and not on
-    // the mark's left, it stands on the left, ending at the mark.
+    // the mark's left, it stands on the left, ending at the mark's corner
+    // (the two blanks narrower than the mark is wide, its figures would
+    // stand on the mark's side).
     if (SheetLaidOut()) {
         const std::string left = text.substr(2) + "  ";
+        const double corner = x - 1.25;
         // The two blanks next to the mark print nothing: the mark stands in them.
         const double blanks = zum::core::RenderedTextWidth("  ", 3.0, kWidth);
         const double width = zum::core::RenderedTextWidth(text, 3.0, kWidth) - blanks;
-        const TextBox other{x - blanks - width, y + 1, 0, width, 3.0};
+        const TextBox other{corner - blanks - width, y + 1, 0, width, 3.0};
         // The level as a reader's proportional font may print it: its two
         // blanks narrower, its figures from halfway along them.
         const TextBox home{x + blanks / 2, y + 1, 0, width + blanks / 2, 3.0};
         if (LaidOutLineMeets(home, kStruckInset) && !LaidOutLineMeets(other, -kLineClearance) &&
             ClearOfLaidOutMarks(other, {x, y + 1, 0, width + blanks, 3.0}, kLineClearance)) {
-            WriteDwgText(x, y + 1, 3.0, 0, kWidth, left, 2, "vosGcTxt", 1);
+            WriteDwgText(corner, y + 1, 3.0, 0, kWidth, left, 2, "vosGcTxt", 1);
             return;
         }
     }
@@ -519,28 +542,26 @@ void CDrawGrp::mfvDrawLnTxt(double x1, double y1, double x2, double y2, int side
             };
             const TextBox home = box(middle);
             const double room = std::hypot(x2 - x1, y2 - y1) / 2 - width / 2;
+            // The nearest place first, ahead before back.
             if (LaidOutLineMeets(home, kStruckInset))
-                for (double d = kSlideStep; d <= room; d += kSlideStep) {
-                    const Point ahead = Along(middle, alpha, d), back = Along(middle, alpha, -d);
-                    const TextBox a = box(ahead), b = box(back);
-                    if (!LaidOutLineMeets(a, -kLineClearance) && ClearOfLaidOutMarks(a, home, kLineClearance)) {
-                        middle = ahead;
-                        break;
-                    }
-                    if (!LaidOutLineMeets(b, -kLineClearance) && ClearOfLaidOutMarks(b, home, kLineClearance)) {
-                        middle = back;
-                        break;
-                    }
-                }
+                if (const std::optional<double> d =
+                        zum::core::NearestClearOffset(kSlideStep, 1, SlideSteps(room), {1, -1}, [&](double along) {
+                            const TextBox b = box(Along(middle, alpha, along));
+                            return !LaidOutLineMeets(b, -kLineClearance) &&
+                                   ClearOfLaidOutMarks(b, home, kLineClearance);
+                        }))
+                    middle = Along(middle, alpha, *d);
         }
         const Point at = Along(middle, alpha + kPi / 2, 0.8 * side);
         WriteDwgText(at.x, at.y, height, Degrees(turn), kWidth, t, 1, layer, colour);
         return;
     }
     // One character after another along the line, upright to it.
+    // The column stands centred on the line's middle, a character a step.
+    const std::vector<std::string> characters = Characters(t);
     Point at = Along(Along(middle, alpha + kPi / 2, 2.5 * side), alpha,
-                     platform::GbkByteLength(t) * (height + 1) / 4);
-    for (const std::string& c : Characters(t)) {
+                     static_cast<double>(characters.size()) * (height + 1) / 2);
+    for (const std::string& c : characters) {
         WriteDwgText(at.x, at.y, height, Degrees(alpha - kPi / 2), kWidth, c, 1, layer, colour);
         at = Along(at, alpha, -(height + 1));
     }
@@ -553,8 +574,7 @@ CDrawGrp::TextBox CDrawGrp::LineTextColumnBox(Point middle, double alpha, int si
     double width = 0;
     for (const std::string& c : characters)
         width = std::max(width, zum::core::RenderedTextWidth(c, height, kWidth));
-    const Point first = Along(Along(middle, alpha + kPi / 2, 2.5 * side), alpha,
-                              platform::GbkByteLength(text) * step / 4);
+    const Point first = Along(Along(middle, alpha + kPi / 2, 2.5 * side), alpha, n * step / 2);
     const Point last = Along(first, alpha, -(n - 1) * step);
     const Point start = Along(last, alpha - kPi / 2, width / 2);
     return {start.x, start.y, alpha, (n - 1) * step + height, width};
@@ -569,14 +589,15 @@ double CDrawGrp::LineNameClearAlong(Point start, double direction, double length
     const TextBox home = box(at);
     if (!LaidOutLineMeets(home, kStruckInset)) return at;
     const double half = home.width / 2 + 2;
-    for (double d = kSlideStep; d <= length; d += kSlideStep)
-        for (const double along : {at - d, at + d}) {
-            if (along - half < 0 || along + half > length) continue;
+    // The nearest place first, back before ahead, the column whole on its line.
+    const std::optional<double> d =
+        zum::core::NearestClearOffset(kSlideStep, 1, SlideSteps(length), {-1, 1}, [&](double shift) {
+            const double along = at + shift;
+            if (along - half < 0 || along + half > length) return false;
             const TextBox b = box(along);
-            if (!LaidOutLineMeets(b, -kLineClearance) && ClearOfLaidOutMarks(b, home, kLineClearance, true))
-                return along;
-        }
-    return at;
+            return !LaidOutLineMeets(b, -kLineClearance) && ClearOfLaidOutMarks(b, home, kLineClearance, true);
+        });
+    return d ? at + *d : at;
 }
 
 // Direction in (-pi, pi]; a horizontal line counts as 0 whichever way it runs.

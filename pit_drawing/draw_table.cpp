@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/sheet_kit/text_extent.h"
 #include "pit_drawing/library_state.h"
 #include "platform/text_codec.h"
 
@@ -131,7 +132,9 @@ void CDrawTable::mfvDrawTitle(const std::string& text) {
     const double y = (mfdGetRowY(0) + 1.5 * m_dTextH + 2) * m_dFactor;
     g_dwgEntries.MyTEXT(x, y, m_dTitleH * m_dFactor, 0, m_dWidthFactor, platform::Utf8ToGbk(text).c_str(), 1,
                         m_szLayer, m_nTextColor);
-    const double h = (platform::GbkByteLength(text) / 2 + 1) * m_dTitleH * m_dWidthFactor * m_dFactor / 2;
+    // The two lines under the title run a character's cell wider than it.
+    const double cell = m_dTitleH * m_dWidthFactor;
+    const double h = (zum::core::RenderedTextWidth(text, m_dTitleH, m_dWidthFactor) + cell) * m_dFactor / 2;
     for (const double above : {m_dTextH / 2 + 2, m_dTextH + 2}) {
         const double ly = (mfdGetRowY(0) + above) * m_dFactor;
         m_dSegX[0] = x - h;

@@ -3,9 +3,12 @@
 // and the widths along and across the lines. Scale 1, layer "vosXL".
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "core/checked_number.h"
+#include "core/sheet_kit/clear_place.h"
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/plane.h"
 
@@ -118,11 +121,11 @@ double ClearPlace(double want, double half, double length, double cross, double 
         return c - half >= 2 && c + half <= length - 2 && std::fabs(c - cross) > half + 5 &&
                (c + half < busyFrom - 2 || c - half > busyTo + 2);
     };
-    for (double step = 0; step <= length; step += 1) {
-        if (clear(want - step)) return want - step;
-        if (clear(want + step)) return want + step;
-    }
-    return want;
+    // A unit at a time, the nearest first, back before ahead.
+    const int reach = length >= 0 ? BoundedInt(std::floor(length), 0, kMaxPatternSteps) : -1;
+    return want + zum::core::NearestClearOffset(1.0, 0, reach, {-1, 1}, [&](double shift) {
+                      return clear(want + shift);
+                  }).value_or(0);
 }
 
 }  // namespace

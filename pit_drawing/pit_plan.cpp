@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/checked_number.h"
+#include "core/sheet_kit/clear_place.h"
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/plane.h"
 #include "pit_drawing/sheet_texts.h"
@@ -172,18 +174,14 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
                 if (x > longitudinal.x - 4 && x < longitudinal.x + 20) return false;
             return true;
         };
+        // The nearest column first, the one below before the one above.
         if (!clearOfChain(labelColumn)) {
-            for (size_t step = 1; step < bays.size(); ++step) {
-                const size_t below = labelColumn >= step ? labelColumn - step : bays.size();
-                const size_t above = labelColumn + step;
-                const size_t found = below < bays.size() && clearOfChain(below) ? below
-                                     : above < bays.size() && clearOfChain(above) ? above
-                                                                                  : bays.size();
-                if (found < bays.size()) {
-                    labelCell = middleCells[found];
-                    labelBay = bays[found];
-                    break;
-                }
+            const int columns = static_cast<int>(bays.size()), own = static_cast<int>(labelColumn);
+            if (const std::optional<int> step = zum::core::NearestClearStep(1, columns - 1, {-1, 1}, [&](int n) {
+                    return own + n >= 0 && own + n < columns && clearOfChain(static_cast<size_t>(own + n));
+                })) {
+                labelCell = middleCells[static_cast<size_t>(own + *step)];
+                labelBay = bays[static_cast<size_t>(own + *step)];
             }
         }
         const Point transverse = transverseAt(labelCell);
@@ -282,25 +280,22 @@ void CDrawGrp::mfvDrawMl(double x, double y, double direction) {
                 if (chain > digit[0] - 2 && chain < digit[2] + 2) return true;
             return PlanDimensionCrosses(digit);
         };
-        double home = markX;
-        for (int step = 0; step <= 12; ++step) {
-            const double at = markX + 3.0 * step * f2 * side;
-            if (!struck(at)) {
-                home = at;
-                break;
-            }
-        }
+        // Outwards 3 at a time, the nearest first.
+        const auto placeAt = [&](double from, int step) { return from + 3.0 * step * f2 * side; };
+        const std::optional<int> free =
+            zum::core::NearestClearStep(0, 12, {1}, [&](int step) { return !struck(placeAt(markX, step)); });
+        const double home = free ? placeAt(markX, *free) : markX;
         // Where a line of the plan runs through the digit there (the
         // transition strip's skewed end at a strong skew), it moves on to
         // the first place also clear of the plan's lines and texts.
         if (!SheetLaidOut() || !LaidOutLineMeets(digitAt(home, side), 0.15 * 4.2)) return home;
-        for (int step = 1; step <= 12; ++step) {
-            const double at = home + 3.0 * step * f2 * side;
+        const std::optional<int> clear = zum::core::NearestClearStep(1, 12, {1}, [&](int step) {
+            const double at = placeAt(home, step);
             const TextBox digit = digitAt(at, side);
-            if (!struck(at) && !LaidOutLineMeets(digit, -0.3) && ClearOfLaidOutMarks(digit, digitAt(home, side), 0.3))
-                return at;
-        }
-        return home;
+            return !struck(at) && !LaidOutLineMeets(digit, -0.3) &&
+                   ClearOfLaidOutMarks(digit, digitAt(home, side), 0.3);
+        });
+        return clear ? placeAt(home, *clear) : home;
     };
     mfvDrawDmSy(clearOfDimensions(start.x - 5 * m, -1), start.y, -1);
     // The rear mark stands 7 beyond the box, or beyond the height dimension

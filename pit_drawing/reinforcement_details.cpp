@@ -5,11 +5,13 @@
 // II, all at 200 mm.
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/checked_number.h"
+#include "core/sheet_kit/clear_place.h"
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/library_state.h"
 #include "pit_drawing/plane.h"
@@ -125,13 +127,19 @@ void CDrawGrp::mfvDrawHbPj(double x, double y, double& outX, double& outY) {
         if (struck(n8Angle, n8Leader) && !struck(other, otherLeader)) {
             n8Angle = other, n8Leader = otherLeader;
         } else if (struck(n8Angle, n8Leader)) {
-            bool found = false;
-            for (double extra = 2; extra <= 40 && !found; extra += 2)
-                for (const auto& [angle, leader] : {std::pair{n8Angle, n8Leader}, std::pair{other, otherLeader}})
-                    if (!found && LeaderLabelClear(from.x, from.y, angle, leader + extra, "N8φ10@20", 0, own)) {
-                        n8Angle = angle, n8Leader = leader + extra;
-                        found = true;
+            // The leader runs on 2 at a time, the nearest first; at each
+            // length its own way before the other.
+            const std::pair<double, double> ways[] = {{n8Angle, n8Leader}, {other, otherLeader}};
+            std::optional<std::pair<double, double>> taken;
+            zum::core::NearestClearOffset(2.0, 1, 20, {1}, [&](double extra) {
+                for (const auto& [angle, leader] : ways)
+                    if (LeaderLabelClear(from.x, from.y, angle, leader + extra, "N8φ10@20", 0, own)) {
+                        taken = std::pair{angle, leader + extra};
+                        return true;
                     }
+                return false;
+            });
+            if (taken) n8Angle = taken->first, n8Leader = taken->second;
         }
     }
 
@@ -401,28 +409,37 @@ void CDrawGrp::mfvDrawDmPj(double x, double y, double& outX, double& outY) {
     if (SheetLaidOut()) {
         const TextBox own = LeaderLabelBox(n1Label.x, n1Label.y, inwards, n1Leader, "N1φ10@20", 1);
         bool found = LeaderLabelClear(n1Label.x, n1Label.y, inwards, n1Leader, "N1φ10@20", 1, own);
-        for (int k = 1; k <= 20 && !found; ++k)
-            for (const double share : {0.5 + 0.025 * k, 0.5 - 0.025 * k})
-                for (double extra = 0; extra <= 30 && !found; extra += 2) {
-                    const Point from = Along(p0.x + spacing * f2, p0.y, skew, share * u);
-                    const double length = 5 * spacing + 10 + extra;
-                    if (LeaderLabelClear(from.x, from.y, inwards, length, "N1φ10@20", 1, own)) {
+        // The nearest height first, a fortieth of the side at a time, above
+        // before below; at each the shortest leader, 2 at a time.
+        if (!found)
+            found = zum::core::NearestClearStep(1, 20, {1, -1}, [&](int k) {
+                        const Point from = Along(p0.x + spacing * f2, p0.y, skew, (0.5 + 0.025 * k) * u);
+                        const std::optional<double> extra =
+                            zum::core::NearestClearOffset(2.0, 0, 15, {1}, [&](double e) {
+                                return LeaderLabelClear(from.x, from.y, inwards, 5 * spacing + 10 + e, "N1φ10@20",
+                                                        1, own);
+                            });
+                        if (!extra) return false;
                         n1Label = from;
-                        n1Leader = length;
-                        found = true;
-                    }
-                }
+                        n1Leader = 5 * spacing + 10 + *extra;
+                        return true;
+                    }).has_value();
         // Where the bars run closer together than the label is high, no
         // place inside the sketch is clear, and the way out across the
         // outer side meets the width's dimension: the label stands above
         // the sketch, its leader rising from the five bars near the outer
         // top corner, as N2's does from its bars; upright with the label
         // running inwards, or else leaning out with the label running
-        // outwards.
+        // outwards, and further out where N2's label stands beside it.
         const double height = p1.y - p0.y;
-        for (const double angle : {kPi / 2, kPi / 2 + 0.25 * f2})
-            for (double reach = 4; reach <= 20 && !found; reach += 1)
-                for (double t = 0; t <= v && !found; t += 0.5) {
+        // The places along the top side, half a unit apart, as far as it runs.
+        const int topSteps = v >= 0 ? BoundedInt(std::floor(2 * v), 0, kMaxPatternSteps) : -1;
+        for (const double angle : {kPi / 2, kPi / 2 + 0.25 * f2, kPi / 2 + 0.5 * f2}) {
+            if (found) break;
+            // The lowest label first, a unit at a time; at each the place
+            // nearest the top side's start.
+            found = zum::core::NearestClearStep(4, 20, {1}, [&](int reach) {
+                return zum::core::NearestClearOffset(0.5, 0, topSteps, {1}, [&](double t) {
                     const Point top = Along(p1, along, t);
                     const double lx = std::cos(angle), ly = std::sin(angle);
                     const double bx = std::cos(skew), by = std::sin(skew);
@@ -434,18 +451,19 @@ void CDrawGrp::mfvDrawDmPj(double x, double y, double& outX, double& outY) {
                     };
                     const double first = crossing(1), fifth = crossing(5);
                     const double low = std::min(first, fifth), high = std::max(first, fifth);
-                    if (height + low * ly < 0.5 || high * ly > -0.5) continue;
+                    if (height + low * ly < 0.5 || high * ly > -0.5) return false;
                     const Point from = Along(top, angle, low);
                     const double length = reach / ly - low;
-                    if (LeaderLabelClear(from.x, from.y, angle, length, "N1φ10@20", 0, own)) {
-                        n1Label = from;
-                        n1Leader = length;
-                        n1Angle = angle;
-                        n1Ticks = (high - low) / 4;
-                        n1Check = 0;
-                        found = true;
-                    }
-                }
+                    if (!LeaderLabelClear(from.x, from.y, angle, length, "N1φ10@20", 0, own)) return false;
+                    n1Label = from;
+                    n1Leader = length;
+                    n1Angle = angle;
+                    n1Ticks = (high - low) / 4;
+                    n1Check = 0;
+                    return true;
+                }).has_value();
+            }).has_value();
+        }
     }
     DimT2(n1Label.x, n1Label.y, n1Angle, n1Leader, "N1φ10@20", 5, n1Ticks, 1, n1Check);
     // N2 is named above the sketch, from its fifth bar up through the top

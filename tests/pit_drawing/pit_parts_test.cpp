@@ -42,6 +42,7 @@ struct Probe : CDrawGrp {
     using CDrawGrp::mfvDrawPm;
     using CDrawGrp::mfvDrawTblGch;
     using CDrawGrp::mfvDrawTblGj;
+    using CDrawGrp::mfvDrawTitle;
     using CDrawGrp::mfvGetHblWH;
     using CDrawGrp::mfvSpanShares;
 };
@@ -281,7 +282,10 @@ TEST(PitDrawingHelpers, DimensionFollowingTheCuttingEdge) {
 }
 
 // A label of several lines: each line its own underline 6 above the last,
-// and one vertical joining them at the leader's end.
+// and one vertical joining them at the leader's end. An underline runs
+// under its line as the font sets it (a blank 0.364 of the height, a
+// Chinese character a square, "a", "b", "c" 0.743, 0.821, 0.648; the width
+// factor 0.7) and a text height of 3.5 on past it.
 TEST(PitDrawingHelpers, LeaderWithSeveralLines) {
     RecordingWriter writer;
     Probe p;   // f2 = -1: an upward leader has its label on the right
@@ -294,11 +298,37 @@ TEST(PitDrawingHelpers, LeaderWithSeveralLines) {
     EXPECT_NEAR(texts[1].ys[0], 16.8, 1e-9);
     const auto lines = writer.OfKind("PLINE");
     ASSERT_EQ(lines.size(), 4u);   // leader, two underlines, the joining vertical
-    EXPECT_NEAR(lines[1].xs[1] - lines[1].xs[0], 4 * 1.225 + 10, 1e-9);
+    EXPECT_NEAR(lines[1].xs[1] - lines[1].xs[0], (0.364 + 2) * 3.5 * 0.7 + 3.5, 1e-9);
     EXPECT_NEAR(lines[2].ys[0], 16, 1e-9);
-    EXPECT_NEAR(lines[2].xs[1] - lines[2].xs[0], 3 * 1.225 + 10, 1e-9);
+    EXPECT_NEAR(lines[2].xs[1] - lines[2].xs[0], (0.364 + 0.743 + 0.821 + 0.648) * 3.5 * 0.7 + 3.5, 1e-9);
     EXPECT_NEAR(lines[3].ys[0], 10, 1e-9);
     EXPECT_NEAR(lines[3].ys[1], 16, 1e-9);
+}
+
+// A view's title has its two lines under it as wide as it runs as the font
+// sets it (height 4.5, width factor 0.7), at the plan's scale and at
+// another: a Chinese or full-width character a square, a figure 0.772 of
+// the height. Half a square per GBK byte left a title with figures
+// underlined short of its ends, and the lines grew with the scale.
+TEST(PitDrawingHelpers, ViewTitleUnderlinedAsWideAsItRuns) {
+    struct Case {
+        const char* title;
+        double cells;
+    };
+    for (const double scale : {100.0, 50.0})
+        for (const Case c : {Case{"滑板顶面钢筋布置示意图", 11}, Case{"滑板三角块配筋（1：100）", 10 + 4 * 0.772}}) {
+            SCOPED_TRACE(testing::Message() << c.title << " at 1:" << scale);
+            RecordingWriter writer;
+            Probe p;
+            p.SetScale1(scale);
+            p.mfvDrawTitle(40, 20, c.title);
+            const auto lines = writer.OnLayer("vosTitle");
+            ASSERT_EQ(lines.size(), 3u);   // the title, then its two lines
+            for (size_t k = 1; k < 3; ++k) {
+                EXPECT_NEAR(lines[k].xs[1] - lines[k].xs[0], c.cells * 4.5 * 0.7, 1e-9);
+                EXPECT_NEAR((lines[k].xs[1] + lines[k].xs[0]) / 2, 40, 1e-9);
+            }
+        }
 }
 
 // The triangle detail's bar counts and the scratch values for the bar table.
@@ -651,7 +681,10 @@ TEST(PitDrawingTables, BarTableWeights) {
 }
 
 // A text over a whole row hides that row's inner vertical pieces only; a
-// title of 10 bytes at height 8 and width factor 0.5 is underlined 24 long.
+// title of the ten capitals A to J (7.755 of the height as the font sets
+// them) at height 8 and width factor 0.5 runs 31.02 and is underlined a
+// cell (4) longer, where ten bytes at half a cell each underlined it 24,
+// short of its end.
 TEST(PitDrawingTables, TableMergesCellsAndDrawsItsTitle) {
     RecordingWriter writer;
     CDrawTable table;
@@ -692,7 +725,7 @@ TEST(PitDrawingTables, TableMergesCellsAndDrawsItsTitle) {
     table.mfvDrawTitle("ABCDEFGHIJ");
     const auto underlines = writer.OfKind("PLINE");
     ASSERT_EQ(underlines.size(), 2u);
-    EXPECT_NEAR(underlines[0].xs[1] - underlines[0].xs[0], 24, 1e-9);
+    EXPECT_NEAR(underlines[0].xs[1] - underlines[0].xs[0], 7.755 * 8 * 0.5 + 4, 1e-9);
     EXPECT_EQ(underlines[0].width, 0.2);
 }
 

@@ -103,7 +103,11 @@ struct Case {
 // between two columns of cells, whose leaning sides struck its values
 // ("60", "579", "541") on both sides of the line; one span at 87.2 had the
 // transverse beam's leader and its tick through a cell's value moved beside
-// its chain.
+// its chain. With the texts measured as the font sets them, two spans at 37,
+// 41, 126 and 140 degrees had their rail level "3.900" on a line right of its
+// mark, the mark's own corner keeping it from the left; and one span at 30
+// (the cutting edge on the right) had N1's label on the slide plate's top
+// bars, N2's label, now wider, standing where N1's leaned out to.
 const Case kSuiteCases[] = {
     {2, 37, 1}, {2, 41, 1}, {2, 59, 1}, {2, 88.3, 1}, {2, 91.7, 0}, {2, 140, 1}, {1, 41, 0}, {1, 45, 1},
     {1, 86, 0}, {1, 87, 0}, {1, 109, 1}, {3, 31, 0}, {3, 38, 0}, {3, 66, 0}, {4, 35, 0}, {4, 40, 0},
