@@ -241,12 +241,12 @@ std::optional<double> GeneralDrawing::ClearPlaceAlong(Point start, double angleD
         const double a = along - w / 2;
         return LabelBox{{start.x + a * c - lo * sn, start.y + a * sn + lo * c}, angleDeg, w, kDimTextHeight};
     };
-    if (!StruckByViews(box(u), false)) return u;
-    // A value out of the shaded members keeps out of them.
-    const bool inShade = StruckByViews(box(u), true);
+    // A value keeps off the shaded members, whose hatching would run
+    // through it: the thickness of a slab or wall is read beside it.
+    if (!StruckByViews(box(u), true)) return u;
     auto clear = [&](double along) {
         const LabelBox b = box(along);
-        if (StruckByViews(b, !inShade, kMovedValueLineInset)) return false;
+        if (StruckByViews(b, true, kMovedValueLineInset)) return false;
         for (const LabelBox& label : m_labels)
             if (LabelsMeet(b, label, kHeldLabelClearance)) return false;
         for (const auto& [a, e] : m_dimensionLines)
@@ -521,7 +521,7 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
                             angleDeg, w, kDimTextHeight};
         };
         auto struck = [&](int dir, double out, bool across = false) {
-            return StruckByViews(besideBox(dir, out, across), false, kMovedValueLineInset);
+            return StruckByViews(besideBox(dir, out, across), true, kMovedValueLineInset);
         };
         // viewLines false: whatever the lines of the views.
         auto besideClear = [&](int dir, double out = 0, bool viewLines = true, bool across = false) {
