@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "core/checked_number.h"
 #include "core/sheet_kit/sheet_box.h"
 #include "core/sheet_kit/chain_values.h"
+#include "core/sheet_kit/clear_place.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "core/sheet_kit/title_block.h"
@@ -239,12 +241,12 @@ std::optional<double> GeneralDrawing::ClearPlaceAlong(Point start, double angleD
         const double a = along - w / 2;
         return LabelBox{{start.x + a * c - lo * sn, start.y + a * sn + lo * c}, angleDeg, w, kDimTextHeight};
     };
-    if (!StruckByViews(box(u), false)) return u;
-    // A value out of the shaded members keeps out of them.
-    const bool inShade = StruckByViews(box(u), true);
+    // A value keeps off the shaded members, whose hatching would run
+    // through it: the thickness of a slab or wall is read beside it.
+    if (!StruckByViews(box(u), true)) return u;
     auto clear = [&](double along) {
         const LabelBox b = box(along);
-        if (StruckByViews(b, !inShade, kMovedValueLineInset)) return false;
+        if (StruckByViews(b, true, kMovedValueLineInset)) return false;
         for (const LabelBox& label : m_labels)
             if (LabelsMeet(b, label, kHeldLabelClearance)) return false;
         for (const auto& [a, e] : m_dimensionLines)
@@ -252,12 +254,17 @@ std::optional<double> GeneralDrawing::ClearPlaceAlong(Point start, double angleD
         return ClearOfPlannedMarks(b, box(u));
     };
     // Between the ticks, the nearest place first, after the writer's
-    // before the one as far before it.
+    // before the one as far before it; the search reaches a step past the
+    // farther tick.
     const double lo = kDimTickReach + w / 2, hi = length - kDimTickReach - w / 2;
-    for (int k = 1; u + k * kAlongStep <= hi || u - k * kAlongStep >= lo; ++k)
-        for (const double along : {u + k * kAlongStep, u - k * kAlongStep})
-            if (along >= lo && along <= hi && clear(along)) return along;
-    return std::nullopt;
+    const int reach = static_cast<int>(std::max({0.0, hi - u, u - lo}) / kAlongStep) + 1;
+    const std::optional<double> offset =
+        zum::core::NearestClearOffset(kAlongStep, 1, reach, {1, -1}, [&](double d) {
+            const double along = u + d;
+            return along >= lo && along <= hi && clear(along);
+        });
+    if (!offset) return std::nullopt;
+    return u + *offset;
 }
 
 void GeneralDrawing::KeepDimensionLines(Point start, double angleDeg, double length, double from, double to) {
@@ -514,7 +521,7 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
                             angleDeg, w, kDimTextHeight};
         };
         auto struck = [&](int dir, double out, bool across = false) {
-            return StruckByViews(besideBox(dir, out, across), false, kMovedValueLineInset);
+            return StruckByViews(besideBox(dir, out, across), true, kMovedValueLineInset);
         };
         // viewLines false: whatever the lines of the views.
         auto besideClear = [&](int dir, double out = 0, bool viewLines = true, bool across = false) {
@@ -547,14 +554,16 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
         double out = 0;
         if (side != 0 && struck(side, 0)) {
             const int first = side;
-            for (int k = 1; k < kBesideSteps && out == 0; ++k)
-                for (const int dir : {first, -first})
-                    if (space(i, w, dir, k) && besideClear(dir, k) &&
-                        ClearOfPlannedMarks(besideBox(dir, k), besideBox(first, 0))) {
-                        side = dir;
-                        out = k;
-                        break;
-                    }
+            const std::optional<int> steps =
+                zum::core::NearestClearStep(1, kBesideSteps - 1, {first, -first}, [&](int n) {
+                    const int dir = n > 0 ? 1 : -1, k = std::abs(n);
+                    return space(i, w, dir, k) && besideClear(dir, k) &&
+                           ClearOfPlannedMarks(besideBox(dir, k), besideBox(first, 0));
+                });
+            if (steps) {
+                side = *steps > 0 ? 1 : -1;
+                out = std::abs(*steps);
+            }
         }
         // Still struck there (an outline standing up beside the line, such
         // as the parapet beside a cantilever's thickness), the value stands
@@ -566,15 +575,19 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
         bool across = false;
         if (side != 0 && out == 0 && !clear && struck(side, 0)) {
             const int first = side;
-            for (int k = 0; k < kBesideSteps && !across; ++k)
-                for (const int dir : {first, -first})
-                    if (space(i, w, dir, k) && besideClear(dir, k, true, true) &&
-                        ClearOfPlannedMarks(besideBox(dir, k, true), besideBox(first, 0))) {
-                        side = dir;
-                        out = k;
-                        across = true;
-                        break;
-                    }
+            // Counted from one, so that the first place (no further out)
+            // keeps its side in the count's sign.
+            const std::optional<int> steps =
+                zum::core::NearestClearStep(1, kBesideSteps, {first, -first}, [&](int n) {
+                    const int dir = n > 0 ? 1 : -1, k = std::abs(n) - 1;
+                    return space(i, w, dir, k) && besideClear(dir, k, true, true) &&
+                           ClearOfPlannedMarks(besideBox(dir, k, true), besideBox(first, 0));
+                });
+            if (steps) {
+                side = *steps > 0 ? 1 : -1;
+                out = std::abs(*steps) - 1;
+                across = true;
+            }
         }
         // Clear on neither side, the value is placed with the values held
         // back; one that only a line of the views runs through keeps its

@@ -139,8 +139,8 @@ private:
               const char* layer, int colour);
     // A dimension of the given paper length printing value, size 0.2. A
     // value that fits its piece and has a line of the views through it where
-    // the writer centres it stands where ClearPlaceAlong finds, else is held
-    // back (HoldValue).
+    // the writer centres it, or stands on a shaded member there, stands where
+    // ClearPlaceAlong finds, else is held back (HoldValue).
     void Dimension(Point start, double angleDeg, double length, double value);
     // The same dimension with its value beside the piece instead of over it:
     // beyond its end (side 1) or before its start (side -1), on the
@@ -155,10 +155,12 @@ private:
     void DimensionValueAt(Point start, double angleDeg, double length, double value, double along);
     // Where along its line, from its start, a value that fits its piece is
     // centred: where the writer centres it (u), unless a line of the views
-    // (m_plannedViews) runs through it there; then the nearest place between
-    // the ticks that no such line runs through, clear of the labels and
-    // dimension lines written so far and of those the dry run drew and, out
-    // of the shaded members, still out of them; none where there is none.
+    // (m_plannedViews) runs through it there or it stands on a shaded member
+    // (m_plannedShaded), whose hatching would run through it; then the
+    // nearest place between the ticks that no such line runs through, out of
+    // the shaded members, clear of the labels and dimension lines written so
+    // far and of those the dry run drew; none where there is none (a slab's
+    // thickness across it then stands beside it).
     std::optional<double> ClearPlaceAlong(Point start, double angleDeg, double length, double value, double u) const;
     // Whether a value's box moved from its place own keeps clear of the
     // texts and dimension lines the dry run drew, its own text at own left
@@ -186,8 +188,8 @@ private:
     // value's box (its corner, turned by the angle, its width and height)
     // keeps clear of them: a value beside its piece then takes the side
     // that does. A value beside its piece that a line of the views would
-    // run through stands further out, a unit at a time while the run has
-    // room.
+    // run through, or that would stand on a shaded member, stands further
+    // out, a unit at a time while the run has room.
     using ClearOfView = std::function<bool(Point corner, double angleDeg, double width, double height)>;
     void DimensionRun(Point start, double angleDeg, const std::vector<RunPiece>& pieces, bool before = true,
                       bool after = true, const ClearOfView& clear = nullptr);

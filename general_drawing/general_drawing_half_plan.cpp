@@ -3,8 +3,8 @@
 // retaining wall in plan at each end (general_drawing_half_plan_walls.cpp).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -340,14 +340,15 @@ void GeneralDrawing::HalfPlanBox::acrossLine(double u0, double length,
     };
     double u = home;
     if (!clearOfExtensionLines(home)) {
-        for (int k = 1; k <= 2 * static_cast<int>(length * s); ++k) {
-            const double next = home + (k % 2 == 1 ? 0.5 : -0.5) * ((k + 1) / 2);
-            if (next - half >= kDimTickReach && next + half <= length * s - kDimTickReach &&
-                clearOfExtensionLines(next) && clearOfViews(next)) {
-                u = next;
-                acrossValueMoved.push_back({u0, u});
-                break;
-            }
+        const std::optional<double> offset =
+            zum::core::NearestClearOffset(0.5, 1, static_cast<int>(length * s), {1, -1}, [&](double d) {
+                const double next = home + d;
+                return next - half >= kDimTickReach && next + half <= length * s - kDimTickReach &&
+                       clearOfExtensionLines(next) && clearOfViews(next);
+            });
+        if (offset) {
+            u = home + *offset;
+            acrossValueMoved.push_back({u0, u});
         }
     }
     const Point box[] = {world(u - half, v0), world(u + half, v0), world(u + half, v1), world(u - half, v1)};
@@ -540,18 +541,21 @@ GeneralDrawing::HalfPlanBox::AngleText GeneralDrawing::HalfPlanBox::angleText() 
         const double x = side > 0 ? at.x : at.x - width;
         return !SegmentMeetsBox(fromQ(0, 0), trackFoot, {x, at.y}, 0, width, 3.5, margin);
     };
-    double below = 45;
-    while (below < 75 && !textClear(fromQ(30 * side, -below))) below += 5;
+    // The depth under the centre line at a place out along it: 45 cm, else
+    // the first 5 cm lower clear of the extension lines, down to 75.
+    auto depthAt = [&](double along) {
+        return zum::core::NearestClearOffset(5.0, 0, 5, {1}, [&](double lower) {
+                   return textClear(fromQ(along * side, -(45 + lower)));
+               }).value_or(30) + 45;
+    };
+    double below = depthAt(30);
     double out = 30;
     if (!trackClear(fromQ(out * side, -below), 0)) {
-        for (double along = 35; along <= 300; along += 5) {
-            double lower = 45;
-            while (lower < 75 && !textClear(fromQ(along * side, -lower))) lower += 5;
-            if (textClear(fromQ(along * side, -lower)) && trackClear(fromQ(along * side, -lower), kLabelClearance)) {
-                out = along, below = lower;
-                break;
-            }
-        }
+        const std::optional<double> along = zum::core::NearestClearOffset(5.0, 7, 60, {1}, [&](double a) {
+            const double lower = depthAt(a);
+            return textClear(fromQ(a * side, -lower)) && trackClear(fromQ(a * side, -lower), kLabelClearance);
+        });
+        if (along) out = *along, below = depthAt(*along);
     }
     t.at = fromQ(out * side, -below);
     t.width = width, t.side = side, t.text = angle;
@@ -594,22 +598,27 @@ void GeneralDrawing::HalfPlanBox::AcrossAndTailWalls() {
         // The tail walls 60 inside the side wall, each value over its piece,
         // or beside it (outwards first), or nearer the side wall or deeper,
         // where a dimension across the tracks runs through the value.
-        for (const auto& [u0, length, outwards] : {std::tuple{0.0, tL, -1}, std::tuple{eR, tR, 1}}) {
+        // The depths 15 apart: -60, then -45, -75, -30, -90.
+        struct TailWall {
+            double u0, length;
+            int outwards;
+        };
+        for (const TailWall& wall : {TailWall{0.0, tL, -1}, TailWall{eR, tR, 1}}) {
             double v = -60;
             int side = 0;
-            bool found = false;
-            for (const double other : {-60.0, -45.0, -75.0, -30.0, -90.0}) {
-                for (const int beside : {0, outwards, -outwards})
-                    if (valueClear(at(u0, other), 0, length, ValueCentre(length * s, length, beside))) {
-                        v = other, side = beside, found = true;
-                        break;
-                    }
-                if (found) break;
-            }
+            std::optional<int> beside;
+            const std::optional<int> deeper = zum::core::NearestClearStep(0, 2, {1, -1}, [&](int n) {
+                beside = zum::core::NearestClearStep(0, 1, {wall.outwards, -wall.outwards}, [&](int b) {
+                    return valueClear(at(wall.u0, -60.0 + 15 * n), 0, wall.length,
+                                      ValueCentre(wall.length * s, wall.length, b));
+                });
+                return beside.has_value();
+            });
+            if (deeper) v = -60.0 + 15 * *deeper, side = *beside;
             if (side == 0)
-                g.Dimension(at(u0, v), 0, length * s, length);
+                g.Dimension(at(wall.u0, v), 0, wall.length * s, wall.length);
             else
-                g.DimensionBeside(at(u0, v), 0, length * s, length, side);
+                g.DimensionBeside(at(wall.u0, v), 0, wall.length * s, wall.length, side);
         }
     }
 }

@@ -31,6 +31,9 @@ an expectation does not hold:
               [view layers]: no value of layer "Dim" has a line of these views through
               it other than their centre lines (outlines, a parapet, the rails):
               sheet_check.struck_labels (optional)
+  hatching_clear
+              true: no value of layer "Dim" stands on the hatching of a shaded member (a
+              line of layer "shade" runs through it): sheet_check.struck_labels (optional)
 
 Usage: /usr/bin/python3 check_general_drawings.py FOLDER
 Exits 77 (skipped) when this Python has no ezdxf.
@@ -77,6 +80,10 @@ def check(path, expected):
         centre = [e for e in entities if (e.dxftype() == "TEXT" and e.dxf.layer == "Dim") or
                   (e.dxftype() != "TEXT" and e.dxf.layer in CENTRE_LINE_LAYERS and e.dxf.get("color") == 1)]
         problems += sheet_check.struck_labels(centre, ["Dim"])
+    if expected.get("hatching_clear"):
+        hatched = [e for e in entities if (e.dxftype() == "TEXT" and e.dxf.layer == "Dim") or
+                   (e.dxftype() != "TEXT" and e.dxf.layer == "shade")]
+        problems += sheet_check.struck_labels(hatched, ["Dim"])
     views = expected.get("outlines_clear", [])
     if views:
         outlines = [e for e in entities if (e.dxftype() == "TEXT" and e.dxf.layer == "Dim") or

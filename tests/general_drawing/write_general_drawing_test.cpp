@@ -506,7 +506,10 @@ TEST(WriteGeneralDrawing, ALiftedValueStandsBesideTheCentreLine) {
 // through a value: a cantilever's thickness too short for its value had it
 // beside its piece on the parapet ("20", "25"); it now stands a unit further
 // out, or across its dimension line where the parapet's post runs up beside
-// it.
+// it. Nor does a value stand on the hatching of a shaded member: the
+// thicknesses of the slabs of section 1-1 and of the walls of the half
+// cross-section stood on their own hatching at every angle; they now stand
+// beside their members.
 TEST(WriteGeneralDrawing, NoValueStandsOnACentreLine) {
     struct Kind {
         const char* name;
@@ -537,7 +540,8 @@ TEST(WriteGeneralDrawing, NoValueStandsOnACentreLine) {
             ASSERT_TRUE(std::filesystem::exists(p.Drawing()));
             std::string json = Expectations(p.data, {"出入口立面"}, "[]", p.right);
             json.insert(json.rfind('}'),
-                        ",\n \"centre_lines_clear\": true,\n \"outlines_clear\": [\"1-1 截面\", \"出入口立面\"]");
+                        ",\n \"centre_lines_clear\": true,\n \"outlines_clear\": [\"1-1 截面\", \"出入口立面\"],"
+                        "\n \"hatching_clear\": true");
             KeepForReadBack(p.Drawing(), name, json);
         }
 }

@@ -18,6 +18,9 @@ ezdxf (encoding GBK), as an engineer on site reads them:
     through any label or value of a view: no outline, bar, leader, hidden or centre line, track
     or level mark (every layer but the dimensions', which label_problems reads, the hatching's
     and those of the tables, title block, notes and frame, whose texts stand in ruled cells);
+  - on the general arrangement no text of a view stands on the hatching of a member (a line of
+    the layer "shade"): a slab's or wall's thickness is read beside the member
+    (sheet_check.struck_labels);
   - no line or polyline of the cutting-edge plan runs through a dimension's value (a TEXT of
     the dimension layer), as check_cutting_edge_drawings.py's plan_values_unstruck reads it;
   - no bar of the cutting-edge plan (colour 5 on its layer "平面图") runs past the plan: every
@@ -66,6 +69,8 @@ TABLE_LAYERS = {"general": ["title", "主要工程数量表", "shade"], "cutting
                 "pit": ["vosTblgj", "vosTblgch", "vosFd", "vosFuZh", "vosFrame", "shade"]}
 # The layer of the view whose lines may run through no dimension's value.
 UNSTRUCK_VALUES_OF = {"general": None, "cutting_edge": "平面图", "pit": None}
+# The layer of the hatching no text of a view may stand on (None: not read).
+HATCHING_LAYER = {"general": "shade", "cutting_edge": None, "pit": None}
 # How far apart two parallel runs are compared (paper units).
 NEAR = 30
 # The layer of the cutting-edge plan, whose bars stay within its outlines.
@@ -125,6 +130,12 @@ def check(path, extension_lines):
         faults += [("struck", p) for p in sheet_check.struck_labels(views, unstruck, skip=layers)]
     elif unstruck:
         faults += [("struck", p) for p in sheet_check.struck_labels(entities, unstruck, skip=layers)]
+    hatching = HATCHING_LAYER[expected["sheet"]]
+    if hatching:
+        chosen = [e for e in entities if (e.dxftype() == "TEXT" and e.dxf.layer not in tables)
+                  or (e.dxftype() != "TEXT" and e.dxf.layer == hatching)]
+        texts_of = sorted({e.dxf.layer for e in chosen if e.dxftype() == "TEXT"})
+        faults += [("hatched", p) for p in sheet_check.struck_labels(chosen, texts_of)]
     view = UNSTRUCK_VALUES_OF[expected["sheet"]]
     if view:
         chosen = [e for e in entities if (e.dxftype() == "TEXT" and e.dxf.layer in layers)

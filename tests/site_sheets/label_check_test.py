@@ -15,6 +15,9 @@ edge whatever its options, and not on the general arrangement unless asked; it r
 of the cutting-edge sections ("1-1截面" to "5-5截面") for lines through them as it reads the
 plan's.
 
+On the general arrangement it finds a value standing on the hatching of a member (a line of the
+layer "shade" through it) and passes one beside the hatching.
+
 Each case is a small sheet written here with ezdxf (a text of height 3 and width factor 0.7 and
 one dimension of layer "Dim": its line with a tick at each end and its two extension lines) into
 OUT, read back and checked with the extension lines counted.
@@ -73,6 +76,14 @@ READ_BACK_CASES = [
      (30.0, 0.0), None),
 ]
 
+# (name, sheet, line from, line to, fault kind or None): a value "80" of layer "Dim" with one line
+# of the hatching (layer "shade") at 45 degrees through it or past it.
+HATCHED_CASES = [
+    ("general arrangement: a value on its member's hatching", "general", (-1.0, -1.0), (4.0, 4.0), "hatched"),
+    ("general arrangement: a value beside the hatching", "general", (5.0, -1.0), (10.0, 4.0), None),
+    ("cutting edge: the hatching is not read", "cutting_edge", (-1.0, -1.0), (4.0, 4.0), None),
+]
+
 
 def write_struck(path, a, b, text="N 207 Φ16 S", layer="平面图"):
     doc = ezdxf.new("R2010")
@@ -82,9 +93,9 @@ def write_struck(path, a, b, text="N 207 Φ16 S", layer="平面图"):
     doc.saveas(path)
 
 
-def write_read_back(path, text, layer, a, b):
+def write_read_back(path, text, layer, a, b, line_layer=None):
     """A sheet as the read-back takes it, in GBK: the text at (0, 0) and either the line a-b on
-    its layer or, without a, a dimension whose line runs 0.375 under the value's baseline from
+    its layer (line_layer, where given) or, without a, a dimension whose line runs 0.375 under the value's baseline from
     x = -20 to 1, an extension line 1.5 each side of the line at each end."""
     doc = ezdxf.new("R2000")
     doc.header["$DWGCODEPAGE"] = "ANSI_936"
@@ -98,7 +109,7 @@ def write_read_back(path, text, layer, a, b):
             msp.add_line((ex - 0.75, y - 0.75), (ex + 0.75, y + 0.75), dxfattribs={"layer": "Dim"})
         msp.add_line((-20.0, y), (1.0, y), dxfattribs={"layer": "Dim"})
     else:
-        msp.add_line(a, b, dxfattribs={"layer": layer})
+        msp.add_line(a, b, dxfattribs={"layer": line_layer or layer})
     doc.saveas(path, encoding="gbk")
 
 
@@ -146,6 +157,17 @@ def main():
         path.with_suffix(".json").write_text(json.dumps({"sheet": sheet, "angles": ["60.00°"]}), encoding="utf-8")
         _, faults = check_site_sheets.check(path, False)
         found = [f for f in faults if f[0] in ("label", "struck")]
+        if [f[0] for f in found] != ([kind] if kind else []):
+            failed += 1
+            print("FAIL %s: %s" % (name, found or "no fault"))
+        else:
+            print("ok   %s" % name)
+    for k, (name, sheet, a, b, kind) in enumerate(HATCHED_CASES):
+        path = out / ("hatched_%d.dxf" % k)
+        write_read_back(path, "80", "Dim", a, b, line_layer="shade")
+        path.with_suffix(".json").write_text(json.dumps({"sheet": sheet, "angles": ["60.00°"]}), encoding="utf-8")
+        _, faults = check_site_sheets.check(path, False)
+        found = [f for f in faults if f[0] in ("label", "struck", "hatched")]
         if [f[0] for f in found] != ([kind] if kind else []):
             failed += 1
             print("FAIL %s: %s" % (name, found or "no fault"))

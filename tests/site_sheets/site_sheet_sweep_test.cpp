@@ -6,7 +6,10 @@
 // angle. Every sheet is kept for check_site_sheets.py, which reads it back
 // with Debian's ezdxf after the tests: every chain of every view adds up,
 // no dimension prints 0 or less, no label stands on another label or on a
-// dimension line (on the cutting edge, nor on an extension line), no line
+// dimension line (on the cutting edge, nor on an extension line; on the
+// general arrangement, nor on a member's hatching: the thicknesses of the
+// slabs and walls of section 1-1 and the half cross-section, 80 and 90,
+// stood on their own hatching at every angle), no line
 // runs through a label of the cutting edge's plan or sections, no line of
 // that plan through a dimension's value, no bar of that plan runs past
 // its outlines, and the crossing angle is printed.
