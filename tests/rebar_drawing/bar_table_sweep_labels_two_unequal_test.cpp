@@ -170,6 +170,9 @@ TEST(BarTableSweep, TwoUnequalAuxiliaryLabelsKeepTheirOrder) {
 //   ("N22 @2000", "N23 @2000") at the middle tie, high in the wall, on the
 //   chains of the top haunches and over "N25 @200"; they stand at the
 //   highest tie under them;
+// - HC at its top: e1's value ("490.5") did not fit its piece and stood
+//   before the piece's left end across the line of the cover beside it,
+//   which runs down through every row; it stands left of that line;
 // In the section's view (from the lowest spacing label to the steps'
 // value over the top slab) no text stands over another and no upright or
 // level line runs through a text; the sheets are kept for the drawing
@@ -182,7 +185,8 @@ TEST(BarTableSweep, TwoUnequalSectionLabelsReadClear) {
         const char* symbol;
         bool high;
     } cases[] = {{nullptr, "sample", false}, {&R::A2, "A2", false}, {&R::A1, "A1", false}, {&R::B1, "B1", false},
-                 {&R::H2, "H2", true}, {&R::ZB, "ZB", true}, {&R::ZD, "ZD", true}, {&R::H, "H", false}};
+                 {&R::H2, "H2", true}, {&R::ZB, "ZB", true}, {&R::ZD, "ZD", true}, {&R::H, "H", false},
+                 {&R::HC, "HC", true}};
     for (const auto& c : cases) {
         R frame = SampleFrame(unequal.type);
         if (c.field == &R::H2) frame.A3 = 250;
