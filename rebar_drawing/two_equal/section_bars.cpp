@@ -52,7 +52,9 @@ using platform::StrFormat;
 // and its leader runs through no label or value. A place whose shelf runs
 // through no value of the dimensions, and which leaves a value that moves
 // off its bar room along its row, comes first. The labels after it keep the
-// places they take in the plan.
+// places they take in the plan. The side walls' ties' labels, which in a low
+// cell find no such place between the labels beside them, may close up to
+// half that room from them.
 class SectionPen : public BarPen {
 public:
     SectionPen(CRebarDrawing& dwg, const CellMarks2* marks, const TwoSpanSection& s)
@@ -61,12 +63,12 @@ public:
     struct Pt {
         double x, y;
     };
-    void Label(Pt S, Pt E, Pt F, Pt P, const std::string& text) {
+    void Label(Pt S, Pt E, Pt F, Pt P, const std::string& text, bool closeUp = false) {
         const double run = Run(text), h = dwg_.m_textHeight;
         const double planned = AlongRow(P, text).value_or(0);
         double dx = planned, dy = 0;
         if (marks_ && OnBar({P.x + planned, P.y}, text, true)) {
-            if (const std::optional<std::pair<double, double>> off = OffBars(S, E, F, P, text, planned)) {
+            if (const std::optional<std::pair<double, double>> off = OffBars(S, E, F, P, text, planned, closeUp)) {
                 std::tie(dx, dy) = *off;
                 // The place the label leaves stays taken for the labels after
                 // it, which so keep their places.
@@ -152,15 +154,20 @@ private:
     // P shifted by planned: rows by half units up to 12 units each way, in
     // each the shifts along it by half units up to 60 units each way.
     std::optional<std::pair<double, double>> OffBars(Pt S, Pt E, Pt F, Pt P, const std::string& text,
-                                                     double planned) const {
-        const double u = dwg_.m_scale, run = Run(text), h = dwg_.m_textHeight, gap = u, inset = 0.1 * h;
+                                                     double planned, bool closeUp) const {
+        const double u = dwg_.m_scale, run = Run(text), h = dwg_.m_textHeight, inset = 0.1 * h;
+        // The room the text keeps beside it from what is drawn (gap), and
+        // above and below it from the values and labels of the plan (rise):
+        // a unit and half a unit, or, for a label that may close up, half
+        // of each where no place keeps them.
+        double gap = u, rise = 0.5 * u;
         const Box own{P.x + planned, P.y, P.x + planned + run, P.y + h};
         auto meets = [](const Box& a, const Box& b) { return Meets(a, b); };
         auto open = [&](double dx, double dy, bool shelfClear) {
             const Box box{P.x + dx, P.y + dy, P.x + dx + run, P.y + dy + h};
             if (box.x0 < s_.xL || box.x1 > s_.xR || box.y0 < s_.yB || box.y1 > s_.yT) return false;
             if (!Clear({box.x0 - gap, box.y0, box.x1 + gap, box.y1}) || OnBar({box.x0, box.y0}, text)) return false;
-            const Box wide{box.x0 - gap, box.y0 - 0.5 * u, box.x1 + gap, box.y1 + 0.5 * u};
+            const Box wide{box.x0 - u, box.y0 - rise, box.x1 + u, box.y1 + rise};
             for (const Box& v : s_.planned.values) {
                 const bool itself = std::fabs(v.x0 - own.x0) < 1e-6 && std::fabs(v.y0 - own.y0) < 1e-6;
                 if (!itself && meets(v, wide)) return false;
@@ -189,16 +196,23 @@ private:
         };
         // A place whose shelf runs clear as well comes first; then the
         // nearest row (up before down), in it the nearest place (right
-        // before left).
-        for (const bool shelfClear : {true, false}) {
-            std::optional<int> k;
-            const std::optional<int> j = zum::core::NearestClearStep(0, 24, {1, -1}, [&](int row) {
-                const double dy = row * 0.5 * u;
-                k = zum::core::NearestClearStep(0, 120, {1, -1},
-                                                [&](int n) { return open(n * 0.5 * u, dy, shelfClear); });
-                return k.has_value();
-            });
-            if (j) return std::pair{*k * 0.5 * u, *j * 0.5 * u};
+        // before left). Where no place keeps the full room and the label
+        // may close up, one that keeps half of it and whose shelf runs clear.
+        for (const double room : {1.0, 0.5}) {
+            if (room < 1 && !closeUp) break;
+            gap = room * u;
+            rise = room * 0.5 * u;
+            for (const bool shelfClear : {true, false}) {
+                if (room < 1 && !shelfClear) continue;
+                std::optional<int> k;
+                const std::optional<int> j = zum::core::NearestClearStep(0, 24, {1, -1}, [&](int row) {
+                    const double dy = row * 0.5 * u;
+                    k = zum::core::NearestClearStep(0, 120, {1, -1},
+                                                    [&](int n) { return open(n * 0.5 * u, dy, shelfClear); });
+                    return k.has_value();
+                });
+                if (j) return std::pair{*k * 0.5 * u, *j * 0.5 * u};
+            }
         }
         return std::nullopt;
     }
@@ -594,14 +608,14 @@ void SectionBars2::SideWalls() {
         pen.Bar(s.xRi, y, s.xR, y);
         if (i == k)
             pen.Label({s.xRi + s.H1 / 2, y}, {s.xRi - 10 * s.u, y + 7 * s.u}, {s.xRi - 30 * s.u, y + 7 * s.u},
-                      {s.xRi - 30 * s.u, y + 8 * s.u}, n22);
+                      {s.xRi - 30 * s.u, y + 8 * s.u}, n22, true);
     }
     for (int i = 0; i <= n; ++i) {
         const double y = s.yBC + s.c / 2 + 2 * i * s.ZD;
         pen.Bar(s.xLi, y, s.xL, y);
         if (i == k)
             pen.Label({s.xLi - s.H1 / 2, y}, {s.xLi + 10 * s.u, y + 7 * s.u}, {s.xLi + 30 * s.u, y + 7 * s.u},
-                      {s.xLi + 10 * s.u, y + 8 * s.u}, n22);
+                      {s.xLi + 10 * s.u, y + 8 * s.u}, n22, true);
     }
 }
 

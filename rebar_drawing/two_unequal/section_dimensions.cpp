@@ -210,8 +210,10 @@ void SectionDims2U::ChainsBelow() {
         };
         double at = ClearOfLines(x, text, through, left, right, h, u);
         if (!clear(at, through)) {
+            // Beyond its piece the value keeps clear of the covers' lines
+            // at the outer faces as well, which run down through every row.
             std::vector<double> lines = through;
-            lines.insert(lines.end(), {left, right});
+            lines.insert(lines.end(), {left, right, xL - g, xR + g});
             const bool leftOfWall = right <= xM;
             // Before the left end by its widest run (a reader's font or
             // the sheet as rendered).

@@ -827,8 +827,9 @@ void DotsAndTies2U::MiddleWall() {
     for (int j = 1; j <= n; ++j) {
         const double y = S.yN9T + off + 2 * w * j;
         mk.Tie(S.xMl, y, S.xMr, y);
-        if (j == label23)
-            mk.Label(S.xM, y, S.xMr + 10 * u, y + 7 * u, 20 * u, S.xMr + 10 * u, y + 8 * u, text23);
+        // Where a bar line of the cell runs into it, it moves to the
+        // nearest clear place as the side walls' ties' labels do.
+        if (j == label23) WallTieLabel(S.xM, S.xMr, 1, y, S.yN9T + off + 2 * w, 2 * w, n - 1, text23);
     }
 }
 

@@ -170,6 +170,9 @@ TEST(BarTableSweep, TwoUnequalAuxiliaryLabelsKeepTheirOrder) {
 //   ("N22 @2000", "N23 @2000") at the middle tie, high in the wall, on the
 //   chains of the top haunches and over "N25 @200"; they stand at the
 //   highest tie under them;
+// - HC at its top: e1's value ("490.5") did not fit its piece and stood
+//   before the piece's left end across the line of the cover beside it,
+//   which runs down through every row; it stands left of that line;
 // In the section's view (from the lowest spacing label to the steps'
 // value over the top slab) no text stands over another and no upright or
 // level line runs through a text; the sheets are kept for the drawing
@@ -182,7 +185,8 @@ TEST(BarTableSweep, TwoUnequalSectionLabelsReadClear) {
         const char* symbol;
         bool high;
     } cases[] = {{nullptr, "sample", false}, {&R::A2, "A2", false}, {&R::A1, "A1", false}, {&R::B1, "B1", false},
-                 {&R::H2, "H2", true}, {&R::ZB, "ZB", true}, {&R::ZD, "ZD", true}, {&R::H, "H", false}};
+                 {&R::H2, "H2", true}, {&R::ZB, "ZB", true}, {&R::ZD, "ZD", true}, {&R::H, "H", false},
+                 {&R::HC, "HC", true}};
     for (const auto& c : cases) {
         R frame = SampleFrame(unequal.type);
         if (c.field == &R::H2) frame.A3 = 250;
@@ -480,28 +484,34 @@ TEST(BarTableSweep, TwoUnequalRangeEndSectionLabelsReadClear) {
 //   stood beside the run's right end, on the middle wall's bar line (so did
 //   the bundled example's "500"); it stands over the run where it fits
 //   there, else beside the run's left end;
+// - H at its least (cells 1 m high), square: the middle wall ties' label
+//   ("N23 @300") reached the right cell's top haunch bar with the end of its
+//   text; it moves to the nearest clear place in the cell as the side walls'
+//   ties' labels do;
 // - the sample frame at 1:100: in the right cell the label of the ties at
 //   the middle wall's haunch ("N20 @400") stood over the top inner bars'
 //   label ("N25 @200") and under the middle wall ties' label ("N23 @300").
 //   It stands under the first, and the second at the highest tie that keeps
 //   it clear of both and of the right face's label.
 // The sheets are kept for the drawing checker, which reads every label of
-// the A1 sheets clear, and at 1:100 every label up to the steps' value over
+// the A1 and H sheets clear, and at 1:100 every label up to the steps' value over
 // the top slab (the single-bar drawings above are not asked); no text
 // stands on a bar line of the section.
 TEST(BarTableSweep, TwoUnequalSectionLabelsStandOffTheBarsAndApart) {
     BindWriterOnce();
     const Kind& unequal = kKinds[4];
-    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
-        R r = SampleFrame(unequal.type);
-        ASSERT_TRUE(ToRangeEnd(r, unequal.type, &R::A1, false));
-        r.AF = angle;
-        r.arrangementCode = layout;
-        const std::string name = StrFormat("unequal_off_bars_A1_lo_%.0f", angle);
-        SCOPED_TRACE(name);
-        Sheets sheets;
-        ASSERT_TRUE(DrawAndKeepClear(unequal, r, name, sheets, RebarDesign(), 50, kLabelsAndBarsClear));
-    }
+    const std::pair<double R::*, const char*> ends[] = {{&R::A1, "A1"}, {&R::H, "H"}};
+    for (const auto& [field, symbol] : ends)
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = SampleFrame(unequal.type);
+            ASSERT_TRUE(ToRangeEnd(r, unequal.type, field, false));
+            r.AF = angle;
+            r.arrangementCode = layout;
+            const std::string name = StrFormat("unequal_off_bars_%s_lo_%.0f", symbol, angle);
+            SCOPED_TRACE(name);
+            Sheets sheets;
+            ASSERT_TRUE(DrawAndKeepClear(unequal, r, name, sheets, RebarDesign(), 50, kLabelsAndBarsClear));
+        }
     for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
         R r = SampleFrame(unequal.type);
         r.AF = angle;
