@@ -54,7 +54,9 @@ using platform::StrFormat;
 // off its bar room along its row, comes first. The labels after it keep the
 // places they take in the plan. The side walls' ties' labels, which in a low
 // cell find no such place between the labels beside them, may close up to
-// half that room from them.
+// half that room from them, and where none is found so either, have the
+// leader from another tie of the wall and look in rows up to 24 units above
+// or below.
 class SectionPen : public BarPen {
 public:
     SectionPen(CRebarDrawing& dwg, const CellMarks2* marks, const TwoSpanSection& s)
@@ -63,13 +65,19 @@ public:
     struct Pt {
         double x, y;
     };
-    void Label(Pt S, Pt E, Pt F, Pt P, const std::string& text, bool closeUp = false) {
+    // ties: where the label may close up, the starts of the other bars of
+    // its family (nearest first) its leader may come from where no place
+    // is found with the leader from S.
+    void Label(Pt S, Pt E, Pt F, Pt P, const std::string& text, bool closeUp = false,
+               const std::vector<Pt>& ties = {}) {
         const double run = Run(text), h = dwg_.m_textHeight;
         const double planned = AlongRow(P, text).value_or(0);
         double dx = planned, dy = 0;
         if (marks_ && OnBar({P.x + planned, P.y}, text, true)) {
-            if (const std::optional<std::pair<double, double>> off = OffBars(S, E, F, P, text, planned, closeUp)) {
-                std::tie(dx, dy) = *off;
+            if (const std::optional<Place> off = OffBars(S, E, F, P, text, planned, closeUp, ties)) {
+                dx = off->dx;
+                dy = off->dy;
+                S = off->lead;
                 // The place the label leaves stays taken for the labels after
                 // it, which so keep their places.
                 placed_.push_back({P.x + planned, P.y, P.x + planned + run, P.y + h});
@@ -150,17 +158,23 @@ private:
         if (!k) return std::nullopt;
         return *k * 0.5 * u;
     }
+    // A place off the bars: the text's shift and the start of its leader.
+    struct Place {
+        double dx, dy;
+        Pt lead;
+    };
     // The nearest place off the bars for a label whose plan puts its text at
     // P shifted by planned: rows by half units up to 12 units each way, in
     // each the shifts along it by half units up to 60 units each way.
-    std::optional<std::pair<double, double>> OffBars(Pt S, Pt E, Pt F, Pt P, const std::string& text,
-                                                     double planned, bool closeUp) const {
+    std::optional<Place> OffBars(Pt S, Pt E, Pt F, Pt P, const std::string& text, double planned, bool closeUp,
+                                 const std::vector<Pt>& ties) const {
         const double u = dwg_.m_scale, run = Run(text), h = dwg_.m_textHeight, inset = 0.1 * h;
         // The room the text keeps beside it from what is drawn (gap), and
         // above and below it from the values and labels of the plan (rise):
         // a unit and half a unit, or, for a label that may close up, half
         // of each where no place keeps them.
         double gap = u, rise = 0.5 * u;
+        Pt lead = S;
         const Box own{P.x + planned, P.y, P.x + planned + run, P.y + h};
         auto meets = [](const Box& a, const Box& b) { return Meets(a, b); };
         auto open = [&](double dx, double dy, bool shelfClear) {
@@ -178,7 +192,7 @@ private:
             // The leader runs through no label or value, nor, where asked, the
             // shelf under the text through a value of the dimensions that
             // stays where it is.
-            const CellMarks2::Segment leader{S.x, S.y, E.x + dx, E.y + dy};
+            const CellMarks2::Segment leader{lead.x, lead.y, E.x + dx, E.y + dy};
             const CellMarks2::Segment shelf{E.x + dx, E.y + dy, F.x + dx, F.y + dy};
             auto inner = [&](const Box& v) { return Box{v.x0 + inset, v.y0 + inset, v.x1 - inset, v.y1 - inset}; };
             auto through = [&](const Box& v) { return Crosses(leader, inner(v)); };
@@ -211,8 +225,25 @@ private:
                                                     [&](int n) { return open(n * 0.5 * u, dy, shelfClear); });
                     return k.has_value();
                 });
-                if (j) return std::pair{*k * 0.5 * u, *j * 0.5 * u};
+                if (j) return Place{*k * 0.5 * u, *j * 0.5 * u, lead};
             }
+        }
+        // Where none is found with the leader from S, the leader from another
+        // bar of the family (the nearest first), half the room kept and the
+        // shelf clear, in rows up to 24 units above or below: a low cell
+        // leaves the rows near its own bar to the labels and values beside it.
+        if (!closeUp) return std::nullopt;
+        gap = 0.5 * u;
+        rise = 0.25 * u;
+        for (const Pt& tie : ties) {
+            lead = tie;
+            std::optional<int> k;
+            const std::optional<int> j = zum::core::NearestClearStep(0, 48, {1, -1}, [&](int row) {
+                const double dy = row * 0.5 * u;
+                k = zum::core::NearestClearStep(0, 120, {1, -1}, [&](int n) { return open(n * 0.5 * u, dy, true); });
+                return k.has_value();
+            });
+            if (j) return Place{*k * 0.5 * u, *j * 0.5 * u, lead};
         }
         return std::nullopt;
     }
@@ -600,22 +631,31 @@ void SectionBars2::SideWalls() {
                       {s.xRi - 27 * s.u, y + 6 * s.u}, n26);
     }
 
-    // Ties N22 of the side walls, every 2ZD.
+    // Ties N22 of the side walls, every 2ZD. Where their label finds no
+    // place with its leader from the tie k, it may come from another tie,
+    // the nearest first (the lower first).
     n = CountOf((s.yHL - s.yBC) / (2 * s.ZD));
     k = 1 + n / 2;
+    auto others = [&](double x) {
+        std::vector<SectionPen::Pt> ties;
+        for (int d = 1; d <= n; ++d)
+            for (const int i : {k - d, k + d})
+                if (i >= 0 && i <= n) ties.push_back({x, s.yBC + s.c / 2 + 2 * i * s.ZD});
+        return ties;
+    };
     for (int i = 0; i <= n; ++i) {
         const double y = s.yBC + s.c / 2 + 2 * i * s.ZD;
         pen.Bar(s.xRi, y, s.xR, y);
         if (i == k)
             pen.Label({s.xRi + s.H1 / 2, y}, {s.xRi - 10 * s.u, y + 7 * s.u}, {s.xRi - 30 * s.u, y + 7 * s.u},
-                      {s.xRi - 30 * s.u, y + 8 * s.u}, n22, true);
+                      {s.xRi - 30 * s.u, y + 8 * s.u}, n22, true, others(s.xRi + s.H1 / 2));
     }
     for (int i = 0; i <= n; ++i) {
         const double y = s.yBC + s.c / 2 + 2 * i * s.ZD;
         pen.Bar(s.xLi, y, s.xL, y);
         if (i == k)
             pen.Label({s.xLi - s.H1 / 2, y}, {s.xLi + 10 * s.u, y + 7 * s.u}, {s.xLi + 30 * s.u, y + 7 * s.u},
-                      {s.xLi + 10 * s.u, y + 8 * s.u}, n22, true);
+                      {s.xLi + 10 * s.u, y + 8 * s.u}, n22, true, others(s.xLi - s.H1 / 2));
     }
 }
 

@@ -166,7 +166,10 @@ TEST(BarTableSweep, TwoSpanLayoutChainValuesStandClearOfTheirLine) {
 // with ZD at its top the wall ties' labels "N22 @2000" and "N23 @2000" on
 // the top slab's inner bar line, which runs through their whole row. Each
 // such label or value now stands at the nearest place clear of the bars and
-// of what is drawn after it. The sheets are kept for the drawing checker,
+// of what is drawn after it; at 60 degrees the left wall ties' label,
+// whose rows near its tie are taken by the dimensions' values and the
+// planned "N26 @150", stands lower in the cell with its leader from another
+// tie. The sheets are kept for the drawing checker,
 // which reads every label clear of the others, of the dimension lines and of
 // the section's bar lines; the labels keep their texts.
 TEST(BarTableSweep, TwoSpanSectionLabelsStandOffTheBars) {
