@@ -10,6 +10,7 @@
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/heard_marks.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/text_run.h"
 #include "core/sheet_kit/title_block.h"
@@ -61,21 +62,6 @@ bool Finite(const double* values, int n) {
     return true;
 }
 
-// How far a GBK text runs in a TrueType CJK font, which a reader without
-// the SHX fonts shows in their place, scaled so that its capitals are as
-// high as the text: a Chinese character 1.4 heights, any other character
-// 0.8, times the width factor 0.8; wider than the SHX run, which gives half
-// a height per byte.
-double TrueTypeRun(const char* gbk, double height) {
-    double characters = 0;
-    for (const char* c = gbk; *c;) {
-        const bool wide = static_cast<unsigned char>(*c) >= 0x81 && c[1];
-        characters += wide ? 1.4 : 0.8;
-        c += wide ? 2 : 1;
-    }
-    return characters * height * 0.8;
-}
-
 }  // namespace
 
 void CRebarDrawing::NoteDrawnSegment(double x1, double y1, double x2, double y2, double bulge) {
@@ -86,7 +72,8 @@ void CRebarDrawing::NoteDrawnSegment(double x1, double y1, double x2, double y2,
 }
 
 void CRebarDrawing::NoteDrawnText(double x, double y, double height, double rotation, const char* gbk) {
-    const double run = TrueTypeRun(gbk, height);
+    // As long as the widest font a reader may show it in sets it.
+    const double run = WidestRun(platform::GbkToUtf8(gbk), height);
     const double a = rotation * zum::core::kRadPerDegree;
     const double c = std::cos(a), s = std::sin(a);
     double x0 = x, y0 = y, x1 = x, y1 = y;
