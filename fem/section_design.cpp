@@ -34,11 +34,21 @@ int BinaryExponent(double t) {
 // At least |ln t|, from t's binary exponent: (|E| + 1) ln 2.
 double LogBound(double t) { return (std::abs(BinaryExponent(t)) + 1) * 0.6931471805599453; }
 
-// At least the cube root of t: 2^ceil((E + 1)/3).
+// 2^k for k from -1022 to 1023, from its bits (what ldexp(1, k) gives,
+// without its call).
+double PowerOfTwo(int k) {
+    const uint64_t bits = static_cast<uint64_t>(k + 1023) << 52;
+    double v = 0.0;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+// At least the cube root of t: 2^ceil((E + 1)/3). E + 1 lies in [-1073,
+// 1025], so the power in [-357, 342]: a normal double.
 double CubeRootBound(double t) {
     if (!(t > 0.0)) return 0.0;
     const int e = BinaryExponent(t) + 1;
-    return std::ldexp(1.0, e >= 0 ? (e + 2) / 3 : -((-e) / 3));
+    return PowerOfTwo(e >= 0 ? (e + 2) / 3 : -((-e) / 3));
 }
 
 // At least the relative difference between CubeRoot(t) and the true cube
