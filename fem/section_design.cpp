@@ -91,9 +91,11 @@ public:
 
     // Whether Analyse(nb) surely passes the limits, told without its
     // cubic's cube roots, arc cosine and cosine; false where that is not
-    // certain (the analysis itself then tells). Only a force beyond the
-    // core, whose analysis solves the cubic, is told so; the others cost
-    // little as they are.
+    // certain (the analysis itself then tells). A force in pure bending or
+    // within the core, whose analysis solves no cubic, is told exactly:
+    // by the stresses that Analyse works for it (PureBending, SmallTension,
+    // SmallCompression, the same calls on the same values), checked as
+    // Design checks them; that spares the design's own call.
     //
     // Why a true answer holds. Let F(t) = t^3 + 3pt + 2q be the cubic with
     // the p and q that Analyse works (the same doubles: Classify works them
@@ -155,10 +157,13 @@ public:
     //    Where x~ may pass h0, the small-eccentricity stresses, which need no
     //    cubic, are worked as Analyse works them and must pass too.
     bool SurelyPasses(int nb, double steelLimit, double concreteLimit) const {
-        if (m_f.pureBending) return false;
         const LayerSection::CountValues& u = m_s.AtCount(nb);
+        if (m_f.pureBending) return Passes(PureBending(u), u, steelLimit, concreteLimit);
         const Eccentric c = Classify(u);
-        if (!c.beyondCore) return false;
+        if (!c.beyondCore) {
+            const Stresses s = c.tension ? SmallTension(u, c.e >= c.core) : SmallCompression(u);
+            return Passes(s, u, steelLimit, concreteLimit);
+        }
         const double p = c.p, q = c.q;
         const double size = q * q + std::fabs(p * p * p);
         const double d = q * q + p * p * p;

@@ -101,8 +101,9 @@ public:
     LayerForces Forces(double moment_tm, double axialForce_t, double shearForce_t, int record) const;
     // True only where the design of these forces surely accepts count bars
     // (its stresses and crack indicator at count pass), told without the
-    // cubic of a cracked section; false where that is not sure. The shear
-    // stress is not told.
+    // cubic of a cracked section; false where that is not sure (a force
+    // whose analysis solves no cubic is told exactly). The shear stress is
+    // not told.
     bool SurelyPasses(double moment_tm, double axialForce_t, int record, int count) const;
     // The same with the forces worked already (their shear is not used).
     bool SurelyPasses(const LayerForces& f, int count) const;

@@ -549,3 +549,62 @@ TEST(SectionDesign, SurelyPassingForcesPassTheirDesign) {
     EXPECT_GT(cracked, 10000);
     EXPECT_GT(spared, cracked);
 }
+
+// A force whose analysis at a count solves no cubic (pure bending, or a
+// small eccentricity within the core) is told exactly by
+// LayerSection::SurelyPasses: true where its design from that count accepts
+// it there, false where it does not. Forces drawn at random as above, with
+// small eccentricities and moments with no axial force among them, over
+// main and distribution layers, thin and thick sections, records and counts;
+// the core of the whole transformed section worked here (I0 over A0 times
+// the distance from its centroid to the far face), and forces within 1e-9
+// of its edge or of pure bending's 20 m left out.
+TEST(SectionDesign, SurelyPassesTellsAForceWithoutACubicExactly) {
+    std::mt19937_64 random(20261218);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int told[2] = {0, 0};   // refused, accepted
+    for (int layer = 0; layer < 2; ++layer) {
+        for (double h : {25.0, 60.0, 120.0}) {
+            for (double diameter : {12.0, 22.0, 40.0}) {
+                {
+                    SectionDesignInput in = Layer(0.0, 0.0, diameter, 24, h);
+                    in.effectiveDepth_cm = h - 3.5 - (layer == 0 ? 0.5 : 1.5) * 0.1 * diameter;
+                    in.shearBars = layer == 0;
+                    const double h0 = in.effectiveDepth_cm;
+                    const LayerSection section(in, SampleMaterials());
+                    for (int i = 0; i < 3000; ++i) {
+                        // e0 from 0.1 cm to 30 m (pure bending beyond 20 m), |N|
+                        // from 0.1 to 1000 t; one force in eight has no axial force.
+                        const double e0 = 0.1 * std::exp(unit(random) * std::log(30000.0));
+                        const double n = 0.1 * std::exp(unit(random) * std::log(10000.0));
+                        const double axial = i % 8 == 0 ? 0.0 : (unit(random) < 0.5 ? -1.0 : 1.0) * n;
+                        const double moment = (unit(random) < 0.5 ? -1.0 : 1.0) * n * e0 / 100.0;
+                        const int record = 1 + i % 4;
+                        const int count = 1 + static_cast<int>(unit(random) * 24.0) % 24;
+                        const SectionDesignResult full = section.Design(moment, axial, 0.0, record, count);
+                        if (full.analysedCount != count) continue;
+                        const double as = count * BarArea(diameter);
+                        const double a0 = kB * h + kN * as;
+                        const double y0 = (kB * h * h / 2.0 + kN * as * h0) / a0;
+                        const double i0 = kB * (std::pow(y0, 3) + std::pow(h - y0, 3)) / 3.0 +
+                                          kN * as * (h0 - y0) * (h0 - y0);
+                        const double e = std::fabs(moment / axial) * 100.0 - h / 2.0 + y0;
+                        const double core = i0 / (a0 * (axial > 0.0 ? y0 : h - y0));
+                        const double eccentricity = std::fabs(moment / axial) * 100.0;
+                        const bool bending = axial == 0.0 || eccentricity > 2000.0 * (1.0 + 1.0e-9);
+                        const bool withinCore = !bending && e < core * (1.0 - 1.0e-9) &&
+                                                eccentricity < 2000.0 * (1.0 - 1.0e-9);
+                        if (!bending && !withinCore) continue;
+                        SCOPED_TRACE(testing::Message() << "h " << h << " d " << diameter << " M " << moment << " N "
+                                                        << axial << " record " << record << " count " << count);
+                        ASSERT_EQ(section.SurelyPasses(moment, axial, record, count), full.accepted);
+                        ++told[full.accepted ? 1 : 0];
+                    }
+                }
+            }
+        }
+    }
+    // A force refused at its count is analysed there only at the largest count.
+    EXPECT_GT(told[0], 100);
+    EXPECT_GT(told[1], 1000);
+}
