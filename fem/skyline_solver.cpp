@@ -20,10 +20,18 @@ namespace {
 const double* Column(const SkylineBlock& w, int e) { return w.Words() + (w.Diagonal(e) - w.Height(e) + 1); }
 double* Column(SkylineBlock& w, int e) { return w.Words() + (w.Diagonal(e) - w.Height(e) + 1); }
 
-// The sum of a[k] b[k] over k = 0 .. count - 1, in that order.
+// The sum of a[k] b[k] over k = 0 .. count - 1, added in that order (four
+// terms a round, one after the other, so the same bits as one at a time).
 double Dot(const double* a, const double* b, int count) {
     double sum = 0.0;
-    for (int k = 0; k < count; ++k) sum += a[k] * b[k];
+    int k = 0;
+    for (; k + 3 < count; k += 4) {
+        sum += a[k] * b[k];
+        sum += a[k + 1] * b[k + 1];
+        sum += a[k + 2] * b[k + 2];
+        sum += a[k + 3] * b[k + 3];
+    }
+    for (; k < count; ++k) sum += a[k] * b[k];
     return sum;
 }
 
