@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -173,9 +174,12 @@ int CFemModel::ComputeElementForces() {
     for (int c = 1; c <= cases; ++c) {
         if (!displacements.Read(c, u.data())) return StopOverUnreadRecords(displacements, "dgrw2");
         text.assign("ju=").append(std::to_string(c)).append("\nww=\n");
-        for (int i = 1; i <= 60; ++i) {
-            platform::AppendFixed(text, u[i], 19, 15);
-            if (i % 6 == 0) text += '\n';
+        {
+            platform::TextAppender values(text);
+            for (int i = 1; i <= 60; ++i) {
+                values.Fixed(u[i], 19, 15);
+                if (i % 6 == 0) values.Char('\n');
+            }
         }
 
         for (bool slabs : {true, false}) {
@@ -190,11 +194,12 @@ int CFemModel::ComputeElementForces() {
                 }
                 const int k = (c - 1) * elements + e;
                 if (!plate.Write(k, q)) return StopOverWorkFile(kWorkFileNotWritten, "dgrw3");
-                text += "nc=";
-                text += std::to_string(k);
-                text += ",tk=\n";
-                for (double v : q) platform::AppendFixed(text, v, 12, 6);
-                text += '\n';
+                platform::TextAppender line(text);
+                line.Text("nc=", 3);
+                line.Int(k, 0);
+                line.Text(",tk=\n", 5);
+                for (double v : q) line.Fixed(v, 12, 6);
+                line.Char('\n');
             }
         }
 
@@ -216,11 +221,12 @@ int CFemModel::ComputeElementForces() {
                 if (slabs && skew) SkewResultants(r[0], r[1], r[2], slabBarLayout, skewDeviation, q + 1);
                 const int k = (c - 1) * elements + e;
                 if (!membrane.Write(k, q)) return StopOverWorkFile(kWorkFileNotWritten, "dgrw4");
-                text += "nc=";
-                text += std::to_string(k);
-                text += ",tk4=\n";
-                for (int i = 1; i < kMembraneWords; ++i) platform::AppendFixed(text, q[i], 12, 6);
-                text += '\n';
+                platform::TextAppender line(text);
+                line.Text("nc=", 3);
+                line.Int(k, 0);
+                line.Text(",tk4=\n", 6);
+                for (int i = 1; i < kMembraneWords; ++i) line.Fixed(q[i], 12, 6);
+                line.Char('\n');
             }
         }
         std::fwrite(text.data(), 1, text.size(), log);
@@ -289,17 +295,20 @@ int CFemModel::CollectOutputForces() {
         double n[kMembraneWords] = {};
         if (!plate.Read(index, q + 1)) fail(kWorkFileNotRead, "dgrw3");
         if (!membrane.Read(index, n)) fail(kWorkFileNotRead, "dgrw4");
-        text += "ic=";
-        text += std::to_string(index);
-        text += ",tk=\n";
-        for (int i = 1; i <= kPlateWords; ++i) {
-            platform::AppendFixed(text, q[i], 10, 4);
-            text += ',';
-        }
-        text += "\ntl=\n";
-        for (int i = 1; i < kMembraneWords; ++i) {
-            platform::AppendFixed(text, n[i], 10, 4);
-            text += ',';
+        {
+            platform::TextAppender line(text);
+            line.Text("ic=", 3);
+            line.Int(index, 0);
+            line.Text(",tk=\n", 5);
+            for (int i = 1; i <= kPlateWords; ++i) {
+                line.Fixed(q[i], 10, 4);
+                line.Char(',');
+            }
+            line.Text("\ntl=\n", 5);
+            for (int i = 1; i < kMembraneWords; ++i) {
+                line.Fixed(n[i], 10, 4);
+                line.Char(',');
+            }
         }
         OrientForces(k, slabPairs, q, j);
         OrientMembraneForces(k, slabPairs, n, j);
@@ -316,12 +325,15 @@ int CFemModel::CollectOutputForces() {
         text += '\n';
         static const char* const kLabels[10] = {"MX=\n", "MY=\n", "MXY=\n", "MYX=\n", "QX=\n",
                                                 "QY=\n", "FX=\n", "FY=\n", "FXY=\n", "FYX=\n"};
-        for (int b = 1; b <= 10; ++b) {
-            text += kLabels[b - 1];
-            for (int i = 1; i <= positions; ++i) {
-                platform::AppendFixed(text, i <= kForceLinePositions ? record[kForceLineBlockWords * b + i] : 0.0, 8, 4);
-                text += ',';
-                if (i % 6 == 0) text += '\n';
+        {
+            platform::TextAppender values(text);
+            for (int b = 1; b <= 10; ++b) {
+                values.Text(kLabels[b - 1], std::strlen(kLabels[b - 1]));
+                for (int i = 1; i <= positions; ++i) {
+                    values.Fixed(i <= kForceLinePositions ? record[kForceLineBlockWords * b + i] : 0.0, 8, 4);
+                    values.Char(',');
+                    if (i % 6 == 0) values.Char('\n');
+                }
             }
         }
         std::fwrite(text.data(), 1, text.size(), log);

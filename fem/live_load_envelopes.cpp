@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -265,24 +266,26 @@ private:
         const double K = EquivalentLoad(length, alpha);
         const double effect = m_impact * area * shape * K * m_factor;
         // "n=%4d, xx=%9.4lf, sa=%9.4lf, af=%7.3lf,pk1=%8.3lf,pf1=%9.3lf,pf2=%9.3lf,pf3=%9.3lf\n"
-        std::string& text = m_log;
-        text += "n=";
-        platform::AppendInt(text, number, 4);
-        text += ", xx=";
-        platform::AppendFixed(text, length, 9, 4);
-        text += ", sa=";
-        platform::AppendFixed(text, area, 9, 4);
-        text += ", af=";
-        platform::AppendFixed(text, alpha, 7, 3);
-        text += ",pk1=";
-        platform::AppendFixed(text, K, 8, 3);
-        text += ",pf1=";
-        platform::AppendFixed(text, effect, 9, 3);
-        text += ",pf2=";
-        platform::AppendFixed(text, 8 * m_impact * area * shape * m_factor, 9, 3);
-        text += ",pf3=";
-        platform::AppendFixed(text, m_impact * area * shape * m_factor, 9, 3);
-        text += '\n';
+        {
+            platform::TextAppender text(m_log);
+            text.Text("n=", 2);
+            text.Int(number, 4);
+            text.Text(", xx=", 5);
+            text.Fixed(length, 9, 4);
+            text.Text(", sa=", 5);
+            text.Fixed(area, 9, 4);
+            text.Text(", af=", 5);
+            text.Fixed(alpha, 7, 3);
+            text.Text(",pk1=", 5);
+            text.Fixed(K, 8, 3);
+            text.Text(",pf1=", 5);
+            text.Fixed(effect, 9, 3);
+            text.Text(",pf2=", 5);
+            text.Fixed(8 * m_impact * area * shape * m_factor, 9, 3);
+            text.Text(",pf3=", 5);
+            text.Fixed(m_impact * area * shape * m_factor, 9, 3);
+            text.Char('\n');
+        }
 
         // Two tracks each carry nine tenths of their load. Three and four
         // lanes stand as one line on the whole influence line: their lane
@@ -313,19 +316,21 @@ private:
         const double y2 = t.value[q][j - 1] + ra * (t.value[q][j] - t.value[q][j - 1]);
         const double x1 = t.length[q - 1], x2 = t.length[q], xm = x2 - x1;
         // "x1=%.5lf,x2=%.5lf,xm=%.5lf,y1=%.5lf,y2=%.5lf,\n" then "xx[n]=%.5lf"
-        std::string& text = m_log;
-        text += "x1=";
-        platform::AppendFixed(text, x1, 0, 5);
-        text += ",x2=";
-        platform::AppendFixed(text, x2, 0, 5);
-        text += ",xm=";
-        platform::AppendFixed(text, xm, 0, 5);
-        text += ",y1=";
-        platform::AppendFixed(text, y1, 0, 5);
-        text += ",y2=";
-        platform::AppendFixed(text, y2, 0, 5);
-        text += ",\nxx[n]=";
-        platform::AppendFixed(text, lambda, 0, 5);
+        {
+            platform::TextAppender text(m_log);
+            text.Text("x1=", 3);
+            text.Fixed(x1, 0, 5);
+            text.Text(",x2=", 4);
+            text.Fixed(x2, 0, 5);
+            text.Text(",xm=", 4);
+            text.Fixed(xm, 0, 5);
+            text.Text(",y1=", 4);
+            text.Fixed(y1, 0, 5);
+            text.Text(",y2=", 4);
+            text.Fixed(y2, 0, 5);
+            text.Text(",\nxx[n]=", 8);
+            text.Fixed(lambda, 0, 5);
+        }
         return y1 + (std::min(lambda, x2) - x1) / xm * (y2 - y1);
     }
 
@@ -342,10 +347,12 @@ private:
 // perLine values a line, formatted in one piece.
 void LogValues(std::string& text, int width, int precision, const char* separator, const double* values, int count,
                int perLine) {
+    const size_t separatorLength = std::strlen(separator);
+    platform::TextAppender line(text);
     for (int i = 1; i <= count; ++i) {
-        platform::AppendFixed(text, values[i - 1], width, precision);
-        text += separator;
-        if (i % perLine == 0) text += '\n';
+        line.Fixed(values[i - 1], width, precision);
+        line.Text(separator, separatorLength);
+        if (i % perLine == 0) line.Char('\n');
     }
 }
 
@@ -454,12 +461,15 @@ Loaded LoadInfluenceLines(const PassInputs& in, int loadingCase, bool mirrored, 
             if (!stop.empty()) return Loaded::Stopped;
         }
         for (int r = 1; r <= in.pairs; ++r) {
-            out += "ip=";
-            platform::AppendInt(out, pairs.ip[r], 5);
-            out += "\nak=\n";
-            for (int i = 1; i <= kComponents; ++i) {
-                for (int a = 0; a < kAccumulators; ++a) platform::AppendFixed(out, acc.At(r, i)[a], 12, 4);
-                out += '\n';
+            {
+                platform::TextAppender text(out);
+                text.Text("ip=", 3);
+                text.Int(pairs.ip[r], 5);
+                text.Text("\nak=\n", 5);
+                for (int i = 1; i <= kComponents; ++i) {
+                    for (int a = 0; a < kAccumulators; ++a) text.Fixed(acc.At(r, i)[a], 12, 4);
+                    text.Char('\n');
+                }
             }
             logText.FlushIfLarge();
         }
@@ -545,15 +555,18 @@ void CombinePair(int r, int ip, int jp, const FixedCases& c, ForceFiles& forces,
             CFemModel::OrientMembraneForces(r, c.slabPairs, f + 6, 2);
         }
         if (loadCase == 4) std::copy(f, f + kComponents + 1, shrinkage);
-        out += "im=";
-        platform::AppendInt(out, solved, 4);
-        out += ",la=";
-        platform::AppendInt(out, element, 6);
-        out += ",\ntk=";
-        for (int i = 1; i <= 10; ++i) {
-            if (i == 7) out += "\ntl=";
-            platform::AppendFixed(out, f[i], 11, 4);
-            out += ',';
+        {
+            platform::TextAppender text(out);
+            text.Text("im=", 3);
+            text.Int(solved, 4);
+            text.Text(",la=", 4);
+            text.Int(element, 6);
+            text.Text(",\ntk=", 5);
+            for (int i = 1; i <= 10; ++i) {
+                if (i == 7) text.Text("\ntl=", 4);
+                text.Fixed(f[i], 11, 4);
+                text.Char(',');
+            }
         }
         if (isTraffic) {
             traffic.emplace_back();
@@ -653,12 +666,13 @@ size_t EnvelopeAt(int r) {
 
 // Both groups of every pair, "\nm=%4d " and twenty "%9.2lf" a pair.
 void LogEnvelopes(std::string& text, const char* heading, const std::vector<double>& records, int pairs) {
-    text += heading;
+    platform::TextAppender line(text);
+    line.Text(heading, std::strlen(heading));
     for (int r = 1; r <= pairs; ++r) {
-        text += "\nm=";
-        platform::AppendInt(text, r, 4);
-        text += ' ';
-        for (int i = 1; i <= 2 * kComponents; ++i) platform::AppendFixed(text, records[EnvelopeAt(r) + i], 9, 2);
+        line.Text("\nm=", 3);
+        line.Int(r, 4);
+        line.Char(' ');
+        for (int i = 1; i <= 2 * kComponents; ++i) line.Fixed(records[EnvelopeAt(r) + i], 9, 2);
     }
 }
 

@@ -269,16 +269,19 @@ void Shrinkage(const ElementTables& tables, int elements, double E, double nu, s
 void LogVector(std::FILE* log, const std::vector<double>& load, int nodes) {
     // Nodes in pairs, "%3d," then six "%10.5lf," a line, formatted in one piece.
     std::string text;
-    for (int k = 1; k <= nodes; k += 2) {
-        for (int node = k; node <= k + 1; ++node) {
-            const double* d = &load[6 * (node - 1) + 1];
-            platform::AppendInt(text, node, 3);
-            text += ',';
-            for (int i = 0; i < 6; ++i) {
-                platform::AppendFixed(text, d[i], 10, 5);
-                text += ',';
+    {
+        platform::TextAppender line(text);
+        for (int k = 1; k <= nodes; k += 2) {
+            for (int node = k; node <= k + 1; ++node) {
+                const double* d = &load[6 * (node - 1) + 1];
+                line.Int(node, 3);
+                line.Char(',');
+                for (int i = 0; i < 6; ++i) {
+                    line.Fixed(d[i], 10, 5);
+                    line.Char(',');
+                }
+                line.Char('\n');
             }
-            text += '\n';
         }
     }
     std::fwrite(text.data(), 1, text.size(), log);

@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/data_file_lines.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -12,6 +16,34 @@
 // The records hold the doubles as they lie in memory; the files are only
 // ever exchanged between machines of the same, little-endian, kind.
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "record files hold little-endian doubles");
+
+namespace {
+
+// Copies count words from bytes to words; true when every one is a finite
+// number. One pass: a word times zero is zero when it is finite and no
+// number when it is infinite or none.
+bool CopyFiniteWords(const char* bytes, double* words, int count) {
+    int i = 0;
+    bool finite = true;
+#if defined(__SSE2__)
+    const double* const from = reinterpret_cast<const double*>(bytes);
+    const __m128d zero = _mm_setzero_pd();
+    __m128d unordered = zero;
+    for (; i + 1 < count; i += 2) {
+        const __m128d w = _mm_loadu_pd(from + i);
+        _mm_storeu_pd(words + i, w);
+        unordered = _mm_or_pd(unordered, _mm_cmpunord_pd(_mm_mul_pd(w, zero), zero));
+    }
+    finite = _mm_movemask_pd(unordered) == 0;
+#endif
+    if (i < count) {
+        std::memcpy(words + i, bytes + sizeof(double) * i, sizeof(double) * (count - i));
+        for (; i < count; ++i) finite = finite && std::isfinite(words[i]);
+    }
+    return finite;
+}
+
+}  // namespace
 
 bool RecordFile::Create(const std::string& name) {
     Close();
@@ -108,15 +140,17 @@ bool RecordFile::Close() {
 
 bool RecordFile::Read(int record, double* words) {
     bool ok = record >= 1 && record <= m_records;
+    // A word that is no finite number comes from a damaged file or from a
+    // computation gone wrong; either way no later result could be trusted.
+    bool finite = true;
     if (ok && m_mode == Mode::Updating) {
         ok = std::fseek(m_file, static_cast<long>((record - 1) * RecordBytes()), SEEK_SET) == 0 &&
              std::fread(words, sizeof(double), m_words, m_file) == static_cast<size_t>(m_words);
+        finite = !ok || std::all_of(words, words + m_words, [](double w) { return std::isfinite(w); });
     } else if (ok) {
-        std::memcpy(words, m_bytes.get() + (record - 1) * RecordBytes(), RecordBytes());
+        finite = CopyFiniteWords(m_bytes.get() + (record - 1) * RecordBytes(), words, m_words);
     }
-    // A word that is no finite number comes from a damaged file or from a
-    // computation gone wrong; either way no later result could be trusted.
-    if (ok && !std::all_of(words, words + m_words, [](double w) { return std::isfinite(w); })) {
+    if (ok && !finite) {
         MarkDamaged(record);
         ok = false;
     }

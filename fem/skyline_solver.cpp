@@ -2,12 +2,40 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 SkylineBlockTable SkylineBlockTable::FromCounts(const std::vector<int>& equationsPerBlock, int blocks, int capacity) {
     SkylineBlockTable table;
     table.capacity = capacity;
     for (int b = 1; b <= blocks; ++b) table.lastEquation.push_back(table.lastEquation.back() + equationsPerBlock[b]);
     return table;
 }
+
+namespace {
+
+// Column e of block w from its top row down: the column's terms addressed
+// once, not term by term (row r at [r - Top(e)]).
+const double* Column(const SkylineBlock& w, int e) { return w.Words() + (w.Diagonal(e) - w.Height(e) + 1); }
+double* Column(SkylineBlock& w, int e) { return w.Words() + (w.Diagonal(e) - w.Height(e) + 1); }
+
+// The sum of a[k] b[k] over k = 0 .. count - 1, added in that order (four
+// terms a round, one after the other, so the same bits as one at a time).
+double Dot(const double* a, const double* b, int count) {
+    double sum = 0.0;
+    int k = 0;
+    for (; k + 3 < count; k += 4) {
+        sum += a[k] * b[k];
+        sum += a[k + 1] * b[k + 1];
+        sum += a[k + 2] * b[k + 2];
+        sum += a[k + 3] * b[k + 3];
+    }
+    for (; k < count; ++k) sum += a[k] * b[k];
+    return sum;
+}
+
+}  // namespace
 
 // Crout's column reduction (as in Bathe's COLSOL), arranged for blocks: for
 // column e with top t(e),
@@ -43,31 +71,32 @@ std::vector<double> FactorSkyline(const SkylineBlockTable& table, SkylineBlockSt
             factor.ReadBlock(p, earlier);
             for (int e = first; e <= last; ++e) {
                 const int te = w.Top(e);
+                double* const g = Column(w, e);
                 for (int i = std::max(earlier.First(), te + 1); i <= earlier.Last(); ++i) {
-                    const int k0 = std::max(earlier.Top(i), te);
-                    double sum = 0.0;
-                    for (int k = k0; k < i; ++k) sum += earlier.Term(k, i) * w.Term(k, e);
-                    w.Term(i, e) -= sum;
+                    const int ti = earlier.Top(i);
+                    const int k0 = std::max(ti, te);
+                    g[i - te] -= Dot(Column(earlier, i) + (k0 - ti), g + (k0 - te), i - k0);
                 }
             }
         }
 
         for (int e = first; e <= last; ++e) {
             const int te = w.Top(e);
+            double* const g = Column(w, e);
             for (int i = std::max(first, te + 1); i < e; ++i) {
-                const int k0 = std::max(w.Top(i), te);
-                double sum = 0.0;
-                for (int k = k0; k < i; ++k) sum += w.Term(k, i) * w.Term(k, e);
-                w.Term(i, e) -= sum;
+                const int ti = w.Top(i);
+                const int k0 = std::max(ti, te);
+                g[i - te] -= Dot(Column(w, i) + (k0 - ti), g + (k0 - te), i - k0);
             }
-            double d = w.Term(e, e);
-            for (int i = te; i < e; ++i) {
-                const double g = w.Term(i, e);
-                const double l = g / pivots[i];
-                w.Term(i, e) = l;
-                d -= g * l;
+            double d = g[e - te];
+            const double* const pivot = pivots.data() + te;
+            for (int i = 0; i < e - te; ++i) {
+                const double gi = g[i];
+                const double l = gi / pivot[i];
+                g[i] = l;
+                d -= gi * l;
             }
-            w.Term(e, e) = d;
+            g[e - te] = d;
             pivots[e] = d;
         }
         factor.WriteBlock(b, w);
@@ -94,24 +123,37 @@ void Substitute(const SkylineBlockTable& table, const std::vector<double>& pivot
     }
 
     // L^T y = f: rows before the first load stay zero.
+    double* const x = f.data();
     for (int b = 1; b <= table.Blocks(); ++b) {
         if (table.Last(b) <= a) continue;
         const SkylineBlock& w = block(b);
         for (int i = std::max(w.First(), a + 1); i <= w.Last(); ++i) {
-            double sum = 0.0;
-            for (int k = std::max(w.Top(i), a); k < i; ++k) sum += w.Term(k, i) * f[k];
-            f[i] -= sum;
+            const int ti = w.Top(i);
+            const int k0 = std::max(ti, a);
+            x[i] -= Dot(Column(w, i) + (k0 - ti), x + k0, i - k0);
         }
     }
 
-    for (int i = 1; i <= n; ++i) f[i] /= pivots[i];
+    for (int i = 1; i <= n; ++i) x[i] /= pivots[i];
 
-    // L u = D^-1 y, column by column from the last.
+    // L u = D^-1 y, column by column from the last. Each row's update is
+    // its own product and difference, so two rows at a time give the same
+    // bits.
     for (int b = table.Blocks(); b >= 1; --b) {
         const SkylineBlock& w = block(b);
         for (int e = w.Last(); e >= w.First(); --e) {
-            const double fe = f[e];
-            for (int i = w.Top(e); i < e; ++i) f[i] -= w.Term(i, e) * fe;
+            const double fe = x[e];
+            const int te = w.Top(e);
+            const double* const column = Column(w, e);
+            double* const y = x + te;
+            const int count = e - te;
+            int i = 0;
+#if defined(__SSE2__)
+            const __m128d factor = _mm_set1_pd(fe);
+            for (; i + 1 < count; i += 2)
+                _mm_storeu_pd(y + i, _mm_sub_pd(_mm_loadu_pd(y + i), _mm_mul_pd(_mm_loadu_pd(column + i), factor)));
+#endif
+            for (; i < count; ++i) y[i] -= column[i] * fe;
         }
     }
 }

@@ -2,6 +2,7 @@
 // equation numbers, the skyline and the blocks of the out-of-core solver.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,19 +30,27 @@ double PackElement(int k1, int k2, int k3, int k4) {
 void WriteTable(std::FILE* file, int width, int precision, const char* after, const double* values, int count,
                 int perLine) {
     std::string text;
-    for (int i = 1; i <= count; ++i) {
-        platform::AppendFixed(text, values[i], width, precision);
-        text += after;
-        if (i % perLine == 0) text += '\n';
+    {
+        const size_t afterLength = std::strlen(after);
+        platform::TextAppender line(text);
+        for (int i = 1; i <= count; ++i) {
+            line.Fixed(values[i], width, precision);
+            line.Text(after, afterLength);
+            if (i % perLine == 0) line.Char('\n');
+        }
     }
     std::fwrite(text.data(), 1, text.size(), file);
 }
 void WriteTable(std::FILE* file, int width, const char* after, const int* values, int count, int perLine) {
     std::string text;
-    for (int i = 1; i <= count; ++i) {
-        platform::AppendInt(text, values[i], width);
-        text += after;
-        if (i % perLine == 0) text += '\n';
+    {
+        const size_t afterLength = std::strlen(after);
+        platform::TextAppender line(text);
+        for (int i = 1; i <= count; ++i) {
+            line.Int(values[i], width);
+            line.Text(after, afterLength);
+            if (i % perLine == 0) line.Char('\n');
+        }
     }
     std::fwrite(text.data(), 1, text.size(), file);
 }

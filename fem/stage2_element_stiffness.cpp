@@ -117,11 +117,17 @@ int CFemModel::FormElementStiffness() {
         std::fprintf(log, type == kWallElement ? "\nmdis=%d\nsk2=\n" : "\nmdis=%d\n", record);
         // "%15.6lf,", four a line, formatted in one piece.
         text.clear();
-        for (int r = 1; r <= kShell; ++r)
-            for (int c = 1; c <= kShell; ++c) {
-                platform::AppendFixed(text, global[(kShell + 1) * r + c], 15, 6);
-                text += c % 4 == 0 ? ",\n" : ",";
-            }
+        {
+            platform::TextAppender terms(text);
+            for (int r = 1; r <= kShell; ++r)
+                for (int c = 1; c <= kShell; ++c) {
+                    terms.Fixed(global[(kShell + 1) * r + c], 15, 6);
+                    if (c % 4 == 0)
+                        terms.Text(",\n", 2);
+                    else
+                        terms.Char(',');
+                }
+        }
         std::fwrite(text.data(), 1, text.size(), log);
     }
     if (!records.Close()) {

@@ -119,9 +119,12 @@ int CFemModel::AssembleStiffness() {
         text.assign("\nsk=");
         platform::AppendInt(text, b, 4);
         text += '\n';
-        for (int w = 1; w <= capacity; ++w) {
-            platform::AppendFixed(text, block.Words()[w], 12, 2);
-            if (w % 6 == 0) text += '\n';
+        {
+            platform::TextAppender words(text);
+            for (int w = 1; w <= capacity; ++w) {
+                words.Fixed(block.Words()[w], 12, 2);
+                if (w % 6 == 0) words.Char('\n');
+            }
         }
         std::fwrite(text.data(), 1, text.size(), log);
         firstEquation = lastEquation + 1;

@@ -74,9 +74,15 @@ int CFemModel::FactorStiffness() {
     std::string text;
     const std::vector<double> pivots = FactorSkyline(table, dgesk, dgesb, [&](int b, const SkylineBlock& w) {
         text.assign("\nsk=").append(std::to_string(b)).append("\n");
-        for (int i = 1; i <= capacity; ++i) {
-            platform::AppendFixed(text, w.Words()[i], 17, 6);
-            text += i % 4 == 0 ? ",\n" : ",";
+        {
+            platform::TextAppender words(text);
+            for (int i = 1; i <= capacity; ++i) {
+                words.Fixed(w.Words()[i], 17, 6);
+                if (i % 4 == 0)
+                    words.Text(",\n", 2);
+                else
+                    words.Char(',');
+            }
         }
         std::fwrite(text.data(), 1, text.size(), log);
     });
@@ -93,9 +99,12 @@ int CFemModel::FactorStiffness() {
     if (dgeba.Open("dgeba", platform::TextFile::Mode::Write)) {
         // "%17.6lf", four a line, formatted in one piece.
         std::string text;
-        for (int e = 1; e <= kMaxFreedoms; ++e) {
-            platform::AppendFixed(text, e < static_cast<int>(pivots.size()) ? pivots[e] : 0.0, 17, 6);
-            if (e % 4 == 0) text += '\n';
+        {
+            platform::TextAppender values(text);
+            for (int e = 1; e <= kMaxFreedoms; ++e) {
+                values.Fixed(e < static_cast<int>(pivots.size()) ? pivots[e] : 0.0, 17, 6);
+                if (e % 4 == 0) values.Char('\n');
+            }
         }
         std::fwrite(text.data(), 1, text.size(), dgeba);
     }
@@ -175,15 +184,18 @@ bool CFemModel::SolveLoadVector(double* f, int loadCase, int blockCapacity, std:
     if (!log) return true;
     // "%3d," then six "%16.10lf,", one line a node, formatted in one piece.
     std::string text = platform::StrFormat("ib=%d\n---ww=%d\n", loadCase, skewSlabChoice);
-    for (int node = 1; node <= nodes; ++node) {
-        const double* d = &record[6 * node - 5];
-        platform::AppendInt(text, node, 3);
-        text += ',';
-        for (int i = 0; i < 6; ++i) {
-            platform::AppendFixed(text, d[i], 16, 10);
-            text += ',';
+    {
+        platform::TextAppender line(text);
+        for (int node = 1; node <= nodes; ++node) {
+            const double* d = &record[6 * node - 5];
+            line.Int(node, 3);
+            line.Char(',');
+            for (int i = 0; i < 6; ++i) {
+                line.Fixed(d[i], 16, 10);
+                line.Char(',');
+            }
+            line.Char('\n');
         }
-        text += '\n';
     }
     std::fwrite(text.data(), 1, text.size(), log);
     return true;

@@ -34,10 +34,12 @@ std::string DropCarriageReturns(const std::string& raw) {
 
 namespace {
 
+using Piece = TextFile::Piece;
+
 // Appends size bytes of data to the last of pieces, every line feed as
-// CR LF. Where the last is full a new piece begins: the first just as large
-// as its data (most files are written in one go on closing), further ones
-// of at least kPieceBytes.
+// CR LF. Where the last has no room for twice the data (every byte a line
+// feed at worst) a new piece begins: the first just as large (most files
+// are written in one go on closing), further ones of at least kPieceBytes.
 const size_t kPieceBytes = size_t{1} << 20;
 
 // Pieces of kPieceBytes that closed files gave back, kept for the next
@@ -47,22 +49,21 @@ const size_t kPieceBytes = size_t{1} << 20;
 const size_t kSparePieces = 16;
 class SparePieces {
 public:
-    std::string Take() {
+    Piece Take() {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_pieces.empty()) return {};
-        std::string piece = std::move(m_pieces.back());
+        Piece piece = std::move(m_pieces.back());
         m_pieces.pop_back();
         return piece;
     }
-    void Give(std::vector<std::string>& used) {
+    void Give(std::vector<Piece>& used) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (std::string& piece : used) {
-            // A piece grown past its size (an appended file's old text) is
-            // not kept.
-            if (piece.capacity() < kPieceBytes || piece.capacity() > 2 * kPieceBytes ||
-                m_pieces.size() >= kSparePieces)
+        for (Piece& piece : used) {
+            // A piece of another size (the first, or one an appended file's
+            // old text filled) is not kept.
+            if (piece.capacity < kPieceBytes || piece.capacity > 4 * kPieceBytes || m_pieces.size() >= kSparePieces)
                 continue;
-            piece.clear();
+            piece.size = 0;
             m_pieces.push_back(std::move(piece));
         }
         used.clear();
@@ -70,25 +71,27 @@ public:
 
 private:
     std::mutex m_mutex;
-    std::vector<std::string> m_pieces;
+    std::vector<Piece> m_pieces;
 };
 SparePieces& Spares() {
     static SparePieces* const spares = new SparePieces;
     return *spares;
 }
-void AppendWithCarriageReturns(std::vector<std::string>& pieces, const char* data, size_t size) {
-    const char* const end = data + size;
-    size_t lines = 0;
-    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr; ++p) ++lines;
-    const size_t needed = size + lines;
-    if (pieces.empty() || pieces.back().capacity() - pieces.back().size() < needed) {
-        pieces.push_back(pieces.empty() ? std::string() : Spares().Take());
-        pieces.back().reserve(pieces.size() == 1 ? needed : std::max(kPieceBytes, needed));
+void AppendWithCarriageReturns(std::vector<Piece>& pieces, const char* data, size_t size) {
+    const size_t room = 2 * size;
+    if (pieces.empty() || pieces.back().capacity - pieces.back().size < room) {
+        Piece piece = pieces.empty() ? Piece() : Spares().Take();
+        const size_t wanted = pieces.empty() ? room : std::max(kPieceBytes, room);
+        if (piece.capacity < wanted) {
+            piece.bytes.reset(new char[wanted]);
+            piece.capacity = wanted;
+        }
+        piece.size = 0;
+        pieces.push_back(std::move(piece));
     }
-    std::string& out = pieces.back();
-    size_t at = out.size();
-    out.resize(at + needed);
-    char* to = &out[at];
+    Piece& out = pieces.back();
+    char* to = out.bytes.get() + out.size;
+    const char* const end = data + size;
     for (const char* p = data; p < end;) {
         const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
         const char* stop = nl ? nl : end;
@@ -99,6 +102,7 @@ void AppendWithCarriageReturns(std::vector<std::string>& pieces, const char* dat
         *to++ = '\n';
         p = nl + 1;
     }
+    out.size = static_cast<size_t>(to - out.bytes.get());
 }
 
 std::string AddCarriageReturns(const char* data, size_t size) {
@@ -120,15 +124,23 @@ std::string AddCarriageReturns(const char* data, size_t size) {
     return out;
 }
 
+// The bytes of a piece of text to write.
+const char* DataOf(const std::string& piece) { return piece.data(); }
+size_t SizeOf(const std::string& piece) { return piece.size(); }
+const char* DataOf(const Piece& piece) { return piece.bytes.get(); }
+size_t SizeOf(const Piece& piece) { return piece.size; }
+
 // Writes pieces[0 .. count - 1] one after the other to a temporary beside
 // target, then renames it over target.
-bool ReplaceFile(const std::string& target, const std::string* pieces, size_t count) {
+template <class Bytes>
+bool ReplaceFile(const std::string& target, const Bytes* pieces, size_t count) {
     const std::string tmp = target + ".zumtmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return false;
     bool written = true;
     for (size_t i = 0; i < count; ++i)
-        written = written && std::fwrite(pieces[i].data(), 1, pieces[i].size(), f) == pieces[i].size();
+        written = written && (SizeOf(pieces[i]) == 0 ||
+                              std::fwrite(DataOf(pieces[i]), 1, SizeOf(pieces[i]), f) == SizeOf(pieces[i]));
     const bool closed = std::fclose(f) == 0;
     if (!written || !closed || std::rename(tmp.c_str(), target.c_str()) != 0) {
         ::unlink(tmp.c_str());
@@ -177,12 +189,18 @@ bool TextFile::Open(const std::string& path, Mode mode) {
         std::string raw;
         if (ReadBinaryFile(m_path, raw)) {
             const std::string text = DropCarriageReturns(raw);
-            m_written.push_back(AddCarriageReturns(text.data(), text.size()));
+            const std::string old = AddCarriageReturns(text.data(), text.size());
+            Piece piece;
+            piece.bytes.reset(new char[old.size() + 1]);
+            std::memcpy(piece.bytes.get(), old.data(), old.size());
+            piece.size = old.size();
+            piece.capacity = old.size() + 1;
+            m_written.push_back(std::move(piece));
         }
     }
     cookie_io_functions_t io{};
     io.write = [](void* cookie, const char* data, size_t size) -> ssize_t {
-        AppendWithCarriageReturns(*static_cast<std::vector<std::string>*>(cookie), data, size);
+        AppendWithCarriageReturns(*static_cast<std::vector<Piece>*>(cookie), data, size);
         return static_cast<ssize_t>(size);
     };
     m_stream = fopencookie(&m_written, "w", io);

@@ -9,6 +9,7 @@
 // Written content reaches the disk only on Close, through a temporary file
 // renamed over the old one, so a failed write never leaves half a file.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,13 @@ public:
     bool Close();
     const std::string& Path() const { return m_path; }
 
+    // A piece of the text written (see m_written).
+    struct Piece {
+        std::unique_ptr<char[]> bytes;
+        size_t size = 0;
+        size_t capacity = 0;
+    };
+
 private:
     FILE* m_stream = nullptr;
     Mode m_mode = Mode::Read;
@@ -44,8 +52,9 @@ private:
     // What is written, with CR LF line ends already: the stream hands its
     // buffer over in large pieces and each line feed gets its CR on the way.
     // Held in pieces of a megabyte or more, so that a log of many megabytes
-    // is never copied over as it grows.
-    std::vector<std::string> m_written;
+    // is never copied over as it grows; a piece's room is left as it was
+    // allocated (no zeros laid first), filled only as the text comes.
+    std::vector<Piece> m_written;
 };
 
 // A file's bytes as the text readers take them: the carriage return of

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -221,6 +223,43 @@ TEST(RecordFile, OneRuleForEveryRead) {
     ASSERT_TRUE(platform::RemoveFile("held"));
     ASSERT_TRUE(platform::CreateDirectory("held"));
     EXPECT_FALSE(file.OpenRead("held"));
+}
+
+// A record is damaged by a word that is no finite number wherever it
+// stands (the words are checked two at a time as they are copied, the last
+// of an odd count on its own), of every kind: infinities of both signs and
+// not-a-number; the largest and the smallest finite numbers and negative
+// zero are sound and read back bit for bit.
+TEST(RecordFile, EveryWordIsCheckedForAFiniteNumber) {
+    TempProject project(1);
+    const double bad[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()};
+    for (int width : {1, 2, 5, 8, 1111}) {
+        std::vector<double> sound(width);
+        const double kinds[] = {1.7976931348623157e308, -0.0, 4.9406564584124654e-324, -1.25};
+        for (int i = 0; i < width; ++i) sound[i] = i % 4 == 3 ? kinds[3] * i : kinds[i % 4];
+        RecordFile file(width);
+        ASSERT_TRUE(file.Create("checked"));
+        ASSERT_TRUE(file.Write(1, sound.data()));
+        int record = 1;
+        for (int at = 0; at < width; at += width > 8 ? 37 : 1)
+            for (double b : bad) {
+                std::vector<double> damaged = sound;
+                damaged[at] = b;
+                ASSERT_TRUE(file.Write(++record, damaged.data()));
+            }
+        ASSERT_TRUE(file.Close());
+        ASSERT_TRUE(file.OpenRead("checked"));
+        std::vector<double> words(width);
+        ASSERT_TRUE(file.Read(1, words.data())) << width;
+        EXPECT_EQ(std::memcmp(words.data(), sound.data(), sizeof(double) * width), 0) << width;
+        for (int r = 2; r <= record; ++r) {
+            EXPECT_FALSE(file.Read(r, words.data())) << width << " record " << r;
+            EXPECT_EQ(words, std::vector<double>(width, 0.0));
+        }
+        EXPECT_EQ(file.DamagedRecord(), 2);
+        ASSERT_TRUE(file.Close());
+    }
 }
 
 // Suppressed freedoms take no equation: the record carries 0 for them and

@@ -122,3 +122,70 @@ TEST(AppendInt, SameAsPrintf) {
         }
     }
 }
+
+// TextAppender writes what printf writes, value for value, with the text
+// and characters between them in their order: numbers of every width and
+// precision (those it hands to AppendFixed too), at random magnitudes and
+// the special values, integers, and pieces of text short and long, over
+// many fillings of its buffer.
+TEST(TextAppender, SameTextAsPrintf) {
+    const double special[] = {0.0, -0.0, 0.5, -2.5, 1e-7, 4.9406564584124654e-324, std::ldexp(1.0, 52),
+                              std::nextafter(std::ldexp(1.0, 52), 0.0), 1.8446744073709551e19, 1e22,
+                              1.7976931348623157e308, -1.7976931348623157e308,
+                              std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 random(20261218);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-25, 25), kind(0, 9), width(0, 70), precision(0, 19), pick(0, 14);
+    std::uniform_int_distribution<long long> whole(-99999999999LL, 99999999999LL);
+    std::uniform_int_distribution<int> textLength(0, 30);
+    for (int round = 0; round < 20; ++round) {
+        std::string out = "start", expected = "start";
+        {
+            platform::TextAppender text(out);
+            for (int i = 0; i < 20000; ++i) {
+                const int k = kind(random);
+                if (k <= 5) {
+                    const double v = k == 0 ? special[pick(random)] : mantissa(random) * std::pow(10.0, exponent(random));
+                    const int w = width(random), p = precision(random);
+                    text.Fixed(v, w, p);
+                    expected += Printf(v, w, p);
+                } else if (k == 6) {
+                    const long long v = whole(random);
+                    const int w = width(random);
+                    text.Int(v, w);
+                    char digits[128];
+                    std::snprintf(digits, sizeof digits, "%*lld", w, v);
+                    expected += digits;
+                } else if (k == 7) {
+                    text.Char(',');
+                    expected += ',';
+                } else {
+                    // Now and then a piece longer than the buffer.
+                    const size_t n = i % 997 == 0 ? 9000 : static_cast<size_t>(textLength(random));
+                    const std::string piece(n, static_cast<char>('a' + i % 26));
+                    text.Text(piece);
+                    expected += piece;
+                }
+            }
+        }
+        ASSERT_EQ(out, expected) << "round " << round;
+    }
+}
+
+// A Flush hands the text over, so that the string may be written to between
+// numbers.
+TEST(TextAppender, FlushHandsTheTextOver) {
+    std::string out;
+    platform::TextAppender text(out);
+    text.Fixed(1.25, 8, 3);
+    text.Char(',');
+    EXPECT_EQ(out, "");
+    text.Flush();
+    EXPECT_EQ(out, "   1.250,");
+    out += "|";
+    text.Int(-42, 5);
+    text.Text(std::string("\n"));
+    text.Flush();
+    EXPECT_EQ(out, "   1.250,|  -42\n");
+}
