@@ -857,10 +857,20 @@ public:
             m_text += layers[l];
             m_text += f.placement == kEnvelopes ? "根数由包络提高: " : "根数由组合提高: ";
             m_text += Forces(f, trafficCases);
-            m_text += platform::StrFormat("; M=%.2lf(kN*m), N=%.2lf(kN), %.0lf根时钢筋应力=%.2lf(MPa), "
-                                          "砼应力=%.2lf(MPa), 裂缝指标=%.3lf\n",
-                                          10.0 * f.moment, 10.0 * f.axial, r.barCount, 0.1 * r.steelStress,
-                                          0.1 * r.concreteStress, r.crackIndicator);
+            platform::TextAppender line(m_text);
+            line.Text("; M=");
+            line.Fixed(10.0 * f.moment, 0, 2);
+            line.Text("(kN*m), N=");
+            line.Fixed(10.0 * f.axial, 0, 2);
+            line.Text("(kN), ");
+            line.Fixed(r.barCount, 0, 0);
+            line.Text("根时钢筋应力=");
+            line.Fixed(0.1 * r.steelStress, 0, 2);
+            line.Text("(MPa), 砼应力=");
+            line.Fixed(0.1 * r.concreteStress, 0, 2);
+            line.Text("(MPa), 裂缝指标=");
+            line.Fixed(r.crackIndicator, 0, 3);
+            line.Char('\n');
         }
         // The forces of the largest principal tension, where it calls for
         // shear bars: a line where they change from those of the rows
@@ -870,8 +880,14 @@ public:
             const GoverningForces& by = main.tensionBy;
             m_text += "      主拉应力取自";
             m_text += Forces(by, trafficCases);
-            m_text += platform::StrFormat("; M=%.2lf(kN*m), N=%.2lf(kN), Q=%.2lf(kN)\n", 10.0 * by.moment,
-                                          10.0 * by.axial, 10.0 * by.shear);
+            platform::TextAppender line(m_text);
+            line.Text("; M=");
+            line.Fixed(10.0 * by.moment, 0, 2);
+            line.Text("(kN*m), N=");
+            line.Fixed(10.0 * by.axial, 0, 2);
+            line.Text("(kN), Q=");
+            line.Fixed(10.0 * by.shear, 0, 2);
+            line.Text("(kN)\n");
             m_tensionBy = by;
             m_tensionTraced = true;
         }

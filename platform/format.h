@@ -51,6 +51,11 @@ public:
     }
     void Text(const char* text, size_t length);
     void Text(const std::string& text) { Text(text.data(), text.size()); }
+    // A literal, without making a string of it.
+    template <size_t N>
+    void Text(const char (&text)[N]) {
+        Text(text, N - 1);
+    }
     void Flush() {
         if (m_at != m_buffer) m_out.append(m_buffer, static_cast<size_t>(m_at - m_buffer));
         m_at = m_buffer;
