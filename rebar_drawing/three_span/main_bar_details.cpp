@@ -86,9 +86,13 @@ void CRebarDrawing::DrawBarDetail3_N3(const BarRow& bar) {
     const double c3 = 0.5 * (r30m + r31e + Dt) - r31e - Dt;
     m_detailC3 = c3;
 
-    p.Text(xA - 1.5 * u, Y - dm[1] - 2 * u, p.t[1], 90);
-    p.Text(xA + 0.5 * dm[2] - 4 * u, Y + 1.5 * u, p.t[2]);
-    p.Text(xA + dm[2] - 3 * u, Y + 1.5 * u, p.tB);
+    const DetailBar3::Placed hook = p.At(xA - 1.5 * u, Y - dm[1] - 2 * u, p.t[1], 90);
+    p.Text(hook.x, hook.y, p.t[1], 90);
+    const DetailBar3::Placed first = p.At(xA + 0.5 * dm[2] - 4 * u, Y + 1.5 * u, p.t[2]);
+    p.Text(first.x, first.y, p.t[2]);
+    // The first arc's value moves right, over the dropping crank, where a
+    // short first run at a small scale brings its value onto it.
+    p.Text(p.Slide(xA + dm[2] - 3 * u, Y + 1.5 * u, p.tB, first, 0.5 * u, xA + dm[2] + W), Y + 1.5 * u, p.tB);
     p.Text(xA + dm[2] + W - 3 * u, Y - H - 4 * u, p.tB);
     p.Text(xW - r31e - Dt - W - 2 * u, Y - H - 4 * u, p.tB);
     p.Text(xW + r30m + W - 3 * u, Y - H - 4 * u, p.tB);
@@ -126,17 +130,30 @@ void CRebarDrawing::DrawBarDetail3_N3(const BarRow& bar) {
     }
     p.Text(xW + c3 - 18 * u, Y + 1.5 * u, bar.mark);
     p.Text(xW + c3 - 8 * u, Y + 1.5 * u, p.DiameterAndLength());
-    p.Text(xW + c3 - 4 * u, Y - 4 * u, p.t[5]);
-    p.Text(xC - 0.25 * dm[6] - 6 * u, Y - H + 1.5 * u, p.t[6] + "/2");
-
+    // The middle run's value starts half a unit after the radius before it
+    // where a short crank at a small scale brings them together.
     const double x1 = xW - r31e - Dt + Bend45Setback(p.d);
+    const DetailBar3::Placed radius =
+        dm[5] < 42 * u ? p.At(x1 - 3.5 * u, Y - R - 3.5 * u, "R=" + p.tR) : p.At(x1 + 1.5 * u, Y - 4 * u, "R=" + p.tR);
+    const double xMiddle = p.Slide(xW + c3 - 4 * u, Y - 4 * u, p.t[5], radius, 0.5 * u, xW + r30m);
+    p.Text(xMiddle, Y - 4 * u, p.t[5]);
+    // The half run to the centre line starts half a unit after the last
+    // crank's value where a short crank at a small scale brings them
+    // together, so far as it still ends at the centre line.
+    {
+        const std::string half = p.t[6] + "/2";
+        p.Text(p.Slide(xC - 0.25 * dm[6] - 6 * u, Y - H + 1.5 * u, half,
+                       p.At(xW + r30m + 0.5 * W - 1.3 * u, Y - 0.5 * H + 3.4 * u, p.t[3], -45), 0.5 * u,
+                       xC - p.Run(half)),
+               Y - H + 1.5 * u, half);
+    }
+
     p.Lines({{x1, Y}, {x1, Y - R}, {x1 - 0.707 * R, Y - R + 0.707 * R}});
-    if (dm[5] < 42 * u)
-        p.Text(x1 - 3.5 * u, Y - R - 3.5 * u, "R=" + p.tR);
-    else
-        p.Text(x1 + 1.5 * u, Y - 4 * u, "R=" + p.tR);
+    p.Text(radius.x, radius.y, "R=" + p.tR);
     p.Lines({{xA + dm[2], Y}, {xA + dm[2], Y - R}, {xA + dm[2] + 0.707 * R, Y - R + 0.707 * R}});
-    p.Text(xA + dm[2] - 13 * u, Y - 4 * u, "R=" + p.tR);
+    // The first bend's radius starts half a unit after the hook's value
+    // where a short first run at a small scale brings them together.
+    p.Text(p.Slide(xA + dm[2] - 13 * u, Y - 4 * u, "R=" + p.tR, hook, 0.5 * u, xA + dm[2]), Y - 4 * u, "R=" + p.tR);
     const double x2 = xA + dm[2] + W;
     p.Lines({{x2, Y - H}, {x2, Y - H + R}, {x2 - 0.707 * R, Y - H + R - 0.707 * R}});
     p.Text(x2 + 1.5 * u, Y - H + 1.5 * u, "R=" + p.tR);
@@ -144,7 +161,7 @@ void CRebarDrawing::DrawBarDetail3_N3(const BarRow& bar) {
     // The triangle hangs lower, a unit at a time, where a short crank at a
     // small scale brings its values onto the middle run's value.
     {
-        const DetailBar3::Placed middle = p.At(xW + c3 - 4 * u, Y - 4 * u, p.t[5]);
+        const DetailBar3::Placed middle = p.At(xMiddle, Y - 4 * u, p.t[5]);
         const double px = xW + r30m + W - 11 * u, a = p.SlopeSide();
         const double top = Y - H - 2 * u, lowest = Y - H - 12 * u;
         auto meets = [&](double py, double margin) {
