@@ -217,9 +217,14 @@ void CRebarDrawing::DrawBarDetail3_N4(const BarRow& bar) {
     p.Text(xA - 1.5 * u, Y - 2 * u, p.t[1], 90);
     // The left run's value ends half a unit before the first crank's value
     // where it would run into it.
-    p.Text(p.Slide(std::max(xA + 0.5 * dm[2] - 4 * u, xA + 3 * u), Y + 1.5 * u, p.t[2], crank1, -0.5 * u, xA + 0.5 * u),
-           Y + 1.5 * u, p.t[2]);
-    p.Text(xA + dm[2] - 2 * u, Y - 4 * u, p.tB);
+    // Where even at the run's start it would, it stands under the run, and
+    // the first arc's value there moves right, under the crank, clear of it.
+    DetailBar3::Placed left =
+        p.At(p.Slide(std::max(xA + 0.5 * dm[2] - 4 * u, xA + 3 * u), Y + 1.5 * u, p.t[2], crank1, -0.5 * u, xA + 0.5 * u),
+             Y + 1.5 * u, p.t[2]);
+    if (p.RunInto(left, crank1)) left = p.At(xA + 0.5 * u, Y - 4 * u, p.t[2]);
+    p.Text(left.x, left.y, p.t[2]);
+    p.Text(p.Slide(xA + dm[2] - 2 * u, Y - 4 * u, p.tB, left, 0.5 * u, xA + dm[2] + W), Y - 4 * u, p.tB);
     const double arcL = xA + dm[2] + W - 3 * u;
     p.Text(arcL, Y + H + 1.5 * u, p.tB);
     // The right arc's value over the raised run moves left clear of the
@@ -229,7 +234,14 @@ void CRebarDrawing::DrawBarDetail3_N4(const BarRow& bar) {
     p.Text(arcR, Y + H + 1.5 * u, p.tB);
     const double arcUnder = xW - r35e - 3 * u;
     p.Text(arcUnder, Y - 4 * u, p.tB);
-    p.Text(xW + 2 * Db + r35m - 2 * u, Y - 4 * u, p.tB);
+    // The mark line starts half a unit after the value of the arc under the
+    // raised run where a short run brings that value onto it; the value of
+    // the arc before the last crank then moves right, under the crank, clear
+    // of the line's length.
+    const double markX = p.Slide(xW + c4 - 20 * u, Y - 4 * u, bar.mark, p.At(arcUnder, Y - 4 * u, p.tB), 0.5 * u, xW + c4);
+    p.Text(p.Slide(xW + 2 * Db + r35m - 2 * u, Y - 4 * u, p.tB, p.At(markX + 10 * u, Y - 4 * u, p.DiameterAndLength()),
+                   0.5 * u, xW + 2 * Db + r35m + W),
+           Y - 4 * u, p.tB);
     p.Text(xW + 2 * Db + r35m + W - 2 * u, Y + H + 1.5 * u, p.tB);
     p.Text(crank1.x, crank1.y, p.t[3], 45);
     p.Text(xW + 2 * Db + r35m + 0.5 * W - 3.5 * u, Y + 0.5 * H - 1.4 * u, p.t[3], 45);
@@ -247,10 +259,7 @@ void CRebarDrawing::DrawBarDetail3_N4(const BarRow& bar) {
         p.Text(x, y, p.t[4]);
     }
     p.Text(xW + c4 - 5 * u, Y + 1.5 * u, p.t[5]);
-    // The mark line starts half a unit after the value of the arc under the
-    // raised run where a short run brings that value onto it.
-    p.MarkLine(p.Slide(xW + c4 - 20 * u, Y - 4 * u, bar.mark, p.At(arcUnder, Y - 4 * u, p.tB), 0.5 * u, xW + c4),
-               Y - 4 * u, bar.mark);
+    p.MarkLine(markX, Y - 4 * u, bar.mark);
     // The half run to the centre line stands over it, or under it where the
     // run is too short to keep it clear of the last bend's arc.
     // Where under it the slope triangle stands (a large scale), it stands a
