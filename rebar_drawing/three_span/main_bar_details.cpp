@@ -336,7 +336,28 @@ void CRebarDrawing::DrawBarDetail3_N5(const BarRow& bar) {
     const double x6 = xW - r31e - Dt;
     // A triangle wider than the crank (a short crank's 5 units) hangs lower
     // by the difference, so that its slope length stays under the raised run.
-    const double px = xW + r30m + W - 11 * u, py = Y - u - (p.SlopeSide() - e);
+    // Where a short crank at a small scale brings its values onto the
+    // radius under the raised run, it hangs lower still, a unit at a time,
+    // to the nearest place half a unit clear (down to 10 units lower, a
+    // step more for rounding).
+    const double px = xW + r30m + W - 11 * u;
+    double py = Y - u - (p.SlopeSide() - e);
+    {
+        const DetailBar3::Placed radius = p.At(x6 + 1.5 * u, Y + H - 4 * u, "R=" + p.tR);
+        auto meets = [&](double at, double margin) {
+            for (const DetailBar3::Placed& t : p.SlopeLeftTexts(px, at, p.SlopeSide()))
+                if (p.Meet(t, radius, margin)) return true;
+            return false;
+        };
+        const double top = py, lowest = py - 10 * u;
+        if (meets(top, -0.1 * m_textHeight)) {
+            const int n = zum::core::NearestClearStep(0, 12, {1}, [&](int k) {
+                              const double at = DetailBar3::Stepped(top, -u, k);
+                              return at <= lowest || !meets(at, 0.5 * u);
+                          }).value_or(12);
+            py = DetailBar3::Stepped(top, -u, n);
+        }
+    }
     // The raised run's value stands under the run; where a short run at a
     // small scale brings the radius or the triangle's values onto it, and
     // the label stands a row higher, it stands over the run between the
