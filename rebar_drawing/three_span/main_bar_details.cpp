@@ -47,8 +47,16 @@ void CRebarDrawing::DrawBarDetail3_N1N2(const BarRow& bar) {
         p.Lines({{xA, Y - R}, {xA + R, Y - R}, {xA + R, Y}});
         p.Text(xA + R + 2 * u, Y - 4.5 * u, "R=" + p.tR);
         p.Text(xA - 4 * u, Y - 4.5 * u, StrFormat("%.0lf", kRightAnglePi4 * R), 45);
-        p.Text(xA - 1.5 * u, Y - 0.6 * dm[2] - 8 * u, p.t[2], 90);
-        p.Text(xA - 2 * u, Y - R - dm[2] - 4 * u, p.t[1]);
+        // The upright leg's value moves up its leg, half a unit at a time as
+        // far as the leg's top, where a short leg at a small scale brings it
+        // onto the foot's value under it; the foot's value then moves down.
+        const DetailBar3::Placed foot = p.At(xA - 2 * u, Y - R - dm[2] - 4 * u, p.t[1]);
+        const double legY = Y - 0.6 * dm[2] - 8 * u;
+        const DetailBar3::Placed leg = p.Shift(p.At(xA - 1.5 * u, legY, p.t[2], 90), foot, 0, 0.5 * u,
+                                               std::max(0, static_cast<int>((Y - R - p.Run(p.t[2]) - legY) / (0.5 * u))));
+        const DetailBar3::Placed under = p.Shift(foot, leg, 0, -0.5 * u, 16);
+        p.Text(leg.x, leg.y, p.t[2], 90);
+        p.Text(under.x, under.y, p.t[1]);
         p.MarkLine(xA + 0.13 * dm[3], Y + 1.5 * u, bar.mark, 16);
         p.Text(p.AfterMarkLine(xA + 0.35 * dm[3], xA + 0.13 * dm[3], 16), Y + 1.5 * u, p.t[3] + "/2");
     } else {

@@ -72,8 +72,16 @@ void CRebarDrawing::DrawBarDetail3_N8N9(const BarRow& bar) {
         p.Draw(o);
         p.Lines({{xA, Y + R}, {xA + R, Y + R}, {xA + R, Y}});
         p.Text(xA + R + 2 * u, Y + 2 * u, "R=" + p.tR);
-        p.Text(xA - 1.5 * u, Y + R + 0.5 * dm[2] - 4 * u, p.t[2], 90);
-        p.Text(xA - 1.5 * u, Y - 3 * u, Num(kRightAnglePi4 * R), 90);
+        // The upright leg's value moves up its leg, half a unit at a time as
+        // far as its top, where a short leg at a small scale brings it onto
+        // the bend's value under it; the bend's value then moves down.
+        const std::string arc = Num(kRightAnglePi4 * R);
+        const DetailBar3::Placed leg = p.Shift(p.At(xA - 1.5 * u, Y + R + 0.5 * dm[2] - 4 * u, p.t[2], 90),
+                                               p.At(xA - 1.5 * u, Y - 3 * u, arc, 90), 0, 0.5 * u,
+                                               std::max(0, static_cast<int>((0.5 * dm[2] + 4 * u - p.Run(p.t[2])) / (0.5 * u))));
+        const DetailBar3::Placed bend = p.Shift(p.At(xA - 1.5 * u, Y - 3 * u, arc, 90), leg, 0, -0.5 * u, 16);
+        p.Text(leg.x, leg.y, p.t[2], 90);
+        p.Text(bend.x, bend.y, arc, 90);
         p.Text(xA - 2 * u, Y + R + dm[2] + 1.5 * u, p.t[1]);
         p.MarkLine(xA + 0.13 * dm[3], Y + 1.5 * u, bar.mark);
         p.Text(p.AfterMarkLine(xA + 0.3 * dm[3], xA + 0.13 * dm[3]), Y + 1.5 * u, p.t[3] + "/2");
