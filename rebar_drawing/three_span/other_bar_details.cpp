@@ -4,6 +4,7 @@
 // and corner bars lie at their slopes between the rows of the slab bars;
 // the corner bars stand one step apart beside the haunch bars they cross.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -51,6 +52,13 @@ std::string HookText3(const CRebarDrawing& w, const char* mark) {
 // of the frame; each bar's length value reads up 4 units right of it.
 double DistributionBarX3(const std::string& mark, double u) {
     return mark == "N25" ? 43 * u - 11.6 * u : mark == "N26" ? 60 * u - 20 * u : 77 * u - 28.3 * u;
+}
+
+// The values of N11's right slope triangle, its corner at (x, y) under its
+// upright side of e2: the run over it and the rise turned up right of it.
+std::array<DetailBar3::Placed, 2> RightSlopeTexts11(const DetailBar3& p, double x, double y, double e2) {
+    const double u = p.u;
+    return {{p.At(x - 0.5 * e2 - 4 * u, y + e2 + 1.5 * u, Num(e2)), p.At(x + 4.5 * u, y + 0.5 * e2 - 4 * u, Num(e2), 90)}};
 }
 
 }  // namespace
@@ -268,17 +276,25 @@ void CRebarDrawing::DrawBarDetail3_N11(const BarRow& bar) {
     p.Text(x0 + 0.5 * e2 - 4 * u, y0 + 0.5 * e2 - 1.5 * u, p.t[2], 45);
     const std::string tB = Num(Bend45Arc(p.d));
     double xLast;
+    DetailBar3::Placed lastArc;
     if (dm[3] > 10 * u) {
         p.Text(p3x - 4 * u, yt, tB);
         p.Text(p3x + dm[3], yt, tB);
+        lastArc = p.At(p3x + dm[3], yt, tB);
         xLast = xm - 3 * u;
         p.Text(xLast, yt, p.t[3]);
     } else {
         p.Text(xm - 5 * u, yt, p.t[3]);
         xLast = xm + 4 * u;
         p.Text(xLast, yt, tB);
+        lastArc = p.At(xLast, yt, tB);
     }
-    p.Text(xLast + 0.5 * (dm[3] + e2) + 1.414 * R - 4.7 * u, y0 + 0.5 * e2 + 3 * u, p.t[2], -45);
+    // The right leg's value moves down along the leg, half a unit at a time,
+    // where a small scale brings it onto the last arc's value over the bend.
+    const DetailBar3::Placed rightLeg = p.Shift(
+        p.At(xLast + 0.5 * (dm[3] + e2) + 1.414 * R - 4.7 * u, y0 + 0.5 * e2 + 3 * u, p.t[2], -45), lastArc,
+        0.5 * u * 0.7071, -0.5 * u * 0.7071, 16);
+    p.Text(rightLeg.x, rightLeg.y, p.t[2], -45);
     p.Text(xm - 16 * u, y0 - 8 * u, bar.mark, 0);
     p.Text(xm - 6.5 * u, y0 - 8 * u, p.DiameterAndLength());
 
@@ -295,9 +311,10 @@ void CRebarDrawing::DrawBarDetail3_N11(const BarRow& bar) {
     p.Text(Sx - 1.5 * u, Sy + 0.5 * e2 - 4 * u, Num(e2), 90);
     const double S2x = x0 + 2 * (e2 + 0.707 * R) + dm[3] + 8 * u / 0.707;
     m_detailX11 = S2x;
+    m_detailY11 = Sy;
+    m_detailE11 = e2;
     p.Lines({{S2x, Sy}, {S2x - e2, Sy + e2}, {S2x, Sy + e2}, {S2x, Sy}});
-    p.Text(S2x - 0.5 * e2 - 4 * u, Sy + e2 + 1.5 * u, Num(e2));
-    p.Text(S2x + 4.5 * u, Sy + 0.5 * e2 - 4 * u, Num(e2), 90);
+    for (const DetailBar3::Placed& t : RightSlopeTexts11(p, S2x, Sy, e2)) p.Text(t.x, t.y, Num(e2), t.degrees);
 }
 
 // N12: the top haunch bar at the outer wall, drawn at 36 degrees right of
@@ -336,7 +353,27 @@ void CRebarDrawing::DrawBarDetail3_N13to17(const BarRow& bar) {
         p.Bar({{x + h, y + h}, {x, y}, {x - e2, y + e2}, {lx, ly}});
         p.Text(lx - 3 * u, ly + u, p.t[1]);
         p.Text(x + 2 * u, y, p.t[1]);
-        const double mx = x - 0.5 * e2 - 14 * u, my = y + 0.5 * e2 + 8.5 * u;
+        // The label moves down along the bar, half a unit at a time, where a
+        // small scale brings it onto the values of N11's slope triangle left
+        // of it: to the nearest place half a unit clear of them, 12 units at
+        // most.
+        double mx = x - 0.5 * e2 - 14 * u, my = y + 0.5 * e2 + 8.5 * u;
+        {
+            const auto slope = RightSlopeTexts11(p, m_detailX11, m_detailY11, m_detailE11);
+            auto meets = [&](double ax, double ay, double margin) {
+                for (const DetailBar3::Placed& t : {p.At(ax, ay, bar.mark, -45), p.At(ax + 5 * u, ay - 5 * u, p.DiameterAndLength(), -45)})
+                    for (const DetailBar3::Placed& s : slope)
+                        if (p.Meet(t, s, margin)) return true;
+                return false;
+            };
+            if (meets(mx, my, -0.1 * m_textHeight)) {
+                const double step = 0.5 * u * 0.7071;
+                const int n = zum::core::NearestClearStep(0, 24, {1}, [&](int k) {
+                                  return !meets(DetailBar3::Stepped(mx, step, k), DetailBar3::Stepped(my, -step, k), 0.5 * u);
+                              }).value_or(24);
+                mx = DetailBar3::Stepped(mx, step, n), my = DetailBar3::Stepped(my, -step, n);
+            }
+        }
         p.Text(mx, my, bar.mark, -45);
         p.Text(mx + 5 * u, my - 5 * u, p.DiameterAndLength(), -45);
         p.Text(x - 0.5 * e2 - 2 * u, y + 0.5 * e2 + 4.2 * u, p.t[2], -45);
