@@ -7,11 +7,14 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/bar_schedule.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
@@ -400,25 +403,63 @@ void CRebarDrawing::DrawBarDetail3_N18to20(const BarRow& bar) {
     const double step = std::max(0.05 * m_L, 17 * u);
     const int k = bar.mark == "N19" ? 1 : bar.mark == "N20" ? 2 : 0;
     double x = m_detailX13 + 0.5 * step + 4 * u + k * step;
-    const double y = p.Layout(4) - 16 * u - 0.5 * p.Layout(3);
+    double y = p.Layout(4) - 16 * u - 0.5 * p.Layout(3);
+    // The values and label of the drawing of a row's bar with its corner at
+    // (at, atY).
+    auto texts = [&](const DetailBar3& q, const std::string& mark, double at, double atY) {
+        const double side = 0.707 * q.dim[2];
+        return std::array<DetailBar3::Placed, 4>{
+            {q.At(at + side + 1.4 * u, atY - side - 1.4 * u, q.t[1], -45), q.At(at - 4.5 * u, atY + 4.5 * u, q.t[1], -45),
+             q.At(at + 0.5 * side - 7.5 * u, atY - 0.5 * side + 1.5 * u, StrFormat("%sФ%.0lf", mark.c_str(), q.d), -45),
+             q.At(at + 0.5 * side - 1.8 * u, atY - 0.5 * side + 4 * u, q.t[2], -45)}};
+    };
     // The first bar rack right of these drawings writes the mark of the
     // wall's bar, "N9", 3 units high, 9 units left of and 30 under its
     // insertion point (150 units right of the half frame, 50 under the top
     // of the A1 sheet). Where a small scale brings N20's values onto it,
-    // N20 stands left by what it lacks of half a unit clear.
+    // N20 stands left by what it lacks of half a unit clear, 5 units at
+    // most; where that is not enough, it takes the nearest place left and
+    // lower, in half units, that keeps half a unit clear of the mark and of
+    // N19's values (N19 is drawn as long as N20).
     if (k == 2) {
         const double run = ::WidestRun("N9", 3 * u);
         const DetailBar3::Placed rack{150 * u + 0.5 * m_L - 9 * u, (594 - 50 - 30) * u, run, 0, 3 * u};
-        auto meets = [&](double at, double margin) {
-            for (const DetailBar3::Placed& t :
-                 {p.At(at + e2 + 1.4 * u, y - e2 - 1.4 * u, p.t[1], -45), p.At(at - 4.5 * u, y + 4.5 * u, p.t[1], -45),
-                  p.At(at + 0.5 * e2 - 7.5 * u, y - 0.5 * e2 + 1.5 * u, StrFormat("%sФ%.0lf", bar.mark.c_str(), p.d), -45),
-                  p.At(at + 0.5 * e2 - 1.8 * u, y - 0.5 * e2 + 4 * u, p.t[2], -45)})
+        auto meets = [&](double at, double atY, double margin) {
+            for (const DetailBar3::Placed& t : texts(p, bar.mark, at, atY))
                 if (p.Meet(t, rack, margin)) return true;
             return false;
         };
-        if (meets(x, -0.1 * m_textHeight))
-            for (const double left = x - 5 * u; x > left && meets(x, 0.5 * u);) x -= 0.5 * u;
+        if (meets(x, y, -0.1 * m_textHeight)) {
+            // Half a unit at a time; the eleventh step always passes the
+            // reach, the twelfth is never taken.
+            const double left = x - 5 * u;
+            const double slid = DetailBar3::Stepped(x, -0.5 * u, zum::core::NearestClearStep(0, 12, {1}, [&](int n) {
+                                                        const double at = DetailBar3::Stepped(x, -0.5 * u, n);
+                                                        return at <= left || !meets(at, y, 0.5 * u);
+                                                    }).value_or(12));
+            if (!meets(slid, y, -0.1 * m_textHeight)) {
+                x = slid;
+            } else {
+                std::vector<DetailBar3::Placed> n19;
+                for (int i = 0; i < m_rowCount; ++i)
+                    if (m_schedule[i].mark == "N19") {
+                        const auto placed = texts(DetailBar3(*this, zum::rebar_drawing::BarRowOf(m_schedule[i])), "N19", x - step, y);
+                        n19.assign(placed.begin(), placed.end());
+                    }
+                std::vector<std::pair<int, int>> places;
+                for (int j = 0; j <= 24; ++j)
+                    for (int i = 0; i <= 24; ++i) places.emplace_back(-i, -j);
+                const auto place = zum::core::NearestClearPlace(places, [&](int i, int j) {
+                    const double at = x + 0.5 * i * u, atY = y + 0.5 * j * u;
+                    if (meets(at, atY, 0.5 * u)) return false;
+                    for (const DetailBar3::Placed& t : texts(p, bar.mark, at, atY))
+                        for (const DetailBar3::Placed& o : n19)
+                            if (p.Meet(t, o, 0.5 * u)) return false;
+                    return true;
+                });
+                if (place) x += 0.5 * place->first * u, y += 0.5 * place->second * u;
+            }
+        }
     }
     p.Bar({{x + h, y + h}, {x, y}, {x + e2, y - e2}, {x + e2 + h, y - e2 + h}});
     p.Text(x + e2 + 1.4 * u, y - e2 - 1.4 * u, p.t[1], -45);
