@@ -240,6 +240,7 @@ void CRebarDrawing::DrawBarDetail3_N10(const BarRow& bar) {
     const double S2x = cx + 2 * u / sm;
     p.Lines({{S2x, Sy}, {S2x + P2, Sy + Q2}, {S2x + P2, Sy}, {S2x, Sy}});
     p.Text(S2x + P2 + 4.5 * u, Sy + 0.5 * Q2 - 5 * u, Num(Q2), 90);
+    m_detailRise10[0] = S2x + P2 + 4.5 * u, m_detailRise10[1] = Sy + 0.5 * Q2 - 5 * u, m_detailRise10[2] = p.Run(Num(Q2));
     p.Text(S2x + 0.5 * P2 - 2 * u, Sy - 4 * u, Num(P2));
 }
 
@@ -337,7 +338,12 @@ void CRebarDrawing::DrawBarDetail3_N12(const BarRow& bar) {
     const double my = yN - 0.5 * dm[2] * sp - 17 * u * sp - 4 * u * cp;
     p.Text(mx, my, bar.mark, deg);
     p.Text(mx + 11 * u * cp, my + 11 * u * sp, p.DiameterAndLength(), deg);
-    p.Text(xN - 0.5 * dm[2] * cp - 5 * u, yN - 0.5 * dm[2] * sp - 1.2 * u, p.t[2], deg);
+    // The slope length moves up along the bar, half a unit at a time, where
+    // a small scale brings N10's right rise value onto it.
+    const DetailBar3::Placed slope =
+        p.Shift(p.At(xN - 0.5 * dm[2] * cp - 5 * u, yN - 0.5 * dm[2] * sp - 1.2 * u, p.t[2], deg),
+                {m_detailRise10[0], m_detailRise10[1], m_detailRise10[2], 90}, 0.5 * u * cp, 0.5 * u * sp, 16);
+    p.Text(slope.x, slope.y, p.t[2], deg);
 }
 
 // N13: the 45-degree haunch bar of the bottom outer corner; N14 to N17: the
