@@ -280,7 +280,7 @@ void CRebarDrawing::DrawBarDetail3_N11(const BarRow& bar) {
     p.Text(x0 + 0.5 * e2 - 4 * u, y0 + 0.5 * e2 - 1.5 * u, p.t[2], 45);
     const std::string tB = Num(Bend45Arc(p.d));
     double xLast;
-    DetailBar3::Placed lastArc;
+    DetailBar3::Placed lastArc{};
     if (dm[3] > 10 * u) {
         p.Text(p3x - 4 * u, yt, tB);
         p.Text(p3x + dm[3], yt, tB);
