@@ -790,6 +790,12 @@ public:
     double m_middleWallAxisX = 0, m_centreLineX = 0;
     double m_bendBulge = 0;                                // a 45-degree arc
     double m_detailC3 = 0, m_detailX5 = 0, m_detailX11 = 0, m_detailX13 = 0;   // kept for later drawings
+    // The foot and the side of N11's right slope triangle, whose values the
+    // label of N13 beside it keeps clear of.
+    double m_detailY11 = 0, m_detailE11 = 0;
+    // Where N10's right rise value starts (turned up) and its run, which the
+    // value of N12 beside it keeps clear of.
+    double m_detailRise10[3] = {};
     // Stirrups inside one top haunch of an edge span and of the middle span:
     // m_edgeHaunchStirrupCount and m_middleHaunchStirrupCount above, as the
     // section counts them and writes them to "3SK.NST" ("%.4lf").

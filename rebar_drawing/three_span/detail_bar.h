@@ -107,6 +107,21 @@ public:
                       }).value_or(reach);
         return Stepped(x, step, n);
     }
+    // Where a text placed at any turn stands clear of another it runs into:
+    // the nearest place n steps of (dx, dy) on, up to reach steps, with half
+    // a unit between them, or reach steps on where none nearer is; the text
+    // as placed where they do not meet.
+    Placed Shift(Placed text, const Placed& other, double dx, double dy, int reach) const {
+        if (!RunInto(text, other)) return text;
+        auto moved = [&](int n) {
+            Placed at = text;
+            at.x = Stepped(text.x, dx, n), at.y = Stepped(text.y, dy, n);
+            return at;
+        };
+        return moved(zum::core::NearestClearStep(0, reach, {1}, [&](int n) {
+                         return !Meet(moved(n), other, 0.5 * u);
+                     }).value_or(reach));
+    }
     // The place n steps from start, each step added in turn, as the
     // texts of these drawings have always been stepped aside.
     static double Stepped(double start, double step, int n) {

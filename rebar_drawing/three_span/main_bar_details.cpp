@@ -47,8 +47,16 @@ void CRebarDrawing::DrawBarDetail3_N1N2(const BarRow& bar) {
         p.Lines({{xA, Y - R}, {xA + R, Y - R}, {xA + R, Y}});
         p.Text(xA + R + 2 * u, Y - 4.5 * u, "R=" + p.tR);
         p.Text(xA - 4 * u, Y - 4.5 * u, StrFormat("%.0lf", kRightAnglePi4 * R), 45);
-        p.Text(xA - 1.5 * u, Y - 0.6 * dm[2] - 8 * u, p.t[2], 90);
-        p.Text(xA - 2 * u, Y - R - dm[2] - 4 * u, p.t[1]);
+        // The upright leg's value moves up its leg, half a unit at a time as
+        // far as the leg's top, where a short leg at a small scale brings it
+        // onto the foot's value under it; the foot's value then moves down.
+        const DetailBar3::Placed foot = p.At(xA - 2 * u, Y - R - dm[2] - 4 * u, p.t[1]);
+        const double legY = Y - 0.6 * dm[2] - 8 * u;
+        const DetailBar3::Placed leg = p.Shift(p.At(xA - 1.5 * u, legY, p.t[2], 90), foot, 0, 0.5 * u,
+                                               std::max(0, static_cast<int>((Y - R - p.Run(p.t[2]) - legY) / (0.5 * u))));
+        const DetailBar3::Placed under = p.Shift(foot, leg, 0, -0.5 * u, 16);
+        p.Text(leg.x, leg.y, p.t[2], 90);
+        p.Text(under.x, under.y, p.t[1]);
         p.MarkLine(xA + 0.13 * dm[3], Y + 1.5 * u, bar.mark, 16);
         p.Text(p.AfterMarkLine(xA + 0.35 * dm[3], xA + 0.13 * dm[3], 16), Y + 1.5 * u, p.t[3] + "/2");
     } else {
@@ -86,9 +94,13 @@ void CRebarDrawing::DrawBarDetail3_N3(const BarRow& bar) {
     const double c3 = 0.5 * (r30m + r31e + Dt) - r31e - Dt;
     m_detailC3 = c3;
 
-    p.Text(xA - 1.5 * u, Y - dm[1] - 2 * u, p.t[1], 90);
-    p.Text(xA + 0.5 * dm[2] - 4 * u, Y + 1.5 * u, p.t[2]);
-    p.Text(xA + dm[2] - 3 * u, Y + 1.5 * u, p.tB);
+    const DetailBar3::Placed hook = p.At(xA - 1.5 * u, Y - dm[1] - 2 * u, p.t[1], 90);
+    p.Text(hook.x, hook.y, p.t[1], 90);
+    const DetailBar3::Placed first = p.At(xA + 0.5 * dm[2] - 4 * u, Y + 1.5 * u, p.t[2]);
+    p.Text(first.x, first.y, p.t[2]);
+    // The first arc's value moves right, over the dropping crank, where a
+    // short first run at a small scale brings its value onto it.
+    p.Text(p.Slide(xA + dm[2] - 3 * u, Y + 1.5 * u, p.tB, first, 0.5 * u, xA + dm[2] + W), Y + 1.5 * u, p.tB);
     p.Text(xA + dm[2] + W - 3 * u, Y - H - 4 * u, p.tB);
     p.Text(xW - r31e - Dt - W - 2 * u, Y - H - 4 * u, p.tB);
     p.Text(xW + r30m + W - 3 * u, Y - H - 4 * u, p.tB);
@@ -126,17 +138,30 @@ void CRebarDrawing::DrawBarDetail3_N3(const BarRow& bar) {
     }
     p.Text(xW + c3 - 18 * u, Y + 1.5 * u, bar.mark);
     p.Text(xW + c3 - 8 * u, Y + 1.5 * u, p.DiameterAndLength());
-    p.Text(xW + c3 - 4 * u, Y - 4 * u, p.t[5]);
-    p.Text(xC - 0.25 * dm[6] - 6 * u, Y - H + 1.5 * u, p.t[6] + "/2");
-
+    // The middle run's value starts half a unit after the radius before it
+    // where a short crank at a small scale brings them together.
     const double x1 = xW - r31e - Dt + Bend45Setback(p.d);
+    const DetailBar3::Placed radius =
+        dm[5] < 42 * u ? p.At(x1 - 3.5 * u, Y - R - 3.5 * u, "R=" + p.tR) : p.At(x1 + 1.5 * u, Y - 4 * u, "R=" + p.tR);
+    const double xMiddle = p.Slide(xW + c3 - 4 * u, Y - 4 * u, p.t[5], radius, 0.5 * u, xW + r30m);
+    p.Text(xMiddle, Y - 4 * u, p.t[5]);
+    // The half run to the centre line starts half a unit after the last
+    // crank's value where a short crank at a small scale brings them
+    // together, so far as it still ends at the centre line.
+    {
+        const std::string half = p.t[6] + "/2";
+        p.Text(p.Slide(xC - 0.25 * dm[6] - 6 * u, Y - H + 1.5 * u, half,
+                       p.At(xW + r30m + 0.5 * W - 1.3 * u, Y - 0.5 * H + 3.4 * u, p.t[3], -45), 0.5 * u,
+                       xC - p.Run(half)),
+               Y - H + 1.5 * u, half);
+    }
+
     p.Lines({{x1, Y}, {x1, Y - R}, {x1 - 0.707 * R, Y - R + 0.707 * R}});
-    if (dm[5] < 42 * u)
-        p.Text(x1 - 3.5 * u, Y - R - 3.5 * u, "R=" + p.tR);
-    else
-        p.Text(x1 + 1.5 * u, Y - 4 * u, "R=" + p.tR);
+    p.Text(radius.x, radius.y, "R=" + p.tR);
     p.Lines({{xA + dm[2], Y}, {xA + dm[2], Y - R}, {xA + dm[2] + 0.707 * R, Y - R + 0.707 * R}});
-    p.Text(xA + dm[2] - 13 * u, Y - 4 * u, "R=" + p.tR);
+    // The first bend's radius starts half a unit after the hook's value
+    // where a short first run at a small scale brings them together.
+    p.Text(p.Slide(xA + dm[2] - 13 * u, Y - 4 * u, "R=" + p.tR, hook, 0.5 * u, xA + dm[2]), Y - 4 * u, "R=" + p.tR);
     const double x2 = xA + dm[2] + W;
     p.Lines({{x2, Y - H}, {x2, Y - H + R}, {x2 - 0.707 * R, Y - H + R - 0.707 * R}});
     p.Text(x2 + 1.5 * u, Y - H + 1.5 * u, "R=" + p.tR);
@@ -144,7 +169,7 @@ void CRebarDrawing::DrawBarDetail3_N3(const BarRow& bar) {
     // The triangle hangs lower, a unit at a time, where a short crank at a
     // small scale brings its values onto the middle run's value.
     {
-        const DetailBar3::Placed middle = p.At(xW + c3 - 4 * u, Y - 4 * u, p.t[5]);
+        const DetailBar3::Placed middle = p.At(xMiddle, Y - 4 * u, p.t[5]);
         const double px = xW + r30m + W - 11 * u, a = p.SlopeSide();
         const double top = Y - H - 2 * u, lowest = Y - H - 12 * u;
         auto meets = [&](double py, double margin) {
@@ -200,9 +225,14 @@ void CRebarDrawing::DrawBarDetail3_N4(const BarRow& bar) {
     p.Text(xA - 1.5 * u, Y - 2 * u, p.t[1], 90);
     // The left run's value ends half a unit before the first crank's value
     // where it would run into it.
-    p.Text(p.Slide(std::max(xA + 0.5 * dm[2] - 4 * u, xA + 3 * u), Y + 1.5 * u, p.t[2], crank1, -0.5 * u, xA + 0.5 * u),
-           Y + 1.5 * u, p.t[2]);
-    p.Text(xA + dm[2] - 2 * u, Y - 4 * u, p.tB);
+    // Where even at the run's start it would, it stands under the run, and
+    // the first arc's value there moves right, under the crank, clear of it.
+    DetailBar3::Placed left =
+        p.At(p.Slide(std::max(xA + 0.5 * dm[2] - 4 * u, xA + 3 * u), Y + 1.5 * u, p.t[2], crank1, -0.5 * u, xA + 0.5 * u),
+             Y + 1.5 * u, p.t[2]);
+    if (p.RunInto(left, crank1)) left = p.At(xA + 0.5 * u, Y - 4 * u, p.t[2]);
+    p.Text(left.x, left.y, p.t[2]);
+    p.Text(p.Slide(xA + dm[2] - 2 * u, Y - 4 * u, p.tB, left, 0.5 * u, xA + dm[2] + W), Y - 4 * u, p.tB);
     const double arcL = xA + dm[2] + W - 3 * u;
     p.Text(arcL, Y + H + 1.5 * u, p.tB);
     // The right arc's value over the raised run moves left clear of the
@@ -212,7 +242,14 @@ void CRebarDrawing::DrawBarDetail3_N4(const BarRow& bar) {
     p.Text(arcR, Y + H + 1.5 * u, p.tB);
     const double arcUnder = xW - r35e - 3 * u;
     p.Text(arcUnder, Y - 4 * u, p.tB);
-    p.Text(xW + 2 * Db + r35m - 2 * u, Y - 4 * u, p.tB);
+    // The mark line starts half a unit after the value of the arc under the
+    // raised run where a short run brings that value onto it; the value of
+    // the arc before the last crank then moves right, under the crank, clear
+    // of the line's length.
+    const double markX = p.Slide(xW + c4 - 20 * u, Y - 4 * u, bar.mark, p.At(arcUnder, Y - 4 * u, p.tB), 0.5 * u, xW + c4);
+    p.Text(p.Slide(xW + 2 * Db + r35m - 2 * u, Y - 4 * u, p.tB, p.At(markX + 10 * u, Y - 4 * u, p.DiameterAndLength()),
+                   0.5 * u, xW + 2 * Db + r35m + W),
+           Y - 4 * u, p.tB);
     p.Text(xW + 2 * Db + r35m + W - 2 * u, Y + H + 1.5 * u, p.tB);
     p.Text(crank1.x, crank1.y, p.t[3], 45);
     p.Text(xW + 2 * Db + r35m + 0.5 * W - 3.5 * u, Y + 0.5 * H - 1.4 * u, p.t[3], 45);
@@ -230,10 +267,7 @@ void CRebarDrawing::DrawBarDetail3_N4(const BarRow& bar) {
         p.Text(x, y, p.t[4]);
     }
     p.Text(xW + c4 - 5 * u, Y + 1.5 * u, p.t[5]);
-    // The mark line starts half a unit after the value of the arc under the
-    // raised run where a short run brings that value onto it.
-    p.MarkLine(p.Slide(xW + c4 - 20 * u, Y - 4 * u, bar.mark, p.At(arcUnder, Y - 4 * u, p.tB), 0.5 * u, xW + c4),
-               Y - 4 * u, bar.mark);
+    p.MarkLine(markX, Y - 4 * u, bar.mark);
     // The half run to the centre line stands over it, or under it where the
     // run is too short to keep it clear of the last bend's arc.
     // Where under it the slope triangle stands (a large scale), it stands a
@@ -310,7 +344,28 @@ void CRebarDrawing::DrawBarDetail3_N5(const BarRow& bar) {
     const double x6 = xW - r31e - Dt;
     // A triangle wider than the crank (a short crank's 5 units) hangs lower
     // by the difference, so that its slope length stays under the raised run.
-    const double px = xW + r30m + W - 11 * u, py = Y - u - (p.SlopeSide() - e);
+    // Where a short crank at a small scale brings its values onto the
+    // radius under the raised run, it hangs lower still, a unit at a time,
+    // to the nearest place half a unit clear (down to 10 units lower, a
+    // step more for rounding).
+    const double px = xW + r30m + W - 11 * u;
+    double py = Y - u - (p.SlopeSide() - e);
+    {
+        const DetailBar3::Placed radius = p.At(x6 + 1.5 * u, Y + H - 4 * u, "R=" + p.tR);
+        auto meets = [&](double at, double margin) {
+            for (const DetailBar3::Placed& t : p.SlopeLeftTexts(px, at, p.SlopeSide()))
+                if (p.Meet(t, radius, margin)) return true;
+            return false;
+        };
+        const double top = py, lowest = py - 10 * u;
+        if (meets(top, -0.1 * m_textHeight)) {
+            const int n = zum::core::NearestClearStep(0, 12, {1}, [&](int k) {
+                              const double at = DetailBar3::Stepped(top, -u, k);
+                              return at <= lowest || !meets(at, 0.5 * u);
+                          }).value_or(12);
+            py = DetailBar3::Stepped(top, -u, n);
+        }
+    }
     // The raised run's value stands under the run; where a short run at a
     // small scale brings the radius or the triangle's values onto it, and
     // the label stands a row higher, it stands over the run between the

@@ -4,13 +4,17 @@
 // and corner bars lie at their slopes between the rows of the slab bars;
 // the corner bars stand one step apart beside the haunch bars they cross.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/bar_schedule.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
@@ -53,6 +57,13 @@ double DistributionBarX3(const std::string& mark, double u) {
     return mark == "N25" ? 43 * u - 11.6 * u : mark == "N26" ? 60 * u - 20 * u : 77 * u - 28.3 * u;
 }
 
+// The values of N11's right slope triangle, its corner at (x, y) under its
+// upright side of e2: the run over it and the rise turned up right of it.
+std::array<DetailBar3::Placed, 2> RightSlopeTexts11(const DetailBar3& p, double x, double y, double e2) {
+    const double u = p.u;
+    return {{p.At(x - 0.5 * e2 - 4 * u, y + e2 + 1.5 * u, Num(e2)), p.At(x + 4.5 * u, y + 0.5 * e2 - 4 * u, Num(e2), 90)}};
+}
+
 }  // namespace
 
 // N8 is N1 turned upward (into the outer wall from the bottom slab); N9 is
@@ -72,8 +83,16 @@ void CRebarDrawing::DrawBarDetail3_N8N9(const BarRow& bar) {
         p.Draw(o);
         p.Lines({{xA, Y + R}, {xA + R, Y + R}, {xA + R, Y}});
         p.Text(xA + R + 2 * u, Y + 2 * u, "R=" + p.tR);
-        p.Text(xA - 1.5 * u, Y + R + 0.5 * dm[2] - 4 * u, p.t[2], 90);
-        p.Text(xA - 1.5 * u, Y - 3 * u, Num(kRightAnglePi4 * R), 90);
+        // The upright leg's value moves up its leg, half a unit at a time as
+        // far as its top, where a short leg at a small scale brings it onto
+        // the bend's value under it; the bend's value then moves down.
+        const std::string arc = Num(kRightAnglePi4 * R);
+        const DetailBar3::Placed leg = p.Shift(p.At(xA - 1.5 * u, Y + R + 0.5 * dm[2] - 4 * u, p.t[2], 90),
+                                               p.At(xA - 1.5 * u, Y - 3 * u, arc, 90), 0, 0.5 * u,
+                                               std::max(0, static_cast<int>((0.5 * dm[2] + 4 * u - p.Run(p.t[2])) / (0.5 * u))));
+        const DetailBar3::Placed bend = p.Shift(p.At(xA - 1.5 * u, Y - 3 * u, arc, 90), leg, 0, -0.5 * u, 16);
+        p.Text(leg.x, leg.y, p.t[2], 90);
+        p.Text(bend.x, bend.y, arc, 90);
         p.Text(xA - 2 * u, Y + R + dm[2] + 1.5 * u, p.t[1]);
         p.MarkLine(xA + 0.13 * dm[3], Y + 1.5 * u, bar.mark);
         p.Text(p.AfterMarkLine(xA + 0.3 * dm[3], xA + 0.13 * dm[3]), Y + 1.5 * u, p.t[3] + "/2");
@@ -221,6 +240,7 @@ void CRebarDrawing::DrawBarDetail3_N10(const BarRow& bar) {
     const double S2x = cx + 2 * u / sm;
     p.Lines({{S2x, Sy}, {S2x + P2, Sy + Q2}, {S2x + P2, Sy}, {S2x, Sy}});
     p.Text(S2x + P2 + 4.5 * u, Sy + 0.5 * Q2 - 5 * u, Num(Q2), 90);
+    m_detailRise10[0] = S2x + P2 + 4.5 * u, m_detailRise10[1] = Sy + 0.5 * Q2 - 5 * u, m_detailRise10[2] = p.Run(Num(Q2));
     p.Text(S2x + 0.5 * P2 - 2 * u, Sy - 4 * u, Num(P2));
 }
 
@@ -260,17 +280,25 @@ void CRebarDrawing::DrawBarDetail3_N11(const BarRow& bar) {
     p.Text(x0 + 0.5 * e2 - 4 * u, y0 + 0.5 * e2 - 1.5 * u, p.t[2], 45);
     const std::string tB = Num(Bend45Arc(p.d));
     double xLast;
+    DetailBar3::Placed lastArc{};
     if (dm[3] > 10 * u) {
         p.Text(p3x - 4 * u, yt, tB);
         p.Text(p3x + dm[3], yt, tB);
+        lastArc = p.At(p3x + dm[3], yt, tB);
         xLast = xm - 3 * u;
         p.Text(xLast, yt, p.t[3]);
     } else {
         p.Text(xm - 5 * u, yt, p.t[3]);
         xLast = xm + 4 * u;
         p.Text(xLast, yt, tB);
+        lastArc = p.At(xLast, yt, tB);
     }
-    p.Text(xLast + 0.5 * (dm[3] + e2) + 1.414 * R - 4.7 * u, y0 + 0.5 * e2 + 3 * u, p.t[2], -45);
+    // The right leg's value moves down along the leg, half a unit at a time,
+    // where a small scale brings it onto the last arc's value over the bend.
+    const DetailBar3::Placed rightLeg = p.Shift(
+        p.At(xLast + 0.5 * (dm[3] + e2) + 1.414 * R - 4.7 * u, y0 + 0.5 * e2 + 3 * u, p.t[2], -45), lastArc,
+        0.5 * u * 0.7071, -0.5 * u * 0.7071, 16);
+    p.Text(rightLeg.x, rightLeg.y, p.t[2], -45);
     p.Text(xm - 16 * u, y0 - 8 * u, bar.mark, 0);
     p.Text(xm - 6.5 * u, y0 - 8 * u, p.DiameterAndLength());
 
@@ -287,9 +315,10 @@ void CRebarDrawing::DrawBarDetail3_N11(const BarRow& bar) {
     p.Text(Sx - 1.5 * u, Sy + 0.5 * e2 - 4 * u, Num(e2), 90);
     const double S2x = x0 + 2 * (e2 + 0.707 * R) + dm[3] + 8 * u / 0.707;
     m_detailX11 = S2x;
+    m_detailY11 = Sy;
+    m_detailE11 = e2;
     p.Lines({{S2x, Sy}, {S2x - e2, Sy + e2}, {S2x, Sy + e2}, {S2x, Sy}});
-    p.Text(S2x - 0.5 * e2 - 4 * u, Sy + e2 + 1.5 * u, Num(e2));
-    p.Text(S2x + 4.5 * u, Sy + 0.5 * e2 - 4 * u, Num(e2), 90);
+    for (const DetailBar3::Placed& t : RightSlopeTexts11(p, S2x, Sy, e2)) p.Text(t.x, t.y, Num(e2), t.degrees);
 }
 
 // N12: the top haunch bar at the outer wall, drawn at 36 degrees right of
@@ -309,7 +338,12 @@ void CRebarDrawing::DrawBarDetail3_N12(const BarRow& bar) {
     const double my = yN - 0.5 * dm[2] * sp - 17 * u * sp - 4 * u * cp;
     p.Text(mx, my, bar.mark, deg);
     p.Text(mx + 11 * u * cp, my + 11 * u * sp, p.DiameterAndLength(), deg);
-    p.Text(xN - 0.5 * dm[2] * cp - 5 * u, yN - 0.5 * dm[2] * sp - 1.2 * u, p.t[2], deg);
+    // The slope length moves up along the bar, half a unit at a time, where
+    // a small scale brings N10's right rise value onto it.
+    const DetailBar3::Placed slope =
+        p.Shift(p.At(xN - 0.5 * dm[2] * cp - 5 * u, yN - 0.5 * dm[2] * sp - 1.2 * u, p.t[2], deg),
+                {m_detailRise10[0], m_detailRise10[1], m_detailRise10[2], 90}, 0.5 * u * cp, 0.5 * u * sp, 16);
+    p.Text(slope.x, slope.y, p.t[2], deg);
 }
 
 // N13: the 45-degree haunch bar of the bottom outer corner; N14 to N17: the
@@ -328,7 +362,27 @@ void CRebarDrawing::DrawBarDetail3_N13to17(const BarRow& bar) {
         p.Bar({{x + h, y + h}, {x, y}, {x - e2, y + e2}, {lx, ly}});
         p.Text(lx - 3 * u, ly + u, p.t[1]);
         p.Text(x + 2 * u, y, p.t[1]);
-        const double mx = x - 0.5 * e2 - 14 * u, my = y + 0.5 * e2 + 8.5 * u;
+        // The label moves down along the bar, half a unit at a time, where a
+        // small scale brings it onto the values of N11's slope triangle left
+        // of it: to the nearest place half a unit clear of them, 12 units at
+        // most.
+        double mx = x - 0.5 * e2 - 14 * u, my = y + 0.5 * e2 + 8.5 * u;
+        {
+            const auto slope = RightSlopeTexts11(p, m_detailX11, m_detailY11, m_detailE11);
+            auto meets = [&](double ax, double ay, double margin) {
+                for (const DetailBar3::Placed& t : {p.At(ax, ay, bar.mark, -45), p.At(ax + 5 * u, ay - 5 * u, p.DiameterAndLength(), -45)})
+                    for (const DetailBar3::Placed& s : slope)
+                        if (p.Meet(t, s, margin)) return true;
+                return false;
+            };
+            if (meets(mx, my, -0.1 * m_textHeight)) {
+                const double step = 0.5 * u * 0.7071;
+                const int n = zum::core::NearestClearStep(0, 24, {1}, [&](int k) {
+                                  return !meets(DetailBar3::Stepped(mx, step, k), DetailBar3::Stepped(my, -step, k), 0.5 * u);
+                              }).value_or(24);
+                mx = DetailBar3::Stepped(mx, step, n), my = DetailBar3::Stepped(my, -step, n);
+            }
+        }
         p.Text(mx, my, bar.mark, -45);
         p.Text(mx + 5 * u, my - 5 * u, p.DiameterAndLength(), -45);
         p.Text(x - 0.5 * e2 - 2 * u, y + 0.5 * e2 + 4.2 * u, p.t[2], -45);
@@ -355,25 +409,63 @@ void CRebarDrawing::DrawBarDetail3_N18to20(const BarRow& bar) {
     const double step = std::max(0.05 * m_L, 17 * u);
     const int k = bar.mark == "N19" ? 1 : bar.mark == "N20" ? 2 : 0;
     double x = m_detailX13 + 0.5 * step + 4 * u + k * step;
-    const double y = p.Layout(4) - 16 * u - 0.5 * p.Layout(3);
+    double y = p.Layout(4) - 16 * u - 0.5 * p.Layout(3);
+    // The values and label of the drawing of a row's bar with its corner at
+    // (at, atY).
+    auto texts = [&](const DetailBar3& q, const std::string& mark, double at, double atY) {
+        const double side = 0.707 * q.dim[2];
+        return std::array<DetailBar3::Placed, 4>{
+            {q.At(at + side + 1.4 * u, atY - side - 1.4 * u, q.t[1], -45), q.At(at - 4.5 * u, atY + 4.5 * u, q.t[1], -45),
+             q.At(at + 0.5 * side - 7.5 * u, atY - 0.5 * side + 1.5 * u, StrFormat("%sФ%.0lf", mark.c_str(), q.d), -45),
+             q.At(at + 0.5 * side - 1.8 * u, atY - 0.5 * side + 4 * u, q.t[2], -45)}};
+    };
     // The first bar rack right of these drawings writes the mark of the
     // wall's bar, "N9", 3 units high, 9 units left of and 30 under its
     // insertion point (150 units right of the half frame, 50 under the top
     // of the A1 sheet). Where a small scale brings N20's values onto it,
-    // N20 stands left by what it lacks of half a unit clear.
+    // N20 stands left by what it lacks of half a unit clear, 5 units at
+    // most; where that is not enough, it takes the nearest place left and
+    // lower, in half units, that keeps half a unit clear of the mark and of
+    // N19's values (N19 is drawn as long as N20).
     if (k == 2) {
         const double run = ::WidestRun("N9", 3 * u);
         const DetailBar3::Placed rack{150 * u + 0.5 * m_L - 9 * u, (594 - 50 - 30) * u, run, 0, 3 * u};
-        auto meets = [&](double at, double margin) {
-            for (const DetailBar3::Placed& t :
-                 {p.At(at + e2 + 1.4 * u, y - e2 - 1.4 * u, p.t[1], -45), p.At(at - 4.5 * u, y + 4.5 * u, p.t[1], -45),
-                  p.At(at + 0.5 * e2 - 7.5 * u, y - 0.5 * e2 + 1.5 * u, StrFormat("%sФ%.0lf", bar.mark.c_str(), p.d), -45),
-                  p.At(at + 0.5 * e2 - 1.8 * u, y - 0.5 * e2 + 4 * u, p.t[2], -45)})
+        auto meets = [&](double at, double atY, double margin) {
+            for (const DetailBar3::Placed& t : texts(p, bar.mark, at, atY))
                 if (p.Meet(t, rack, margin)) return true;
             return false;
         };
-        if (meets(x, -0.1 * m_textHeight))
-            for (const double left = x - 5 * u; x > left && meets(x, 0.5 * u);) x -= 0.5 * u;
+        if (meets(x, y, -0.1 * m_textHeight)) {
+            // Half a unit at a time; the eleventh step always passes the
+            // reach, the twelfth is never taken.
+            const double left = x - 5 * u;
+            const double slid = DetailBar3::Stepped(x, -0.5 * u, zum::core::NearestClearStep(0, 12, {1}, [&](int n) {
+                                                        const double at = DetailBar3::Stepped(x, -0.5 * u, n);
+                                                        return at <= left || !meets(at, y, 0.5 * u);
+                                                    }).value_or(12));
+            if (!meets(slid, y, -0.1 * m_textHeight)) {
+                x = slid;
+            } else {
+                std::vector<DetailBar3::Placed> n19;
+                for (int i = 0; i < m_rowCount; ++i)
+                    if (m_schedule[i].mark == "N19") {
+                        const auto placed = texts(DetailBar3(*this, zum::rebar_drawing::BarRowOf(m_schedule[i])), "N19", x - step, y);
+                        n19.assign(placed.begin(), placed.end());
+                    }
+                std::vector<std::pair<int, int>> places;
+                for (int j = 0; j <= 24; ++j)
+                    for (int i = 0; i <= 24; ++i) places.emplace_back(-i, -j);
+                const auto place = zum::core::NearestClearPlace(places, [&](int i, int j) {
+                    const double at = x + 0.5 * i * u, atY = y + 0.5 * j * u;
+                    if (meets(at, atY, 0.5 * u)) return false;
+                    for (const DetailBar3::Placed& t : texts(p, bar.mark, at, atY))
+                        for (const DetailBar3::Placed& o : n19)
+                            if (p.Meet(t, o, 0.5 * u)) return false;
+                    return true;
+                });
+                if (place) x += 0.5 * place->first * u, y += 0.5 * place->second * u;
+            }
+        }
     }
     p.Bar({{x + h, y + h}, {x, y}, {x + e2, y - e2}, {x + e2 + h, y - e2 + h}});
     p.Text(x + e2 + 1.4 * u, y - e2 - 1.4 * u, p.t[1], -45);

@@ -440,6 +440,48 @@ TEST(BarTableSweep, ThreeSpanSheetsReadClearAtTheDrawingScales) {
     }
 }
 
+// Three spans, the sample frame, square ("Z0") and at 60 degrees ("ZH"), at
+// 1:150: the single-bar drawings over the section read clear (the section,
+// its labels and chains crowded in a drawing this small, does not yet). A
+// small drawing brought values together (12 and 13 label faults a sheet
+// over the section): N1's leg value onto its foot's ("1350" over "106");
+// N3's first run value onto the arc's ("1441" over "236"), its first radius
+// onto the hook's value, its middle run's ("2500") onto the radius before
+// it and its half run onto the crank's ("570"); N4's left run value onto
+// the first crank's ("1191" over "712") and its mark line's length onto the
+// last arc's value; N5's slope triangle onto the radius under the raised
+// run ("819" over "R=300"); N11's right leg value onto the arc's ("1093"
+// under "151"); N13's label onto N11's slope triangle ("773"); N12's slope
+// length onto N10's rise ("3119" over "905"); N20's values onto the first
+// bar rack's mark "N9". Each now moves along its row, leg or bar, or the
+// triangle or drawing lower, to the nearest place clear.
+TEST(BarTableSweep, ThreeSpanSingleBarDrawingsReadClearAtOneTo150) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+        R r = SampleFrame(three.type);
+        r.AF = angle;
+        r.arrangementCode = layout;
+        const std::string name = StrFormat("three_single_bars_150_%.0f", angle);
+        SCOPED_TRACE(name);
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = name;
+        DrawAndRead(three, r, name, sweep, &sheets, true, RebarDesign(), 150);
+        Report(sweep);
+        ASSERT_EQ(sweep.drawn, 1);
+        // The section's dimensions (layer "B") end under the single-bar
+        // drawings: the checker reads the labels over them.
+        const std::string kept = std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt";
+        double top = 0, height = 0;
+        for (const DrawingEntity& e : ReadEntities(DrawingText(kept + ".dxf")))
+            if (e.type == "TEXT" && e.layer == "B") top = std::max(top, e.Real(20)), height = e.Real(40);
+        ASSERT_GT(top, 0);
+        platform::WriteBinaryFile(kept + ".json", StrFormat("{\"labels_clear_above\": %.1f}", top + 2 * height));
+        for (const std::string& met : BarRunsOverOneAnother(name)) ADD_FAILURE() << met;
+    }
+}
+
 // Three spans, the sample frame at 1:40 and 1:50: the sheet of the larger
 // drawing is taller in paper units, by what its rows lacked of 5 units
 // apart; at 1:50 the sheet keeps its A1 height (594 units, the sample's
