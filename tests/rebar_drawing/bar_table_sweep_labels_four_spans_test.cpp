@@ -162,7 +162,7 @@ TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
             ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets, RebarDesign(), 50, kLabelsAndBarsClear));
         }
     }
-    for (const double scale : {50.0, 75.0, 100.0, 125.0, 150.0, 160.0, 175.0, 180.0}) {
+    for (const double scale : {50.0, 75.0, 100.0, 125.0, 150.0, 160.0, 175.0, 180.0, 200.0}) {
         for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
             R r = SampleFrame(four.type);
             r.AF = angle;
