@@ -210,7 +210,11 @@ void FrameBars4::BentN3() {
                      {{{left.x - 0.5 * b.m - 3.4 * u, left.y - 3.7 * u}, Num(v), 0}}),
           labelY, m_mark, 7.5, 2.7);
     Number(xM2 - (G6 - G2) / 2 - 4 * u, Y3 - v + 1.2 * u, D5);
-    Number(xL1 + (G2 - G3) / 2 - 4 * u, Y3 + 1.2 * u, D4);
+    // The raised piece's value stands between the arcs' values at its ends;
+    // where a short piece (a small drawing) leaves no room between them, it
+    // rises over them.
+    NumberClear({{xL1 + (G2 - G3) / 2 - 4 * u, Y3 + 1.2 * u}, Num(D4), 0}, {0, 0.25 * u},
+                {{{xa + 2 * h + D3, Y3 + 1.2 * u}, Num(a45), 0}, {{xa + 2 * h + D3 + D4, Y3 + 1.2 * u}, Num(a45), 0}});
     Number(xC - 4 * u, Y3 + 1.2 * u, D6);
     RadiusMark({xL1 - G3 - h, Y3 - v}, b.r, false, true);
     RadiusMark({x0 + D1, Y3}, b.r, true, true);
