@@ -84,11 +84,17 @@ void BarSketch4::DrawPath(double width, Colour colour) {
 }
 
 void BarSketch4::RadiusMark(Point4 p, double r, bool centreBelow, bool goesRight) {
+    RadiusMark(p, r, centreBelow, goesRight, {0, 0}, {});
+}
+
+void BarSketch4::RadiusMark(Point4 p, double r, bool centreBelow, bool goesRight, Point4 step,
+                            const std::vector<Placed>& others) {
     const double side = goesRight ? 1 : -1, up = centreBelow ? 1 : -1;
     const Point4 centre{p.x, p.y - up * r};
     Lines({p, centre, {centre.x + side * 0.707 * r, centre.y + up * 0.707 * r}});
-    Text(goesRight ? p.x - 13 * u : p.x + 1.2 * u, centreBelow ? p.y - 5 * u : p.y + 2.5 * u,
-         platform::StrFormat("R=%.0lf", r));
+    NumberClear({{goesRight ? p.x - 13 * u : p.x + 1.2 * u, centreBelow ? p.y - 5 * u : p.y + 2.5 * u},
+                 platform::StrFormat("R=%.0lf", r), 0},
+                step, others);
 }
 
 void BarSketch4::LeftTriangle(Point4 a, const Bend45& b, double slide, double drop) {

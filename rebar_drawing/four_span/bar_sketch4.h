@@ -78,6 +78,10 @@ public:
         double angle;
     };
     bool Meet(const Placed& a, const Placed& b, double gap) const;
+    // RadiusMark whose "R=" text, where it runs into one of the texts others,
+    // moves as NumberClear moves a value, by steps of step.
+    void RadiusMark(Point4 p, double r, bool centreBelow, bool goesRight, Point4 step,
+                    const std::vector<Placed>& others);
     // The box of a text as drawn, turned with it.
     zum::core::TurnedBox BoxOf(const Placed& t) const;
     // Writes the value at its place, or where it runs into one of the texts

@@ -270,7 +270,14 @@ void FrameBars4::BentN4() {
     Number(xL1 - G8 - h / 2 - 1.5 * u, Y5 + v / 2 + 3.3 * u, D2, -45);
     Number(xC - G9 - h / 2 - 1.5 * u, Y5 + v / 2 + 3.3 * u, D2, -45);
     Number(x0 + D1 - 2 * u, Y5 - 3.7 * u, a45);
-    Number(xL1 + G8 - 2 * u, Y5 - 3.7 * u, a45);
+    // The arc's value under the bend down to the lowered piece moves left
+    // along its row clear of the rise of the triangle beside it, which a
+    // small drawing brings onto it, and of the lowered piece's value.
+    const Point4 right{xL1 + G8 + h - 2 * u, Y5 - 1 * u};
+    const Placed arcUnder = PlaceClear({{xL1 + G8 - 2 * u, Y5 - 3.7 * u}, Num(a45), 0}, {-0.25 * u, 0},
+                                       {{{right.x + 0.5 * b.m - 3.4 * u, right.y - 3.7 * u}, Num(v), 0},
+                                        {{xL1 - 6 * u, Y5 - 3.7 * u}, Num(D4), 0}});
+    Text(arcUnder.at.x, arcUnder.at.y, arcUnder.text, arcUnder.angle);
     Number(x0 + D1 + h - 3 * u, Y5 + v + 1.2 * u, a45);
     Number(xL1 + G8 + h - 3 * u, Y5 + v + 1.2 * u, a45);
     {
@@ -320,7 +327,10 @@ void FrameBars4::BentN4() {
     Number(xC - 4 * u, Y5 - 3.7 * u, D6);
     RadiusMark({x0 + D1 + h, Y5 + v}, b.r, true, false);
     RadiusMark({xC - G9, Y5}, b.r, false, false);
-    RadiusMark({xL1 - G8, Y5}, b.r, false, false);
+    // The radius over the lowered piece rises clear of the bend's incline
+    // value at its right end, which a small drawing brings onto it.
+    RadiusMark({xL1 - G8, Y5}, b.r, false, false, {0, 0.25 * u},
+               {{{xL1 + G8 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u}, Num(D2), 45}});
     // The incline's value slides along its incline clear of the bend's
     // incline value beside it, which a small drawing brings onto it, and of
     // the radius under the raised piece, which a short piece brings onto it.
@@ -331,8 +341,7 @@ void FrameBars4::BentN4() {
                                  {{x0 + D1 + h + 1.2 * u, Y5 + v - 5 * u}, "R=" + Num(b.r), 0}}));
     // The incline's value slides along its incline clear of the arcs' values
     // under and over the bend, which a small drawing brings onto it.
-    const Point4 right{xL1 + G8 + h - 2 * u, Y5 - 1 * u};
-    const std::vector<Placed> near = {{{xL1 + G8 - 2 * u, Y5 - 3.7 * u}, Num(a45), 0},
+    const std::vector<Placed> near = {arcUnder,
                                       {{xL1 + G8 + h - 3 * u, Y5 + v + 1.2 * u}, Num(a45), 0},
                                       {{xL1 + G8 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u}, Num(D2), 45}};
     RightTriangle(right, b, RightSlopeClear(right, b, near));
