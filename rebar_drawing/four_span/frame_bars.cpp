@@ -425,7 +425,15 @@ void FrameBars4::BentN6() {
     Number(xa + h + D3, Y6 + v + 1.2 * u, a45);
     Label(x0 + D1 / 2 - 18 * u, Y6 + 1.2 * u, m_mark, 7.5, 2.7);
     Number(xL1 + G7 + h / 2 - 3.3 * u, Y6 + v / 2 - 1.5 * u, D2, 45);
-    Number(xC - G10 - h / 2 - 1.5 * u, Y6 + v / 2 + 3.3 * u, D2, -45);
+    // The incline's value down from the bend slides down its incline clear
+    // of the arc's value over the bend, which a small drawing brings onto it,
+    // and of the radius at its foot.
+    const Placed arc{{xa + h + D3, Y6 + v + 1.2 * u}, Num(a45), 0};
+    const Placed incline =
+        PlaceClear({{xC - G10 - h / 2 - 1.5 * u, Y6 + v / 2 + 3.3 * u}, Num(D2), -45},
+                   {0.25 * 0.707 * u, -0.25 * 0.707 * u},
+                   {arc, {{xC - G10 + 1.2 * u, Y6 + 2.5 * u}, platform::StrFormat("R=%.0lf", b.r), 0}});
+    Text(incline.at.x, incline.at.y, incline.text, incline.angle);
     Number(xM2 + t2 / 2 - 6 * u, Y6 + v + 1.2 * u, D3);
     Number(xC - 2 * u, Y6 - 3.7 * u, D4);
     RadiusMark({xC - G10, Y6}, b.r, false, false);
@@ -434,8 +442,7 @@ void FrameBars4::BentN6() {
     // over the bend and of the bend's incline value, which a small drawing
     // brings onto it.
     const Point4 left{xC - G10 - h + 2 * u, Y6 - 1 * u};
-    const std::vector<Placed> near = {{{xa + h + D3, Y6 + v + 1.2 * u}, Num(a45), 0},
-                                      {{xC - G10 - h / 2 - 1.5 * u, Y6 + v / 2 + 3.3 * u}, Num(D2), -45}};
+    const std::vector<Placed> near = {arc, incline};
     LeftTriangle(left, b, LeftSlopeClear(left, b, near));
 }
 
