@@ -141,6 +141,26 @@ BarSketch4::Placed BarSketch4::PlaceClear(Placed value, Point4 step, const std::
     return value;
 }
 
+BarSketch4::Placed BarSketch4::PlaceClearNear(Placed value, Point4 along, int reachAlong, Point4 across,
+                                              int reachAcross, const std::vector<Placed>& others) const {
+    auto meets = [&](const Placed& v, double gap) {
+        return std::any_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(v, o, gap); });
+    };
+    if (!meets(value, -kTextOverlap4 * w.m_textHeight)) return value;
+    auto moved = [&](int a, int c) {
+        Placed at = value;
+        at.at = value.at + Point4{a * along.x + c * across.x, a * along.y + c * across.y};
+        return at;
+    };
+    std::vector<std::pair<int, int>> places;
+    for (int c = 0; c <= reachAcross; ++c)
+        for (int a = -reachAlong; a <= reachAlong; ++a)
+            if (a != 0 || c != 0) places.push_back({a, c});
+    const std::optional<std::pair<int, int>> place =
+        zum::core::NearestClearPlace(places, [&](int a, int c) { return !meets(moved(a, c), 0.5 * u); });
+    return place ? moved(place->first, place->second) : value;
+}
+
 BarSketch4::Placed BarSketch4::LeftSlopeValue(Point4 a, const Bend45& b, double slide) const {
     const double along = 0.707 * slide;
     return {{a.x - 0.5 * b.m - 1.5 * u + along, a.y + 0.5 * b.m + 3.2 * u - along}, Num(b.v * 1.4142), -45};

@@ -71,17 +71,31 @@ void FrameBars4::LoopN91() {
         return meets ? hook - 0.5 * u - RunOf(text) : x;
     };
     const double topY = std::min(yq - 4.5 * u + 48 * d + D1, w.m_sheetHeight - 11 * u - w.m_textHeight);
-    Number(beforeHook(xq + D2 / 2 - 2 * u, topY, yq + D1, Num(D2)), topY, D2);
+    const double topX = beforeHook(xq + D2 / 2 - 2 * u, topY, yq + D1, Num(D2));
+    Number(topX, topY, D2);
     const double yl = yq + D1 / 2 - 15 * u;
-    Text(xq + 2 * u, yl, "N9'", 90);
-    Text(xq + 2 * u, yl + 9 * u, platform::StrFormat("Ф%.0lf", d), 90);
-    Text(xq + 2 * u, yl + 19 * u, platform::StrFormat("L= %.0lf", Ls), 90);
+    const std::vector<Placed> label = {{{xq + 2 * u, yl}, "N9'", 90},
+                                       {{xq + 2 * u, yl + 9 * u}, platform::StrFormat("Ф%.0lf", d), 90},
+                                       {{xq + 2 * u, yl + 19 * u}, platform::StrFormat("L= %.0lf", Ls), 90}};
+    for (const Placed& part : label) Text(part.at.x, part.at.y, part.text, part.angle);
     Number(xq - 4 * u, yq + D1 / 2 - 6 * u, D1, 90);
     w.m_textAngle = 0;
     const std::string radius = platform::StrFormat("R=%.0lf", r);
-    w.WriteText(beforeHook(xq + 24 * d, yq + r, yq, radius), yq + r, w.m_textHeight, 0, radius, w.m_layer,
-                Code(Colour::Green));
-    w.WriteText(xq + r, yq + D1 - r, w.m_textHeight, 0, radius, w.m_layer, Code(Colour::Green));
+    // The radii stand inside the loop over the bottom run and under the top
+    // one. Where the label up the leg, the hooks' values or the top run's
+    // value reach them (a small drawing, whose texts are large beside the
+    // bends), each takes the nearest place inside the loop clear of them:
+    // right along its row and up from the bottom run, down from the top.
+    auto clearOfTheLabel = [&](Placed at, double across, std::vector<Placed> others) {
+        others.insert(others.end(), label.begin(), label.end());
+        return PlaceClearNear(at, {0.25 * u, 0}, 24, {0, across}, 24, others);
+    };
+    const Placed lower = clearOfTheLabel({{beforeHook(xq + 24 * d, yq + r, yq, radius), yq + r}, radius, 0},
+                                         0.25 * u, {{{hook, yq}, Num(D0), 0}});
+    const Placed upper = clearOfTheLabel({{xq + r, yq + D1 - r}, radius, 0}, -0.25 * u,
+                                         {{{hook, yq + D1}, Num(D0), 0}, {{topX, topY}, Num(D2), 0}});
+    w.WriteText(lower.at.x, lower.at.y, w.m_textHeight, 0, radius, w.m_layer, Code(Colour::Green));
+    w.WriteText(upper.at.x, upper.at.y, w.m_textHeight, 0, radius, w.m_layer, Code(Colour::Green));
     Start({xq - r, yq + r});
     To({xq, yq + r});
     To({xq, yq});
