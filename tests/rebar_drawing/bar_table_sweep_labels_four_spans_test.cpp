@@ -134,8 +134,10 @@ TEST(BarTableSweep, FourSpanCrowdedBarDrawingsReadClear) {
 // With every text measured by the font's own advances, N10's radius "R=192"
 // at 1:180 stood on its arm's value "3196": between the arm's value and the
 // other arm's, no place along its row kept half a unit clear of both; it
-// takes the nearest where a reader tells them apart.
-// The sample is read at 1:50 to 1:180 (1:200 still has 24 faults a sheet).
+// rises to the nearest place over them that does, under the label.
+// The sample is read at 1:50 to 1:180 (1:200 still has 11 label faults a
+// sheet and a text of the section on a bar line, down from 23 and 1; see
+// FourSpanSmallDrawingSingleBarTextsStandApart).
 // Every bar sheet is kept for the drawing checker, which reads every label
 // clear, and no text of the section with a bar line through it
 // (FourSpanSectionTextsStandOffTheBars).
