@@ -84,11 +84,17 @@ void BarSketch4::DrawPath(double width, Colour colour) {
 }
 
 void BarSketch4::RadiusMark(Point4 p, double r, bool centreBelow, bool goesRight) {
+    RadiusMark(p, r, centreBelow, goesRight, {0, 0}, {});
+}
+
+void BarSketch4::RadiusMark(Point4 p, double r, bool centreBelow, bool goesRight, Point4 step,
+                            const std::vector<Placed>& others) {
     const double side = goesRight ? 1 : -1, up = centreBelow ? 1 : -1;
     const Point4 centre{p.x, p.y - up * r};
     Lines({p, centre, {centre.x + side * 0.707 * r, centre.y + up * 0.707 * r}});
-    Text(goesRight ? p.x - 13 * u : p.x + 1.2 * u, centreBelow ? p.y - 5 * u : p.y + 2.5 * u,
-         platform::StrFormat("R=%.0lf", r));
+    NumberClear({{goesRight ? p.x - 13 * u : p.x + 1.2 * u, centreBelow ? p.y - 5 * u : p.y + 2.5 * u},
+                 platform::StrFormat("R=%.0lf", r), 0},
+                step, others);
 }
 
 void BarSketch4::LeftTriangle(Point4 a, const Bend45& b, double slide, double drop) {
@@ -133,6 +139,26 @@ BarSketch4::Placed BarSketch4::PlaceClear(Placed value, Point4 step, const std::
                 zum::core::NearestClearStep(1, 16, {1}, [&](int k) { return !meets(moved(k), gap); }))
             return moved(*steps);
     return value;
+}
+
+BarSketch4::Placed BarSketch4::PlaceClearNear(Placed value, Point4 along, int reachAlong, Point4 across,
+                                              int reachAcross, const std::vector<Placed>& others) const {
+    auto meets = [&](const Placed& v, double gap) {
+        return std::any_of(others.begin(), others.end(), [&](const Placed& o) { return Meet(v, o, gap); });
+    };
+    if (!meets(value, -kTextOverlap4 * w.m_textHeight)) return value;
+    auto moved = [&](int a, int c) {
+        Placed at = value;
+        at.at = value.at + Point4{a * along.x + c * across.x, a * along.y + c * across.y};
+        return at;
+    };
+    std::vector<std::pair<int, int>> places;
+    for (int c = 0; c <= reachAcross; ++c)
+        for (int a = -reachAlong; a <= reachAlong; ++a)
+            if (a != 0 || c != 0) places.push_back({a, c});
+    const std::optional<std::pair<int, int>> place =
+        zum::core::NearestClearPlace(places, [&](int a, int c) { return !meets(moved(a, c), 0.5 * u); });
+    return place ? moved(place->first, place->second) : value;
 }
 
 BarSketch4::Placed BarSketch4::LeftSlopeValue(Point4 a, const Bend45& b, double slide) const {

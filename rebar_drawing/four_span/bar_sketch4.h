@@ -78,6 +78,10 @@ public:
         double angle;
     };
     bool Meet(const Placed& a, const Placed& b, double gap) const;
+    // RadiusMark whose "R=" text, where it runs into one of the texts others,
+    // moves as NumberClear moves a value, by steps of step.
+    void RadiusMark(Point4 p, double r, bool centreBelow, bool goesRight, Point4 step,
+                    const std::vector<Placed>& others);
     // The box of a text as drawn, turned with it.
     zum::core::TurnedBox BoxOf(const Placed& t) const;
     // Writes the value at its place, or where it runs into one of the texts
@@ -87,6 +91,13 @@ public:
     void NumberClear(Placed value, Point4 step, const std::vector<Placed>& others) const;
     // Where NumberClear writes the value.
     Placed PlaceClear(Placed value, Point4 step, const std::vector<Placed>& others) const;
+    // The value at its place, or where it runs into one of the texts others
+    // further than a reader tells apart, the nearest place half a unit clear
+    // of them among those whole steps along (either way, at most reachAlong
+    // of them) and across (one way, at most reachAcross) from it; where none
+    // is, its place.
+    Placed PlaceClearNear(Placed value, Point4 along, int reachAlong, Point4 across, int reachAcross,
+                          const std::vector<Placed>& others) const;
     // The triangle of a bend's rise v, run v and incline v x 1.4142 at A,
     // opening to the left or to the right. slide moves the incline's value
     // that far down along the incline (the left triangle's value falls to

@@ -131,8 +131,13 @@ void FrameBars4::TopCorner() {
     // The leg's value reads up from half a unit over the foot's value, which
     // a short leg at a large scale brings up to it.
     const double footTop = Y0 - r - D1 - 3.7 * u + w.m_textHeight;
-    Number(x0 - 1.2 * u, std::max(Y0 - 0.6 * D1 - 8 * u, footTop + 0.5 * u), D1, 90);
-    Number(x0 - 3.5 * u, Y0 - 4 * u, static_cast<int>(r * kRightAnglePi4), 45);
+    const Placed leg{{x0 - 1.2 * u, std::max(Y0 - 0.6 * D1 - 8 * u, footTop + 0.5 * u)}, Num(D1), 90};
+    Text(leg.at.x, leg.at.y, leg.text, leg.angle);
+    // The arc's value, turned up over the corner, moves away from the leg's
+    // value (up and left, square to its line), which a short leg at a small
+    // drawing brings up under it.
+    NumberClear({{x0 - 3.5 * u, Y0 - 4 * u}, Num(static_cast<int>(r * kRightAnglePi4)), 45},
+                {-0.25 * 0.707 * u, 0.25 * 0.707 * u}, {leg});
     Number(x0 - 2 * u, Y0 - r - D1 - 3.7 * u, D0);
     Label(xL1 - 20 * u, Y0 + 1.2 * u, m_mark, 7, 2.7);
     Number(xC - 10 * u, Y0 + 1.2 * u, D2);
@@ -167,11 +172,16 @@ void FrameBars4::BentN3() {
     DrawPath();
 
     const double v = b.v, h = b.h;
-    Number(x0 - 1.2 * u, Y3 - D0 - 1.5 * u, D0, 90);
     const double xa = x0 + D1 - 3 * u;
     // The first piece's value ends half a unit before the arc's value over
     // the bend, which a short piece at a large scale brings up to it.
-    Number(std::min(x0 + D1 / 2 - 4 * u, xa - 0.5 * u - RunOf(Num(D1))), Y3 + 1.2 * u, D1);
+    const Placed first{{std::min(x0 + D1 / 2 - 4 * u, xa - 0.5 * u - RunOf(Num(D1))), Y3 + 1.2 * u}, Num(D1), 0};
+    // The leg's value reads up from under the leg; where that brings it up
+    // to the first piece's value (a short leg at a small drawing), it moves
+    // left clear of it and of the first bend's radius under the bar.
+    NumberClear({{x0 - 1.2 * u, Y3 - D0 - 1.5 * u}, Num(D0), 90}, {-0.25 * u, 0},
+                {first, {{x0 + D1 - 13 * u, Y3 - 5 * u}, "R=" + Num(b.r), 0}});
+    Text(first.at.x, first.at.y, first.text, first.angle);
     Number(xa, Y3 + 1.2 * u, a45);
     Number(xa + 2 * h + D3, Y3 + 1.2 * u, a45);
     Number(xa + 2 * h + D3 + D4, Y3 + 1.2 * u, a45);
@@ -200,7 +210,11 @@ void FrameBars4::BentN3() {
                      {{{left.x - 0.5 * b.m - 3.4 * u, left.y - 3.7 * u}, Num(v), 0}}),
           labelY, m_mark, 7.5, 2.7);
     Number(xM2 - (G6 - G2) / 2 - 4 * u, Y3 - v + 1.2 * u, D5);
-    Number(xL1 + (G2 - G3) / 2 - 4 * u, Y3 + 1.2 * u, D4);
+    // The raised piece's value stands between the arcs' values at its ends;
+    // where a short piece (a small drawing) leaves no room between them, it
+    // rises over them.
+    NumberClear({{xL1 + (G2 - G3) / 2 - 4 * u, Y3 + 1.2 * u}, Num(D4), 0}, {0, 0.25 * u},
+                {{{xa + 2 * h + D3, Y3 + 1.2 * u}, Num(a45), 0}, {{xa + 2 * h + D3 + D4, Y3 + 1.2 * u}, Num(a45), 0}});
     Number(xC - 4 * u, Y3 + 1.2 * u, D6);
     RadiusMark({xL1 - G3 - h, Y3 - v}, b.r, false, true);
     RadiusMark({x0 + D1, Y3}, b.r, true, true);
@@ -242,17 +256,28 @@ void FrameBars4::BentN4() {
     DrawPath();
 
     const double v = b.v, h = b.h;
-    Number(x0 - 1.2 * u, Y5 - 1.5 * u, D0, 90);
     // The first piece's value moves left along its row clear of the first
     // incline's value, which a short piece at a small drawing brings onto it.
-    NumberClear({{x0 + D1 / 2 - 4 * u, Y5 + 1.2 * u}, Num(D1), 0}, {-0.25 * u, 0},
-                {{{x0 + D1 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u}, Num(D2), 45}});
+    const Placed first = PlaceClear({{x0 + D1 / 2 - 4 * u, Y5 + 1.2 * u}, Num(D1), 0}, {-0.25 * u, 0},
+                                    {{{x0 + D1 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u}, Num(D2), 45}});
+    // The leg's value reads up beside the leg from under the bar; where that
+    // brings it up to the first piece's value (a short leg at a small
+    // drawing), it moves down clear of it.
+    NumberClear({{x0 - 1.2 * u, Y5 - 1.5 * u}, Num(D0), 90}, {0, -0.25 * u}, {first});
+    Text(first.at.x, first.at.y, first.text, first.angle);
     Number(x0 + D1 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u, D2, 45);
     Number(xL1 + G8 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u, D2, 45);
     Number(xL1 - G8 - h / 2 - 1.5 * u, Y5 + v / 2 + 3.3 * u, D2, -45);
     Number(xC - G9 - h / 2 - 1.5 * u, Y5 + v / 2 + 3.3 * u, D2, -45);
     Number(x0 + D1 - 2 * u, Y5 - 3.7 * u, a45);
-    Number(xL1 + G8 - 2 * u, Y5 - 3.7 * u, a45);
+    // The arc's value under the bend down to the lowered piece moves left
+    // along its row clear of the rise of the triangle beside it, which a
+    // small drawing brings onto it, and of the lowered piece's value.
+    const Point4 right{xL1 + G8 + h - 2 * u, Y5 - 1 * u};
+    const Placed arcUnder = PlaceClear({{xL1 + G8 - 2 * u, Y5 - 3.7 * u}, Num(a45), 0}, {-0.25 * u, 0},
+                                       {{{right.x + 0.5 * b.m - 3.4 * u, right.y - 3.7 * u}, Num(v), 0},
+                                        {{xL1 - 6 * u, Y5 - 3.7 * u}, Num(D4), 0}});
+    Text(arcUnder.at.x, arcUnder.at.y, arcUnder.text, arcUnder.angle);
     Number(x0 + D1 + h - 3 * u, Y5 + v + 1.2 * u, a45);
     Number(xL1 + G8 + h - 3 * u, Y5 + v + 1.2 * u, a45);
     {
@@ -302,7 +327,10 @@ void FrameBars4::BentN4() {
     Number(xC - 4 * u, Y5 - 3.7 * u, D6);
     RadiusMark({x0 + D1 + h, Y5 + v}, b.r, true, false);
     RadiusMark({xC - G9, Y5}, b.r, false, false);
-    RadiusMark({xL1 - G8, Y5}, b.r, false, false);
+    // The radius over the lowered piece rises clear of the bend's incline
+    // value at its right end, which a small drawing brings onto it.
+    RadiusMark({xL1 - G8, Y5}, b.r, false, false, {0, 0.25 * u},
+               {{{xL1 + G8 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u}, Num(D2), 45}});
     // The incline's value slides along its incline clear of the bend's
     // incline value beside it, which a small drawing brings onto it, and of
     // the radius under the raised piece, which a short piece brings onto it.
@@ -313,8 +341,7 @@ void FrameBars4::BentN4() {
                                  {{x0 + D1 + h + 1.2 * u, Y5 + v - 5 * u}, "R=" + Num(b.r), 0}}));
     // The incline's value slides along its incline clear of the arcs' values
     // under and over the bend, which a small drawing brings onto it.
-    const Point4 right{xL1 + G8 + h - 2 * u, Y5 - 1 * u};
-    const std::vector<Placed> near = {{{xL1 + G8 - 2 * u, Y5 - 3.7 * u}, Num(a45), 0},
+    const std::vector<Placed> near = {arcUnder,
                                       {{xL1 + G8 + h - 3 * u, Y5 + v + 1.2 * u}, Num(a45), 0},
                                       {{xL1 + G8 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u}, Num(D2), 45}};
     RightTriangle(right, b, RightSlopeClear(right, b, near));
@@ -398,7 +425,15 @@ void FrameBars4::BentN6() {
     Number(xa + h + D3, Y6 + v + 1.2 * u, a45);
     Label(x0 + D1 / 2 - 18 * u, Y6 + 1.2 * u, m_mark, 7.5, 2.7);
     Number(xL1 + G7 + h / 2 - 3.3 * u, Y6 + v / 2 - 1.5 * u, D2, 45);
-    Number(xC - G10 - h / 2 - 1.5 * u, Y6 + v / 2 + 3.3 * u, D2, -45);
+    // The incline's value down from the bend slides down its incline clear
+    // of the arc's value over the bend, which a small drawing brings onto it,
+    // and of the radius at its foot.
+    const Placed arc{{xa + h + D3, Y6 + v + 1.2 * u}, Num(a45), 0};
+    const Placed incline =
+        PlaceClear({{xC - G10 - h / 2 - 1.5 * u, Y6 + v / 2 + 3.3 * u}, Num(D2), -45},
+                   {0.25 * 0.707 * u, -0.25 * 0.707 * u},
+                   {arc, {{xC - G10 + 1.2 * u, Y6 + 2.5 * u}, platform::StrFormat("R=%.0lf", b.r), 0}});
+    Text(incline.at.x, incline.at.y, incline.text, incline.angle);
     Number(xM2 + t2 / 2 - 6 * u, Y6 + v + 1.2 * u, D3);
     Number(xC - 2 * u, Y6 - 3.7 * u, D4);
     RadiusMark({xC - G10, Y6}, b.r, false, false);
@@ -407,8 +442,7 @@ void FrameBars4::BentN6() {
     // over the bend and of the bend's incline value, which a small drawing
     // brings onto it.
     const Point4 left{xC - G10 - h + 2 * u, Y6 - 1 * u};
-    const std::vector<Placed> near = {{{xa + h + D3, Y6 + v + 1.2 * u}, Num(a45), 0},
-                                      {{xC - G10 - h / 2 - 1.5 * u, Y6 + v / 2 + 3.3 * u}, Num(D2), -45}};
+    const std::vector<Placed> near = {arc, incline};
     LeftTriangle(left, b, LeftSlopeClear(left, b, near));
 }
 
@@ -467,8 +501,11 @@ void FrameBars4::BottomCorner() {
     DrawPath();
     Lines({{x0, Y7 + r}, {x0 + r, Y7 + r}, {x0 + r, Y7}});
     Text(x0 + r + 1.5 * u, Y7 + 2 * u, platform::StrFormat("R=%.0lf", r));
-    Number(x0 - 1.2 * u, Y7 + r + D1 / 2 - 4 * u, D1, 90);
-    Number(x0 - 1.2 * u, Y7 - 3 * u, r * kRightAnglePi4, 90);
+    // The leg's value moves up its leg clear of the arc's value under it,
+    // which a short leg at a small drawing brings up to it.
+    const Placed arc{{x0 - 1.2 * u, Y7 - 3 * u}, Num(r * kRightAnglePi4), 90};
+    NumberClear({{x0 - 1.2 * u, Y7 + r + D1 / 2 - 4 * u}, Num(D1), 90}, {0, 0.25 * u}, {arc});
+    Text(arc.at.x, arc.at.y, arc.text, arc.angle);
     // The foot's value stands over the foot from left of the leg; where the
     // leg of N6 above hangs down within half a unit of it (a large drawing),
     // it stands right of that leg and of N6's leg value.

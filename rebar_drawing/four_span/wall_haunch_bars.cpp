@@ -71,17 +71,31 @@ void FrameBars4::LoopN91() {
         return meets ? hook - 0.5 * u - RunOf(text) : x;
     };
     const double topY = std::min(yq - 4.5 * u + 48 * d + D1, w.m_sheetHeight - 11 * u - w.m_textHeight);
-    Number(beforeHook(xq + D2 / 2 - 2 * u, topY, yq + D1, Num(D2)), topY, D2);
+    const double topX = beforeHook(xq + D2 / 2 - 2 * u, topY, yq + D1, Num(D2));
+    Number(topX, topY, D2);
     const double yl = yq + D1 / 2 - 15 * u;
-    Text(xq + 2 * u, yl, "N9'", 90);
-    Text(xq + 2 * u, yl + 9 * u, platform::StrFormat("Ф%.0lf", d), 90);
-    Text(xq + 2 * u, yl + 19 * u, platform::StrFormat("L= %.0lf", Ls), 90);
+    const std::vector<Placed> label = {{{xq + 2 * u, yl}, "N9'", 90},
+                                       {{xq + 2 * u, yl + 9 * u}, platform::StrFormat("Ф%.0lf", d), 90},
+                                       {{xq + 2 * u, yl + 19 * u}, platform::StrFormat("L= %.0lf", Ls), 90}};
+    for (const Placed& part : label) Text(part.at.x, part.at.y, part.text, part.angle);
     Number(xq - 4 * u, yq + D1 / 2 - 6 * u, D1, 90);
     w.m_textAngle = 0;
     const std::string radius = platform::StrFormat("R=%.0lf", r);
-    w.WriteText(beforeHook(xq + 24 * d, yq + r, yq, radius), yq + r, w.m_textHeight, 0, radius, w.m_layer,
-                Code(Colour::Green));
-    w.WriteText(xq + r, yq + D1 - r, w.m_textHeight, 0, radius, w.m_layer, Code(Colour::Green));
+    // The radii stand inside the loop over the bottom run and under the top
+    // one. Where the label up the leg, the hooks' values or the top run's
+    // value reach them (a small drawing, whose texts are large beside the
+    // bends), each takes the nearest place inside the loop clear of them:
+    // right along its row and up from the bottom run, down from the top.
+    auto clearOfTheLabel = [&](Placed at, double across, std::vector<Placed> others) {
+        others.insert(others.end(), label.begin(), label.end());
+        return PlaceClearNear(at, {0.25 * u, 0}, 24, {0, across}, 24, others);
+    };
+    const Placed lower = clearOfTheLabel({{beforeHook(xq + 24 * d, yq + r, yq, radius), yq + r}, radius, 0},
+                                         0.25 * u, {{{hook, yq}, Num(D0), 0}});
+    const Placed upper = clearOfTheLabel({{xq + r, yq + D1 - r}, radius, 0}, -0.25 * u,
+                                         {{{hook, yq + D1}, Num(D0), 0}, {{topX, topY}, Num(D2), 0}});
+    w.WriteText(lower.at.x, lower.at.y, w.m_textHeight, 0, radius, w.m_layer, Code(Colour::Green));
+    w.WriteText(upper.at.x, upper.at.y, w.m_textHeight, 0, radius, w.m_layer, Code(Colour::Green));
     Start({xq - r, yq + r});
     To({xq, yq + r});
     To({xq, yq});
@@ -151,15 +165,48 @@ void FrameBars4::HaunchN10() {
     Number(xA - 6 * u, yA - 1 * u, D0);
     Number(xA + 0.4 * p1x, yA - 0.4 * p1y + 1.4 * u, D1, -a1 * kDegreePerRadPi4);
     Number(K.x + p2x / 2, K.y + p2y / 2 + 1.4 * u, D2, a2 * kDegreePerRadPi4);
-    Label(K.x - 14 * u, std::max(yA - 5 * u, yA - p1y + 35 * u * w.m_B1 / w.m_A1), m_mark, 7.5, 2.7);
+    const Point4 label{K.x - 14 * u, std::max(yA - 5 * u, yA - p1y + 35 * u * w.m_B1 / w.m_A1)};
+    Label(label.x, label.y, m_mark, 7.5, 2.7);
     const Point4 Q{K.x - k1 * T, K.y + s1 * T};
     const Point4 Qc = Q + Point4{r * s1, r * k1};
     Lines({Q, Qc, Qc + Point4{r * s2, -r * k2}});
     // The radius moves right along its row clear of the arms' values, which
-    // short arms at a small drawing bring onto it.
-    NumberClear({{Qc.x - 5 * u, Qc.y + 1.5 * u}, platform::StrFormat("R=%.0lf", r), 0}, {0.25 * u, 0},
-                {{{xA + 0.4 * p1x, yA - 0.4 * p1y + 1.4 * u}, Num(D1), -a1 * kDegreePerRadPi4},
-                 {{K.x + p2x / 2, K.y + p2y / 2 + 1.4 * u}, Num(D2), a2 * kDegreePerRadPi4}});
+    // short arms at a small drawing bring onto it. Where the row leaves no
+    // room half a unit clear of both, it takes the nearest place up to 6
+    // units over its row (and 4 either way along it) that keeps half a unit
+    // clear of them, of the label over them and of the arc's value under
+    // the bend; else it stays where a reader tells them apart.
+    {
+        const std::vector<Placed> arms = {
+            {{xA + 0.4 * p1x, yA - 0.4 * p1y + 1.4 * u}, Num(D1), -a1 * kDegreePerRadPi4},
+            {{K.x + p2x / 2, K.y + p2y / 2 + 1.4 * u}, Num(D2), a2 * kDegreePerRadPi4}};
+        const Placed radius{{Qc.x - 5 * u, Qc.y + 1.5 * u}, platform::StrFormat("R=%.0lf", r), 0};
+        Placed at = PlaceClear(radius, {0.25 * u, 0}, arms);
+        auto clearOf = [&](const Placed& value, const std::vector<Placed>& others) {
+            return std::none_of(others.begin(), others.end(),
+                                [&](const Placed& o) { return Meet(value, o, 0.5 * u); });
+        };
+        if (!clearOf(at, arms)) {
+            const std::vector<Placed> others = {
+                arms[0],
+                arms[1],
+                {label, m_mark, 0},
+                {{label.x + 7.5 * u, label.y}, "Ф", 0},
+                {{label.x + 10.2 * u, label.y}, platform::StrFormat("%.0lf   L=%.0lf", d, Ls), 0},
+                {{K.x - 3 * u, K.y - 3.5 * u}, Num((a1 + a2) * r), 0}};
+            // Quarter units along the row and over it.
+            std::vector<std::pair<int, int>> places;
+            for (int across = 1; across <= 24; ++across)
+                for (int along = -16; along <= 16; ++along) places.push_back({along, across});
+            auto moved = [&](int along, int across) {
+                return Placed{radius.at + Point4{0.25 * along * u, 0.25 * across * u}, radius.text, 0};
+            };
+            if (const auto place = zum::core::NearestClearPlace(
+                    places, [&](int along, int across) { return clearOf(moved(along, across), others); }))
+                at = moved(place->first, place->second);
+        }
+        Text(at.at.x, at.at.y, at.text, at.angle);
+    }
     Number(K.x - 3 * u, K.y - 3.5 * u, (a1 + a2) * r);
     const Point4 A{K.x - 8 * u, K.y - 4 * u};
     Lines({A, {A.x - p1x, A.y + p1y}, {A.x - p1x, A.y}, A});

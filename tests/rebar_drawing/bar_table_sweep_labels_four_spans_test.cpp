@@ -134,8 +134,10 @@ TEST(BarTableSweep, FourSpanCrowdedBarDrawingsReadClear) {
 // With every text measured by the font's own advances, N10's radius "R=192"
 // at 1:180 stood on its arm's value "3196": between the arm's value and the
 // other arm's, no place along its row kept half a unit clear of both; it
-// takes the nearest where a reader tells them apart.
-// The sample is read at 1:50 to 1:180 (1:200 still has 24 faults a sheet).
+// rises to the nearest place over them that does, under the label.
+// The sample is read at 1:50 to 1:180 (1:200 still has 11 label faults a
+// sheet and a text of the section on a bar line, down from 23 and 1; see
+// FourSpanSmallDrawingSingleBarTextsStandApart).
 // Every bar sheet is kept for the drawing checker, which reads every label
 // clear, and no text of the section with a bar line through it
 // (FourSpanSectionTextsStandOffTheBars).
@@ -265,6 +267,67 @@ TEST(BarTableSweep, FourSpanValuesOnOneRowStandApart) {
                     << "\"" << a.text << "\" at " << a.x << " and \"" << b.text << "\" at " << b.x << ", y " << a.y;
             }
         EXPECT_GT(pairs, 0);
+    }
+}
+
+// Four spans, the sample frame at 1:200, square ("Z0") and at 60 degrees
+// ("ZH"): the single-bar drawings' texts, as large as the short pieces and
+// bends they name, met where the sheet had set them apart at 1:180:
+// - the legs' values of N1, N3, N4 and N8 and the arc's value of N1: N1's
+//   leg value "1450" under its arc's value "471" (the arc's value moves up
+//   and left off it), N8's "1500" on its arc's "471" (up its leg), and the
+//   hook values "106" of N3 and N4 on their first pieces' values (N3's moves
+//   left, clear of the bend's radius under the bar, N4's down);
+// - N10's radius "R=192" between its arms' values "3196" and "2228", which
+//   leave no room on its row: it rises over them, under the label;
+// - N3's raised piece "1979" between its arcs' values "236": it rises over
+//   them;
+// - N4's arc value "236" under the bend to the lowered piece on the rise
+//   "779" of the triangle beside it (it moves left) and the radius "R=300"
+//   over the lowered piece on the incline's value "853" (it rises);
+// - N6's incline value "853" down to the central wall on the arc's value
+//   "236" over the bend: it slides down its incline, short of the radius at
+//   its foot;
+// - the radii "R=264" inside the loop N9' on its label "N9'", on the hooks'
+//   values "94" and on the top run's "1986": each takes the nearest place
+//   inside the loop clear of them.
+// None of those texts now stands over another of the pair (measured as a
+// reader sets them: the wider of the rendered and the TrueType run). The
+// sheets are kept for the drawing checker; 1:200 still has 11 label faults
+// a sheet and one text of the section on a bar line, and is not in the
+// scale table of FourSpanRangeEndSheetsReadClear.
+TEST(BarTableSweep, FourSpanSmallDrawingSingleBarTextsStandApart) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    const struct {
+        const char* a;
+        const char* b;
+    } pairs[] = {{"1450", "471"}, {"1500", "471"}, {"106", "1541"}, {"106", "1532"}, {"106", "1441"},
+                 {"106", "1432"}, {"R=192", "3196"}, {"1979", "236"}, {"236", "779"}, {"R=300", "853"},
+                 {"236", "853"}, {"R=264", "N9'"}, {"R=264", "94"}, {"R=264", "1986"}};
+    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+        R r = SampleFrame(four.type);
+        r.AF = angle;
+        r.arrangementCode = layout;
+        const std::string name = StrFormat("four_small_200_%.0f", angle);
+        SCOPED_TRACE(name);
+        Sheets sheets;
+        ASSERT_TRUE(DrawAndKeepClear(four, r, name, sheets, RebarDesign(), 200, "{}"));
+        const std::vector<SheetText> texts =
+            TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf");
+        ASSERT_GT(texts.size(), 500u);
+        int found = 0;
+        for (const auto& pair : pairs)
+            for (const SheetText& a : texts) {
+                if (a.text != pair.a) continue;
+                for (const SheetText& b : texts) {
+                    if (b.text != pair.b) continue;
+                    ++found;
+                    EXPECT_FALSE(a.Overlaps(b)) << "\"" << a.text << "\" at (" << a.x << ", " << a.y << ") over \""
+                                                << b.text << "\" at (" << b.x << ", " << b.y << ")";
+                }
+            }
+        EXPECT_GT(found, 0);
     }
 }
 
