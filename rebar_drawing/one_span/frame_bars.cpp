@@ -10,18 +10,22 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
 #include "core/bar_mark.h"
 #include "core/sheet_kit/clear_place.h"
+#include "core/sheet_kit/turned_box.h"
 #include "core/number_file.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/heard_marks.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/one_span/bar_rows.h"
@@ -158,11 +162,36 @@ void BarSketches::TopCornerFull(const SketchBar& b, double AY) {
     Lines({{x0, AY - r}, {x0 + r, AY - r}, {x0 + r, AY}});
     Text(x0 + r + 2 * u, AY - 5 * u, "R=");
     Dim(x0 + r + 8 * u, AY - 5 * u, r);
+    // The legs' values upright beside the legs. A small drawing (1:175 and
+    // less) makes the legs short on the sheet, and a value reached the
+    // arc's value over its bend: it then stands at the nearest place, a unit
+    // at a time lower or further out, half a unit clear of the arc's value
+    // and of the hook's value under the leg.
+    const double h = 3 * u, hookY = AY - r - b.d2 - 4.5 * u, arcValue = kRightAnglePi4 * r;
+    const zum::core::TurnUnit degrees = zum::core::DegreesTimes(zum::core::kRadPerDegree);
     const double y = AY - 0.6 * b.d2 - 6 * u;
-    DimTwice(x0 - 1.5 * u, y, xR + 4.5 * u, y, b.d2, 90);
-    Dim(x0 - 5 * u, AY - 5 * u, kRightAnglePi4 * r, 45);
+    auto legValue = [&](double x, int outward, const zum::core::TurnedBox& arc, const zum::core::TurnedBox& hook) {
+        auto clear = [&](int down, int out) {
+            const zum::core::TurnedBox leg{x + outward * out * u, y - down * u, 90, WidestRun(Num(b.d2), h), h, degrees};
+            return !zum::core::TurnedBoxesMeet(leg, arc, 0.5 * u) && !zum::core::TurnedBoxesMeet(leg, hook, 0.5 * u);
+        };
+        std::pair<double, double> at{x, y};
+        if (clear(0, 0)) return at;
+        std::vector<std::pair<int, int>> places;
+        for (int down = 0; down <= 12; ++down)
+            for (int out = 0; out <= 12; ++out) places.push_back({down, out});
+        if (const auto place = zum::core::NearestClearPlace(places, clear))
+            at = {x + outward * place->second * u, y - place->first * u};
+        return at;
+    };
+    const auto left = legValue(x0 - 1.5 * u, -1, {x0 - 5 * u, AY - 5 * u, 45, WidestRun(Num(arcValue), h), h, degrees},
+                               {x0 - 2 * u, hookY, 0, WidestRun(Num(b.d1), h), h, degrees});
+    const auto right = legValue(xR + 4.5 * u, 1, {xR - 5 * u, AY + 5 * u, -45, WidestRun(Num(arcValue), h), h, degrees},
+                                {xR - 3 * u, hookY, 0, WidestRun(Num(b.d1), h), h, degrees});
+    DimTwice(left.first, left.second, right.first, right.second, b.d2, 90);
+    Dim(x0 - 5 * u, AY - 5 * u, arcValue, 45);
     Again(xR - 5 * u, AY + 5 * u, -45);
-    DimTwice(x0 - 2 * u, AY - r - b.d2 - 4.5 * u, xR - 3 * u, AY - r - b.d2 - 4.5 * u, b.d1);
+    DimTwice(x0 - 2 * u, hookY, xR - 3 * u, hookY, b.d1);
     Group(s.xM - 18 * u, AY + 1.5 * u, 8, 11, b);
     Dim(s.xM - 5 * u, AY - 4.5 * u, b.d3);
 }
@@ -299,10 +328,36 @@ void BarSketches::Wall(const SketchBar& b, double AX, double AY) {
     const CrankedWallBarTexts1 t = CrankedWallBarTextsOf1(u, r, b.d2);
     DimTwice(AX + b.d3 - 1.8 * u, AY, AX + b.d3 - 1.8 * u, AY + b.d2, b.d1);
     DimTwice(AX + b.d3 / 2 - 2 * u, AY - 4.5 * u, AX + b.d3 / 2 - 2 * u, AY + t.topRunY, b.d3);
-    VerticalGroup(AX + 2 * u, AY + b.d2 / 2 - 15 * u, b, "N6'  ");
+    const double gy = AY + b.d2 / 2 - 15 * u;
+    VerticalGroup(AX + 2 * u, gy, b, "N6'  ");
     Dim(AX - 4 * u, AY + b.d2 / 2 - 6 * u, b.d2, 90);
-    Text(AX + 2 * r, AY + t.lowRadiusY, StrFormat("R=%.0lf", r));
-    Text(AX + r, AY + t.highRadiusY, StrFormat("R=%.0lf", r));
+    const std::string radius = StrFormat("R=%.0lf", r);
+    Text(AX + 2 * r, AY + t.lowRadiusY, radius);
+    // The radius under the top run, right of the bend. A small drawing
+    // (1:175 and less) brings the upright label group up to it: it then
+    // moves right along its row, a unit at a time, half a unit clear of
+    // the group's texts.
+    double highX = AX + r;
+    {
+        const double h = 3 * u;
+        const zum::core::TurnUnit degrees = zum::core::DegreesTimes(zum::core::kRadPerDegree);
+        const std::vector<zum::core::TurnedBox> group = {
+            {AX + 2 * u, gy, 90, WidestRun("N6'  ", h), h, degrees},
+            {AX + 2 * u, gy + 9 * u, 90, WidestRun(StrFormat("Ф%.0lf", b.d), h), h, degrees},
+            {AX + 2 * u, gy + 19 * u, 90, WidestRun(StrFormat("L=%.0lf", b.single), h), h, degrees}};
+        auto meets = [&](double x, double margin) {
+            const zum::core::TurnedBox box{x, AY + t.highRadiusY, 0, WidestRun(radius, h), h, degrees};
+            return std::any_of(group.begin(), group.end(), [&](const zum::core::TurnedBox& g) {
+                return zum::core::TurnedBoxesMeet(box, g, margin);
+            });
+        };
+        if (meets(highX, 0)) {
+            const std::optional<double> shift =
+                zum::core::NearestClearOffset(u, 1, 20, {1}, [&](double d) { return !meets(highX + d, 0.5 * u); });
+            if (shift) highX += *shift;
+        }
+    }
+    Text(highX, AY + t.highRadiusY, radius);
     ArcBar({{AX - r, AY + r}, {AX, AY + r}, {AX, AY}}, {}, 0, Colour::White);
     ArcBar({{AX - r, AY + b.d2 - r}, {AX, AY + b.d2 - r}, {AX, AY + b.d2}}, {}, 0, Colour::White);
     w.m_crankedWallBarBoxes.assign(w.m_drawnBoxes.begin() + static_cast<std::ptrdiff_t>(firstBox),
@@ -374,6 +429,42 @@ void BarSketches::Cranked(const SketchBar& b, double AY, bool bottom, bool auxil
         legR = ClearAlongRow(legR, legRY, legRun, xR - b.d2, xR + 20 * u, before);
     }
     DimTwice(legL, legLY, legR, legRY, b.d2);
+    // The slope triangle of a crank, drawn last, under the right crank: its
+    // corner and the start of its slope's length beside the incline.
+    const double sg = bottom ? -1 : 1;
+    double Tx, Ty;
+    if (!bottom && !auxiliary) {
+        Tx = std::max(xR - b.d2 - u, xM + 20 * u);
+        Ty = AY - 4.5 * u - V;
+    } else if (!bottom) {
+        Tx = xR - b.d2 - u;
+        Ty = AY - 3 * u - V;
+    } else if (!auxiliary) {
+        Tx = xR - b.d2 - Hc;
+        Ty = AY - 4 * u - (d4 < 50 * u ? 4 * u : 0);
+    } else {
+        Tx = xR - b.d2 - Hc - u;
+        Ty = AY - 4 * u;
+    }
+    const double slopeX = !bottom ? Tx + V / 2 - 4.5 * u : auxiliary ? Tx - V / 2 - 2 * u : Tx - V / 2 - 1.5 * u;
+    const double slopeY = !bottom ? Ty + V / 2 - 2.5 * u : auxiliary ? Ty + V / 2 + 4.5 * u : Ty + V / 2 + 4 * u;
+    // A short crank on the sheet (a small scale, 1:175 and less) brings the
+    // slope's length onto the right bend's length under the bar: that moves
+    // right along its row, a unit at a time, half a unit clear of it and of
+    // the right hook's value beside the leg.
+    {
+        const zum::core::TurnUnit degrees = zum::core::DegreesTimes(zum::core::kRadPerDegree);
+        const zum::core::TurnedBox slope{slopeX, slopeY, sg * 45, run(Num(1.4142 * V)), h, degrees};
+        const zum::core::TurnedBox hook{xR + 4.5 * u, y1, 90, run(Num(b.d1)), h, degrees};
+        auto bendAt = [&](double x) { return zum::core::TurnedBox{x, bendRY, 0, bendRun, h, degrees}; };
+        if (zum::core::TurnedBoxesMeet(bendAt(bendR), slope, 0)) {
+            const std::optional<double> shift = zum::core::NearestClearOffset(u, 1, 20, {1}, [&](double d) {
+                return !zum::core::TurnedBoxesMeet(bendAt(bendR + d), slope, 0.5 * u) &&
+                       !zum::core::TurnedBoxesMeet(bendAt(bendR + d), hook, 0.5 * u);
+            });
+            if (shift) bendR += *shift;
+        }
+    }
     // The 45-degree bend length at the outer bends, then at the inner ones.
     Text(bendL, bendLY, a45);
     Again(bendR, bendRY, 0);
@@ -443,34 +534,15 @@ void BarSketches::Cranked(const SketchBar& b, double AY, bool bottom, bool auxil
         firstRadius();
     }
     // The slope triangle of a crank with its legs and its length.
-    double Tx, Ty;
-    if (!bottom && !auxiliary) {
-        Tx = std::max(xR - b.d2 - u, xM + 20 * u);
-        Ty = AY - 4.5 * u - V;
-    } else if (!bottom) {
-        Tx = xR - b.d2 - u;
-        Ty = AY - 3 * u - V;
-    } else if (!auxiliary) {
-        Tx = xR - b.d2 - Hc;
-        Ty = AY - 4 * u - (d4 < 50 * u ? 4 * u : 0);
-    } else {
-        Tx = xR - b.d2 - Hc - u;
-        Ty = AY - 4 * u;
-    }
-    const double sg = bottom ? -1 : 1;
     Lines({{Tx, Ty}, {Tx + sg * V, Ty + V}, {Tx + sg * V, Ty}, {Tx, Ty}});
     if (!bottom) {
         Dim(Tx + V + 1.5 * u, Ty + V / 2 - 2 * u, V);
         Dim(Tx + V / 2 - 4 * u, Ty - 4.5 * u, V);
-        Dim(Tx + V / 2 - 4.5 * u, Ty + V / 2 - 2.5 * u, 1.4142 * V, 45);
     } else {
         Dim(Tx - V - 1.5 * u, Ty + V / 2 - 4 * u, V, 90);
         Dim(Tx - V / 2 - 4 * u, Ty - 4.5 * u, V);
-        if (auxiliary)
-            Dim(Tx - V / 2 - 2 * u, Ty + V / 2 + 4.5 * u, 1.4142 * V, -45);
-        else
-            Dim(Tx - V / 2 - 1.5 * u, Ty + V / 2 + 4 * u, 1.4142 * V, -45);
     }
+    Dim(slopeX, slopeY, 1.4142 * V, sg * 45);
 }
 
 void BarSketches::Haunch(const SketchBar& b) {
