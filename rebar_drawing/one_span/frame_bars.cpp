@@ -223,18 +223,47 @@ void BarSketches::BottomCornerFull(const SketchBar& b, double AY) {
     Text(xR - r - 15 * u, AY + 1.5 * u, radius);
     Lines({{x0, AY + r}, {x0 + r, AY + r}, {x0 + r, AY}});
     Text(x0 + r + 2 * u, AY + 1.5 * u, radius);
-    // The legs' values upright beside the legs, at a small scale (1:150
-    // and less) no lower than the arc's value left of the bend reaches.
-    const double y = std::max(AY + r + b.d2 / 2 - 4 * u, AY + 4.5 * u);
-    DimTwice(x0 - 1.5 * u, y, xR + 4.5 * u, y, b.d2, 90);
-    Dim(x0 - 8 * u, AY + 3 * u, kRightAnglePi4 * r, -45);
-    Again(xR - 3 * u, AY - 8 * u, 45);
     // The hooks' values over the hooks; legs as tall as the rows of the
     // bars above (a tall frame) bring them among those bars' values: they
     // move along their row, clear.
     const double hy = AY + r + b.d2 + 1.5 * u, hookRun = zum::rebar_drawing::TextRunTrueType(Num(b.d1), 3 * u);
-    DimTwice(ClearAlongRow(x0 - 2 * u, hy, hookRun, x0 - 20 * u, x0 + b.d1 + 10 * u, before), hy,
-             ClearAlongRow(xR - 2.5 * u, hy, hookRun, xR - b.d1 - 10 * u, xR + 20 * u, before), hy, b.d1);
+    const double hookL = ClearAlongRow(x0 - 2 * u, hy, hookRun, x0 - 20 * u, x0 + b.d1 + 10 * u, before);
+    const double hookR = ClearAlongRow(xR - 2.5 * u, hy, hookRun, xR - b.d1 - 10 * u, xR + 20 * u, before);
+    // The legs' values upright beside the legs, at a small scale (1:150
+    // and less) no lower than the arc's value left of the bend reaches.
+    // Where a leg short on the sheet (1:200) then brings its value up to
+    // the hook's value over it, the value stands at the nearest place, a
+    // unit at a time lower, higher or further out, half a unit clear of the
+    // arc's value and of the hook's value.
+    const double y = std::max(AY + r + b.d2 / 2 - 4 * u, AY + 4.5 * u), arcValue = kRightAnglePi4 * r;
+    {
+        const double h = 3 * u;
+        const zum::core::TurnUnit degrees = zum::core::DegreesTimes(zum::core::kRadPerDegree);
+        auto legValue = [&](double x, int outward, const zum::core::TurnedBox& arc, const zum::core::TurnedBox& hook) {
+            auto clear = [&](int up, int out) {
+                const zum::core::TurnedBox leg{x + outward * out * u, y + up * u, 90, WidestRun(Num(b.d2), h), h,
+                                               degrees};
+                return !zum::core::TurnedBoxesMeet(leg, arc, 0.5 * u) && !zum::core::TurnedBoxesMeet(leg, hook, 0.5 * u);
+            };
+            std::pair<double, double> at{x, y};
+            if (zum::core::TurnedBoxesMeet({x, y, 90, WidestRun(Num(b.d2), h), h, degrees}, hook, 0)) {
+                std::vector<std::pair<int, int>> places;
+                for (int out = 0; out <= 12; ++out)
+                    for (int up = 0; up <= 12; ++up) places.insert(places.end(), {{-up, out}, {up, out}});
+                if (const auto place = zum::core::NearestClearPlace(places, clear))
+                    at = {x + outward * place->second * u, y + place->first * u};
+            }
+            return at;
+        };
+        const auto left = legValue(x0 - 1.5 * u, -1, {x0 - 8 * u, AY + 3 * u, -45, WidestRun(Num(arcValue), h), h, degrees},
+                                   {hookL, hy, 0, WidestRun(Num(b.d1), h), h, degrees});
+        const auto right = legValue(xR + 4.5 * u, 1, {xR - 3 * u, AY - 8 * u, 45, WidestRun(Num(arcValue), h), h, degrees},
+                                    {hookR, hy, 0, WidestRun(Num(b.d1), h), h, degrees});
+        DimTwice(left.first, left.second, right.first, right.second, b.d2, 90);
+    }
+    Dim(x0 - 8 * u, AY + 3 * u, arcValue, -45);
+    Again(xR - 3 * u, AY - 8 * u, 45);
+    DimTwice(hookL, hy, hookR, hy, b.d1);
     // The label group between the radii, or where a short bar on the sheet
     // (a small scale) leaves it too little room there, a row over them.
     const double h = 3 * u, radiusRun = zum::rebar_drawing::TextRunTrueType(radius, h);
@@ -539,7 +568,20 @@ void BarSketches::Cranked(const SketchBar& b, double AY, bool bottom, bool auxil
         Dim(Tx + V + 1.5 * u, Ty + V / 2 - 2 * u, V);
         Dim(Tx + V / 2 - 4 * u, Ty - 4.5 * u, V);
     } else {
-        Dim(Tx - V - 1.5 * u, Ty + V / 2 - 4 * u, V, 90);
+        // The rise's value upright left of the triangle; where a short crank
+        // on the sheet (1:200) brings it down onto the run's value under
+        // the triangle, it rises half a unit at a time until half a unit
+        // clear of it.
+        const zum::core::TurnUnit degrees = zum::core::DegreesTimes(zum::core::kRadPerDegree);
+        const zum::core::TurnedBox runValue{Tx - V / 2 - 4 * u, Ty - 4.5 * u, 0, run(Num(V)), h, degrees};
+        auto riseAt = [&](double y) { return zum::core::TurnedBox{Tx - V - 1.5 * u, y, 90, run(Num(V)), h, degrees}; };
+        double riseY = Ty + V / 2 - 4 * u;
+        if (zum::core::TurnedBoxesMeet(riseAt(riseY), runValue, 0)) {
+            const std::optional<double> lift = zum::core::NearestClearOffset(
+                0.5 * u, 1, 20, {1}, [&](double d) { return !zum::core::TurnedBoxesMeet(riseAt(riseY + d), runValue, 0.5 * u); });
+            if (lift) riseY += *lift;
+        }
+        Dim(Tx - V - 1.5 * u, riseY, V, 90);
         Dim(Tx - V / 2 - 4 * u, Ty - 4.5 * u, V);
     }
     Dim(slopeX, slopeY, 1.4142 * V, sg * 45);

@@ -406,7 +406,17 @@ void SectionDims1::ChainsLeft() {
     c.TickV(x, yB - o);
     c.Line(x, yB - o - Run(ctText, dwg.m_textHeight, u), x, yB + s.cb);
     c.TickV(x, yB + s.cb);
-    c.Text(x - u, yB + s.cb / 2 - 5 * u, cb, 90);
+    // A value that runs into the extension line at the foot of its piece
+    // by more than 0.15 of its height (a small drawing, 1:200) stands in the
+    // middle of its piece where the piece holds it.
+    {
+        const double h = dwg.m_textHeight, cbRun = WidestRun(cb, h);
+        double yValue = yB + s.cb / 2 - 5 * u;
+        const zum::core::TurnedBox value{x - u, yValue, zum::core::kRadians.quarterTurn, cbRun, h};
+        if (zum::core::SegmentNearTurnedBox(xo - g, yB, xo - g - 14 * u, yB, value, -0.15 * h) && cbRun <= s.cb)
+            yValue = yB + (s.cb - cbRun) / 2;
+        c.Text(x - u, yValue, cb, 90);
+    }
     c.Text(x - u, yB - o - Run(ctText, dwg.m_textHeight, u), ctText, 90);
     c.Line(xo - g, yB, xo - g - 14 * u, yB);
     c.Line(x - g, yB + s.cb, xo - g, yB + s.cb);
