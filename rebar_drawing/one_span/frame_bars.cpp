@@ -326,17 +326,48 @@ void BarSketches::HooksDown(const SketchBar& b, double AY, bool bottom) {
 
 void BarSketches::Distribution(const SketchBar& b, double AX) {
     // Cut 30u above the section view; the length text still shows the whole bar.
+    const size_t before = w.m_drawnBoxes.size();
     const double AY = s.yTop;
     const double yb = std::max(AY - b.d2, s.yS + 30 * u);
     const double h = (AY - yb) / 2;
     Bar4({{AX + b.d1, AY}, {AX, AY}, {AX, yb}, {AX + b.d1, yb}});
     DimTwice(AX + b.d1 - 2 * u, yb - 4.5 * u, AX + b.d1 - 2 * u, AY + 1.5 * u, b.d1);
+    // The label group and the length upright beside the bar's middle. A
+    // small drawing (1:200) brings the top corner bars' labels and hook
+    // values down to them: each then moves down along the bar, a unit at a
+    // time, until it touches nothing the bars before drew, its foot above
+    // the bar's.
+    const bool equalBars = b.mark == "N20" && b.count == 0;
+    const double th = 3 * u;
+    using Texts = std::vector<std::pair<double, std::string>>;
+    auto lowered = [&](double x, const Texts& texts) {
+        auto clear = [&](double down) {
+            for (const auto& [y, text] : texts) {
+                const double x0 = x - th, y0 = y - down, y1 = y - down + WidestRun(text, th);
+                for (size_t i = 0; i < before; ++i) {
+                    const CRebarDrawing::DrawnBox& d = w.m_drawnBoxes[i];
+                    if (d.x0 < x && x0 < d.x1 && d.y0 < y1 && y0 < d.y1) return false;
+                }
+            }
+            return true;
+        };
+        if (clear(0)) return 0.0;
+        return zum::core::NearestClearOffset(u, 1, 40, {1}, [&](double d) {
+                   return texts.front().first - d >= yb + u && clear(d);
+               }).value_or(0.0);
+    };
+    const double down =
+        equalBars ? lowered(AX - 1.5 * u, Texts{{AY - h - 9 * u, "N20-4"}})
+                  : lowered(AX - 1.5 * u, Texts{{AY - h - 22 * u, b.shown},
+                                                {AY - h - 13 * u, StrFormat("Ф%.0lf", b.d)},
+                                                {AY - h - 3 * u, StrFormat("L=%.0lf", b.single)}});
     // An N20 of no long bars stands for the equal bars of the layout drawing.
-    if (b.mark == "N20" && b.count == 0)
-        Text(AX - 1.5 * u, AY - h - 9 * u, "N20-4", 90);
+    if (equalBars)
+        Text(AX - 1.5 * u, AY - h - 9 * u - down, "N20-4", 90);
     else
-        VerticalGroup(AX - 1.5 * u, AY - h - 22 * u, b, b.shown);
-    Dim(AX + 4.5 * u, AY - h - 6 * u, b.d2, 90);
+        VerticalGroup(AX - 1.5 * u, AY - h - 22 * u - down, b, b.shown);
+    const double valueDown = lowered(AX + 4.5 * u, Texts{{AY - h - 6 * u, Num(b.d2)}});
+    Dim(AX + 4.5 * u, AY - h - 6 * u - valueDown, b.d2, 90);
 }
 
 void BarSketches::Wall(const SketchBar& b, double AX, double AY) {
