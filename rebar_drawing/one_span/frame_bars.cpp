@@ -735,17 +735,27 @@ double BarSketches::BottomCornerRow() const {
         right = std::max(right, AX + 6 * u);
     }
     const std::string hook = Num(w.m_schedule[13].dims[0]);
-    const double below = 1.5 * u + 0.707 * zum::rebar_drawing::TextRunTrueType(hook, h);
+    double below = 1.5 * u + 0.707 * zum::rebar_drawing::TextRunTrueType(hook, h);
+    // A bar short on the sheet (1:200) hangs its diameter, turned down
+    // beside the bar's middle, lower than that value.
+    double diameterBelow = 0;
+    for (int k = 0; k < 3; ++k) {
+        const BarScheduleRow& bar = w.m_schedule[13 + k];
+        const std::string diameter = StrFormat("Ф%.0lf", bar.diameter);
+        diameterBelow = std::max(diameterBelow, 4 * u + 0.707 * WidestRun(diameter, h) - 0.3535 * bar.dims[1]);
+    }
     // The hooks' values over N5's legs.
     const BarScheduleRow& n5 = w.m_schedule[4];
     const double valueRun = zum::rebar_drawing::TextRunTrueType(Num(n5.dims[0]), h);
     const double valueY = s.yB + 12 * n5.diameter + n5.dims[1] + 1.5 * u;
     const bool reaches = left < s.x0 - 2 * u + valueRun || right > s.xR - 2.5 * u;
+    below = std::max(below, diameterBelow);
     const bool meets = AY - below < valueY + h;
     // At a small scale (1:150 and less) the spacing of 18 units spreads the
     // row over N5's legs, short on the sheet there: where the row meets the
-    // values over the legs' ends, it rises until its lower hook's value
-    // keeps half a unit over them.
+    // values over the legs' ends, it rises until its lower hook's value,
+    // and the diameters of bars short on the sheet, keep half a unit over
+    // them.
     return reaches && meets ? valueY + h + 0.5 * u + below : AY;
 }
 
