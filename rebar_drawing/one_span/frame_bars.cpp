@@ -741,7 +741,7 @@ double BarSketches::BottomCornerRow() const {
     double diameterBelow = 0;
     for (int k = 0; k < 3; ++k) {
         const BarScheduleRow& bar = w.m_schedule[13 + k];
-        const std::string diameter = StrFormat("Ф%.0lf", bar.diameter);
+        const std::string diameter = StrFormat("Ф%d", bar.diameter);
         diameterBelow = std::max(diameterBelow, 4 * u + 0.707 * WidestRun(diameter, h) - 0.3535 * bar.dims[1]);
     }
     // The hooks' values over N5's legs.

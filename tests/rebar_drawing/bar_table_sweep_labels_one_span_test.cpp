@@ -402,3 +402,49 @@ TEST(BarTableSweep, OneSpanWallRunAndTheChainsValuesStandApartAtSmallScales) {
         }
     }
 }
+
+// One span, the sample frame at 1:200, square ("Z0") and at 60 degrees
+// ("ZH"): the single-bar drawings over the section, short on the sheet,
+// brought their values onto one another (20 label faults a sheet before,
+// 5 now, all in the section's crowded cell):
+// - the legs' values of the corner bars N1 and N5 ("1450", "1500") stood
+//   on their hooks' values ("106"): each stands at the nearest place clear
+//   of its hook's value and of the arc's value over its bend;
+// - the rise value of N4's slope triangle stood on its run value ("779"):
+//   it rises clear;
+// - the length ("11916") and the label group of the distribution bars
+//   stood on the top corner bar N11's label and hook value: they move down
+//   along the bar;
+// - the diameter of the bottom corner bar N15, short on the sheet
+//   ("Ф16"), hung onto N5's hook value: the row rises clear of it.
+// No two texts of the single-bar drawings (over the section's labels, left
+// of the quantity table) stand over one another.
+TEST(BarTableSweep, OneSpanSingleBarDrawingsReadClearAtOneTo200) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    const double scale = 200;
+    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+        R r = SampleFrame(one.type);
+        r.AF = angle;
+        r.arrangementCode = layout;
+        const std::string name = StrFormat("one_single_bars_200_%.0f", angle);
+        SCOPED_TRACE(name);
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = name;
+        DrawAndRead(one, r, name, sweep, &sheets, true, RebarDesign(), scale);
+        ASSERT_EQ(sweep.drawn, 1);
+        std::vector<SheetText> texts = TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf");
+        // The section's spacing labels ("N16 @400") and the run of the
+        // wall's bars stand lowest; the single-bar drawings over them.
+        double sectionTop = -1e300;
+        for (const SheetText& t : texts)
+            if (t.text.find(" @") != std::string::npos) sectionTop = std::max(sectionTop, t.y + t.run);
+        ASSERT_GT(sectionTop, 0);
+        texts.erase(std::remove_if(texts.begin(), texts.end(),
+                                   [&](const SheetText& t) { return t.y < sectionTop || t.x > r.L + 360 * scale; }),
+                    texts.end());
+        ASSERT_GT(texts.size(), 100u);
+        ExpectNoTextOverAnother(texts);
+    }
+}
