@@ -10,18 +10,22 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
 #include "core/bar_mark.h"
 #include "core/sheet_kit/clear_place.h"
+#include "core/sheet_kit/turned_box.h"
 #include "core/number_file.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/heard_marks.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/one_span/bar_rows.h"
@@ -158,11 +162,36 @@ void BarSketches::TopCornerFull(const SketchBar& b, double AY) {
     Lines({{x0, AY - r}, {x0 + r, AY - r}, {x0 + r, AY}});
     Text(x0 + r + 2 * u, AY - 5 * u, "R=");
     Dim(x0 + r + 8 * u, AY - 5 * u, r);
+    // The legs' values upright beside the legs. A small drawing (1:175 and
+    // less) makes the legs short on the sheet, and a value reached the
+    // arc's value over its bend: it then stands at the nearest place, a unit
+    // at a time lower or further out, half a unit clear of the arc's value
+    // and of the hook's value under the leg.
+    const double h = 3 * u, hookY = AY - r - b.d2 - 4.5 * u, arcValue = kRightAnglePi4 * r;
+    const zum::core::TurnUnit degrees = zum::core::DegreesTimes(zum::core::kRadPerDegree);
     const double y = AY - 0.6 * b.d2 - 6 * u;
-    DimTwice(x0 - 1.5 * u, y, xR + 4.5 * u, y, b.d2, 90);
-    Dim(x0 - 5 * u, AY - 5 * u, kRightAnglePi4 * r, 45);
+    auto legValue = [&](double x, int outward, const zum::core::TurnedBox& arc, const zum::core::TurnedBox& hook) {
+        auto clear = [&](int down, int out) {
+            const zum::core::TurnedBox leg{x + outward * out * u, y - down * u, 90, WidestRun(Num(b.d2), h), h, degrees};
+            return !zum::core::TurnedBoxesMeet(leg, arc, 0.5 * u) && !zum::core::TurnedBoxesMeet(leg, hook, 0.5 * u);
+        };
+        std::pair<double, double> at{x, y};
+        if (clear(0, 0)) return at;
+        std::vector<std::pair<int, int>> places;
+        for (int down = 0; down <= 12; ++down)
+            for (int out = 0; out <= 12; ++out) places.push_back({down, out});
+        if (const auto place = zum::core::NearestClearPlace(places, clear))
+            at = {x + outward * place->second * u, y - place->first * u};
+        return at;
+    };
+    const auto left = legValue(x0 - 1.5 * u, -1, {x0 - 5 * u, AY - 5 * u, 45, WidestRun(Num(arcValue), h), h, degrees},
+                               {x0 - 2 * u, hookY, 0, WidestRun(Num(b.d1), h), h, degrees});
+    const auto right = legValue(xR + 4.5 * u, 1, {xR - 5 * u, AY + 5 * u, -45, WidestRun(Num(arcValue), h), h, degrees},
+                                {xR - 3 * u, hookY, 0, WidestRun(Num(b.d1), h), h, degrees});
+    DimTwice(left.first, left.second, right.first, right.second, b.d2, 90);
+    Dim(x0 - 5 * u, AY - 5 * u, arcValue, 45);
     Again(xR - 5 * u, AY + 5 * u, -45);
-    DimTwice(x0 - 2 * u, AY - r - b.d2 - 4.5 * u, xR - 3 * u, AY - r - b.d2 - 4.5 * u, b.d1);
+    DimTwice(x0 - 2 * u, hookY, xR - 3 * u, hookY, b.d1);
     Group(s.xM - 18 * u, AY + 1.5 * u, 8, 11, b);
     Dim(s.xM - 5 * u, AY - 4.5 * u, b.d3);
 }
@@ -194,18 +223,47 @@ void BarSketches::BottomCornerFull(const SketchBar& b, double AY) {
     Text(xR - r - 15 * u, AY + 1.5 * u, radius);
     Lines({{x0, AY + r}, {x0 + r, AY + r}, {x0 + r, AY}});
     Text(x0 + r + 2 * u, AY + 1.5 * u, radius);
-    // The legs' values upright beside the legs, at a small scale (1:150
-    // and less) no lower than the arc's value left of the bend reaches.
-    const double y = std::max(AY + r + b.d2 / 2 - 4 * u, AY + 4.5 * u);
-    DimTwice(x0 - 1.5 * u, y, xR + 4.5 * u, y, b.d2, 90);
-    Dim(x0 - 8 * u, AY + 3 * u, kRightAnglePi4 * r, -45);
-    Again(xR - 3 * u, AY - 8 * u, 45);
     // The hooks' values over the hooks; legs as tall as the rows of the
     // bars above (a tall frame) bring them among those bars' values: they
     // move along their row, clear.
     const double hy = AY + r + b.d2 + 1.5 * u, hookRun = zum::rebar_drawing::TextRunTrueType(Num(b.d1), 3 * u);
-    DimTwice(ClearAlongRow(x0 - 2 * u, hy, hookRun, x0 - 20 * u, x0 + b.d1 + 10 * u, before), hy,
-             ClearAlongRow(xR - 2.5 * u, hy, hookRun, xR - b.d1 - 10 * u, xR + 20 * u, before), hy, b.d1);
+    const double hookL = ClearAlongRow(x0 - 2 * u, hy, hookRun, x0 - 20 * u, x0 + b.d1 + 10 * u, before);
+    const double hookR = ClearAlongRow(xR - 2.5 * u, hy, hookRun, xR - b.d1 - 10 * u, xR + 20 * u, before);
+    // The legs' values upright beside the legs, at a small scale (1:150
+    // and less) no lower than the arc's value left of the bend reaches.
+    // Where a leg short on the sheet (1:200) then brings its value up to
+    // the hook's value over it, the value stands at the nearest place, a
+    // unit at a time lower, higher or further out, half a unit clear of the
+    // arc's value and of the hook's value.
+    const double y = std::max(AY + r + b.d2 / 2 - 4 * u, AY + 4.5 * u), arcValue = kRightAnglePi4 * r;
+    {
+        const double h = 3 * u;
+        const zum::core::TurnUnit degrees = zum::core::DegreesTimes(zum::core::kRadPerDegree);
+        auto legValue = [&](double x, int outward, const zum::core::TurnedBox& arc, const zum::core::TurnedBox& hook) {
+            auto clear = [&](int up, int out) {
+                const zum::core::TurnedBox leg{x + outward * out * u, y + up * u, 90, WidestRun(Num(b.d2), h), h,
+                                               degrees};
+                return !zum::core::TurnedBoxesMeet(leg, arc, 0.5 * u) && !zum::core::TurnedBoxesMeet(leg, hook, 0.5 * u);
+            };
+            std::pair<double, double> at{x, y};
+            if (zum::core::TurnedBoxesMeet({x, y, 90, WidestRun(Num(b.d2), h), h, degrees}, hook, 0)) {
+                std::vector<std::pair<int, int>> places;
+                for (int out = 0; out <= 12; ++out)
+                    for (int up = 0; up <= 12; ++up) places.insert(places.end(), {{-up, out}, {up, out}});
+                if (const auto place = zum::core::NearestClearPlace(places, clear))
+                    at = {x + outward * place->second * u, y + place->first * u};
+            }
+            return at;
+        };
+        const auto left = legValue(x0 - 1.5 * u, -1, {x0 - 8 * u, AY + 3 * u, -45, WidestRun(Num(arcValue), h), h, degrees},
+                                   {hookL, hy, 0, WidestRun(Num(b.d1), h), h, degrees});
+        const auto right = legValue(xR + 4.5 * u, 1, {xR - 3 * u, AY - 8 * u, 45, WidestRun(Num(arcValue), h), h, degrees},
+                                    {hookR, hy, 0, WidestRun(Num(b.d1), h), h, degrees});
+        DimTwice(left.first, left.second, right.first, right.second, b.d2, 90);
+    }
+    Dim(x0 - 8 * u, AY + 3 * u, arcValue, -45);
+    Again(xR - 3 * u, AY - 8 * u, 45);
+    DimTwice(hookL, hy, hookR, hy, b.d1);
     // The label group between the radii, or where a short bar on the sheet
     // (a small scale) leaves it too little room there, a row over them.
     const double h = 3 * u, radiusRun = zum::rebar_drawing::TextRunTrueType(radius, h);
@@ -268,17 +326,48 @@ void BarSketches::HooksDown(const SketchBar& b, double AY, bool bottom) {
 
 void BarSketches::Distribution(const SketchBar& b, double AX) {
     // Cut 30u above the section view; the length text still shows the whole bar.
+    const size_t before = w.m_drawnBoxes.size();
     const double AY = s.yTop;
     const double yb = std::max(AY - b.d2, s.yS + 30 * u);
     const double h = (AY - yb) / 2;
     Bar4({{AX + b.d1, AY}, {AX, AY}, {AX, yb}, {AX + b.d1, yb}});
     DimTwice(AX + b.d1 - 2 * u, yb - 4.5 * u, AX + b.d1 - 2 * u, AY + 1.5 * u, b.d1);
+    // The label group and the length upright beside the bar's middle. A
+    // small drawing (1:200) brings the top corner bars' labels and hook
+    // values down to them: each then moves down along the bar, a unit at a
+    // time, until it touches nothing the bars before drew, its foot above
+    // the bar's.
+    const bool equalBars = b.mark == "N20" && b.count == 0;
+    const double th = 3 * u;
+    using Texts = std::vector<std::pair<double, std::string>>;
+    auto lowered = [&](double x, const Texts& texts) {
+        auto clear = [&](double down) {
+            for (const auto& [y, text] : texts) {
+                const double x0 = x - th, y0 = y - down, y1 = y - down + WidestRun(text, th);
+                for (size_t i = 0; i < before; ++i) {
+                    const CRebarDrawing::DrawnBox& d = w.m_drawnBoxes[i];
+                    if (d.x0 < x && x0 < d.x1 && d.y0 < y1 && y0 < d.y1) return false;
+                }
+            }
+            return true;
+        };
+        if (clear(0)) return 0.0;
+        return zum::core::NearestClearOffset(u, 1, 40, {1}, [&](double d) {
+                   return texts.front().first - d >= yb + u && clear(d);
+               }).value_or(0.0);
+    };
+    const double down =
+        equalBars ? lowered(AX - 1.5 * u, Texts{{AY - h - 9 * u, "N20-4"}})
+                  : lowered(AX - 1.5 * u, Texts{{AY - h - 22 * u, b.shown},
+                                                {AY - h - 13 * u, StrFormat("Ф%.0lf", b.d)},
+                                                {AY - h - 3 * u, StrFormat("L=%.0lf", b.single)}});
     // An N20 of no long bars stands for the equal bars of the layout drawing.
-    if (b.mark == "N20" && b.count == 0)
-        Text(AX - 1.5 * u, AY - h - 9 * u, "N20-4", 90);
+    if (equalBars)
+        Text(AX - 1.5 * u, AY - h - 9 * u - down, "N20-4", 90);
     else
-        VerticalGroup(AX - 1.5 * u, AY - h - 22 * u, b, b.shown);
-    Dim(AX + 4.5 * u, AY - h - 6 * u, b.d2, 90);
+        VerticalGroup(AX - 1.5 * u, AY - h - 22 * u - down, b, b.shown);
+    const double valueDown = lowered(AX + 4.5 * u, Texts{{AY - h - 6 * u, Num(b.d2)}});
+    Dim(AX + 4.5 * u, AY - h - 6 * u - valueDown, b.d2, 90);
 }
 
 void BarSketches::Wall(const SketchBar& b, double AX, double AY) {
@@ -299,10 +388,36 @@ void BarSketches::Wall(const SketchBar& b, double AX, double AY) {
     const CrankedWallBarTexts1 t = CrankedWallBarTextsOf1(u, r, b.d2);
     DimTwice(AX + b.d3 - 1.8 * u, AY, AX + b.d3 - 1.8 * u, AY + b.d2, b.d1);
     DimTwice(AX + b.d3 / 2 - 2 * u, AY - 4.5 * u, AX + b.d3 / 2 - 2 * u, AY + t.topRunY, b.d3);
-    VerticalGroup(AX + 2 * u, AY + b.d2 / 2 - 15 * u, b, "N6'  ");
+    const double gy = AY + b.d2 / 2 - 15 * u;
+    VerticalGroup(AX + 2 * u, gy, b, "N6'  ");
     Dim(AX - 4 * u, AY + b.d2 / 2 - 6 * u, b.d2, 90);
-    Text(AX + 2 * r, AY + t.lowRadiusY, StrFormat("R=%.0lf", r));
-    Text(AX + r, AY + t.highRadiusY, StrFormat("R=%.0lf", r));
+    const std::string radius = StrFormat("R=%.0lf", r);
+    Text(AX + 2 * r, AY + t.lowRadiusY, radius);
+    // The radius under the top run, right of the bend. A small drawing
+    // (1:175 and less) brings the upright label group up to it: it then
+    // moves right along its row, a unit at a time, half a unit clear of
+    // the group's texts.
+    double highX = AX + r;
+    {
+        const double h = 3 * u;
+        const zum::core::TurnUnit degrees = zum::core::DegreesTimes(zum::core::kRadPerDegree);
+        const std::vector<zum::core::TurnedBox> group = {
+            {AX + 2 * u, gy, 90, WidestRun("N6'  ", h), h, degrees},
+            {AX + 2 * u, gy + 9 * u, 90, WidestRun(StrFormat("Ф%.0lf", b.d), h), h, degrees},
+            {AX + 2 * u, gy + 19 * u, 90, WidestRun(StrFormat("L=%.0lf", b.single), h), h, degrees}};
+        auto meets = [&](double x, double margin) {
+            const zum::core::TurnedBox box{x, AY + t.highRadiusY, 0, WidestRun(radius, h), h, degrees};
+            return std::any_of(group.begin(), group.end(), [&](const zum::core::TurnedBox& g) {
+                return zum::core::TurnedBoxesMeet(box, g, margin);
+            });
+        };
+        if (meets(highX, 0)) {
+            const std::optional<double> shift =
+                zum::core::NearestClearOffset(u, 1, 20, {1}, [&](double d) { return !meets(highX + d, 0.5 * u); });
+            if (shift) highX += *shift;
+        }
+    }
+    Text(highX, AY + t.highRadiusY, radius);
     ArcBar({{AX - r, AY + r}, {AX, AY + r}, {AX, AY}}, {}, 0, Colour::White);
     ArcBar({{AX - r, AY + b.d2 - r}, {AX, AY + b.d2 - r}, {AX, AY + b.d2}}, {}, 0, Colour::White);
     w.m_crankedWallBarBoxes.assign(w.m_drawnBoxes.begin() + static_cast<std::ptrdiff_t>(firstBox),
@@ -374,6 +489,42 @@ void BarSketches::Cranked(const SketchBar& b, double AY, bool bottom, bool auxil
         legR = ClearAlongRow(legR, legRY, legRun, xR - b.d2, xR + 20 * u, before);
     }
     DimTwice(legL, legLY, legR, legRY, b.d2);
+    // The slope triangle of a crank, drawn last, under the right crank: its
+    // corner and the start of its slope's length beside the incline.
+    const double sg = bottom ? -1 : 1;
+    double Tx, Ty;
+    if (!bottom && !auxiliary) {
+        Tx = std::max(xR - b.d2 - u, xM + 20 * u);
+        Ty = AY - 4.5 * u - V;
+    } else if (!bottom) {
+        Tx = xR - b.d2 - u;
+        Ty = AY - 3 * u - V;
+    } else if (!auxiliary) {
+        Tx = xR - b.d2 - Hc;
+        Ty = AY - 4 * u - (d4 < 50 * u ? 4 * u : 0);
+    } else {
+        Tx = xR - b.d2 - Hc - u;
+        Ty = AY - 4 * u;
+    }
+    const double slopeX = !bottom ? Tx + V / 2 - 4.5 * u : auxiliary ? Tx - V / 2 - 2 * u : Tx - V / 2 - 1.5 * u;
+    const double slopeY = !bottom ? Ty + V / 2 - 2.5 * u : auxiliary ? Ty + V / 2 + 4.5 * u : Ty + V / 2 + 4 * u;
+    // A short crank on the sheet (a small scale, 1:175 and less) brings the
+    // slope's length onto the right bend's length under the bar: that moves
+    // right along its row, a unit at a time, half a unit clear of it and of
+    // the right hook's value beside the leg.
+    {
+        const zum::core::TurnUnit degrees = zum::core::DegreesTimes(zum::core::kRadPerDegree);
+        const zum::core::TurnedBox slope{slopeX, slopeY, sg * 45, run(Num(1.4142 * V)), h, degrees};
+        const zum::core::TurnedBox hook{xR + 4.5 * u, y1, 90, run(Num(b.d1)), h, degrees};
+        auto bendAt = [&](double x) { return zum::core::TurnedBox{x, bendRY, 0, bendRun, h, degrees}; };
+        if (zum::core::TurnedBoxesMeet(bendAt(bendR), slope, 0)) {
+            const std::optional<double> shift = zum::core::NearestClearOffset(u, 1, 20, {1}, [&](double d) {
+                return !zum::core::TurnedBoxesMeet(bendAt(bendR + d), slope, 0.5 * u) &&
+                       !zum::core::TurnedBoxesMeet(bendAt(bendR + d), hook, 0.5 * u);
+            });
+            if (shift) bendR += *shift;
+        }
+    }
     // The 45-degree bend length at the outer bends, then at the inner ones.
     Text(bendL, bendLY, a45);
     Again(bendR, bendRY, 0);
@@ -443,34 +594,28 @@ void BarSketches::Cranked(const SketchBar& b, double AY, bool bottom, bool auxil
         firstRadius();
     }
     // The slope triangle of a crank with its legs and its length.
-    double Tx, Ty;
-    if (!bottom && !auxiliary) {
-        Tx = std::max(xR - b.d2 - u, xM + 20 * u);
-        Ty = AY - 4.5 * u - V;
-    } else if (!bottom) {
-        Tx = xR - b.d2 - u;
-        Ty = AY - 3 * u - V;
-    } else if (!auxiliary) {
-        Tx = xR - b.d2 - Hc;
-        Ty = AY - 4 * u - (d4 < 50 * u ? 4 * u : 0);
-    } else {
-        Tx = xR - b.d2 - Hc - u;
-        Ty = AY - 4 * u;
-    }
-    const double sg = bottom ? -1 : 1;
     Lines({{Tx, Ty}, {Tx + sg * V, Ty + V}, {Tx + sg * V, Ty}, {Tx, Ty}});
     if (!bottom) {
         Dim(Tx + V + 1.5 * u, Ty + V / 2 - 2 * u, V);
         Dim(Tx + V / 2 - 4 * u, Ty - 4.5 * u, V);
-        Dim(Tx + V / 2 - 4.5 * u, Ty + V / 2 - 2.5 * u, 1.4142 * V, 45);
     } else {
-        Dim(Tx - V - 1.5 * u, Ty + V / 2 - 4 * u, V, 90);
+        // The rise's value upright left of the triangle; where a short crank
+        // on the sheet (1:200) brings it down onto the run's value under
+        // the triangle, it rises half a unit at a time until half a unit
+        // clear of it.
+        const zum::core::TurnUnit degrees = zum::core::DegreesTimes(zum::core::kRadPerDegree);
+        const zum::core::TurnedBox runValue{Tx - V / 2 - 4 * u, Ty - 4.5 * u, 0, run(Num(V)), h, degrees};
+        auto riseAt = [&](double y) { return zum::core::TurnedBox{Tx - V - 1.5 * u, y, 90, run(Num(V)), h, degrees}; };
+        double riseY = Ty + V / 2 - 4 * u;
+        if (zum::core::TurnedBoxesMeet(riseAt(riseY), runValue, 0)) {
+            const std::optional<double> lift = zum::core::NearestClearOffset(
+                0.5 * u, 1, 20, {1}, [&](double d) { return !zum::core::TurnedBoxesMeet(riseAt(riseY + d), runValue, 0.5 * u); });
+            if (lift) riseY += *lift;
+        }
+        Dim(Tx - V - 1.5 * u, riseY, V, 90);
         Dim(Tx - V / 2 - 4 * u, Ty - 4.5 * u, V);
-        if (auxiliary)
-            Dim(Tx - V / 2 - 2 * u, Ty + V / 2 + 4.5 * u, 1.4142 * V, -45);
-        else
-            Dim(Tx - V / 2 - 1.5 * u, Ty + V / 2 + 4 * u, 1.4142 * V, -45);
     }
+    Dim(slopeX, slopeY, 1.4142 * V, sg * 45);
 }
 
 void BarSketches::Haunch(const SketchBar& b) {
@@ -590,17 +735,27 @@ double BarSketches::BottomCornerRow() const {
         right = std::max(right, AX + 6 * u);
     }
     const std::string hook = Num(w.m_schedule[13].dims[0]);
-    const double below = 1.5 * u + 0.707 * zum::rebar_drawing::TextRunTrueType(hook, h);
+    double below = 1.5 * u + 0.707 * zum::rebar_drawing::TextRunTrueType(hook, h);
+    // A bar short on the sheet (1:200) hangs its diameter, turned down
+    // beside the bar's middle, lower than that value.
+    double diameterBelow = 0;
+    for (int k = 0; k < 3; ++k) {
+        const BarScheduleRow& bar = w.m_schedule[13 + k];
+        const std::string diameter = StrFormat("Ф%d", bar.diameter);
+        diameterBelow = std::max(diameterBelow, 4 * u + 0.707 * WidestRun(diameter, h) - 0.3535 * bar.dims[1]);
+    }
     // The hooks' values over N5's legs.
     const BarScheduleRow& n5 = w.m_schedule[4];
     const double valueRun = zum::rebar_drawing::TextRunTrueType(Num(n5.dims[0]), h);
     const double valueY = s.yB + 12 * n5.diameter + n5.dims[1] + 1.5 * u;
     const bool reaches = left < s.x0 - 2 * u + valueRun || right > s.xR - 2.5 * u;
+    below = std::max(below, diameterBelow);
     const bool meets = AY - below < valueY + h;
     // At a small scale (1:150 and less) the spacing of 18 units spreads the
     // row over N5's legs, short on the sheet there: where the row meets the
-    // values over the legs' ends, it rises until its lower hook's value
-    // keeps half a unit over them.
+    // values over the legs' ends, it rises until its lower hook's value,
+    // and the diameters of bars short on the sheet, keep half a unit over
+    // them.
     return reaches && meets ? valueY + h + 0.5 * u + below : AY;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
+#include "core/sheet_kit/turned_box.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dimension_chain.h"
@@ -309,8 +310,20 @@ void SectionDims1::ChainsBelow() {
     double y = yB - o - 7 * u;
     c.Horizontal(x0, x0 + s.sb, y);
     if (s.sb < 9 * u) {
-        c.Line(x0 + s.sb, y, x0 + s.sb + 9 * u, y);
-        c.Text(x0 + s.sb + 1.5 * u, y + u, sb);
+        // Where the long leg's extension line, under it, runs into the
+        // value by more than 0.15 of its height (a small drawing, 1:175 and
+        // less), the value stands half a unit right of that line, its
+        // dimension line drawn on under it.
+        const double h = dwg.m_textHeight, run = WidestRun(sb, h);
+        double x = x0 + s.sb + 1.5 * u, end = x0 + s.sb + 9 * u;
+        const zum::core::TurnedBox value{x, y + u, 0, run, h};
+        if (zum::core::SegmentNearTurnedBox(x0 + s.cb, yb - 14 * u - g, x0 + s.cb, yb - 14 * u - g + 14 * u, value,
+                                            -0.15 * h)) {
+            x = x0 + s.cb + 0.5 * u;
+            end = std::max(end, x + run);
+        }
+        c.Line(x0 + s.sb, y, end, y);
+        c.Text(x, y + u, sb);
     } else {
         c.Text(x0 + s.sb / 2 - 3.5 * u, y + u, sb);
     }
@@ -393,7 +406,17 @@ void SectionDims1::ChainsLeft() {
     c.TickV(x, yB - o);
     c.Line(x, yB - o - Run(ctText, dwg.m_textHeight, u), x, yB + s.cb);
     c.TickV(x, yB + s.cb);
-    c.Text(x - u, yB + s.cb / 2 - 5 * u, cb, 90);
+    // A value that runs into the extension line at the foot of its piece
+    // by more than 0.15 of its height (a small drawing, 1:200) stands in the
+    // middle of its piece where the piece holds it.
+    {
+        const double h = dwg.m_textHeight, cbRun = WidestRun(cb, h);
+        double yValue = yB + s.cb / 2 - 5 * u;
+        const zum::core::TurnedBox value{x - u, yValue, zum::core::kRadians.quarterTurn, cbRun, h};
+        if (zum::core::SegmentNearTurnedBox(xo - g, yB, xo - g - 14 * u, yB, value, -0.15 * h) && cbRun <= s.cb)
+            yValue = yB + (s.cb - cbRun) / 2;
+        c.Text(x - u, yValue, cb, 90);
+    }
     c.Text(x - u, yB - o - Run(ctText, dwg.m_textHeight, u), ctText, 90);
     c.Line(xo - g, yB, xo - g - 14 * u, yB);
     c.Line(x - g, yB + s.cb, xo - g, yB + s.cb);
@@ -435,9 +458,17 @@ void SectionDims1::ChainsLeft() {
     c.Text(x - u, yTop, top, 90);
     c.Text(x - u, yRun, run, 90);
     c.Text(x - 1.5 * u, yB + 1.7 * u, Num(s.y0 - yB), 90);
-    c.Line(x - g, s.y0, x - g + 3.5 * u, s.y0);
-    c.Line(x - g, s.yL, x - g + 3.5 * u, s.yL);
-    c.Line(x - g, yT, xo - g, yT);
+    // The extension lines across the chain at the ends of the dots and the
+    // top of the outline. In a small drawing (1:175 and less) the run is
+    // longer than the chain and one of them would run into it by more than
+    // 0.15 of its height: that line starts at the run's edge.
+    const zum::core::TurnedBox runBox{x - u, yRun, zum::core::kRadians.quarterTurn, runLength, h};
+    auto extensionStart = [&](double y) {
+        return zum::core::SegmentNearTurnedBox(x - g, y, x - g + 3.5 * u, y, runBox, -0.15 * h) ? x - u : x - g;
+    };
+    c.Line(extensionStart(s.y0), s.y0, x - g + 3.5 * u, s.y0);
+    c.Line(extensionStart(s.yL), s.yL, x - g + 3.5 * u, s.yL);
+    c.Line(extensionStart(yT), yT, xo - g, yT);
     x = xo - 21 * u;
     c.Vertical(x, yB - o, yBi + o);
     c.Vertical(x, yT + o, yTi - o);
@@ -450,7 +481,18 @@ void SectionDims1::ChainsLeft() {
     c.TickV(x, yT + o);
     c.Line(x, yT + o + Run(ctText, dwg.m_textHeight, u), x, yT - s.bt);
     c.TickV(x, yT - s.bt);
-    c.Text(x - u, yT - s.bt / 2 - 4 * u, Num(s.bt), 90);
+    // A value longer than its piece (a small drawing, 1:175 and less) would
+    // stand on the extension line at the piece's lower end, running into it
+    // by more than 0.15 of its height: it then stands half a unit under it.
+    {
+        const std::string bt = Num(s.bt);
+        const double h = dwg.m_textHeight, btRun = WidestRun(bt, h);
+        double yValue = yT - s.bt / 2 - 4 * u;
+        const zum::core::TurnedBox value{x - u, yValue, zum::core::kRadians.quarterTurn, btRun, h};
+        if (zum::core::SegmentNearTurnedBox(x - g, yT - s.bt, xo - g, yT - s.bt, value, -0.15 * h))
+            yValue = yT - s.bt - 0.5 * u - btRun;
+        c.Text(x - u, yValue, bt, 90);
+    }
     c.Text(x - u, yT + 3.5 * u, ctText, 90);
     c.Line(x - g, yT - s.bt, xo - g, yT - s.bt);
 }

@@ -105,10 +105,13 @@ private:
     struct LabelShift {
         double dx, dy;
         bool offBars;
+        // False where the label's text stands over another text for want
+        // of an open place (a crowded cell).
+        bool textClear = true;
     };
     LabelShift PlaceLabel(double ax, double ay, double kx, double ky, double run, double tx, double ty,
                           const std::string& text, const std::vector<HeardMarks::Segment>& later,
-                          bool nearest = false);
+                          bool nearest = false, bool textsClear = false);
     // The label of the top ties at the left haunch, its knee kept over the haunch.
     void TopOuterLabel(double x, const std::string& spacing);
     // The turned label of the outer right wall's bars: the dot its leader
@@ -396,10 +399,15 @@ void Sections1::Label(double ax, double ay, double kx, double ky, double run, do
                       const std::vector<double>& otherTies) {
     LabelShift at = PlaceLabel(ax, ay, kx, ky, run, tx, ty, text, later);
     double lift = 0;
-    for (size_t k = 0; !at.offBars && k < otherTies.size(); ++k) {
+    // A label on the bars, or one whose text found no open place off the
+    // other texts, may take its leader from another tie of the wall, the
+    // nearest first.
+    const bool offBarsOnly = !at.offBars;
+    for (size_t k = 0; (offBarsOnly ? !at.offBars : !at.textClear) && k < otherTies.size(); ++k) {
         const double dy = otherTies[k] - ay;
-        const LabelShift there = PlaceLabel(ax, ay + dy, kx, ky + dy, run, tx, ty + dy, text, later, true);
-        if (there.offBars) {
+        const LabelShift there =
+            PlaceLabel(ax, ay + dy, kx, ky + dy, run, tx, ty + dy, text, later, true, !offBarsOnly);
+        if (there.offBars && (offBarsOnly || there.textClear)) {
             at = there;
             lift = dy;
         }
@@ -415,7 +423,8 @@ void Sections1::Label(double ax, double ay, double kx, double ky, double run, do
 
 Sections1::LabelShift Sections1::PlaceLabel(double ax, double ay, double kx, double ky, double run, double tx,
                                             double ty, const std::string& text,
-                                            const std::vector<HeardMarks::Segment>& later, bool nearest) {
+                                            const std::vector<HeardMarks::Segment>& later, bool nearest,
+                                            bool textsClear) {
     const double h = w.m_textHeight, gap = 0.5 * s.u;
     const double width = TextRunTrueType(text, h);
     // The label's box: the level line and the text over it.
@@ -498,6 +507,7 @@ Sections1::LabelShift Sections1::PlaceLabel(double ax, double ay, double kx, dou
     };
     const std::optional<std::pair<double, double>> inRow = find(16, {1}, 40, false, gap);
     std::pair<double, double> at = inRow.value_or(std::pair{0.0, 0.0});
+    bool crowded = false, textClearOfOthers = true;
     // Where those rows are taken throughout and the label's text, where it
     // was asked for, keeps off the bars but stands over the text of a label
     // before it or a value of the chains by more than a reader forgives (a
@@ -515,8 +525,35 @@ Sections1::LabelShift Sections1::PlaceLabel(double ax, double ay, double kx, dou
         };
         if (!chains) chains = AllChainMarks1(w, s);
         if (std::any_of(labelTexts.begin(), labelTexts.end(), over) ||
-            std::any_of(chains->values.begin(), chains->values.end(), over))
-            at = find(40, {1, -1}, 80, false, gap + WidestRun(text, h) - width).value_or(at);
+            std::any_of(chains->values.begin(), chains->values.end(), over)) {
+            const std::optional<std::pair<double, double>> found =
+                find(40, {1, -1}, 80, false, gap + WidestRun(text, h) - width);
+            at = found.value_or(at);
+            crowded = !found;
+        }
+    }
+    // Where even that finds no place (the labels' boxes, each level line
+    // with its text, take the whole cell of a small drawing, 1:175 and
+    // less), the label stays, and its wall may give it another tie (Label).
+    // There, tried at another tie, it counts as clear of the others where
+    // its text stands over no text drawn nor a value of the chains by more
+    // than a reader forgives, and its level line runs through the core of
+    // none of them.
+    if (textsClear && offBars(at.first, at.second, true)) {
+        if (!chains) chains = AllChainMarks1(w, s);
+        const double forgiven = 0.1 * h, x = tx + at.first, y = ty + at.second, xEnd = x + WidestRun(text, h);
+        auto over = [&](const HeardMarks::Box& b) {
+            return b.x0 + forgiven < xEnd && x + forgiven < b.x1 && b.y0 + forgiven < y + h && y + forgiven < b.y1;
+        };
+        const HeardMarks::Segment level{kx + at.first, ky + at.second, kx + at.first + run, ky + at.second};
+        auto through = [&](const HeardMarks::Box& v) {
+            return RunsInto(level, {v.x0 + core, v.y0 + core, v.x1 - core, v.y1 - core});
+        };
+        for (const std::vector<HeardMarks::Box>* texts : {&s.drawn.values, &labelTexts, &chains->values})
+            if (std::any_of(texts->begin(), texts->end(), over) || std::any_of(texts->begin(), texts->end(), through))
+                textClearOfOthers = false;
+    } else if (crowded) {
+        textClearOfOthers = false;
     }
     // A label on a bar line goes to the nearest open place, in a row up to
     // 20 units either side of its own and up to 80 units along it; where
@@ -538,7 +575,7 @@ Sections1::LabelShift Sections1::PlaceLabel(double ax, double ay, double kx, dou
                 at = {place->first / 2 * s.u, place->second * away};
         }
     }
-    return {at.first, at.second, offBars(at.first, at.second, true)};
+    return {at.first, at.second, offBars(at.first, at.second, true), textClearOfOthers};
 }
 
 void Sections1::TopOuterLabel(double x, const std::string& spacing) {

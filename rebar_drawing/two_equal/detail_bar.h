@@ -29,6 +29,12 @@ public:
     std::string Mark() const { return w.m_auxDrawingNumber.empty() ? m_bar.mark : w.m_auxDrawingNumber; }
 
     static double Whole(double v) { return zum::rebar_drawing::Truncated(v); }
+    // The place n steps from start, each step added in turn, as the texts
+    // of these drawings have always been slid along.
+    static double Stepped(double start, double step, int n) {
+        for (int k = 0; k < n; ++k) start += step;
+        return start;
+    }
 
     // The bend radius text "R=" and 12d.
     void Radius(double x, double y, double rotation = 0) const { BarPen::Radius(x, y, R(), rotation); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/angle_factors.h"
+#include "core/sheet_kit/clear_place.h"
 #include "core/sheet_kit/turned_box.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/dxf_codes.h"
@@ -691,10 +692,15 @@ void CRebarDrawing::DrawBarDetail2_N15(const BarRow& bar) {
                 }
             return false;
         };
-        for (int step = 0; step < 40 && labelAmongN12(deg); ++step) {
-            y15 -= 2 * u;
+        const double top = y15;
+        auto lowered = [&](int n) {
+            y15 = DetailBar2::Stepped(top, -2 * u, n);
             deg = lean();
-        }
+        };
+        lowered(zum::core::NearestClearStep(0, 39, {1}, [&](int n) {
+                    lowered(n);
+                    return !labelAmongN12(deg);
+                }).value_or(40));
         q.deg = deg;
         const double phi = deg * kRadPerDegreePi4;
         const double sn = std::sin(phi), cs = std::cos(phi);
@@ -709,10 +715,15 @@ void CRebarDrawing::DrawBarDetail2_N15(const BarRow& bar) {
         const TurnedText2 endHook{x3 + u, y3 - 2.5 * u, ::WidestRun(Num(a1), h) + u, h + u, 0};
         auto slid = [&](double lengthAt, double& x, double& y) {
             const double run = lengthAt + TextRunTrueType(p.Length(), h);
-            for (int step = 0; step < 40 && TurnedText2{x, y, run, h, -deg}.Overlaps(hook); ++step) {
-                x += 0.5 * u * cs;
-                y -= 0.5 * u * sn;
-            }
+            const double x0 = x, y0 = y;
+            auto along = [&](int n) {
+                x = DetailBar2::Stepped(x0, 0.5 * u * cs, n);
+                y = DetailBar2::Stepped(y0, -0.5 * u * sn, n);
+            };
+            along(zum::core::NearestClearStep(0, 39, {1}, [&](int n) {
+                      along(n);
+                      return !TurnedText2{x, y, run, h, -deg}.Overlaps(hook);
+                  }).value_or(40));
             return TurnedText2{x, y, lengthAt + ::WidestRun(p.Length(), h), h, -deg};
         };
         const double x0 = lx, y0 = ly;

@@ -311,13 +311,31 @@ TEST(BarTableSweep, OneSpanLowCellWallTieLabelStandsOffTheBars) {
 //   ("1640") on the wall's outer extension line. The short leg's value
 //   stands left of that line, its dimension line drawn on under it, and the
 //   long leg's value half a unit inside its piece.
+// - 1:175 (7 label faults a sheet before): the corner bar N1's left leg
+//   value ("1450") stood on its arc's value ("471"), and moved clear it
+//   would stand on its hook's value: each leg's value stands at the nearest
+//   place, lower or further out, clear of both; the slope length of N4's
+//   crank ("1101") stood on the right bend's length ("236"), which moves
+//   right along its row; the cranked wall bar N6''s upper radius ("R=264")
+//   stood on its label group's length, and moves right along its row. In
+//   the section the right wall ties' "N18 @300", finding no clear place in
+//   the crowded cell, stood on the top slab's "N16 @600": it takes its
+//   leader from another tie of the wall, where its text stands over no
+//   text and its level line runs through none. Left of the section the
+//   run of the wall's distribution bars, longer than its chain, lay over
+//   the extension lines at the dots' top and the outline's top, and the
+//   top haunch's value ("1122"), longer than its piece, over the piece's
+//   lower extension line: the extension lines start at the run's edge and
+//   the value stands half a unit under the line. Under the section the
+//   left haunch stirrup's short leg value ("547") stood on the long leg's
+//   extension line: it stands half a unit right of that line.
 // The sheets are kept for the drawing checker, which reads every label
 // clear and every entity on its sheet; on no sheet does a bar's level run
 // lie on another bar's.
 TEST(BarTableSweep, OneSpanSampleSheetsReadClearAtOtherScales) {
     BindWriterOnce();
     const Kind& one = kKinds[0];
-    for (const double scale : {20.0, 25.0, 30.0, 40.0, 75.0, 100.0, 125.0, 130.0, 140.0, 150.0}) {
+    for (const double scale : {20.0, 25.0, 30.0, 40.0, 75.0, 100.0, 125.0, 130.0, 140.0, 150.0, 175.0}) {
         for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
             R r = SampleFrame(one.type);
             r.AF = angle;
@@ -382,5 +400,51 @@ TEST(BarTableSweep, OneSpanWallRunAndTheChainsValuesStandApartAtSmallScales) {
             }
             EXPECT_GE(values, 2);
         }
+    }
+}
+
+// One span, the sample frame at 1:200, square ("Z0") and at 60 degrees
+// ("ZH"): the single-bar drawings over the section, short on the sheet,
+// brought their values onto one another (20 label faults a sheet before,
+// 5 now, all in the section's crowded cell):
+// - the legs' values of the corner bars N1 and N5 ("1450", "1500") stood
+//   on their hooks' values ("106"): each stands at the nearest place clear
+//   of its hook's value and of the arc's value over its bend;
+// - the rise value of N4's slope triangle stood on its run value ("779"):
+//   it rises clear;
+// - the length ("11916") and the label group of the distribution bars
+//   stood on the top corner bar N11's label and hook value: they move down
+//   along the bar;
+// - the diameter of the bottom corner bar N15, short on the sheet
+//   ("Ф16"), hung onto N5's hook value: the row rises clear of it.
+// No two texts of the single-bar drawings (over the section's labels, left
+// of the quantity table) stand over one another.
+TEST(BarTableSweep, OneSpanSingleBarDrawingsReadClearAtOneTo200) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    const double scale = 200;
+    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+        R r = SampleFrame(one.type);
+        r.AF = angle;
+        r.arrangementCode = layout;
+        const std::string name = StrFormat("one_single_bars_200_%.0f", angle);
+        SCOPED_TRACE(name);
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = name;
+        DrawAndRead(one, r, name, sweep, &sheets, true, RebarDesign(), scale);
+        ASSERT_EQ(sweep.drawn, 1);
+        std::vector<SheetText> texts = TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf");
+        // The section's spacing labels ("N16 @400") and the run of the
+        // wall's bars stand lowest; the single-bar drawings over them.
+        double sectionTop = -1e300;
+        for (const SheetText& t : texts)
+            if (t.text.find(" @") != std::string::npos) sectionTop = std::max(sectionTop, t.y + t.run);
+        ASSERT_GT(sectionTop, 0);
+        texts.erase(std::remove_if(texts.begin(), texts.end(),
+                                   [&](const SheetText& t) { return t.y < sectionTop || t.x > r.L + 360 * scale; }),
+                    texts.end());
+        ASSERT_GT(texts.size(), 100u);
+        ExpectNoTextOverAnother(texts);
     }
 }
