@@ -371,30 +371,36 @@ void DotsAndTies2U::WallTieLabel(double xA, double xWall, double dir, double y, 
         return std::none_of(marks.values.begin(), marks.values.end(),
                             [&](const HeardMarks::Box& b) { return RunsInto(l, b); });
     };
-    // The places in the cell up to 60 units from the wall, nearest the
-    // usual one first.
+    // The places in the cell up to 60 units from the wall, each with how
+    // far it lies from the usual one (across plus along); the nearest clear
+    // one whose shelf and a leader from a tie meet no text.
     struct Place {
-        double x, y, far;
+        double x, y;
     };
-    std::vector<Place> places;
+    std::vector<std::pair<double, Place>> places;
     for (double d = 2 * u; d <= 60 * u; d += 0.5 * u)
         for (double yt = S.yBi + 1.5 * u; yt + h <= S.yTi - u; yt += 0.5 * u) {
             const double x = dir > 0 ? xWall + d : xWall - d - run;
-            places.push_back({x, yt, std::fabs(x - tx) + std::fabs(yt - ty)});
+            places.push_back({std::fabs(x - tx) + std::fabs(yt - ty), {x, yt}});
         }
-    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.far < b.far; });
     const int preferred = static_cast<int>(std::lround((y - y0) / pitch));
-    for (const Place& at : places) {
-        if (!BoxClearOfMarks2U(marks, at.x, at.y, at.x + run, at.y + h, 0.5 * u, 0.5 * u)) continue;
-        const double elbowX = dir > 0 ? at.x : at.x + 20 * u, elbowY = at.y - u;
-        if (!meetsNoText({elbowX, elbowY, elbowX + dir * 20 * u, elbowY})) continue;
+    // The shelf's elbow: under the text's start rightward, its end leftward.
+    auto elbowX = [&](const Place& at) { return dir > 0 ? at.x : at.x + 20 * u; };
+    int tie = preferred;
+    const std::optional<Place> found = zum::core::NearestClearPlace(std::move(places), 0.0, [&](const Place& at) {
+        if (!BoxClearOfMarks2U(marks, at.x, at.y, at.x + run, at.y + h, 0.5 * u, 0.5 * u)) return false;
+        const double kx = elbowX(at), ky = at.y - u;
+        if (!meetsNoText({kx, ky, kx + dir * 20 * u, ky})) return false;
         // The nearest tie whose leader meets no text, the lower first.
         const std::optional<int> d = zum::core::NearestClearStep(0, n, {-1, 1}, [&](int step) {
             const int k = preferred + step;
-            return k >= 0 && k <= n && meetsNoText({xA, y0 + k * pitch, elbowX, elbowY});
+            return k >= 0 && k <= n && meetsNoText({xA, y0 + k * pitch, kx, ky});
         });
-        if (!d) continue;
-        mk.Label(xA, y0 + (preferred + *d) * pitch, elbowX, elbowY, dir * 20 * u, at.x, at.y, text);
+        if (d) tie = preferred + *d;
+        return d.has_value();
+    });
+    if (found) {
+        mk.Label(xA, y0 + tie * pitch, elbowX(*found), found->y - u, dir * 20 * u, found->x, found->y, text);
         return;
     }
     mk.Label(xA, y, ex, y + 7 * u, dir * 20 * u, tx, ty, text);
