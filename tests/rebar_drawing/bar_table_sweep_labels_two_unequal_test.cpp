@@ -540,3 +540,49 @@ TEST(BarTableSweep, TwoUnequalSectionLabelsStandOffTheBarsAndApart) {
                                   StrFormat("{\"labels_clear_below\": %.1f, \"bars_clear\": true}", top));
     }
 }
+
+// Two unequal spans, the sample frame at 1:125, square ("Z0") and at 60
+// degrees ("ZH"): the cells are narrow for the labels of the walls' faces
+// and ties, each some 13 units long.
+// - In the left cell the left face's "N26 @150" ran across the cell onto
+//   the middle wall's left face label; it stands at the nearest dot whose
+//   label keeps clear of it.
+// - The wall ties' labels ("N22 @300" by the outer walls, "N23 @300" by the
+//   middle wall) stood where no bar line runs, but on the faces' labels and
+//   on the top ties' "N20 @600" and the haunch ties' "N20 @400" beside
+//   them. A tie label stands there only where it also meets no text drawn
+//   before it (the left wall's: nor the middle wall's left face label,
+//   drawn after it), else at the nearest clear place in the cell.
+// No label of a wall's face or ties stands over another text; the sheets
+// are kept for the drawing checker (the whole sheet at 1:125 is not yet
+// read clear: values of the fillets and of the single-bar drawings still
+// stand on one another).
+TEST(BarTableSweep, TwoUnequalWallLabelsStandApartInSmallDrawings) {
+    BindWriterOnce();
+    const Kind& unequal = kKinds[4];
+    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+        R r = SampleFrame(unequal.type);
+        r.AF = angle;
+        r.arrangementCode = layout;
+        const std::string name = StrFormat("unequal_wall_labels_125_%.0f", angle);
+        SCOPED_TRACE(name);
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = name;
+        DrawAndRead(unequal, r, name, sweep, &sheets, true, RebarDesign(), 125);
+        Report(sweep);
+        ASSERT_EQ(sweep.drawn, 1);
+        const std::vector<SheetText> texts =
+            TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf");
+        int read = 0;
+        for (const SheetText& t : texts) {
+            if (!std::regex_match(t.text, std::regex(R"(N2[236] @[0-9]+)"))) continue;
+            ++read;
+            for (const SheetText& o : texts)
+                EXPECT_FALSE(&o != &t && t.Overlaps(o)) << "\"" << t.text << "\" at (" << t.x << ", " << t.y
+                                                         << ") under \"" << o.text << "\" at (" << o.x << ", "
+                                                         << o.y << ")";
+        }
+        EXPECT_GE(read, 6);
+    }
+}
