@@ -289,7 +289,8 @@ namespace {
 // outline's dry run sets it) keep half a unit, else only just, clear of;
 // where the row has none, the same along the row under its line (yUnder,
 // where given). Where it stands where no bar runs into it or no place
-// clears it.
+// clears it. offTexts: it moves so too where it stands on a text drawn
+// before it (a label of the cell that a small drawing sets on its row).
 // Whether a bar line of the section runs into the box of a value from
 // (x, y), run long and h high, deeper than 0.15 of its height.
 bool OnBars2U(const CRebarDrawing::Section2U& S, double h, double x, double y, double run) {
@@ -300,9 +301,13 @@ bool OnBars2U(const CRebarDrawing::Section2U& S, double h, double x, double y, d
 
 std::pair<double, double> PlaceOffBars2U(const CRebarDrawing::Section2U& S, const OutlineMarks2U& outline,
                                          const HeardMarks::Box& own, double u, double h, double x, double y,
-                                         double run, std::optional<double> yUnder = std::nullopt) {
+                                         double run, std::optional<double> yUnder = std::nullopt,
+                                         bool offTexts = false) {
     const HeardMarks& drawn = S.drawn;
-    if (!OnBars2U(S, h, x, y, run)) return {x, y};
+    const bool onText = offTexts && std::any_of(drawn.values.begin(), drawn.values.end(), [&](const HeardMarks::Box& b) {
+                            return b.x0 < x + run && b.x1 > x && b.y0 < y + h && b.y1 > y;
+                        });
+    if (!OnBars2U(S, h, x, y, run) && !onText) return {x, y};
     OutlineMarks2U marks{drawn.lines, drawn.values};
     marks.lines.insert(marks.lines.end(), outline.lines.begin(), outline.lines.end());
     for (const OutlineMarks2U::Box& b : outline.values)
@@ -398,8 +403,9 @@ void CRebarDrawing::DrawSectionOutline2U() {
     // From x1 to x2 at y, its value u above the middle less shift; a run
     // shorter than 10 units has it beside its right end (with outward -1,
     // ending u left of x2: a fillet's run reaching left from the wall).
-    // Where offBars is set, a bar line that runs into the value moves it
-    // along its row, or under its line (PlaceOffBars2U).
+    // Where offBars is set, a bar line or a text drawn before it that runs
+    // into the value moves it along its row, or under its line
+    // (PlaceOffBars2U).
     auto across = [&](double x1, double x2, double y, double value, double shift = 3, double outward = 1,
                       bool offBars = false) {
         const std::string text = Num(value);
@@ -410,7 +416,7 @@ void CRebarDrawing::DrawSectionOutline2U() {
         if (offBars && !HearingStep()) {
             const double h = m_textHeight;
             std::tie(tx, ty) = PlaceOffBars2U(S, OutlineMarksOf2U(*this), {tx, ty, tx, ty}, u, h, tx, ty,
-                                              WidestRun(text, h), y - u - h);
+                                              WidestRun(text, h), y - u - h, true);
         }
         dims.Horizontal(x1, x2, y, text, tx, ty);
     };

@@ -553,9 +553,13 @@ TEST(BarTableSweep, TwoUnequalSectionLabelsStandOffTheBarsAndApart) {
 //   them. A tie label stands there only where it also meets no text drawn
 //   before it (the left wall's: nor the middle wall's left face label,
 //   drawn after it), else at the nearest clear place in the cell.
-// No label of a wall's face or ties stands over another text; the sheets
-// are kept for the drawing checker (the whole sheet at 1:125 is not yet
-// read clear: values of the fillets and of the single-bar drawings still
+// - The middle wall fillet's run in the left cell ("300") stood on the
+//   label of the bottom ties beside it ("N21 @600"), which shares the row
+//   of its line: it stands under its line.
+// No label of a wall's face or ties and no fillet's run ("300") stands
+// over another text; the sheets are kept for the drawing checker (the
+// whole sheet at 1:125 is not yet read clear: the fillets' heights, labels
+// of the ties in the cells and values of the single-bar drawings still
 // stand on one another).
 TEST(BarTableSweep, TwoUnequalWallLabelsStandApartInSmallDrawings) {
     BindWriterOnce();
@@ -576,7 +580,7 @@ TEST(BarTableSweep, TwoUnequalWallLabelsStandApartInSmallDrawings) {
             TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf");
         int read = 0;
         for (const SheetText& t : texts) {
-            if (!std::regex_match(t.text, std::regex(R"(N2[236] @[0-9]+)"))) continue;
+            if (!std::regex_match(t.text, std::regex(R"(N2[236] @[0-9]+|300)"))) continue;
             ++read;
             for (const SheetText& o : texts)
                 EXPECT_FALSE(&o != &t && t.Overlaps(o)) << "\"" << t.text << "\" at (" << t.x << ", " << t.y
