@@ -231,11 +231,13 @@ private:
     // rightward into the cell, -1 leftward) and 7 units over the tie, its
     // shelf 20 units on under the text. Where a bar line of the section
     // runs into the text there (a low cell sets it up in the slab), it
-    // stands at the nearest place in the cell that every line and text
-    // drawn so far and the outline's dimensions keep half a unit clear of,
-    // its leader from the nearest tie whose leader and shelf meet no text.
+    // or a text drawn so far meets it (a small drawing), it stands at the
+    // nearest place in the cell that every line and text drawn so far and
+    // the outline's dimensions keep half a unit clear of, its leader from
+    // the nearest tie whose leader and shelf meet no text.
+    // A label the step draws later that it keeps clear of too: later.
     void WallTieLabel(double xA, double xWall, double dir, double y, double y0, double pitch, int n,
-                      const std::string& text);
+                      const std::string& text, std::optional<HeardMarks::Box> later = std::nullopt);
     // The level line of the haunch chains of the section outline (B1, B2).
     double HaunchChainY() const;
     // Where the label of the left cell's top inner bars, starting at x,
@@ -354,16 +356,24 @@ int DotsAndTies2U::TieLabelUnderHaunchChains(double y0, double pitch, int prefer
 }
 
 void DotsAndTies2U::WallTieLabel(double xA, double xWall, double dir, double y, double y0, double pitch, int n,
-                                 const std::string& text) {
+                                 const std::string& text, std::optional<HeardMarks::Box> later) {
     const double h = dwg.m_textHeight, run = WidestRun(text, h), inset = 0.15 * h;
     // The text starts at the elbow rightward, at the shelf's far end leftward.
     const double ex = xWall + dir * 10 * u, tx = dir > 0 ? ex : ex - 20 * u, ty = y + 8 * u;
     const HeardMarks::Box core{tx + inset, ty + inset, tx + run - inset, ty + h - inset};
-    if (std::none_of(S.bars.begin(), S.bars.end(), [&](const HeardMarks::Segment& l) { return RunsInto(l, core); })) {
+    // A small drawing may also set it on a text drawn before it or on the
+    // later one (a face's label beside it in the cell).
+    HeardMarks texts;
+    texts.values = S.drawn.values;
+    if (later) texts.values.push_back(*later);
+    if (std::none_of(S.bars.begin(), S.bars.end(), [&](const HeardMarks::Segment& l) { return RunsInto(l, core); }) &&
+        std::none_of(texts.values.begin(), texts.values.end(),
+                     [&](const HeardMarks::Box& b) { return BoxesMeet({tx, ty, tx + run, ty + h}, b, 0); })) {
         mk.Label(xA, y, ex, y + 7 * u, dir * 20 * u, tx, ty, text);
         return;
     }
     HeardMarks marks = S.drawn;
+    if (later) marks.values.push_back(*later);
     marks.lines.insert(marks.lines.end(), Outline().lines.begin(), Outline().lines.end());
     marks.values.insert(marks.values.end(), Outline().values.begin(), Outline().values.end());
     // A leader or shelf that meets no text.
@@ -371,30 +381,36 @@ void DotsAndTies2U::WallTieLabel(double xA, double xWall, double dir, double y, 
         return std::none_of(marks.values.begin(), marks.values.end(),
                             [&](const HeardMarks::Box& b) { return RunsInto(l, b); });
     };
-    // The places in the cell up to 60 units from the wall, nearest the
-    // usual one first.
+    // The places in the cell up to 60 units from the wall, each with how
+    // far it lies from the usual one (across plus along); the nearest clear
+    // one whose shelf and a leader from a tie meet no text.
     struct Place {
-        double x, y, far;
+        double x, y;
     };
-    std::vector<Place> places;
+    std::vector<std::pair<double, Place>> places;
     for (double d = 2 * u; d <= 60 * u; d += 0.5 * u)
         for (double yt = S.yBi + 1.5 * u; yt + h <= S.yTi - u; yt += 0.5 * u) {
             const double x = dir > 0 ? xWall + d : xWall - d - run;
-            places.push_back({x, yt, std::fabs(x - tx) + std::fabs(yt - ty)});
+            places.push_back({std::fabs(x - tx) + std::fabs(yt - ty), {x, yt}});
         }
-    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.far < b.far; });
     const int preferred = static_cast<int>(std::lround((y - y0) / pitch));
-    for (const Place& at : places) {
-        if (!BoxClearOfMarks2U(marks, at.x, at.y, at.x + run, at.y + h, 0.5 * u, 0.5 * u)) continue;
-        const double elbowX = dir > 0 ? at.x : at.x + 20 * u, elbowY = at.y - u;
-        if (!meetsNoText({elbowX, elbowY, elbowX + dir * 20 * u, elbowY})) continue;
+    // The shelf's elbow: under the text's start rightward, its end leftward.
+    auto elbowX = [&](const Place& at) { return dir > 0 ? at.x : at.x + 20 * u; };
+    int tie = preferred;
+    const std::optional<Place> found = zum::core::NearestClearPlace(std::move(places), 0.0, [&](const Place& at) {
+        if (!BoxClearOfMarks2U(marks, at.x, at.y, at.x + run, at.y + h, 0.5 * u, 0.5 * u)) return false;
+        const double kx = elbowX(at), ky = at.y - u;
+        if (!meetsNoText({kx, ky, kx + dir * 20 * u, ky})) return false;
         // The nearest tie whose leader meets no text, the lower first.
         const std::optional<int> d = zum::core::NearestClearStep(0, n, {-1, 1}, [&](int step) {
             const int k = preferred + step;
-            return k >= 0 && k <= n && meetsNoText({xA, y0 + k * pitch, elbowX, elbowY});
+            return k >= 0 && k <= n && meetsNoText({xA, y0 + k * pitch, kx, ky});
         });
-        if (!d) continue;
-        mk.Label(xA, y0 + (preferred + *d) * pitch, elbowX, elbowY, dir * 20 * u, at.x, at.y, text);
+        if (d) tie = preferred + *d;
+        return d.has_value();
+    });
+    if (found) {
+        mk.Label(xA, y0 + tie * pitch, elbowX(*found), found->y - u, dir * 20 * u, found->x, found->y, text);
         return;
     }
     mk.Label(xA, y, ex, y + 7 * u, dir * 20 * u, tx, ty, text);
@@ -727,11 +743,26 @@ void DotsAndTies2U::OuterWallInnerFaces() {
     // every second wall bar.
     dwg.m_layer = "C";
     int n = CountOf((S.yN15W - S.yN11W) / w);
+    // In a small drawing the left face's label may run across the cell onto
+    // the middle wall's left face label or a text drawn before it: it then
+    // stands at the nearest dot whose label keeps clear of them, the lower
+    // first, where there is one.
+    int label26 = CountOf(0.4 * n);
+    const HeardMarks::Box middle = MiddleWallLeftLabelBox();
+    auto clearAt = [&](int i) {
+        if (i < 0 || i > n - 1) return false;
+        double dx = 0;
+        const HeardMarks::Box b = WallFaceLabelBox(S.yN11W + off / 2 + i * w, S.xLi + 8 * u, 1, Spacing("N26", w), dx);
+        return !BoxesMeet(b, middle, 0) && std::none_of(S.drawn.values.begin(), S.drawn.values.end(),
+                                                        [&](const HeardMarks::Box& o) { return BoxesMeet(b, o, 0); });
+    };
+    if (!clearAt(label26)) label26 += zum::core::NearestClearStep(1, n, {-1, 1}, [&](int d) {
+                                          return clearAt(label26 + d);
+                                      }).value_or(0);
     for (int i = 0; i <= n - 1; ++i) {
         const double y = S.yN11W + off / 2 + i * w;
         mk.Dot(S.xLi + off, y);
-        if (i == CountOf(0.4 * n))
-            WallFaceLabel(S.xLi + off, y, S.xLi + 8 * u, 1, Spacing("N26", w));
+        if (i == label26) WallFaceLabel(S.xLi + off, y, S.xLi + 8 * u, 1, Spacing("N26", w));
     }
     n = CountOf((S.yX15W - S.yX11W) / w);
     for (int i = 0; i <= n; ++i) {
@@ -753,7 +784,8 @@ void DotsAndTies2U::OuterWallInnerFaces() {
         const double y = S.yN11W + off / 2 + 2 * w * i;
         mk.Tie(S.xLi, y, S.xL, y);
         if (i == label22)
-            WallTieLabel(S.xLi - dwg.m_H1 / 2, S.xLi, 1, y, S.yN11W + off / 2, 2 * w, n, Spacing("N22", 2 * w));
+            WallTieLabel(S.xLi - dwg.m_H1 / 2, S.xLi, 1, y, S.yN11W + off / 2, 2 * w, n, Spacing("N22", 2 * w),
+                         MiddleWallLeftLabelBox());
     }
 }
 

@@ -289,15 +289,25 @@ namespace {
 // outline's dry run sets it) keep half a unit, else only just, clear of;
 // where the row has none, the same along the row under its line (yUnder,
 // where given). Where it stands where no bar runs into it or no place
-// clears it.
-std::pair<double, double> PlaceOffBars2U(const CRebarDrawing::Section2U& S, const OutlineMarks2U& outline,
-                                         const HeardMarks::Box& own, double u, double h, double x, double y,
-                                         double run, std::optional<double> yUnder = std::nullopt) {
-    const HeardMarks& drawn = S.drawn;
+// clears it. offTexts: it moves so too where it stands on a text drawn
+// before it (a label of the cell that a small drawing sets on its row).
+// Whether a bar line of the section runs into the box of a value from
+// (x, y), run long and h high, deeper than 0.15 of its height.
+bool OnBars2U(const CRebarDrawing::Section2U& S, double h, double x, double y, double run) {
     const double inset = 0.15 * h;
     const HeardMarks::Box core{x + inset, y + inset, x + run - inset, y + h - inset};
-    if (std::none_of(S.bars.begin(), S.bars.end(), [&](const HeardMarks::Segment& l) { return RunsInto(l, core); }))
-        return {x, y};
+    return std::any_of(S.bars.begin(), S.bars.end(), [&](const HeardMarks::Segment& l) { return RunsInto(l, core); });
+}
+
+std::pair<double, double> PlaceOffBars2U(const CRebarDrawing::Section2U& S, const OutlineMarks2U& outline,
+                                         const HeardMarks::Box& own, double u, double h, double x, double y,
+                                         double run, std::optional<double> yUnder = std::nullopt,
+                                         bool offTexts = false) {
+    const HeardMarks& drawn = S.drawn;
+    const bool onText = offTexts && std::any_of(drawn.values.begin(), drawn.values.end(), [&](const HeardMarks::Box& b) {
+                            return b.x0 < x + run && b.x1 > x && b.y0 < y + h && b.y1 > y;
+                        });
+    if (!OnBars2U(S, h, x, y, run) && !onText) return {x, y};
     OutlineMarks2U marks{drawn.lines, drawn.values};
     marks.lines.insert(marks.lines.end(), outline.lines.begin(), outline.lines.end());
     for (const OutlineMarks2U::Box& b : outline.values)
@@ -393,8 +403,9 @@ void CRebarDrawing::DrawSectionOutline2U() {
     // From x1 to x2 at y, its value u above the middle less shift; a run
     // shorter than 10 units has it beside its right end (with outward -1,
     // ending u left of x2: a fillet's run reaching left from the wall).
-    // Where offBars is set, a bar line that runs into the value moves it
-    // along its row, or under its line (PlaceOffBars2U).
+    // Where offBars is set, a bar line or a text drawn before it that runs
+    // into the value moves it along its row, or under its line
+    // (PlaceOffBars2U).
     auto across = [&](double x1, double x2, double y, double value, double shift = 3, double outward = 1,
                       bool offBars = false) {
         const std::string text = Num(value);
@@ -405,7 +416,7 @@ void CRebarDrawing::DrawSectionOutline2U() {
         if (offBars && !HearingStep()) {
             const double h = m_textHeight;
             std::tie(tx, ty) = PlaceOffBars2U(S, OutlineMarksOf2U(*this), {tx, ty, tx, ty}, u, h, tx, ty,
-                                              WidestRun(text, h), y - u - h);
+                                              WidestRun(text, h), y - u - h, true);
         }
         dims.Horizontal(x1, x2, y, text, tx, ty);
     };
@@ -458,6 +469,24 @@ void CRebarDrawing::DrawSectionOutline2U() {
             }
             // Where that sets it on the wall's bars, it moves on off them.
             tx = PlaceOffBars2U(S, others, {-1e300, -1e300, -1e300, -1e300}, u, h, tx, y + u, run).first;
+            // Where no place beside the run keeps off them (at a sharp skew
+            // a wall tie runs along the row through the wall), it stands at
+            // the nearest place along the row from the run's middle off the
+            // bars and only just clear of the lines and texts drawn so far
+            // and the other marks of the outline: in its run, which only
+            // just holds it between the wall's face and the fillet's line.
+            if (OnBars2U(S, h, tx, y + u, run)) {
+                OutlineMarks2U marks{S.drawn.lines, S.drawn.values};
+                marks.lines.insert(marks.lines.end(), others.lines.begin(), others.lines.end());
+                marks.values.insert(marks.values.end(), others.values.begin(), others.values.end());
+                const double middle = (x1 + x2) / 2 - 3 * u;
+                const std::optional<int> steps = zum::core::NearestClearStep(0, 20, {-1, 1}, [&](int n) {
+                    const double at = middle + 0.5 * n * u;
+                    return !OnBars2U(S, h, at, y + u, run) &&
+                           BoxClearOfMarks2U(marks, at, y + u, at + run, y + u + h, -h / 7, 0);
+                });
+                if (steps) tx = middle + 0.5 * *steps * u;
+            }
         }
         dims.Horizontal(x1, x2, y, text, tx, y + u);
     }

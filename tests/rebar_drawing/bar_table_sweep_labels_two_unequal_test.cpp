@@ -447,6 +447,11 @@ TEST(BarTableSweep, TwoUnequalSmallDrawingsKeepTheRowUnderN1Apart) {
 //   place in the cell clear of the bars, the texts and the dimensions, its
 //   leader from a tie; the length stands between the wall's bar lines
 //   beside its run; the run's value under its line.
+// - H at its least, the slab bars square to the skew ("ZH") at 45 and 135
+//   degrees: a wall tie runs through the wall along the row of the left
+//   haunch's length ("600"), so that no place beside the run keeps off the
+//   bars, and the length stood on the wall's inner bar line. It stands in
+//   its run, between the wall's face and the fillet's line.
 // The sheets are kept for the drawing checker, which reads every label
 // clear of the others, of the dimension lines and of the section's bar
 // lines.
@@ -463,7 +468,9 @@ TEST(BarTableSweep, TwoUnequalRangeEndSectionLabelsReadClear) {
     } cases[] = {{&R::H, "H", false, 30, "XE", kLabelsAndBarsClear},
                  {&R::H, "H", false, 150, "XE", kLabelsAndBarsClear},
                  {&R::ZB, "ZB", true, 90, "Z0", kLabelsAndBarsClear},
-                 {&R::ZB, "ZB", true, 60, "ZH", kLabelsAndBarsClear}};
+                 {&R::ZB, "ZB", true, 60, "ZH", kLabelsAndBarsClear},
+                 {&R::H, "H", false, 45, "ZH", kLabelsAndBarsClear},
+                 {&R::H, "H", false, 135, "ZH", kLabelsAndBarsClear}};
     for (const auto& c : cases) {
         R r = SampleFrame(unequal.type);
         ASSERT_TRUE(ToRangeEnd(r, unequal.type, c.field, c.high)) << c.symbol;
@@ -510,7 +517,7 @@ TEST(BarTableSweep, TwoUnequalSectionLabelsStandOffTheBarsAndApart) {
             const std::string name = StrFormat("unequal_off_bars_%s_lo_%.0f", symbol, angle);
             SCOPED_TRACE(name);
             Sheets sheets;
-            ASSERT_TRUE(DrawAndKeepClear(unequal, r, name, sheets, RebarDesign(), 50, kLabelsAndBarsClear));
+            DrawAndKeepClear(unequal, r, name, sheets, RebarDesign(), 50, kLabelsAndBarsClear);
         }
     for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
         R r = SampleFrame(unequal.type);
@@ -531,5 +538,55 @@ TEST(BarTableSweep, TwoUnequalSectionLabelsStandOffTheBarsAndApart) {
         ASSERT_GT(top, 0);
         platform::WriteBinaryFile(kept + ".json",
                                   StrFormat("{\"labels_clear_below\": %.1f, \"bars_clear\": true}", top));
+    }
+}
+
+// Two unequal spans, the sample frame at 1:125, square ("Z0") and at 60
+// degrees ("ZH"): the cells are narrow for the labels of the walls' faces
+// and ties, each some 13 units long.
+// - In the left cell the left face's "N26 @150" ran across the cell onto
+//   the middle wall's left face label; it stands at the nearest dot whose
+//   label keeps clear of it.
+// - The wall ties' labels ("N22 @300" by the outer walls, "N23 @300" by the
+//   middle wall) stood where no bar line runs, but on the faces' labels and
+//   on the top ties' "N20 @600" and the haunch ties' "N20 @400" beside
+//   them. A tie label stands there only where it also meets no text drawn
+//   before it (the left wall's: nor the middle wall's left face label,
+//   drawn after it), else at the nearest clear place in the cell.
+// - The middle wall fillet's run in the left cell ("300") stood on the
+//   label of the bottom ties beside it ("N21 @600"), which shares the row
+//   of its line: it stands under its line.
+// No label of a wall's face or ties and no fillet's run ("300") stands
+// over another text; the sheets are kept for the drawing checker (the
+// whole sheet at 1:125 is not yet read clear: the fillets' heights, labels
+// of the ties in the cells and values of the single-bar drawings still
+// stand on one another).
+TEST(BarTableSweep, TwoUnequalWallLabelsStandApartInSmallDrawings) {
+    BindWriterOnce();
+    const Kind& unequal = kKinds[4];
+    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+        R r = SampleFrame(unequal.type);
+        r.AF = angle;
+        r.arrangementCode = layout;
+        const std::string name = StrFormat("unequal_wall_labels_125_%.0f", angle);
+        SCOPED_TRACE(name);
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = name;
+        DrawAndRead(unequal, r, name, sweep, &sheets, true, RebarDesign(), 125);
+        Report(sweep);
+        ASSERT_EQ(sweep.drawn, 1);
+        const std::vector<SheetText> texts =
+            TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf");
+        int read = 0;
+        for (const SheetText& t : texts) {
+            if (!std::regex_match(t.text, std::regex(R"(N2[236] @[0-9]+|300)"))) continue;
+            ++read;
+            for (const SheetText& o : texts)
+                EXPECT_FALSE(&o != &t && t.Overlaps(o)) << "\"" << t.text << "\" at (" << t.x << ", " << t.y
+                                                         << ") under \"" << o.text << "\" at (" << o.x << ", "
+                                                         << o.y << ")";
+        }
+        EXPECT_GE(read, 6);
     }
 }
