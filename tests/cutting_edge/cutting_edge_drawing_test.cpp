@@ -1161,19 +1161,19 @@ TEST_F(CuttingEdgeDrawing, LargestBoxesStayOnTheSheet) {
     }
 }
 
-// The thinnest slabs the general-drawing data take, 100 mm: the sections'
-// single dimensions of a slab's thickness printed their "100", too wide for
-// the piece, over it, on its extension lines. They now set it beside the
-// piece as a chain does. Each sheet is kept for the read-back and its label
-// check.
+// The thinnest top slab the general-drawing data take, 100 mm: the
+// sections' single dimensions of its thickness printed their "100", too
+// wide for the piece, over it, on its extension lines. They now set it
+// beside the piece as a chain does. Each sheet is kept for the read-back
+// and its label check.
 TEST_F(CuttingEdgeDrawing, AThinSlabsThicknessStandsBesideIt) {
     ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
     for (const double angle : {60.0, 90.0})
-        for (const bool top : {true, false}) {
-            const std::string name = StrFormat("thin_%s_slab_%.0f", top ? "top" : "bottom", angle);
+        for (const int end : {0, 1}) {
+            const std::string name = StrFormat("thin_top_slab_%.0f_side_%d", angle, end);
             SCOPED_TRACE(name);
-            GeneralDrawingData gt = SampleGeneralDrawing(angle, 1);
-            (top ? gt.d2 : gt.d3) = 100;
+            GeneralDrawingData gt = SampleGeneralDrawing(angle, end);
+            gt.d2 = 100;
             ASSERT_TRUE(WriteGeneralDrawingData(gt));
             Generate(kAnswerNo);
             EXPECT_TRUE(Contains(Texts(Entities()), "100"));
