@@ -80,10 +80,10 @@ public:
     // than nothing (a wall too thin for the bars the section spaces across
     // it) moves the next one back but is not dimensioned: a printed length
     // is never negative.
-    void HDim(double u, double v, double length) const {
-        m_w.Dim(At({m_m > 0 ? u : u + length, v}), 0, m_s * length, length);
-    }
-    void VDim(double u, double v, double length) const { m_w.Dim(At({u, v}), 90, m_s * length, length); }
+    // A single dimension is a chain of one piece: a value too wide for it
+    // (a slab of 100 mm) goes beside it as a chain's does.
+    void HDim(double u, double v, double length) const { Chain(false, u, v, {length}); }
+    void VDim(double u, double v, double length) const { Chain(true, u, v, {length}); }
     void HChain(double u, double v, std::initializer_list<double> pieces) const { Chain(false, u, v, pieces); }
     void VChain(double u, double v, std::initializer_list<double> pieces) const { Chain(true, u, v, pieces); }
 

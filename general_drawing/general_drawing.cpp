@@ -137,7 +137,7 @@ constexpr double kAlongStep = 0.1;
 
 GeneralDrawing::GeneralDrawing(const SheetData& data, const DxfEntryPoints& dxf) : SheetData(data), m_dxf(dxf) {}
 
-bool GeneralDrawing::ClearOfPlannedMarks(const LabelBox& box, const LabelBox& own) const {
+bool GeneralDrawing::ClearOfPlannedTexts(const LabelBox& box, const LabelBox& own) const {
     auto middle = [](const zum::core::TurnedBox& b) {
         const auto c = zum::core::TurnedBoxCorners(b);
         return Point{(c[0].first + c[2].first) / 2, (c[0].second + c[2].second) / 2};
@@ -148,6 +148,11 @@ bool GeneralDrawing::ClearOfPlannedMarks(const LabelBox& box, const LabelBox& ow
         if (std::hypot(l.x - m.x, l.y - m.y) < 1e-3) continue;
         if (zum::core::TurnedBoxesMeet(Turned(box), label, kHeldLabelClearance)) return false;
     }
+    return true;
+}
+
+bool GeneralDrawing::ClearOfPlannedMarks(const LabelBox& box, const LabelBox& own) const {
+    if (!ClearOfPlannedTexts(box, own)) return false;
     for (const zum::core::DrawnMarks::Segment& l : m_plannedDimensions.lines)
         if (SegmentMeetsLabel({l.x1, l.y1}, {l.x2, l.y2}, box, kHeldLineClearance)) return false;
     return true;
@@ -548,6 +553,18 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
         // A side whose value would stand on a label or line of the view
         // gives way to the other side where that has room and is clear.
         if (side != 0 && !besideClear(side) && space(i, w, -side) && besideClear(-side)) side = -side;
+        // So does a side whose value would stand on another value or label:
+        // one written so far, or one the dry run drew (a value of a later
+        // chain set beside its piece there), its own text where the dry run
+        // set it left out.
+        const LabelBox own = besideBox(side, 0);
+        auto onLabel = [&](int dir) {
+            const LabelBox box = besideBox(dir, 0);
+            for (const LabelBox& label : m_labels)
+                if (LabelsMeet(box, label, kHeldLabelClearance)) return true;
+            return !ClearOfPlannedTexts(box, own);
+        };
+        if (side != 0 && onLabel(side) && space(i, w, -side) && besideClear(-side) && !onLabel(-side)) side = -side;
         // A line of the views through the value on its side sends it further
         // out along its line, a unit at a time, on that side and then on the
         // other, while the run has room.

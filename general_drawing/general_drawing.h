@@ -166,6 +166,8 @@ private:
     // texts and dimension lines the dry run drew, its own text at own left
     // out.
     bool ClearOfPlannedMarks(const LabelBox& box, const LabelBox& own) const;
+    // The same of the texts the dry run drew alone.
+    bool ClearOfPlannedTexts(const LabelBox& box, const LabelBox& own) const;
     // Whether a line of the views the dry run drew runs into a label's box
     // (further than along an edge of it: inset), or, with shaded, the box
     // reaches into a shaded member.

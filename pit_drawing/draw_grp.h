@@ -255,6 +255,8 @@ protected:
     // laid-out place among them).
     static bool TextMeets(zum::pit_drawing::plane::Point a, zum::pit_drawing::plane::Point b, const TextBox& own,
                           double inset);
+    // Whether the box comes within margin of a text written so far.
+    static bool WrittenTextMeets(const TextBox& box, double margin);
     // Whether a labelled leader (DimT with a tick, one line of text) keeps
     // clear of the layout: no line of it through its text, no text of it
     // under its leader or label line. own: where the label was laid out.

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/sheet_kit/clear_place.h"
+#include "core/sheet_kit/text_extent.h"
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/library_state.h"
 #include "pit_drawing/plane.h"
@@ -22,6 +24,11 @@ namespace texts = zum::pit_drawing::texts;
 namespace {
 const char* const kUnder = "vosDmHb";
 const char* const kRails = "vosDmXl";
+
+// The width factor the titles are written at (mfvDrawTitle), and how far,
+// a unit at a time, a section's title may rise clear of the labels under it.
+constexpr double kTitleWidth = 0.7;
+constexpr int kTitleLiftSteps = 60;
 
 const char* const kLayerBuildUp =
     "碎石垫层，厚10cm\nC15钢筋混凝土滑板，厚20cm\n润滑层，机油，滑石粉3：7，厚3mm\n塑料底板隔离层\nC35钢筋混凝土底板\n";
@@ -45,7 +52,22 @@ void CDrawGrp::mfvDrawDm(double x, double y, double& outX, double& outY) {
     mfvDrawDmHb(startX, startY, chainX, chainY);
     DimChain({{startX, startY}, {startX + 2 / s * m, startY}, {startX + 3 / s * m, startY}}, 0, fx, 9.5, 1);
     DimD(chainX, startY, x, startY, 0, fx, 9.5, nullptr, 1);
-    mfvDrawTitle(x - o1 * m / 2, y + 1.7 * fy, platform::StrFormat(texts::kSectionTitle, m_dScale1).c_str());
+    // The title stands over the box; over a low box the labels of the
+    // slide plate's layers, written before it, rise to it: it then goes up
+    // to the nearest place clear of them and of the rest of the layout,
+    // its two lines under it included.
+    const std::string title = platform::StrFormat(texts::kSectionTitle, m_dScale1);
+    const double titleX = x - o1 * m / 2, titleWidth = zum::core::RenderedTextWidth(title, 4.5, kTitleWidth);
+    auto titleBox = [&](double lift) {
+        return TextBox{titleX - titleWidth / 2, y + 1.7 * fy + lift, 0, titleWidth, 0.2 * fy + 4.5};
+    };
+    double lift = 0;
+    if (WrittenTextMeets(titleBox(0), 0.5))
+        if (const auto clear = zum::core::NearestClearOffset(1.0, 1, kTitleLiftSteps, {1}, [&](double d) {
+                return !WrittenTextMeets(titleBox(d), 0.5) && ClearOfLaidOutMarks(titleBox(d), titleBox(0), 0.5, true);
+            }))
+            lift = *clear;
+    mfvDrawTitle(titleX, y + 1.7 * fy + lift, title.c_str());
 
     double frontX = 0, frontY = 0;
     mfvDrawDmFrame(x, y, frontX, frontY, "vosDmFrm1", 4);

@@ -422,6 +422,12 @@ bool CDrawGrp::LaidOutTextMeets(Point a, Point b, const TextBox& own, double ins
     return false;
 }
 
+bool CDrawGrp::WrittenTextMeets(const TextBox& box, double margin) {
+    for (const TextBox& text : g_writtenTexts)
+        if (zum::core::TurnedBoxesMeet(box, text, margin)) return true;
+    return false;
+}
+
 bool CDrawGrp::TextMeets(Point a, Point b, const TextBox& own, double inset) {
     if (LaidOutTextMeets(a, b, own, inset)) return true;
     for (const TextBox& text : g_writtenTexts)

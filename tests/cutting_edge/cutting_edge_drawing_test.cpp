@@ -1161,6 +1161,26 @@ TEST_F(CuttingEdgeDrawing, LargestBoxesStayOnTheSheet) {
     }
 }
 
+// The thinnest top slab the general-drawing data take, 100 mm: the
+// sections' single dimensions of its thickness printed their "100", too
+// wide for the piece, over it, on its extension lines. They now set it
+// beside the piece as a chain does. Each sheet is kept for the read-back
+// and its label check.
+TEST_F(CuttingEdgeDrawing, AThinSlabsThicknessStandsBesideIt) {
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    for (const double angle : {60.0, 90.0})
+        for (const int end : {0, 1}) {
+            const std::string name = StrFormat("thin_top_slab_%.0f_side_%d", angle, end);
+            SCOPED_TRACE(name);
+            GeneralDrawingData gt = SampleGeneralDrawing(angle, end);
+            gt.d2 = 100;
+            ASSERT_TRUE(WriteGeneralDrawingData(gt));
+            Generate(kAnswerNo);
+            EXPECT_TRUE(Contains(Texts(Entities()), "100"));
+            KeepForReadBack(File(), name, "{}");
+        }
+}
+
 // The skew two spans of the example near square: the cover's value "25" of
 // the chain along the cutting-edge end's face stands beside its piece in
 // the plan's band of slab bars, where two of the bar lines ran through it.

@@ -378,6 +378,34 @@ TEST(WriteGeneralDrawing, ValuesAcrossTheTracksKeepClearOfTheWallsExtensionLines
     }
 }
 
+// A retaining wall with no slope on its back (p 0), no base beyond it (w5
+// 0) or a heel of no height (h8 0): in the half plan the chain along the
+// wall's base then has a piece of nothing between its base and its heel,
+// and the values of both, too wide for their pieces, stood beside them:
+// the base's below the chain, on the value of the chain across the wall's
+// end set beyond that chain's end. The first of them written now takes its
+// other side, clear of where the sheet draws the second. Each sheet is
+// kept for the read-back, which finds no two labels on one another.
+TEST(WriteGeneralDrawing, ValuesBesideAWallPieceOfNothingKeepApart) {
+    struct Case {
+        const char* name;
+        double GeneralDrawingData::*field;
+    };
+    for (const int spans : {1, 4})
+        for (const Case c : {Case{"p", &GeneralDrawingData::p}, Case{"w5", &GeneralDrawingData::w5},
+                             Case{"h8", &GeneralDrawingData::h8}}) {
+            const std::string name = platform::StrFormat("wall_%s_0_%d_spans", c.name, spans);
+            SCOPED_TRACE(name);
+            DrawingProject p(spans, "090.00");
+            FitWidthsToB(p.data);
+            p.data.*(c.field) = 0;
+            ASSERT_TRUE(WriteGeneralDrawingData(p.data));
+            Generate("message " + ScriptText(kOpenDrawingQuestion) + " no\n");
+            ASSERT_TRUE(std::filesystem::exists(p.Drawing()));
+            KeepForReadBack(p.Drawing(), name, Expectations(p.data, {"半平面"}));
+        }
+}
+
 // Values too wide for their pieces, with no room beside them in their chain
 // (the rail's 10 at the slab's end in section 1-1, the haunches' 20, the
 // bosses' 10 and 18, a tail wall's 28), stood over their pieces, crossed by

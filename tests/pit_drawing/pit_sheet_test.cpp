@@ -647,7 +647,7 @@ TEST(PitSheet, LargestBoxesStayOnTheSheet) {
 // that once left the frame: a slide plate 360 to 400 units wide (the plan's
 // title stood above a top margin of a few units), and a short tall box at
 // 30 or 150 degrees (the line plan stood above the frame); rails 30 m above
-// the box, the ground 10 m above or 30 m under the rails.
+// the box, the ground 10 m above or 30 m under the rails; a box 1.2 m high.
 TEST(PitSheet, AdmittedSizesStayOnTheSheet) {
     struct Case {
         const char* name;
@@ -670,6 +670,9 @@ TEST(PitSheet, AdmittedSizesStayOnTheSheet) {
          [](GeneralDrawingData& g, PitData&) { g.d1 = 30000, g.h1 = g.h3 + 10000, g.h2 = g.h3 - 10000; }},
         {"low_ground_high_left_rail_120", 120, 3, 30000, 8000,
          [](GeneralDrawingData& g, PitData&) { g.h1 = g.h3 - 30000, g.h2 = g.h3 + 10000; }},
+        // The lowest box: the labels of the slide plate's layers rose into
+        // section 1-1's title, which now stands over them.
+        {"low_box_90", 90, 1, 12000, 1200, none},
         {"largest_end_members_45", 45, 1, 20000, 8000,
          [](GeneralDrawingData& g, PitData&) {
              g.w9 = g.w10 = g.w12 = 10000, g.d6 = g.d7 = g.d8 = g.d9 = 3000;

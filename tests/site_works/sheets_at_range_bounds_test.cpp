@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,8 @@ protected:
         ASSERT_TRUE(ReadCuttingEdgeData(rj));
         ASSERT_TRUE(ReadPitData(kj));
         prefix = platform::StrFormat("%dspan", spans);
+        // The crossing angle: the second field of the structure's first line.
+        angle = std::stod(structure.substr(structure.find(',') + 1));
     }
 
     // Writes the three files, draws the sheets the case reaches and reads
@@ -218,6 +222,7 @@ protected:
             Run(std::string("command ") + kind.command + "\n" + askWidths + offer);
             std::string bytes;
             ASSERT_TRUE(platform::ReadBinaryFile(kind.drawing, bytes));
+            KeepSheet(kind.drawing, kind.sheet, name);
             const OffTheSheet off = PointsOffTheSheet(ReadEntities(bytes));
             EXPECT_TRUE(off.framed);
             EXPECT_EQ(off.points, 0) << off.first;
@@ -231,6 +236,25 @@ protected:
             }
         }
         ++drawn;
+    }
+
+    // With ZUM_BOUNDS_SHEETS_OUT set, copies every sheet drawn into that
+    // folder as KIND-NAME.dxf with the JSON tests/site_sheets/
+    // check_site_sheets.py reads beside it (the sheet and the crossing
+    // angle it must print), to read all of them back by hand.
+    void KeepSheet(const std::string& drawing, Sheet sheet, const std::string& name) const {
+        const char* out = std::getenv("ZUM_BOUNDS_SHEETS_OUT");
+        if (!out || !*out) return;
+        const char* kind = sheet == kGeneral ? "general" : sheet == kCuttingEdge ? "cutting_edge" : "pit";
+        std::string base = std::string(kind) + "-" + prefix + "-" + name;
+        for (char& c : base)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.') c = '_';
+        base = std::string(out) + "/" + base;
+        std::filesystem::create_directories(out);
+        std::filesystem::copy_file(drawing, base + ".dxf", std::filesystem::copy_options::overwrite_existing);
+        platform::WriteBinaryFile(base + ".json", platform::StrFormat("{\"sheet\": \"%s\", \"angles\": [\"%.2f°\", "
+                                                                      "\"%.2f°\"]}\n",
+                                                                      kind, angle, 180 - angle));
     }
 
     // Each field at each of its bounds, the others as the example has them.
@@ -286,6 +310,7 @@ protected:
     RJ rj;
     KJ kj;
     std::string prefix;
+    double angle = 90;
     bool keepGrown = true;
     int drawn = 0;
 };
