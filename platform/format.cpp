@@ -192,10 +192,9 @@ char* WriteScaled(uint64_t left, int precision, bool negative, char* end) {
     return p;
 }
 
-// What the exact integer path does not cover (magnitudes of 2^52 and more,
-// non-finite values): to_chars, or printf for what to_chars refuses.
-char* WriteFixedByLibrary(char* to, double value, int width, int precision) {
-    char digits[512];
+// A number as the libraries write it, into digits: to_chars (no padding),
+// or printf (with its padding) for what to_chars refuses; the count written.
+int LibraryDigits(char (&digits)[512], double value, int width, int precision) {
     int length = 0;
     if (std::isfinite(value)) {
         const std::to_chars_result r =
@@ -203,6 +202,14 @@ char* WriteFixedByLibrary(char* to, double value, int width, int precision) {
         if (r.ec == std::errc()) length = static_cast<int>(r.ptr - digits);
     }
     if (length == 0) length = std::snprintf(digits, sizeof digits, "%*.*f", width, precision, value);
+    return length;
+}
+
+// What the exact integer path does not cover (magnitudes of 2^52 and more,
+// non-finite values), padded to width.
+char* WriteFixedByLibrary(char* to, double value, int width, int precision) {
+    char digits[512];
+    const int length = LibraryDigits(digits, value, width, precision);
     if (length < width) {
         std::memset(to, ' ', static_cast<size_t>(width - length));
         to += width - length;
@@ -253,13 +260,7 @@ void AppendFixed(std::string& out, double value, int width, int precision) {
         return;
     }
     char digits[512];
-    int length = 0;
-    if (std::isfinite(value)) {
-        const std::to_chars_result r =
-            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
-        if (r.ec == std::errc()) length = static_cast<int>(r.ptr - digits);
-    }
-    if (length == 0) length = std::snprintf(digits, sizeof digits, "%*.*f", width, precision, value);
+    const int length = LibraryDigits(digits, value, width, precision);
     if (length < width) out.append(static_cast<size_t>(width - length), ' ');
     out.append(digits, static_cast<size_t>(length));
 }

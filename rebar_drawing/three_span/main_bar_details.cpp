@@ -24,7 +24,21 @@ using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
 using platform::StrFormat;
-// The bulge of a 90-degree arc.
+
+// Where a slope triangle hangs whose values may meet what stands over them
+// (meets(y, margin): at height y, within margin): at top where they keep
+// clear (a tenth of a text height of overlap let pass), else a unit u at a
+// time lower, to the nearest place half a unit clear, down to lowest (a
+// step more for rounding), where it stops.
+template <typename Meets>
+double HungClear(double top, double lowest, double u, double textHeight, Meets meets) {
+    if (!meets(top, -0.1 * textHeight)) return top;
+    const int n = zum::core::NearestClearStep(0, 12, {1}, [&](int k) {
+                      const double at = DetailBar3::Stepped(top, -u, k);
+                      return at <= lowest || !meets(at, 0.5 * u);
+                  }).value_or(12);
+    return DetailBar3::Stepped(top, -u, n);
+}
 }  // namespace
 
 // N1 bends down into the outer wall with a quarter circle; N2 is straight
@@ -177,17 +191,7 @@ void CRebarDrawing::DrawBarDetail3_N3(const BarRow& bar) {
                 if (p.Meet(t, middle, margin)) return true;
             return false;
         };
-        // The nearest place half a unit clear, down to 10 units lower (a
-        // step more for rounding), where it stops.
-        double py = top;
-        if (meets(top, -0.1 * m_textHeight)) {
-            const int n = zum::core::NearestClearStep(0, 12, {1}, [&](int k) {
-                              const double at = DetailBar3::Stepped(top, -u, k);
-                              return at <= lowest || !meets(at, 0.5 * u);
-                          }).value_or(12);
-            py = DetailBar3::Stepped(top, -u, n);
-        }
-        p.SlopeLeft(px, py, a, 3.5);
+        p.SlopeLeft(px, HungClear(top, lowest, u, m_textHeight, meets), a, 3.5);
     }
 }
 
@@ -358,13 +362,7 @@ void CRebarDrawing::DrawBarDetail3_N5(const BarRow& bar) {
             return false;
         };
         const double top = py, lowest = py - 10 * u;
-        if (meets(top, -0.1 * m_textHeight)) {
-            const int n = zum::core::NearestClearStep(0, 12, {1}, [&](int k) {
-                              const double at = DetailBar3::Stepped(top, -u, k);
-                              return at <= lowest || !meets(at, 0.5 * u);
-                          }).value_or(12);
-            py = DetailBar3::Stepped(top, -u, n);
-        }
+        py = HungClear(top, lowest, u, m_textHeight, meets);
     }
     // The raised run's value stands under the run; where a short run at a
     // small scale brings the radius or the triangle's values onto it, and
