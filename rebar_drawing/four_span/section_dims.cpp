@@ -92,19 +92,25 @@ private:
     // low cell brings the haunch and boss dimensions onto one another. A
     // value a bar line runs through likewise moves to the nearest place that
     // no bar runs into (touching its base or top is not) and that keeps half
-    // a unit clear of the step's other values.
-    double Along(double x, double y, const std::string& text) const;
-    // A vertical dimension; its text upright beside it when the dimension
-    // is long enough (at least 9 units), else level at the short position.
-    // under: a value placed later that a short value keeps over.
+    // a unit clear of the step's other values. A value that runs into one of
+    // the values apartFrom further than a reader tells them apart (a tenth of
+    // its height) moves the same way, half a unit clear of them too.
     struct Box {
         double x0, y0, x1, y1;
     };
+    double Along(double x, double y, const std::string& text, const std::vector<Box>& apartFrom = {}) const;
+    // A vertical dimension; its text upright beside it when the dimension
+    // is long enough (at least 9 units), else level at the short position.
+    // under: a value placed later that a short value keeps over.
     void Vertical(double x, double y1, double y2, const std::string& text, double shortX, double shortY,
                   const Box* under = nullptr);
     // Where the boss at the left of a wall (face x0) sets its chamfer's run
     // value.
     Box BossLeftRunValue(double x0) const;
+    // Where the boss at the right (left) of a wall of face x0 sets the value
+    // of its flat top; none where it has none.
+    std::vector<Box> BossRightFlatValue(double x0) const;
+    std::vector<Box> BossLeftFlatValue(double x0) const;
     // The start of an upright value of the piece from low to high that
     // would start at from: there where the piece's extension lines run into
     // it no deeper than a reader lets them (a seventh of its height), else
@@ -230,7 +236,7 @@ SectionDims4::SectionDims4(CRebarDrawing& drawing, const SectionMarks4* lines, c
     yt = oY + 2 * u;
 }
 
-double SectionDims4::Along(double x, double y, const std::string& text) const {
+double SectionDims4::Along(double x, double y, const std::string& text, const std::vector<Box>& apartFrom) const {
     if (!marks) return x;
     const double h = w.m_textHeight, run = WidestRun(text, h);
     auto clear = [&](double at, double margin) {
@@ -258,7 +264,12 @@ double SectionDims4::Along(double x, double y, const std::string& text) const {
         const HeardMarks::Box box{at + endInset, y + inset, at + run - endInset, y + h - inset};
         return std::any_of(bars->begin(), bars->end(), [&](const HeardMarks::Segment& l) { return RunsInto(l, box); });
     };
-    if (!onBar(p, 0.15 * h, 0.15 * h)) return p;
+    auto offValues = [&](double at, double gap) {
+        return std::none_of(apartFrom.begin(), apartFrom.end(), [&](const Box& v) {
+            return v.x0 < at + run + gap && at - gap < v.x1 && v.y0 < y + h + gap && y - gap < v.y1;
+        });
+    };
+    if (!onBar(p, 0.15 * h, 0.15 * h) && offValues(p, -0.1 * h)) return p;
     // Off the bar it keeps half a unit clear of the other values and of the
     // labels.
     auto apart = [&](double at) {
@@ -277,7 +288,7 @@ double SectionDims4::Along(double x, double y, const std::string& text) const {
         return !labels || std::none_of(labels->begin(), labels->end(), meets);
     };
     const std::optional<double> off = zum::core::NearestClearOffset(0.5 * u, 1, 40, {1, -1}, [&](double d) {
-        return clear(x + d, 0.5 * u) && !onBar(x + d, 0.1 * h, -0.1 * h) && apart(x + d);
+        return clear(x + d, 0.5 * u) && !onBar(x + d, 0.1 * h, -0.1 * h) && apart(x + d) && offValues(x + d, 0.5 * u);
     });
     return off ? x + *off : p;
 }
@@ -306,6 +317,20 @@ SectionDims4::Box SectionDims4::BossLeftRunValue(double x0) const {
     const double xr = x0 - A3 - B3, y = bt + 5.5 * u + 1.5 * u;
     const double x = Along(B3 < 10 * u ? xr + B3 - 8 * u : xr + B3 / 2 - 3.5 * u, y, b3Text);
     return {x, y, x + WidestRun(b3Text, w.m_textHeight), y + w.m_textHeight};
+}
+
+std::vector<SectionDims4::Box> SectionDims4::BossRightFlatValue(double x0) const {
+    if (A3 == 0) return {};
+    const double y = bt + 10 * u + 1.5 * u;
+    const double x = Along(A3 < 10 * u ? x0 + 1.5 * u : x0 + A3 / 2 - 3.5 * u, y, a3Text);
+    return {{x, y, x + WidestRun(a3Text, w.m_textHeight), y + w.m_textHeight}};
+}
+
+std::vector<SectionDims4::Box> SectionDims4::BossLeftFlatValue(double x0) const {
+    if (A3 == 0) return {};
+    const double xr = x0 - A3 - B3, y = bt + 5.5 * u + 5.5 * u + 1.5 * u;
+    const double x = Along(A3 < 10 * u ? x0 - 8 * u : xr + B3 + A3 / 2 - 3.5 * u, y, a3Text);
+    return {{x, y, x + WidestRun(a3Text, w.m_textHeight), y + w.m_textHeight}};
 }
 
 void SectionDims4::Outline() {
@@ -418,10 +443,13 @@ void SectionDims4::MiddleSpan() {
         Vertical(x, hy2, ty, Num(w.m_B2), x + u, ty - length / 2 - 1.5 * u);
         dim.Line(p, ty - 1.5 * u, p, hy2 - 7.5 * u);
         // A haunch too short for its value sets it beside the extension line, not on it.
+        // A low cell at a small drawing brings the boss's flat top value up
+        // to the haunch's run value, which then moves along its row clear of
+        // it (as the other haunches' run values do).
         dim.Horizontal(p, midR + 2 * u, hy2 - 6 * u, Num(w.m_A2),
                        Along(ClearOfLines((p + midR + 2 * u) / 2 - 4 * u, Num(w.m_A2), {p}, midR + 2 * u,
                                           p + 15 * u, w.m_textHeight, u),
-                             hy2 - 5 * u, Num(w.m_A2)),
+                             hy2 - 5 * u, Num(w.m_A2), BossRightFlatValue(midR + 2 * u)),
                        hy2 - 6 * u + u);
     }
     {
@@ -429,7 +457,7 @@ void SectionDims4::MiddleSpan() {
         dim.Horizontal(cL - 2 * u, q, hy2 - 6 * u, Num(w.m_A2),
                        Along(ClearOfLines(q + w.m_A2 / 2 - 4.5 * u, Num(w.m_A2), {q}, q - 15 * u, cL - 2 * u,
                                           w.m_textHeight, u),
-                             hy2 - 5 * u, Num(w.m_A2)),
+                             hy2 - 5 * u, Num(w.m_A2), BossLeftFlatValue(cL - 2 * u)),
                        hy2 - 6 * u + u);
         dim.Line(q, hy2 - 7.5 * u, q, ty - 1.5 * u);
         const double x = q - 5 * u, length = ty - hy2;
@@ -450,7 +478,7 @@ void SectionDims4::EdgeSpan() {
         dim.Horizontal(midL - 2 * u, r, hy1 - 6 * u, Num(w.m_A1),
                        Along(ClearOfLines(r + w.m_A1 / 2 - 4.5 * u, Num(w.m_A1), {r}, r - 15 * u, midL - 2 * u,
                                           w.m_textHeight, u),
-                             hy1 - 5 * u, Num(w.m_A1)),
+                             hy1 - 5 * u, Num(w.m_A1), BossLeftFlatValue(midL - 2 * u)),
                        hy1 - 6 * u + u);
         dim.Line(r, hy1 - 7.5 * u, r, ty - 1.5 * u);
         const double x = r - 5 * u, length = ty - hy1;
@@ -466,7 +494,7 @@ void SectionDims4::EdgeSpan() {
         dim.Horizontal(sideIn + 2 * u, wx, hy1 - 6 * u, Num(w.m_A1),
                        Along(ClearOfLines(sideIn + 2 * u + w.m_A1 / 2 - 4.5 * u, Num(w.m_A1), {wx}, sideIn + 2 * u,
                                           wx + 15 * u, w.m_textHeight, u),
-                             hy1 - 5 * u, Num(w.m_A1)),
+                             hy1 - 5 * u, Num(w.m_A1), BossRightFlatValue(sideIn + 2 * u)),
                        hy1 - 6 * u + u);
         dim.Line(wx, hy1 - 7.5 * u, wx, ty - 1.5 * u);
     }

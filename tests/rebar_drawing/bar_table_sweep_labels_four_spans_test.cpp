@@ -290,11 +290,16 @@ TEST(BarTableSweep, FourSpanValuesOnOneRowStandApart) {
 //   its foot;
 // - the radii "R=264" inside the loop N9' on its label "N9'", on the hooks'
 //   values "94" and on the top run's "1986": each takes the nearest place
-//   inside the loop clear of them.
+//   inside the loop clear of them;
+// - in the section the edge span's low cell brought the side wall's boss
+//   value "300" (its flat top) up to the haunch's run value "600" over it:
+//   the run value moves along its row clear of it, as the middle span's
+//   "500" at the first middle wall does.
 // None of those texts now stands over another of the pair (measured as a
 // reader sets them: the wider of the rendered and the TrueType run). The
 // sheets are kept for the drawing checker; 1:200 still has 11 label faults
-// a sheet and one text of the section on a bar line, and is not in the
+// on the square sheet and 9 at 60 degrees (11 each before the run values
+// moved) and one text of the section on a bar line, and is not in the
 // scale table of FourSpanRangeEndSheetsReadClear.
 TEST(BarTableSweep, FourSpanSmallDrawingSingleBarTextsStandApart) {
     BindWriterOnce();
@@ -304,7 +309,7 @@ TEST(BarTableSweep, FourSpanSmallDrawingSingleBarTextsStandApart) {
         const char* b;
     } pairs[] = {{"1450", "471"}, {"1500", "471"}, {"106", "1541"}, {"106", "1532"}, {"106", "1441"},
                  {"106", "1432"}, {"R=192", "3196"}, {"1979", "236"}, {"236", "779"}, {"R=300", "853"},
-                 {"236", "853"}, {"R=264", "N9'"}, {"R=264", "94"}, {"R=264", "1986"}};
+                 {"236", "853"}, {"R=264", "N9'"}, {"R=264", "94"}, {"R=264", "1986"}, {"300", "600"}};
     for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
         R r = SampleFrame(four.type);
         r.AF = angle;
