@@ -399,7 +399,45 @@ void SectionDims1::ChainsLeft() {
     double x = xo - 28 * u;
     c.Vertical(x, yT + o, yB - o);
     c.Text(x - u, yT + o - s.H / 2 - 5 * u, Num(s.H), 90);
-    c.Line(xo - g, yT + o, xo - g - 28 * u, yT + o);
+    // The value of the short piece above yL stands below it, clear of yL's
+    // line. A value too long for that place would reach over yL's line (a
+    // wide slab spacing ends the dots far under the top): where its piece is
+    // long enough for it, it stands in the piece's middle.
+    const double h = dwg.m_textHeight;
+    const std::string top = Num(yT - s.yL);
+    const double topRun = WidestRun(top, h);
+    const bool topFits = yT - s.yL >= topRun + u;
+    bool topInside = topRun > 6 * u && topFits;
+    // The run of the wall's dots. In a low frame its text reaches down to
+    // the bottom piece's value, set beside that short piece and running up
+    // past it: the text then starts a unit over that value. Where that
+    // takes it onto the top piece's value, that value stands in its piece
+    // if the piece holds it.
+    const std::string run = StrFormat("N21 @%.0lfX%s=%s   ", s.ZD, StrFormat("%d", s.nO).c_str(),
+                                      Num(s.nO * s.ZD).c_str());
+    const double runLength = WidestRun(run, h), over = yB + 1.7 * u + WidestRun(Num(s.y0 - yB), h);
+    double yRun = yT - s.H / 2 - 19 * u;
+    if (yRun < over) {
+        yRun = over + u;
+        if (yRun + runLength > s.yL - 6.5 * u) topInside = topInside || topFits;
+    }
+    // The extension line across the top of the outline's offset, out to the
+    // height's chain, crosses the column of the wall's run. In a small
+    // drawing (1:200) the run reaches over it and the line would run into
+    // the run by more than 0.15 of its height: the line then stops at the
+    // run's edges, drawn on beyond its far side.
+    const zum::core::TurnedBox runBox{xo - 15 * u, yRun, zum::core::kRadians.quarterTurn, runLength, h};
+    if (zum::core::SegmentNearTurnedBox(xo - g, yT + o, xo - g - 28 * u, yT + o, runBox, -0.15 * h)) {
+        double runLeft = 1e300, runRight = -1e300;
+        for (const auto& [cx, cy] : zum::core::TurnedBoxCorners(runBox)) {
+            runLeft = std::min(runLeft, cx);
+            runRight = std::max(runRight, cx);
+        }
+        c.Line(xo - g, yT + o, runRight, yT + o);
+        c.Line(runLeft, yT + o, xo - g - 28 * u, yT + o);
+    } else {
+        c.Line(xo - g, yT + o, xo - g - 28 * u, yT + o);
+    }
     c.Line(x - g, yB - o, xo - g, yB - o);
     x = xo - 7 * u;
     c.TickV(x, yB);
@@ -426,28 +464,6 @@ void SectionDims1::ChainsLeft() {
     c.Line(x, yB, x, yT);
     c.TickV(x, yT);
     c.TickV(x, s.yL);
-    // The value of the short piece above yL stands below it, clear of yL's
-    // line. A value too long for that place would reach over yL's line (a
-    // wide slab spacing ends the dots far under the top): where its piece is
-    // long enough for it, it stands in the piece's middle.
-    const double h = dwg.m_textHeight;
-    const std::string top = Num(yT - s.yL);
-    const double topRun = WidestRun(top, h);
-    const bool topFits = yT - s.yL >= topRun + u;
-    bool topInside = topRun > 6 * u && topFits;
-    // The run of the wall's dots. In a low frame its text reaches down to
-    // the bottom piece's value, set beside that short piece and running up
-    // past it: the text then starts a unit over that value. Where that
-    // takes it onto the top piece's value, that value stands in its piece
-    // if the piece holds it.
-    const std::string run = StrFormat("N21 @%.0lfX%s=%s   ", s.ZD, StrFormat("%d", s.nO).c_str(),
-                                      Num(s.nO * s.ZD).c_str());
-    const double runLength = WidestRun(run, h), over = yB + 1.7 * u + WidestRun(Num(s.y0 - yB), h);
-    double yRun = yT - s.H / 2 - 19 * u;
-    if (yRun < over) {
-        yRun = over + u;
-        if (yRun + runLength > s.yL - 6.5 * u) topInside = topInside || topFits;
-    }
     // In a small drawing the run and the values at both its ends may be
     // longer than the chain: where the run (its closing blanks with it)
     // would reach the top value under yL's line, that value stands over the
@@ -462,7 +478,6 @@ void SectionDims1::ChainsLeft() {
     // top of the outline. In a small drawing (1:175 and less) the run is
     // longer than the chain and one of them would run into it by more than
     // 0.15 of its height: that line starts at the run's edge.
-    const zum::core::TurnedBox runBox{x - u, yRun, zum::core::kRadians.quarterTurn, runLength, h};
     auto extensionStart = [&](double y) {
         return zum::core::SegmentNearTurnedBox(x - g, y, x - g + 3.5 * u, y, runBox, -0.15 * h) ? x - u : x - g;
     };

@@ -12,6 +12,7 @@
 #include "app/dimension_data.h"
 #include "core/project_globals.h"
 #include "core/sheet_kit/text_extent.h"
+#include "core/sheet_kit/turned_box.h"
 #include "core/struct_data_file.h"
 #include "core/struct_data_ranges.h"
 #include "platform/format.h"
@@ -366,7 +367,11 @@ TEST(BarTableSweep, OneSpanSampleSheetsReadClearAtOtherScales) {
 // the top of the outline where the run would reach it, stood on the run's
 // closing blanks at 1:150 (measured by their own width) and on its figures
 // at 1:200 ("176"). It stands a unit past the run's end where the run
-// reaches further. No value of the chain stands over the run.
+// reaches further. No value of the chain stands over the run. At 1:200 the
+// run reached over the extension line across the top of the offset
+// outline, out to the height's chain, which ran through the run's column:
+// the line stops at the run's edges. No line of the sheet runs into the
+// run deeper than 0.15 of its height.
 TEST(BarTableSweep, OneSpanWallRunAndTheChainsValuesStandApartAtSmallScales) {
     BindWriterOnce();
     const Kind& one = kKinds[0];
@@ -399,6 +404,15 @@ TEST(BarTableSweep, OneSpanWallRunAndTheChainsValuesStandApartAtSmallScales) {
                                                << run->text << "\" at (" << run->x << ", " << run->y << ")";
             }
             EXPECT_GE(values, 2);
+            const zum::core::TurnedBox runBox{run->x, run->y, std::atan2(run->sy, run->cx), run->run, run->h};
+            for (const DrawingEntity& e :
+                 ReadEntities(DrawingText(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name + "_pjt.dxf")))
+                if (e.type == "LINE") {
+                    EXPECT_FALSE(zum::core::SegmentNearTurnedBox(e.Real(10), e.Real(20), e.Real(11), e.Real(21), runBox,
+                                                                 -0.15 * run->h))
+                        << "(" << e.Real(10) << ", " << e.Real(20) << ")-(" << e.Real(11) << ", " << e.Real(21)
+                        << ") runs into \"" << run->text << "\" at (" << run->x << ", " << run->y << ")";
+                }
         }
     }
 }
