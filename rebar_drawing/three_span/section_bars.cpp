@@ -546,7 +546,7 @@ void SectionBars3::MiddleWall() {
                 const int reach = std::min(40, static_cast<int>(std::floor((kx - c.xWi) / c.u)) - 1);
                 std::pair<double, double> place = Nearby(kx, ky, n27, -1, 0, reach);
                 if (place.first == 0 && !Clear(BoxOf(kx, ky, n27), false, false))
-                    place = Nearby(kx, ky, n27, -1, 8, reach);
+                    place = Nearby(kx, ky, n27, -1, 16, reach);
                 const auto [dx, dy] = place;
                 pen.SpacingLabel(x, y, x - 8 * c.u + dx, y + 4 * c.u + dy, -19 * c.u, x - 27 * c.u + dx,
                                  y + 5 * c.u + dy, n27);
@@ -566,7 +566,7 @@ void SectionBars3::MiddleWall() {
                 // up or down.
                 const std::string text = StrFormat("N24 @%.0lf", 2 * c.w);
                 const int reach = static_cast<int>(std::floor((c.xMl - 28 * c.u - c.xWi) / c.u)) - 1;
-                const auto [dx, dy] = Nearby(c.xMl - 28 * c.u, y + 9 * c.u, text, -1, 8, std::min(40, reach));
+                const auto [dx, dy] = Nearby(c.xMl - 28 * c.u, y + 9 * c.u, text, -1, 16, std::min(40, reach));
                 pen.SpacingLabel(c.xMr - c.H2 / 2, y, c.xMl - 8 * c.u + dx, y + 8 * c.u + dy, -20 * c.u,
                                  c.xMl - 28 * c.u + dx, y + 9 * c.u + dy, text);
             }
