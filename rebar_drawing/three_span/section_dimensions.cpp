@@ -415,8 +415,11 @@ bool SectionDims3::ChainsBelow() {
         for (double x : {xL, c.xWi + g, c.xMl - g, c.xMr + g, c.xc}) pen.TickH(x, y);
         // The outer wall's value ends a unit short of the wall's inner face as
         // drawn, which thick covers bring closer than half the wall.
+        // Where that starts it left of the wall's outer face (a small
+        // scale), it stands left of the face, past the chain's end.
         const double wH1 = TextRunTrueType(Num(c.H1), dwg.m_textHeight);
-        pen.Text(std::min(xL + c.H1 / 2 - 3 * c.u, c.xWi + g - c.u - wH1), y + c.u, Num(c.H1));
+        const double xH1 = std::min(xL + c.H1 / 2 - 3 * c.u, c.xWi + g - c.u - wH1);
+        pen.Text(xH1 < xL ? xL - c.u - wH1 : xH1, y + c.u, Num(c.H1));
         pen.Text(c.xWi + g + c.c1 / 2 - 5 * c.u, y + c.u, Num(c.c1));
         pen.Text(c.xM - 3 * c.u, y + c.u, Num(c.H2));
         pen.Text(c.xMr + c.c2 / 4 - 4 * c.u, y + c.u, Num(c.c2) + "/2");
@@ -571,7 +574,16 @@ void SectionDims3::ChainsRight() {
         for (double y : {c.yT, c.yTi}) pen.Line(c.xc + t, y, c.xc + t + 8.5 * c.u, y);
         pen.Line(c.xc + t, c.yTi - g, c.xc + t + 2 * r + t, c.yTi - g);
         pen.Vertical(x2, c.yTi - g, yTop);
-        pen.Text(x2 - c.u, c.yTi - g + c.D1 / 2 - 3 * c.u, Num(c.D1), 90);
+        // A value that would reach past an end of the slab (a small scale)
+        // stands over the slab's top, past the tick, off the lines at both ends.
+        {
+            const std::string value = Num(c.D1);
+            const double run =
+                std::max(TextRunTrueType(value, dwg.m_textHeight), RenderedRun(value, dwg.m_textHeight));
+            const double start = c.D1 / 2 - 3 * c.u, inset = 0.15 * dwg.m_textHeight;
+            pen.Text(x2 - c.u, start < -inset || start + run > c.D1 + inset ? yTop + t + 0.5 * c.u : c.yTi - g + start,
+                     value, 90);
+        }
 
         pen.Line(c.xc + t, yBot, c.xc + t + 2 * r + t, yBot);
         pen.Line(x1, c.yBi + g + wpi, x1, yBot - wpo);
