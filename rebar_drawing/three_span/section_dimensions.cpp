@@ -463,7 +463,15 @@ void SectionDims3::ChainsLeft() {
         pen.Line(x, yTop + Width(c.po, c.u), x, c.yT - c.q[6]);
         for (double y : {yTop, c.yT, c.yT - c.q[6]}) pen.TickV(x, y);
         pen.Text(x - c.u, yTop + t, Num(c.po), 90);
-        pen.Text(x - c.u, c.yT - c.q[6] / 2 - 4 * c.u, Num(c.q[6]), 90);
+        // A value that would reach past an end of its piece (a small scale)
+        // stands under its lower end, past the tick, off the lines at both ends.
+        const std::string value = Num(c.q[6]);
+        const double run = std::max(TextRunTrueType(value, dwg.m_textHeight), RenderedRun(value, dwg.m_textHeight));
+        const double start = c.q[6] / 2 - 4 * c.u, inset = 0.15 * dwg.m_textHeight;
+        pen.Text(x - c.u,
+                 start < -inset || start + run > c.q[6] + inset ? c.yT - c.q[6] - t - 0.5 * c.u - run
+                                                                : c.yT - c.q[6] + start,
+                 value, 90);
         pen.Line(x - t, c.yT - c.q[6], x - t + 6.5 * c.u, c.yT - c.q[6]);
     }
     {
