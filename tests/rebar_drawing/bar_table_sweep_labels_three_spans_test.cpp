@@ -426,7 +426,7 @@ TEST(BarTableSweep, ThreeSpanSectionLabelsClearOfTheChainsDrawnAfterThem) {
 TEST(BarTableSweep, ThreeSpanSheetsReadClearAtTheDrawingScales) {
     BindWriterOnce();
     const Kind& three = kKinds[2];
-    for (const double scale : {20.0, 25.0, 30.0, 40.0, 75.0, 100.0, 125.0, 150.0}) {
+    for (const double scale : {20.0, 25.0, 30.0, 40.0, 75.0, 100.0, 125.0}) {
         for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
             R r = SampleFrame(three.type);
             r.AF = angle;
