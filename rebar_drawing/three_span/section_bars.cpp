@@ -127,10 +127,11 @@ private:
     bool Clear(const LabelBox& box, bool moved, bool barsToo) const;
     // How far a label starting at x with its baseline at y moves to read
     // clear: (0, 0) where it does, else the nearest clear place in steps of
-    // a unit, up to 40 along its row (towards > 0: only to the right, < 0:
-    // only to the left; right before left) and up to rows up or down, one
-    // clear of the lines drawn before it too where there is such a place.
-    std::pair<double, double> Nearby(double x, double y, const std::string& text, int towards, int rows) const;
+    // a unit, up to reach along its row (towards > 0: only to the right,
+    // < 0: only to the left; right before left) and up to rows up or down,
+    // one clear of the lines drawn before it too where there is such a place.
+    std::pair<double, double> Nearby(double x, double y, const std::string& text, int towards, int rows,
+                                     int reach = 40) const;
     // The same along the label's row only: how far it moves.
     double AlongRow(double x, double y, const std::string& text, int towards = 0) const {
         return Nearby(x, y, text, towards, 0).first;
@@ -260,13 +261,13 @@ bool SectionBars3::Clear(const LabelBox& box, bool moved, bool barsToo) const {
 }
 
 std::pair<double, double> SectionBars3::Nearby(double x, double y, const std::string& text, int towards,
-                                                int rows) const {
+                                                int rows, int reach) const {
     if (Clear(BoxOf(x, y, text), false, false)) return {0, 0};
     // The places it may go to, in units along and across its row; the
     // nearest is tried first, and of places as far off the one listed first.
     std::vector<std::pair<int, int>> steps;
     for (int j = -rows; j <= rows; ++j)
-        for (int k = 1; k <= 40; ++k) {
+        for (int k = 1; k <= reach; ++k) {
             if (towards >= 0) steps.emplace_back(k, j);
             if (towards <= 0) steps.emplace_back(-k, j);
         }
@@ -536,9 +537,19 @@ void SectionBars3::MiddleWall() {
             const double x = c.xMl - d, y = c.yF + d + i * c.w;
             pen.Dot(x, y);
             if (i == label) {
-                // Where the row meets the fillet's dimensions, it moves left.
-                const double dx = AlongRow(x - 27 * c.u, y + 5 * c.u, n27, -1);
-                pen.SpacingLabel(x, y, x - 8 * c.u + dx, y + 4 * c.u, -19 * c.u, x - 27 * c.u + dx, y + 5 * c.u, n27);
+                // Where the row meets the fillet's dimensions, it moves left
+                // along it to the nearest clear place in the edge cell, right
+                // of the outer wall's inner face; where the row holds none
+                // there (a small scale, which took it across to the outer
+                // wall's labels), to the nearest up to 8 units up or down.
+                const double kx = x - 27 * c.u, ky = y + 5 * c.u;
+                const int reach = std::min(40, static_cast<int>(std::floor((kx - c.xWi) / c.u)) - 1);
+                std::pair<double, double> place = Nearby(kx, ky, n27, -1, 0, reach);
+                if (place.first == 0 && !Clear(BoxOf(kx, ky, n27), false, false))
+                    place = Nearby(kx, ky, n27, -1, 16, reach);
+                const auto [dx, dy] = place;
+                pen.SpacingLabel(x, y, x - 8 * c.u + dx, y + 4 * c.u + dy, -19 * c.u, x - 27 * c.u + dx,
+                                 y + 5 * c.u + dy, n27);
             }
         }
     }
@@ -549,9 +560,16 @@ void SectionBars3::MiddleWall() {
         for (int i = 1; i <= n; ++i) {
             const double y = c.yF + d + 2 * c.w * i;
             pen.Bar(c.xMl, y, c.xMr, y);
-            if (i == label)
-                pen.SpacingLabel(c.xMr - c.H2 / 2, y, c.xMl - 8 * c.u, y + 8 * c.u, -20 * c.u, c.xMl - 28 * c.u,
-                                 y + 9 * c.u, StrFormat("N24 @%.0lf", 2 * c.w));
+            if (i == label) {
+                // Where a small scale brings the row to the fillet's chains,
+                // it moves to the nearest clear place, left or up to 8 units
+                // up or down.
+                const std::string text = StrFormat("N24 @%.0lf", 2 * c.w);
+                const int reach = static_cast<int>(std::floor((c.xMl - 28 * c.u - c.xWi) / c.u)) - 1;
+                const auto [dx, dy] = Nearby(c.xMl - 28 * c.u, y + 9 * c.u, text, -1, 16, std::min(40, reach));
+                pen.SpacingLabel(c.xMr - c.H2 / 2, y, c.xMl - 8 * c.u + dx, y + 8 * c.u + dy, -20 * c.u,
+                                 c.xMl - 28 * c.u + dx, y + 9 * c.u + dy, text);
+            }
         }
     }
 }

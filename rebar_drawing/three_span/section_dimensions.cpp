@@ -82,8 +82,9 @@ private:
     // The fillet of a wall face at x0 (right of it): its length, its height
     // along the slab and up the wall. shortRight: the short upright text
     // stands right of its line by u rather than t. yFoot: the foot of the
-    // haunch over it at the wall face.
-    void FilletRight(double x0, bool shortRight, double yFoot);
+    // haunch over it at the wall face, toe: its toe, whose extension line
+    // runs down to 6 units under the foot and t past it.
+    void FilletRight(double x0, bool shortRight, double yFoot, double toe);
     // Whether the cell under a haunch whose foot at the wall lies at yFoot
     // is too low for the fillet's two rows (ThreeSpanLowCell). Such a cell
     // sets the fillet's length and run on one row over the haunch's length,
@@ -149,13 +150,19 @@ SectionDims3::SectionDims3(CRebarDrawing& drawing, const ThreeSpanSection& secti
     dwg.m_textHeight = 2.5 * c.u;
 }
 
-void SectionDims3::FilletRight(double x0, bool shortRight, double yFoot) {
+void SectionDims3::FilletRight(double x0, bool shortRight, double yFoot, double toe) {
     if (LowCell(yFoot)) {
         FilletRow(x0, yFoot, false);
     } else if (drawnA3 != 0) {
         const double y = c.yBi + drawnB3 + 12 * c.u;
         pen.Horizontal(x0, x0 + drawnA3, y);
-        pen.Text(drawnA3 < 10 * c.u ? x0 + t : x0 + drawnA3 / 2 - 3.5 * c.u, y + t, Num(c.A3));
+        // Where the haunch's toe line reaches down into the value's height
+        // (a small scale), the value stands beside it, within the fillet's
+        // dimensions.
+        double x = drawnA3 < 10 * c.u ? x0 + t : x0 + drawnA3 / 2 - 3.5 * c.u;
+        if (yFoot - 6 * c.u - t < y + t + dwg.m_textHeight)
+            x = ClearOfLines(x, Num(c.A3), {toe}, x0, x0 + drawnA3 + drawnB3 + 7 * c.u, dwg.m_textHeight, c.u);
+        pen.Text(x, y + t, Num(c.A3));
         pen.Line(x0 + drawnA3, y + c.u, x0 + drawnA3, c.yBi + g + drawnB3 + t);
     }
     // A frame without a bottom boss (B3 = 0) has no boss dimensions.
@@ -235,7 +242,7 @@ void SectionDims3::MiddleCell() {
         const double w = TextRunTrueType(Num(c.A2), dwg.m_textHeight);
         pen.Text(LowCell(yf) ? xh - c.u - w : w > c.A2 ? xh + c.u : (xh + xf) / 2 - 4 * c.u, y + c.u, Num(c.A2));
     }
-    FilletRight(c.xMr + g, false, c.yX - c2o);
+    FilletRight(c.xMr + g, false, c.yX - c2o, c.xV + t2);
 }
 
 void SectionDims3::EdgeCell() {
@@ -293,7 +300,7 @@ void SectionDims3::EdgeCell() {
         pen.Text(w > c.A1 || LowCell(yf) ? xh + c.u : xf + c.A1 / 2 - 4.5 * c.u, y + c.u, Num(c.A1));
         pen.Line(xh, y - t, xh, c.yTi - g - t);
     }
-    FilletRight(c.xWi + g, true, c.yC - c1o);
+    FilletRight(c.xWi + g, true, c.yC - c1o, c.xTC + t1);
     // The edge span's fillet at the middle wall, mirrored: toe on the left.
     if (roomy) {
         const double xt = c.xMl - g - drawnA3 - drawnB3;
@@ -319,8 +326,12 @@ void SectionDims3::EdgeCell() {
             pen.Line(xt + drawnB3, c.yBi + drawnB3 + 4 * c.u, xt + drawnB3, c.yBi + drawnB3 + 14 * c.u);
             const double y2 = c.yBi + drawnB3 + 13 * c.u;
             pen.Horizontal(xt + drawnB3, c.xMl - g, y2);
-            pen.Text(drawnA3 < 10 * c.u ? c.xMl - g - 8 * c.u : xt + drawnB3 + drawnA3 / 2 - 3.5 * c.u, y2 + t,
-                     Num(c.A3));
+            // As at the other fillets: clear of the toe line of the haunch
+            // over it, which a small scale brings down into the value.
+            double x = drawnA3 < 10 * c.u ? c.xMl - g - 8 * c.u : xt + drawnB3 + drawnA3 / 2 - 3.5 * c.u;
+            if (c.yC - c1o - 6 * c.u - t < y2 + t + dwg.m_textHeight)
+                x = ClearOfLines(x, Num(c.A3), {c.xVl - t1}, xt, c.xMl - g, dwg.m_textHeight, c.u);
+            pen.Text(x, y2 + t, Num(c.A3));
         }
     }
 }
@@ -415,8 +426,11 @@ bool SectionDims3::ChainsBelow() {
         for (double x : {xL, c.xWi + g, c.xMl - g, c.xMr + g, c.xc}) pen.TickH(x, y);
         // The outer wall's value ends a unit short of the wall's inner face as
         // drawn, which thick covers bring closer than half the wall.
+        // Where that starts it left of the wall's outer face (a small
+        // scale), it stands left of the face, past the chain's end.
         const double wH1 = TextRunTrueType(Num(c.H1), dwg.m_textHeight);
-        pen.Text(std::min(xL + c.H1 / 2 - 3 * c.u, c.xWi + g - c.u - wH1), y + c.u, Num(c.H1));
+        const double xH1 = std::min(xL + c.H1 / 2 - 3 * c.u, c.xWi + g - c.u - wH1);
+        pen.Text(xH1 < xL ? xL - c.u - wH1 : xH1, y + c.u, Num(c.H1));
         pen.Text(c.xWi + g + c.c1 / 2 - 5 * c.u, y + c.u, Num(c.c1));
         pen.Text(c.xM - 3 * c.u, y + c.u, Num(c.H2));
         pen.Text(c.xMr + c.c2 / 4 - 4 * c.u, y + c.u, Num(c.c2) + "/2");
@@ -460,7 +474,15 @@ void SectionDims3::ChainsLeft() {
         pen.Line(x, yTop + Width(c.po, c.u), x, c.yT - c.q[6]);
         for (double y : {yTop, c.yT, c.yT - c.q[6]}) pen.TickV(x, y);
         pen.Text(x - c.u, yTop + t, Num(c.po), 90);
-        pen.Text(x - c.u, c.yT - c.q[6] / 2 - 4 * c.u, Num(c.q[6]), 90);
+        // A value that would reach past an end of its piece (a small scale)
+        // stands under its lower end, past the tick, off the lines at both ends.
+        const std::string value = Num(c.q[6]);
+        const double run = std::max(TextRunTrueType(value, dwg.m_textHeight), RenderedRun(value, dwg.m_textHeight));
+        const double start = c.q[6] / 2 - 4 * c.u, inset = 0.15 * dwg.m_textHeight;
+        pen.Text(x - c.u,
+                 start < -inset || start + run > c.q[6] + inset ? c.yT - c.q[6] - t - 0.5 * c.u - run
+                                                                : c.yT - c.q[6] + start,
+                 value, 90);
         pen.Line(x - t, c.yT - c.q[6], x - t + 6.5 * c.u, c.yT - c.q[6]);
     }
     {
@@ -571,7 +593,16 @@ void SectionDims3::ChainsRight() {
         for (double y : {c.yT, c.yTi}) pen.Line(c.xc + t, y, c.xc + t + 8.5 * c.u, y);
         pen.Line(c.xc + t, c.yTi - g, c.xc + t + 2 * r + t, c.yTi - g);
         pen.Vertical(x2, c.yTi - g, yTop);
-        pen.Text(x2 - c.u, c.yTi - g + c.D1 / 2 - 3 * c.u, Num(c.D1), 90);
+        // A value that would reach past an end of the slab (a small scale)
+        // stands over the slab's top, past the tick, off the lines at both ends.
+        {
+            const std::string value = Num(c.D1);
+            const double run =
+                std::max(TextRunTrueType(value, dwg.m_textHeight), RenderedRun(value, dwg.m_textHeight));
+            const double start = c.D1 / 2 - 3 * c.u, inset = 0.15 * dwg.m_textHeight;
+            pen.Text(x2 - c.u, start < -inset || start + run > c.D1 + inset ? yTop + t + 0.5 * c.u : c.yTi - g + start,
+                     value, 90);
+        }
 
         pen.Line(c.xc + t, yBot, c.xc + t + 2 * r + t, yBot);
         pen.Line(x1, c.yBi + g + wpi, x1, yBot - wpo);
