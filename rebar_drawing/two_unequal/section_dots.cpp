@@ -754,7 +754,16 @@ void DotsAndTies2U::BottomTies() {
                                                           S.xMr + 8 * u, 1, Spacing("N26", w), dx);
             const HeardMarks::Box label{ex, ey + u, ex + WidestRun(text, h), ey + u + h};
             if (BoxesMeet(label, face, 0)) ex = face.x1 + 0.5 * u;
-            mk.Label(x, S.yBi - D2 / 2, ex, ey, 19 * u, ex, ey + u, text);
+            // Where a small drawing brings the label of the ties at the
+            // middle wall's haunch down onto it, the text hangs half a unit
+            // under its leader's line instead, right of the face label.
+            double ty = ey + u;
+            const HeardMarks::Box over{ex, ty, ex + WidestRun(text, h), ty + h};
+            if (rightHaunchTieLabel && BoxesMeet(over, *rightHaunchTieLabel, 0)) {
+                ty = ey - 0.5 * u - h;
+                if (BoxesMeet({ex, ty, ex + WidestRun(text, h), ty + h}, face, 0)) ex = face.x1 + 0.5 * u;
+            }
+            mk.Label(x, S.yBi - D2 / 2, ex, ey, 19 * u, ex, ty, text);
         }
     }
 }
