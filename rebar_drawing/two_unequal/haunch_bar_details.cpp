@@ -538,6 +538,13 @@ double HaunchBarsY0(const CRebarDrawing& w) {
         for (const char* mark : {"N15", "x15"})
             for (const TurnedText& t : HaunchBarTexts(w, mark, y0))
                 for (const TurnedText& g : w.m_barSheet2U.n12Texts) clear = clear && !TextsMeet(t, g, 0.5 * u);
+        // Nor may their labels reach N10's value beside its left slope
+        // triangle, which a smaller drawing (1:125 or less) brings up to
+        // x15's length.
+        const TurnedText& slope = w.m_barSheet2U.n10SlopeValue;
+        if (slope.run > 0)
+            for (const char* mark : {"N15", "x15"})
+                for (const TurnedText& t : HaunchBarTexts(w, mark, y0)) clear = clear && !TextsMeet(t, slope, 0.5 * u);
         return clear;
     });
     return steps ? w.m_n15AnchorY - 0.25 * u * *steps : w.m_n15AnchorY;

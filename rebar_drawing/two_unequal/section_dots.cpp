@@ -277,6 +277,8 @@ private:
     // The boxes of the right cell's labels by the middle wall's haunch: of
     // the top inner bars and of the ties at the haunch, where drawn.
     std::optional<HeardMarks::Box> rightInnerLabel, rightHaunchTieLabel;
+    // Where the label of the left cell's top inner bars stands.
+    std::optional<HeardMarks::Box> leftInnerLabel;
 };
 
 // Whether the boxes a and b come within margin of one another (a negative
@@ -455,6 +457,7 @@ void DotsAndTies2U::TopInnerDots() {
                 dx = d0 + NearestClearShift2U(Outline(), u, h, tx + d0, ty, run, {1}, 0).value_or(0);
             }
             mk.Label(x, yi, x - 6 * u + dx, ty - u, -20 * u, x - 26 * u + dx, ty, text);
+            leftInnerLabel = HeardMarks::Box{tx + dx, ty, tx + dx + run, ty + h};
         }
     }
     for (int j = 0; j <= CountOf((xGridR - S.xN10R) / s) + 1; ++j) {
@@ -591,7 +594,17 @@ void DotsAndTies2U::TopTiesInCells() {
             if (cellLabelL && ty + dwg.m_textHeight > S.yTi - 11.5 * u && tx < cellEnd + u &&
                 tx + run > xCellRunL - u)
                 ty = S.yTi - 14.5 * u;
-            mk.Label(x, S.yTi + D1 / 2, S.xMl - A1 - 7 * u, ty - u, -20 * u, tx, ty, text);
+            // Where a small drawing brings the label of the cell's top
+            // inner bars up to it along its row, it moves right along its
+            // leader's line to the nearest place half a unit clear of that
+            // label and of the outline's marks.
+            const double h = dwg.m_textHeight, wide = WidestRun(text, h);
+            double dx = 0;
+            if (leftInnerLabel && BoxesMeet({tx, ty, tx + wide, ty + h}, *leftInnerLabel, 0))
+                dx = NearestClearShift2U(Outline(), u, h, tx, ty, wide, {1}, 1, [&](double d) {
+                         return !BoxesMeet({tx + d, ty, tx + d + wide, ty + h}, *leftInnerLabel, 0.5 * u);
+                     }).value_or(0);
+            mk.Label(x, S.yTi + D1 / 2, S.xMl - A1 - 7 * u, ty - u, -20 * u, tx + dx, ty, text);
         }
     }
     const double yG2 = (S.xNearMidR - S.xMr) * k2 + S.yN10R;
@@ -629,7 +642,15 @@ void DotsAndTies2U::BottomInnerDots() {
         const double x = xStartB + j * s;
         mk.Dot(x, ybi);
         xEndBotL = x;
-        if (j == k) mk.Label(x, ybi, x - 4 * u, S.yBi + 9 * u, -19 * u, x - 23 * u, S.yBi + 10 * u, Spacing("N25", s));
+        if (j == k) {
+            // Where a low cell sets the left wall fillet's chains on its
+            // row, the text moves along its leader's line towards the dot,
+            // clear of them.
+            const std::string text = Spacing("N25", s);
+            const double h = dwg.m_textHeight, tx = x - 23 * u, ty = S.yBi + 10 * u;
+            const double dx = ClearOfOutlineMarks2U(Outline(), u, h, tx, ty, WidestRun(text, h), 1);
+            mk.Label(x, ybi, x - 4 * u, S.yBi + 9 * u, -19 * u, tx + dx, ty, text);
+        }
     }
     n = CountOf((S.xX11B - S.xN9M) / s);
     k = CountOf(0.75 * n);
@@ -733,7 +754,16 @@ void DotsAndTies2U::BottomTies() {
                                                           S.xMr + 8 * u, 1, Spacing("N26", w), dx);
             const HeardMarks::Box label{ex, ey + u, ex + WidestRun(text, h), ey + u + h};
             if (BoxesMeet(label, face, 0)) ex = face.x1 + 0.5 * u;
-            mk.Label(x, S.yBi - D2 / 2, ex, ey, 19 * u, ex, ey + u, text);
+            // Where a small drawing brings the label of the ties at the
+            // middle wall's haunch down onto it, the text hangs half a unit
+            // under its leader's line instead, right of the face label.
+            double ty = ey + u;
+            const HeardMarks::Box over{ex, ty, ex + WidestRun(text, h), ty + h};
+            if (rightHaunchTieLabel && BoxesMeet(over, *rightHaunchTieLabel, 0)) {
+                ty = ey - 0.5 * u - h;
+                if (BoxesMeet({ex, ty, ex + WidestRun(text, h), ty + h}, face, 0)) ex = face.x1 + 0.5 * u;
+            }
+            mk.Label(x, S.yBi - D2 / 2, ex, ey, 19 * u, ex, ty, text);
         }
     }
 }

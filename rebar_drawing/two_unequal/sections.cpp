@@ -493,6 +493,9 @@ void CRebarDrawing::DrawSectionOutline2U() {
     // A fillet: its run A at 10 units above its top (when it has one), its
     // height B across at 5 units and upright 5 units beyond its foot.
     // dir +1 when the fillet falls to the right.
+    // The heights of the fillets drawn so far where they stand beside their
+    // lines.
+    std::vector<OutlineMarks2U::Box> besideValues;
     auto fillet = [&](double x0, double yTop, double run, double height, double A, double B, double dir) {
         double xs = x0;
         if (A != 0) {
@@ -518,8 +521,23 @@ void CRebarDrawing::DrawSectionOutline2U() {
         const double xv = xe + dir * 5 * u;
         dims.Line(xs, yTop, xv + dir * t, yTop);
         // A short one's value stands outside it, clear of the fillet's
-        // extension line.
-        upright(xv, yTop, yBf, B, height >= 10 * u, 1.3, 3.5, dir);
+        // extension line. Where that sets it on the value beside the
+        // fillet drawn before it (a narrow cell: the two fillets' heights
+        // face each other across it), it stands along its line, turned and
+        // centred between the line and the fillet's extension line, where
+        // it fits between the fillet's top and foot.
+        const double valueRun = WidestRun(value, m_textHeight), middle = (yTop + yBf) / 2;
+        const double bx = dir > 0 ? xv + 3.5 * u : xv - 3.5 * u - TextRunTrueType(value, m_textHeight);
+        const OutlineMarks2U::Box beside{bx, middle - 1.5 * u, bx + valueRun, middle - 1.5 * u + m_textHeight};
+        const bool meets = height < 10 * u && !BoxClearOfMarks2U(OutlineMarks2U{{}, besideValues}, beside.x0,
+                                                                 beside.y0, beside.x1, beside.y1, 0, 0);
+        if (meets && valueRun < yTop - yBf && m_textHeight + 1.3 * u < 5 * u) {
+            const double tx = dir > 0 ? xv - 1.3 * u : xv + 1.3 * u + m_textHeight;
+            dims.Vertical(xv, yTop, yBf, value, tx, middle - valueRun / 2, 90);
+        } else {
+            upright(xv, yTop, yBf, B, height >= 10 * u, 1.3, 3.5, dir);
+            if (height < 10 * u) besideValues.push_back(beside);
+        }
     };
     fillet(S.xLi + g, yF, r, c, A3, m_B3, 1);
     // The middle wall's haunch of the right cell: B2 and A2, from its own

@@ -365,13 +365,31 @@ std::vector<std::string> LinesCrossingInBand(const std::string& readBackName, do
 // - in the section's right cell the haunch ties' label "N20 @400" stood on
 //   the top inner bars' "N25 @200" and under the wall ties' "N23 @300": it
 //   stands under the first, and the second at the highest tie clear of both.
+// At 1:125 (6 label faults square, 5 at 60 degrees):
+// - the two fillets' heights in the left cell, each beside its short
+//   upright line, stood on each other across the cell ("180" on "180"):
+//   the middle wall fillet's stands turned along its line, between it and
+//   the fillet's extension line;
+// - the bottom inner bars' "N25 @200" in the left cell stood on the line
+//   of the left wall fillet's run: it moves along its leader's line
+//   towards its dot, clear of the fillet's chains;
+// - the left cell's haunch ties' "N20 @400" stood on the end of the top
+//   inner bars' "N25 @200" (square only): it moves right along its
+//   leader's line, half a unit clear of it;
+// - in the right cell the bottom ties' "N21 @400" by the middle wall stood
+//   on the haunch ties' "N20 @400": it hangs half a unit under its
+//   leader's line, right of the middle wall's face label;
+// - in the single-bar drawings x15's length and lower hook value stood on
+//   N10's slope triangle values ("L=3950" on "988", "68" on "2966"): N15
+//   and x15 stand lower, their labels half a unit clear of N10's value
+//   beside the triangle.
 // The sheets are kept for the drawing checker, which reads every label
 // clear; 1:20 to 1:50 read clear before and are kept as they were, and the
-// mends at 1:100 keep 1:60 and 1:75 as they were.
+// mends at 1:100 and 1:125 keep 1:60 to 1:100 as they were.
 TEST(BarTableSweep, TwoUnequalDrawingScalesReadClear) {
     BindWriterOnce();
     const Kind& unequal = kKinds[4];
-    for (const double scale : {20.0, 25.0, 30.0, 40.0, 50.0, 60.0, 75.0, 100.0}) {
+    for (const double scale : {20.0, 25.0, 30.0, 40.0, 50.0, 60.0, 75.0, 100.0, 125.0}) {
         for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
             R r = SampleFrame(unequal.type);
             r.AF = angle;
@@ -558,9 +576,7 @@ TEST(BarTableSweep, TwoUnequalSectionLabelsStandOffTheBarsAndApart) {
 //   of its line: it stands under its line.
 // No label of a wall's face or ties and no fillet's run ("300") stands
 // over another text; the sheets are kept for the drawing checker (the
-// whole sheet at 1:125 is not yet read clear: the fillets' heights, labels
-// of the ties in the cells and values of the single-bar drawings still
-// stand on one another).
+// whole sheet at 1:125 is read by TwoUnequalDrawingScalesReadClear).
 TEST(BarTableSweep, TwoUnequalWallLabelsStandApartInSmallDrawings) {
     BindWriterOnce();
     const Kind& unequal = kKinds[4];
