@@ -420,7 +420,7 @@ TEST(BarTableSweep, OneSpanWallRunAndTheChainsValuesStandApartAtSmallScales) {
 // One span, the sample frame at 1:200, square ("Z0") and at 60 degrees
 // ("ZH"): the single-bar drawings over the section, short on the sheet,
 // brought their values onto one another (20 label faults a sheet before,
-// 5 now, all in the section's crowded cell):
+// 4 now, all in the section's crowded cell):
 // - the legs' values of the corner bars N1 and N5 ("1450", "1500") stood
 //   on their hooks' values ("106"): each stands at the nearest place clear
 //   of its hook's value and of the arc's value over its bend;
