@@ -258,6 +258,10 @@ double CDrawGrp::DimTextWidth(const std::string& text) {
     return zum::core::RenderedTextWidth(text, kDimTextHeight, kWidth);
 }
 
+double CDrawGrp::LevelTextWidth(double elevation) {
+    return zum::core::RenderedTextWidth(platform::StrFormat("  %.3lf", elevation), 3.0, kWidth);
+}
+
 std::vector<double> CDrawGrp::ChainPrinted(const std::vector<std::pair<double, double>>& points, double factor) {
     std::vector<double> lengths;
     for (size_t i = 0; i + 1 < points.size(); ++i)

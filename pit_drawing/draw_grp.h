@@ -426,6 +426,8 @@ private:
                         double printed = -1, double textAlong = HUGE_VAL);
     // How wide a dimension's value runs on the sheet.
     static double DimTextWidth(const std::string& text);
+    // How wide a level mark's text (its two blanks and the level) runs.
+    static double LevelTextWidth(double elevation);
     // Where a value of the given width centred at `at`, along the
     // dimension line from start to end at angle, stands clear of the
     // sheet's lines: `at` where none runs through it, where no place near

@@ -260,9 +260,8 @@ void CDrawGrp::mfvDrawDmHb(double x0, double y0, double& chainEndX, double& chai
     // Elevations of the plate top and of the existing ground behind the pit.
     const double plateTop = h3 - d1 - d2 - d3 - h4;
     // The plate-top elevation stands on the strip at its inner end, its
-    // text (about 1.3 units a character) clear of both ends' dimensions.
-    const double markText = 1.3 * platform::StrFormat("  %.3lf", plateTop).size();
-    mfvDrawGcTxt(f2 == 1 ? stripEnd - 1.5 - markText : stripEnd + 1.5, y0, plateTop, nullptr);
+    // text clear of both ends' dimensions.
+    mfvDrawGcTxt(f2 == 1 ? stripEnd - 1.5 - LevelTextWidth(plateTop) : stripEnd + 1.5, y0, plateTop, nullptr);
     const double groundX = rear + 50 * f2, groundY = y0 + (h1 - plateTop) * fy;
     mfvDrawGcTxt(groundX, groundY, h1, nullptr);
     mfvDrawTcSy(groundX + 5 * f2, groundY, 3, 1, kUnder);
