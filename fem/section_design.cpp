@@ -191,9 +191,12 @@ public:
         // where not 0, is negative at lo and positive at hi. The bracket is
         // halved until the stresses pass over it (a few times at most: a
         // force far within its limits passes on the first).
+        // The guess is tried first: where g is sure there, it is one end of
+        // the bracket and only the other end's sign is needed.
         auto narrow = [](auto g, double& lo, double& hi, double guess, auto passes) {
-            if (!(lo < hi) || g(hi) <= 0) return false;
+            if (!(lo < hi)) return false;
             int s = guess > lo && guess < hi ? g(guess) : 0;
+            if (s <= 0 && g(hi) <= 0) return false;
             if (s > 0)
                 hi = guess;
             else if (s < 0)
