@@ -67,6 +67,46 @@ struct Stresses {
     SectionState state = kPureBending;
 };
 
+// SolveNeutralAxisCubic, worked within the analysis of a count.
+[[gnu::always_inline]] inline bool SolveCubic(double p, double q, bool rootBelowLimit, double limit, double& y) {
+    const double p3 = p * p * p;
+    const double d = q * q + p3;
+    if (d > 0.0) {
+        const double s = std::sqrt(d);
+        y = CubeRoot(s - q) + CubeRoot(-q - s);
+        return y > 0.0;
+    }
+    const double r = std::sqrt(-p3);   // -p p p, the same double
+    // q^2 <= r^2 here; rounding may still put -q/r a hair outside [-1, 1].
+    const double c = r > 0.0 ? std::clamp(-q / r, -1.0, 1.0) : 1.0;
+    const double phi = std::acos(c);
+    const double scale = 2.0 * CubeRoot(r);
+    // The roots in the order m = 0, 1, 2: the largest, the smallest and the
+    // middle one. phi lies in [0, pi] (acos's largest double is below pi),
+    // so phi/3 in [0, 1.0471975511965979] and the cosine of m = 0 is at
+    // least 0.49999999999999; that of m = 1, of an angle in [2.0943951023931953,
+    // 3.1415926535897931], at most -0.4999999999999. A root that is surely
+    // refused is not worked: the smallest where scale is at least 1e-300
+    // (the product is then at most -0.4e-300, negative, not a -0 that
+    // would pass y >= 0); the largest, where a root below the limit is
+    // sought, where scale * 0.4999 is beyond the limit (the rounded product
+    // of scale and a larger cosine is not below the rounded scale * 0.4999).
+    // The third root is worked whatever it is. The angle of root m is
+    // phi/3 + m 2 pi/3 (for m = 0 phi/3 itself, phi/3 + 0 being phi/3).
+    const double third = phi / 3.0;
+    auto taken = [&](double root) { return root >= 0.0 && (rootBelowLimit ? root < limit : root > limit); };
+    if (!(rootBelowLimit && scale * 0.4999 > limit)) {
+        y = scale * std::cos(third);
+        if (taken(y)) return true;
+    }
+    if (!(scale >= 1.0e-300)) {
+        y = scale * std::cos(third + kTwoThirdsPi);
+        if (taken(y)) return true;
+    }
+    y = scale * std::cos(third + kFourThirdsPi);
+    return true;
+}
+
 }  // namespace
 
 
@@ -76,21 +116,26 @@ class LayerSection::Analysis {
 public:
     Analysis(const LayerSection& section, const LayerForces& f) : m_s(section), m_f(f) {}
 
-    Stresses Analyse(const LayerSection::CountValues& u) const {
+    // The stresses of count u, worked within the search over the counts
+    // (inlined there, with the cubic and the cracked section's stresses).
+    [[gnu::always_inline]] Stresses Analyse(const LayerSection::CountValues& u) const {
         if (m_f.pureBending) return PureBending(u);
         const Eccentric c = Classify(u);
         double y = 0.0;
         if (c.tension) {
-            if (c.beyondCore && SolveNeutralAxisCubic(c.p, c.q, true, c.limit, y))
+            if (c.beyondCore && SolveCubic(c.p, c.q, true, c.limit, y))
                 return Cracked(u, c.limit - y, y, c.r, true);
             return SmallTension(u, c.e >= c.core);
         }
-        if (c.beyondCore && SolveNeutralAxisCubic(c.p, c.q, false, c.limit, y)) {
+        if (c.beyondCore && SolveCubic(c.p, c.q, false, c.limit, y)) {
             const double x = y - c.limit;
             if (x <= m_s.m_h0) return Cracked(u, x, y, c.r, false);
         }
         return SmallCompression(u);
     }
+    // The principal tension of count u, for the least steel beyond the
+    // count the search accepted (seldom: worked out of line).
+    [[gnu::noinline]] double ShearAt(const LayerSection::CountValues& u) const { return Analyse(u).shear; }
 
     // Whether Analyse(nb) surely passes the limits, told without its
     // cubic's cube roots, arc cosine and cosine; false where that is not
@@ -431,7 +476,9 @@ private:
 
     // Cracked section with the neutral axis x deep; y is the distance from
     // the axial force to the neutral axis, r from the force to the bars.
-    Stresses Cracked(const LayerSection::CountValues& u, double x, double y, double r, bool tension) const {
+    // Inlined into Analyse.
+    [[gnu::always_inline]] Stresses Cracked(const LayerSection::CountValues& u, double x, double y, double r,
+                                            bool tension) const {
         const double b = m_s.m_b, h = m_s.m_h, h0 = m_s.m_h0, n = m_s.m_n, a = m_s.m_a, as = u.as;
         Stresses s;
         s.state = tension ? kLargeEccentricTension : kLargeEccentricCompression;
@@ -493,42 +540,7 @@ double CrackFactor(int nb, int maxCount, double as, double a, double diameter_mm
 }  // namespace
 
 bool SolveNeutralAxisCubic(double p, double q, bool rootBelowLimit, double limit, double& y) {
-    const double p3 = p * p * p;
-    const double d = q * q + p3;
-    if (d > 0.0) {
-        const double s = std::sqrt(d);
-        y = CubeRoot(s - q) + CubeRoot(-q - s);
-        return y > 0.0;
-    }
-    const double r = std::sqrt(-p3);   // -p p p, the same double
-    // q^2 <= r^2 here; rounding may still put -q/r a hair outside [-1, 1].
-    const double c = r > 0.0 ? std::clamp(-q / r, -1.0, 1.0) : 1.0;
-    const double phi = std::acos(c);
-    const double scale = 2.0 * CubeRoot(r);
-    // The roots in the order m = 0, 1, 2: the largest, the smallest and the
-    // middle one. phi lies in [0, pi] (acos's largest double is below pi),
-    // so phi/3 in [0, 1.0471975511965979] and the cosine of m = 0 is at
-    // least 0.49999999999999; that of m = 1, of an angle in [2.0943951023931953,
-    // 3.1415926535897931], at most -0.4999999999999. A root that is surely
-    // refused is not worked: the smallest where scale is at least 1e-300
-    // (the product is then at most -0.4e-300, negative, not a -0 that
-    // would pass y >= 0); the largest, where a root below the limit is
-    // sought, where scale * 0.4999 is beyond the limit (the rounded product
-    // of scale and a larger cosine is not below the rounded scale * 0.4999).
-    // The third root is worked whatever it is. The angle of root m is
-    // phi/3 + m 2 pi/3 (for m = 0 phi/3 itself, phi/3 + 0 being phi/3).
-    const double third = phi / 3.0;
-    auto taken = [&](double root) { return root >= 0.0 && (rootBelowLimit ? root < limit : root > limit); };
-    if (!(rootBelowLimit && scale * 0.4999 > limit)) {
-        y = scale * std::cos(third);
-        if (taken(y)) return true;
-    }
-    if (!(scale >= 1.0e-300)) {
-        y = scale * std::cos(third + kTwoThirdsPi);
-        if (taken(y)) return true;
-    }
-    y = scale * std::cos(third + kFourThirdsPi);
-    return true;
+    return SolveCubic(p, q, rootBelowLimit, limit, y);
 }
 
 void SizeShearBars(double tau, const SectionDesignInput& in, const SectionMaterials& mat, SectionDesignResult& result) {
@@ -675,7 +687,7 @@ SectionDesignResult LayerSection::Designed(const LayerForces& f, int firstCount,
     // the bars; the principal tension, and the shear bars it calls for, are
     // those of the bars the section is given.
     if (m_in.shearBars && result.barCount > nb) {
-        s.shear = layer.Analyse(AtCount(static_cast<int>(result.barCount))).shear;
+        s.shear = layer.ShearAt(AtCount(static_cast<int>(result.barCount)));
         result.shearStress = s.shear;
     }
 
