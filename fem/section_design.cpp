@@ -647,35 +647,28 @@ bool LayerSection::SurelyPasses(const LayerForces& f, int count) const {
     return Analysis(*this, f).SurelyPasses(count, f.steelLimit, f.concreteLimit);
 }
 
-SectionDesignResult LayerSection::Design(double moment_tm, double axialForce_t, double shearForce_t, int record,
-                                         int firstCount) const {
-    return Design(Forces(moment_tm, axialForce_t, shearForce_t, record), firstCount);
-}
-
-SectionDesignResult LayerSection::Design(const LayerForces& f, int firstCount) const {
-    return Designed(f, firstCount, true);
-}
-
-SectionDesignResult LayerSection::Check(const LayerForces& f, int firstCount) const {
-    return Designed(f, firstCount, false);
-}
-
-SectionDesignResult LayerSection::Designed(const LayerForces& f, int firstCount, bool shearBars) const {
+// Inlined into Design and Check, each with its own shearBars.
+[[gnu::always_inline]] inline SectionDesignResult LayerSection::Designed(const LayerForces& f, int firstCount,
+                                                                         bool shearBars) const {
     const double steelLimit = f.steelLimit;
     const double concreteLimit = f.concreteLimit;
     const Analysis layer(*this, f);
 
-    SectionDesignResult result;
     Stresses s;
+    double crack = 0.0;
+    bool accepted = false;
     int nb = std::clamp(firstCount, 1, m_maxCount) - 1;
     while (nb < m_maxCount) {
         ++nb;
         const CountValues& u = AtCount(nb);
         s = layer.Analyse(u);   // with no shear stress where the layer has no shear bars
-        result.crackIndicator = 1.1428571428571429e-5 * s.steel * u.crack;
-        result.accepted = s.steel <= steelLimit && s.concrete <= concreteLimit && result.crackIndicator <= 0.25;
-        if (result.accepted) break;
+        crack = 1.1428571428571429e-5 * s.steel * u.crack;
+        accepted = s.steel <= steelLimit && s.concrete <= concreteLimit && crack <= 0.25;
+        if (accepted) break;
     }
+    SectionDesignResult result;
+    result.crackIndicator = crack;
+    result.accepted = accepted;
     result.analysedCount = nb;
     result.steelStress = s.steel;
     result.concreteStress = s.concrete;
@@ -695,6 +688,19 @@ SectionDesignResult LayerSection::Designed(const LayerForces& f, int firstCount,
     const double d = m_in.diameter_mm;
     result.area_mm2 = g_pi * result.barCount * d * d * 0.25;
     return result;
+}
+
+SectionDesignResult LayerSection::Design(double moment_tm, double axialForce_t, double shearForce_t, int record,
+                                         int firstCount) const {
+    return Design(Forces(moment_tm, axialForce_t, shearForce_t, record), firstCount);
+}
+
+SectionDesignResult LayerSection::Design(const LayerForces& f, int firstCount) const {
+    return Designed(f, firstCount, true);
+}
+
+SectionDesignResult LayerSection::Check(const LayerForces& f, int firstCount) const {
+    return Designed(f, firstCount, false);
 }
 
 SectionDesignResult CFemModel::DesignSection(const SectionDesignInput& in, const SectionMaterials& mat) {
