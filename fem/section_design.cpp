@@ -604,35 +604,42 @@ const LayerSection::CountValues& LayerSection::WorkCount(int nb) const {
 // them alone.
 LayerSection::LayerForces LayerSection::Forces(double moment_tm, double axialForce_t, double shearForce_t, int record) const {
     const bool raised = record == 2 || record == 4;
-    LayerForces f;
-    f.steelLimit = raised ? m_mat.raisedSteelAllowable : m_mat.steelAllowable;
-    f.concreteLimit = raised ? m_mat.raisedConcreteAllowable : m_mat.concreteAllowable;
-    f.mk = 100000.0 * moment_tm;
-    f.nk = 1000.0 * axialForce_t;
-    f.vk = 1000.0 * shearForce_t;
+    const double mk = 100000.0 * moment_tm;
+    const double nk = 1000.0 * axialForce_t;
     // N = 0 (with or without a moment) is pure bending: e0 is infinite.
-    f.pureBending = f.nk == 0.0;
-    if (!f.pureBending) {
-        f.e0 = std::fabs(f.mk) / std::fabs(f.nk);
-        f.pureBending = f.e0 >= 2000.0;
+    bool pureBending = nk == 0.0;
+    double e0 = 0.0, eta = 1.0;
+    if (!pureBending) {
+        e0 = std::fabs(mk) / std::fabs(nk);
+        pureBending = e0 >= 2000.0;
     }
-    const double e0 = f.e0, half = m_h / 2.0;
-    if (!f.pureBending && m_in.midSpan) {
+    if (!pureBending && m_in.midSpan) {
         // Moment magnifier of a slender member: Euler load of the buckling
         // length with the reduced stiffness alpha_e*E*I.
-        const double alphaE = 0.1 / (f.e0 / m_h + 0.2) + 0.16;
+        const double alphaE = 0.1 / (e0 / m_h + 0.2) + 0.16;
         const double l0 = m_in.bucklingLength_cm;
-        f.eta = 1.0 / (1.0 - 1.8 * std::fabs(f.nk) * 0.5 * l0 * l0 /
-                                 (9.86965056 * alphaE * m_mat.elasticModulus * m_inertia));
+        eta = 1.0 / (1.0 - 1.8 * std::fabs(nk) * 0.5 * l0 * l0 /
+                               (9.86965056 * alphaE * m_mat.elasticModulus * m_inertia));
     }
-    f.eShift = f.eta * e0 - half;
+    // Every field is written here, none left to its default.
+    const double half = m_h / 2.0;
+    LayerForces f;
+    f.mk = mk;
+    f.nk = nk;
+    f.vk = 1000.0 * shearForce_t;
+    f.e0 = e0;
+    f.eta = eta;
+    f.pureBending = pureBending;
+    f.steelLimit = raised ? m_mat.raisedSteelAllowable : m_mat.steelAllowable;
+    f.concreteLimit = raised ? m_mat.raisedConcreteAllowable : m_mat.concreteAllowable;
+    f.eShift = eta * e0 - half;
     f.ep = half + e0;
     f.epSquare = f.ep * f.ep;
     f.epCube = f.ep * f.ep * f.ep;
     f.cp = e0 - half;
     f.cpSquare = f.cp * f.cp;
     f.cpCube = f.cp * f.cp * f.cp;
-    f.nkE0 = std::fabs(f.nk) * e0;
+    f.nkE0 = std::fabs(nk) * e0;
     return f;
 }
 
