@@ -84,10 +84,10 @@ public:
         double eta = 1.0;
         bool pureBending = true;
         double steelLimit = 0.0, concreteLimit = 0.0;
-        // Of an eccentric force, with h the thickness: eta e0 - h/2 (the
-        // eccentricity from mid-depth less the centroid's depth), e' = h/2 +
-        // e0 and c' = e0 - h/2 (from the force to the faces) with their
-        // squares and cubes, and |N| e0.
+        // Of an eccentric force, with h the thickness: eta e0 - h/2 (with
+        // a count's centroid depth y0 added, the eccentricity from that
+        // centroid), e' = h/2 + e0 and c' = e0 - h/2 (from the force to the
+        // faces) with their squares and cubes, and |N| e0.
         double eShift = 0.0;
         double ep = 0.0, epSquare = 0.0, epCube = 0.0;
         double cp = 0.0, cpSquare = 0.0, cpCube = 0.0;
