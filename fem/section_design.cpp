@@ -227,11 +227,15 @@ public:
             const double r = std::sqrt(-p * p * p);
             delta = 2.0 * std::sqrt(-p) * (CubeRootSlip(r) + 1.0e-7);
         }
-        const double p3 = 3.0 * p, q2 = 2.0 * q, absQ2 = std::fabs(q2);
+        const double p3 = 3.0 * p, q2 = 2.0 * q;
+        // Every t whose sign is asked lies within 2|c'| + h0 + delta, or
+        // 2e' + h0 + delta, of 0 (t = c' + x with x in [0, h0]; e' - x with
+        // x in [-e', h0], e' + delta, -delta): the error bound of item 1 is
+        // taken once at that reach, at least what it is at each t.
+        const double reach = 2.0 * std::fabs(c.limit) + m_s.m_h0 + delta;
+        const double err = 1.0e-14 * ((reach * reach * reach + std::fabs(p3) * reach) + std::fabs(q2));
         auto sign = [&](double t) {   // +1, -1, or 0 where not sure
-            const double t3 = t * t * t, pt = p3 * t;
-            const double f = (t3 + pt) + q2;
-            const double err = 1.0e-14 * ((std::fabs(t3) + std::fabs(pt)) + absQ2);
+            const double f = (t * t * t + p3 * t) + q2;
             return f > err ? 1 : f < -err ? -1 : 0;
         };
         // The depth x* of the neutral axis that the root gives lies in (lo,
