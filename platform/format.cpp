@@ -435,15 +435,9 @@ void TextAppender::Int(long long value, int width) {
     m_at += length;
 }
 
-void TextAppender::Text(const char* text, size_t length) {
-    if (length > sizeof m_buffer / 2) {
-        Flush();
-        m_out.append(text, length);
-        return;
-    }
-    Room(length);
-    std::memcpy(m_at, text, length);
-    m_at += length;
+void TextAppender::LongText(const char* text, size_t length) {
+    Flush();
+    m_out.append(text, length);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // printf-style formatting into a std::string (the program's CString::Format).
 // The process keeps the C numeric locale, so "%lf" always writes '.'.
+#include <cstring>
 #include <string>
 
 namespace platform {
@@ -49,7 +50,17 @@ public:
         Room(1);
         *m_at++ = c;
     }
-    void Text(const char* text, size_t length);
+    // Inline, so that a piece of a set length (a literal) is copied in a
+    // store or two.
+    void Text(const char* text, size_t length) {
+        if (length > sizeof m_buffer / 2) {
+            LongText(text, length);
+            return;
+        }
+        Room(length);
+        std::memcpy(m_at, text, length);
+        m_at += length;
+    }
     void Text(const std::string& text) { Text(text.data(), text.size()); }
     // A literal, without making a string of it.
     template <size_t N>
@@ -62,6 +73,8 @@ public:
     }
 
 private:
+    // A piece longer than half the buffer, appended to out at once.
+    void LongText(const char* text, size_t length);
     void Room(size_t bytes) {
         if (static_cast<size_t>(m_buffer + sizeof m_buffer - m_at) < bytes) Flush();
     }
