@@ -189,6 +189,13 @@ inline char* WriteDecimals(uint64_t decimals, int precision, char* end) {
             PutPair(p, small / 10000);
             PutQuad(p + 2, small % 10000);
             break;
+        case 10: {
+            const uint32_t low = static_cast<uint32_t>(decimals % 100000000);
+            PutPair(p, static_cast<uint32_t>(decimals / 100000000));
+            PutQuad(p + 2, low / 10000);
+            PutQuad(p + 6, low % 10000);
+            break;
+        }
         default: {
             char* q = end;
             int left = precision;
@@ -271,9 +278,9 @@ inline char* WriteSplit(char* to, int width, int precision, bool negative, uint6
     return end;
 }
 
-// WriteFixed for the precisions above 6 and the magnitudes below 2^-21 or
-// from 2^52 up (subnormal and non-finite numbers too): apart from the most
-// common ones, so that those need few registers.
+// WriteFixed for the precisions 7 to 9 and 11 to 17 and the magnitudes
+// below 2^-21 or from 2^52 up (subnormal and non-finite numbers too):
+// apart from the most common ones, so that those need few registers.
 __attribute__((noinline)) char* WriteFixedApart(char* to, uint64_t bits, double value, int width, int precision) {
     uint64_t whole = 0;
     uint64_t decimals = 0;
@@ -290,28 +297,31 @@ __attribute__((noinline)) char* WriteLongWhole(uint64_t whole, bool negative, ch
     return end;
 }
 
-// WriteFixed with kPrecision decimals, up to 6, for a magnitude from 2^-21
-// to 2^52 (biased exponent 1002 to 1074): the logs' most common numbers,
-// in 64-bit steps with the precision's constants and few registers.
+// WriteFixed with kPrecision decimals, 0 to 6 or 10, for a magnitude from
+// 2^-21 to 2^52 (biased exponent 1002 to 1074): the logs' most common
+// numbers, in 64-bit steps with the precision's constants and few
+// registers.
 // kSmall: below 2^-11 (biased exponent below 1012), whose significand lies
 // all below the binary point, over two words (a shift of 64 leaves none in
-// the low one); below 2^-21 even the last of 6 decimals is 0.
+// the low one). Those below 2^-21 (0 to 6 decimals of 0) go apart.
 template <int kPrecision, bool kSmall>
 char* WriteFixedAt(char* to, uint64_t bits, int width) {
-    constexpr uint64_t kPower = kPrecision == 0   ? 1
-                                : kPrecision == 1 ? 10
-                                : kPrecision == 2 ? 100
-                                : kPrecision == 3 ? 1000
-                                : kPrecision == 4 ? 10000
-                                : kPrecision == 5 ? 100000
-                                                  : 1000000;
+    static_assert(kPrecision <= 6 || kPrecision == 10, "a precision of its own");
+    constexpr uint64_t kPower = kPrecision == 0    ? 1
+                                : kPrecision == 1  ? 10
+                                : kPrecision == 2  ? 100
+                                : kPrecision == 3  ? 1000
+                                : kPrecision == 4  ? 10000
+                                : kPrecision == 5  ? 100000
+                                : kPrecision == 6  ? 1000000
+                                                   : 10000000000;
     const int shift = 1075 - static_cast<int>((bits >> 52) & 0x7ff);
     const uint64_t significand = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
     // As SplitFixed: the bits below the binary point as a binary fraction,
     // times 10^kPrecision; the decimals above the product's point, the 64
     // bits below it cut off and any bits under those below.
     uint64_t whole = 0;
-    uint32_t decimals = 0;
+    uint64_t decimals = 0;
     uint64_t cut = 0;
     uint64_t below = 0;
     if constexpr (kSmall) {
@@ -320,13 +330,13 @@ char* WriteFixedAt(char* to, uint64_t bits, int width) {
         const unsigned __int128 upper = static_cast<unsigned __int128>(high) * kPower;
         const unsigned __int128 lower = static_cast<unsigned __int128>(low) * kPower;
         const unsigned __int128 middle = static_cast<uint64_t>(upper) + (lower >> 64);
-        decimals = static_cast<uint32_t>(upper >> 64) + static_cast<uint32_t>(middle >> 64);
+        decimals = static_cast<uint64_t>(upper >> 64) + static_cast<uint64_t>(middle >> 64);
         cut = static_cast<uint64_t>(middle);
         below = static_cast<uint64_t>(lower);
     } else {
         whole = significand >> shift;
         const unsigned __int128 product = static_cast<unsigned __int128>(significand << (64 - shift)) * kPower;
-        decimals = static_cast<uint32_t>(product >> 64);
+        decimals = static_cast<uint64_t>(product >> 64);
         cut = static_cast<uint64_t>(product);
     }
     const uint64_t half = uint64_t{1} << 63;
@@ -347,7 +357,7 @@ char* WriteFixedAt(char* to, uint64_t bits, int width) {
     return end;
 }
 
-// WriteFixedAt for a precision of 0 to 6 and the biased exponent.
+// WriteFixedAt for a precision of 0 to 6 or 10 and the biased exponent.
 char* WriteFixedAt(char* to, uint64_t bits, int width, int precision, int biased) {
     if (biased >= 1012) {
         switch (precision) {
@@ -357,7 +367,8 @@ char* WriteFixedAt(char* to, uint64_t bits, int width, int precision, int biased
             case 3: return WriteFixedAt<3, false>(to, bits, width);
             case 4: return WriteFixedAt<4, false>(to, bits, width);
             case 5: return WriteFixedAt<5, false>(to, bits, width);
-            default: return WriteFixedAt<6, false>(to, bits, width);
+            case 6: return WriteFixedAt<6, false>(to, bits, width);
+            default: return WriteFixedAt<10, false>(to, bits, width);
         }
     }
     switch (precision) {
@@ -367,7 +378,8 @@ char* WriteFixedAt(char* to, uint64_t bits, int width, int precision, int biased
         case 3: return WriteFixedAt<3, true>(to, bits, width);
         case 4: return WriteFixedAt<4, true>(to, bits, width);
         case 5: return WriteFixedAt<5, true>(to, bits, width);
-        default: return WriteFixedAt<6, true>(to, bits, width);
+        case 6: return WriteFixedAt<6, true>(to, bits, width);
+        default: return WriteFixedAt<10, true>(to, bits, width);
     }
 }
 
@@ -389,7 +401,10 @@ char* WriteFixed(char* to, double value, int width, int precision) {
         return end;
     }
     const int biased = static_cast<int>((bits >> 52) & 0x7ff);
-    if (precision <= 6 && biased >= 1002 && biased < 1075) return WriteFixedAt(to, bits, width, precision, biased);
+    // Precisions 0 to 6 and 10 (the displacements' logs) apart, for most of
+    // the numbers the logs write.
+    if ((precision <= 6 || precision == 10) && biased >= 1002 && biased < 1075)
+        return WriteFixedAt(to, bits, width, precision, biased);
     return WriteFixedApart(to, bits, value, width, precision);
 }
 

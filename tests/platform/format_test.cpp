@@ -111,13 +111,13 @@ TEST(AppendFixed, SameDigitsAsPrintfAtTheReportsPrecisions) {
             }
 }
 
-// The logs' precisions, 0 to 6, take their own paths by magnitude (from
-// 2^-21 to 2^-11, from 2^-11 to 2^52) and the others another: each side of
+// The logs' precisions, 0 to 6 and 10, take their own paths by magnitude
+// (from 2^-21 to 2^-11, from 2^-11 to 2^52) and the others another: each side of
 // every such boundary, values beside the decimal halves at every magnitude
 // (the part cut off a few units of the last binary place from a half),
 // carries into a new whole digit (9.99995 at 4 decimals), exact binary
 // ties, subnormal numbers, 2^52 and above, and values at random over every
-// binary exponent from 2^-36 to 2^56, at the precisions 0 to 8.
+// binary exponent from 2^-36 to 2^56, at the precisions 0 to 12.
 TEST(AppendFixed, SameDigitsAsPrintfOnEveryPath) {
     std::vector<double> values = {4.9406564584124654e-324, 2.2250738585072009e-308, 2.2250738585072014e-308,
                                   std::ldexp(1.0, 52), std::ldexp(1.0, 53), std::ldexp(1.0, 60), 1e22};
@@ -129,7 +129,7 @@ TEST(AppendFixed, SameDigitsAsPrintfOnEveryPath) {
         values.push_back(power * 1.5);
         values.push_back(std::nextafter(power * 2.0, 0.0));
     }
-    for (int precision = 0; precision <= 8; ++precision) {
+    for (int precision = 0; precision <= 12; ++precision) {
         const double unit = std::pow(10.0, -precision);
         // Halves of the last decimal from the smallest to whole numbers of
         // 15 digits, and the carries of 9s into a new digit.
@@ -157,7 +157,7 @@ TEST(AppendFixed, SameDigitsAsPrintfOnEveryPath) {
         values.push_back(v);
     }
     int count = 0;
-    for (int precision = 0; precision <= 8; ++precision)
+    for (int precision = 0; precision <= 12; ++precision)
         for (double magnitude : values)
             for (double v : {magnitude, -magnitude}) {
                 const int width = ++count % 20;
