@@ -442,6 +442,16 @@ void TextAppender::Int(long long value, int width) {
         return;
     }
     Room(static_cast<size_t>(std::max(width, 0)) + 32);
+    if (value >= 0 && value < 10000 && width <= 16) {
+        // The logs' counters and numbers of nodes and elements: 16 spaces
+        // laid and the digits written over their end.
+        const uint32_t small = static_cast<uint32_t>(value);
+        const int length = small < 10 ? 1 : small < 100 ? 2 : small < 1000 ? 3 : 4;
+        std::memset(m_at, ' ', 16);
+        m_at += length < width ? width : length;
+        WriteWhole(small, m_at);
+        return;
+    }
     char digits[32];
     const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
     const int length = static_cast<int>(r.ptr - digits);

@@ -184,8 +184,8 @@ TEST(AppendInt, SameAsPrintf) {
 // TextAppender writes what printf writes, value for value, with the text
 // and characters between them in their order: numbers of every width and
 // precision (those it hands to AppendFixed too), at random magnitudes and
-// the special values, integers, and pieces of text short and long, over
-// many fillings of its buffer.
+// the special values, integers large and small, and pieces of text short
+// and long, over many fillings of its buffer.
 TEST(TextAppender, SameTextAsPrintf) {
     const double special[] = {0.0, -0.0, 0.5, -2.5, 1e-7, 4.9406564584124654e-324, std::ldexp(1.0, 52),
                               std::nextafter(std::ldexp(1.0, 52), 0.0), 1.8446744073709551e19, 1e22,
@@ -195,7 +195,7 @@ TEST(TextAppender, SameTextAsPrintf) {
     std::mt19937_64 random(20261218);
     std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
     std::uniform_int_distribution<int> exponent(-25, 25), kind(0, 9), width(0, 70), precision(0, 19), pick(0, 14);
-    std::uniform_int_distribution<long long> whole(-99999999999LL, 99999999999LL);
+    std::uniform_int_distribution<long long> whole(-99999999999LL, 99999999999LL), counter(-20, 10020);
     std::uniform_int_distribution<int> textLength(0, 30);
     for (int round = 0; round < 20; ++round) {
         std::string out = "start", expected = "start";
@@ -209,7 +209,8 @@ TEST(TextAppender, SameTextAsPrintf) {
                     text.Fixed(v, w, p);
                     expected += Printf(v, w, p);
                 } else if (k == 6) {
-                    const long long v = whole(random);
+                    // Half of them the logs' small counters, about 0 to 10^4.
+                    const long long v = i % 2 == 0 ? whole(random) : counter(random);
                     const int w = width(random);
                     text.Int(v, w);
                     char digits[128];
