@@ -658,19 +658,26 @@ private:
         // The forces that raised the count of the diameter before are
         // checked first: they mostly raise this one too, and the others
         // are then checked at the count they give, once.
-        const size_t first = hint < forces.size() ? hint : 0;
+        // The loops read the lists through their own pointers and length,
+        // which the results gathered meanwhile do not change.
+        const size_t total = forces.size();
+        const size_t first = hint < total ? hint : 0;
+        const GoverningForces* const forceAt = forces.data();
+        const LayerSection::LayerForces* const loadAt = loads.data();
+        const char* const governingAt = governing.data();
+        Check* const checks = checked.data();
+        const bool sureChecks = !in.shearBars && !m_fullChecks;
         for (bool again = true; again;) {
             again = false;
             fallShort.clear();
-            for (size_t n = 0; n < forces.size(); ++n) {
+            for (size_t n = 0; n < total; ++n) {
                 const size_t i = n == 0 ? first : n <= first ? n - 1 : n;
-                const GoverningForces& f = forces[i];
-                if (governing[i]) continue;
-                Check& c = checked[i];
+                if (governingAt[i]) continue;
+                Check& c = checks[i];
                 if (c.count == count) {
                     // Checked at this count already: it passed, or it fell
                     // short at the largest count.
-                    if (!c.accepted) fallShort.emplace_back(f.record, shortResults[c.shortAt]);
+                    if (!c.accepted) fallShort.emplace_back(forceAt[i].record, shortResults[c.shortAt]);
                     continue;
                 }
                 // A distribution layer's forces whose stresses at the count
@@ -678,11 +685,11 @@ private:
                 // would (no shear stress is worked for them): they cannot
                 // raise the count nor fall short. The main bars' principal
                 // tension needs every force's analysis.
-                if (!in.shearBars && !m_fullChecks && section.SurelyPasses(loads[i], count)) {
+                if (sureChecks && section.SurelyPasses(loadAt[i], count)) {
                     c = {count, true, 0.0, shortResults.size()};
                     continue;
                 }
-                const SectionDesignResult r = section.Check(loads[i], count);
+                const SectionDesignResult r = section.Check(loadAt[i], count);
                 c = {count, r.accepted, r.shearStress, shortResults.size()};
                 if (!r.accepted) shortResults.push_back(r);
                 if (r.analysedCount > count) {
@@ -691,7 +698,7 @@ private:
                     raisedAt = r;
                     again = true;
                 } else if (!r.accepted) {
-                    fallShort.emplace_back(f.record, r);
+                    fallShort.emplace_back(forceAt[i].record, r);
                 }
             }
         }
@@ -710,11 +717,11 @@ private:
         if (in.shearBars) {
             // Every force was checked at the count given last (those of the
             // governing demand are designed with it).
-            for (size_t i = 0; i < forces.size(); ++i) {
-                if (governing[i] || checked[i].count != count) continue;
-                if (checked[i].shear > d.shearStress) {
-                    d.shearStress = checked[i].shear;
-                    column.tensionBy = forces[i];
+            for (size_t i = 0; i < total; ++i) {
+                if (governingAt[i] || checks[i].count != count) continue;
+                if (checks[i].shear > d.shearStress) {
+                    d.shearStress = checks[i].shear;
+                    column.tensionBy = forceAt[i];
                 }
             }
             SizeShearBars(d.shearStress, in, m, d);

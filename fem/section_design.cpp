@@ -20,6 +20,10 @@ double CubeRoot(double v) { return v > 0.0 ? std::pow(v, 0.33333) : -std::pow(st
 
 double Cube(double v) { return v * v * v; }
 
+// m 2 pi / 3 for m = 1 and 2, grouped as (m 2) pi / 3.
+const double kTwoThirdsPi = 2.0 * g_pi / 3.0;
+const double kFourThirdsPi = 4.0 * g_pi / 3.0;
+
 // The exponent E of t in [2^E, 2^(E+1)), t positive and finite.
 int BinaryExponent(double t) {
     uint64_t bits = 0;
@@ -63,6 +67,46 @@ struct Stresses {
     SectionState state = kPureBending;
 };
 
+// SolveNeutralAxisCubic, worked within the analysis of a count.
+[[gnu::always_inline]] inline bool SolveCubic(double p, double q, bool rootBelowLimit, double limit, double& y) {
+    const double p3 = p * p * p;
+    const double d = q * q + p3;
+    if (d > 0.0) {
+        const double s = std::sqrt(d);
+        y = CubeRoot(s - q) + CubeRoot(-q - s);
+        return y > 0.0;
+    }
+    const double r = std::sqrt(-p3);   // -p p p, the same double
+    // q^2 <= r^2 here; rounding may still put -q/r a hair outside [-1, 1].
+    const double c = r > 0.0 ? std::clamp(-q / r, -1.0, 1.0) : 1.0;
+    const double phi = std::acos(c);
+    const double scale = 2.0 * CubeRoot(r);
+    // The roots in the order m = 0, 1, 2: the largest, the smallest and the
+    // middle one. phi lies in [0, pi] (acos's largest double is below pi),
+    // so phi/3 in [0, 1.0471975511965979] and the cosine of m = 0 is at
+    // least 0.49999999999999; that of m = 1, of an angle in [2.0943951023931953,
+    // 3.1415926535897931], at most -0.4999999999999. A root that is surely
+    // refused is not worked: the smallest where scale is at least 1e-300
+    // (the product is then at most -0.4e-300, negative, not a -0 that
+    // would pass y >= 0); the largest, where a root below the limit is
+    // sought, where scale * 0.4999 is beyond the limit (the rounded product
+    // of scale and a larger cosine is not below the rounded scale * 0.4999).
+    // The third root is worked whatever it is. The angle of root m is
+    // phi/3 + m 2 pi/3 (for m = 0 phi/3 itself, phi/3 + 0 being phi/3).
+    const double third = phi / 3.0;
+    auto taken = [&](double root) { return root >= 0.0 && (rootBelowLimit ? root < limit : root > limit); };
+    if (!(rootBelowLimit && scale * 0.4999 > limit)) {
+        y = scale * std::cos(third);
+        if (taken(y)) return true;
+    }
+    if (!(scale >= 1.0e-300)) {
+        y = scale * std::cos(third + kTwoThirdsPi);
+        if (taken(y)) return true;
+    }
+    y = scale * std::cos(third + kFourThirdsPi);
+    return true;
+}
+
 }  // namespace
 
 
@@ -72,22 +116,26 @@ class LayerSection::Analysis {
 public:
     Analysis(const LayerSection& section, const LayerForces& f) : m_s(section), m_f(f) {}
 
-    Stresses Analyse(int nb) const {
-        const LayerSection::CountValues& u = m_s.AtCount(nb);
+    // The stresses of count u, worked within the search over the counts
+    // (inlined there, with the cubic and the cracked section's stresses).
+    [[gnu::always_inline]] Stresses Analyse(const LayerSection::CountValues& u) const {
         if (m_f.pureBending) return PureBending(u);
         const Eccentric c = Classify(u);
         double y = 0.0;
         if (c.tension) {
-            if (c.beyondCore && SolveNeutralAxisCubic(c.p, c.q, true, c.limit, y))
+            if (c.beyondCore && SolveCubic(c.p, c.q, true, c.limit, y))
                 return Cracked(u, c.limit - y, y, c.r, true);
             return SmallTension(u, c.e >= c.core);
         }
-        if (c.beyondCore && SolveNeutralAxisCubic(c.p, c.q, false, c.limit, y)) {
+        if (c.beyondCore && SolveCubic(c.p, c.q, false, c.limit, y)) {
             const double x = y - c.limit;
             if (x <= m_s.m_h0) return Cracked(u, x, y, c.r, false);
         }
         return SmallCompression(u);
     }
+    // The principal tension of count u, for the least steel beyond the
+    // count the search accepted (seldom: worked out of line).
+    [[gnu::noinline]] double ShearAt(const LayerSection::CountValues& u) const { return Analyse(u).shear; }
 
     // Whether Analyse(nb) surely passes the limits, told without its
     // cubic's cube roots, arc cosine and cosine; false where that is not
@@ -191,9 +239,12 @@ public:
         // where not 0, is negative at lo and positive at hi. The bracket is
         // halved until the stresses pass over it (a few times at most: a
         // force far within its limits passes on the first).
+        // The guess is tried first: where g is sure there, it is one end of
+        // the bracket and only the other end's sign is needed.
         auto narrow = [](auto g, double& lo, double& hi, double guess, auto passes) {
-            if (!(lo < hi) || g(hi) <= 0) return false;
+            if (!(lo < hi)) return false;
             int s = guess > lo && guess < hi ? g(guess) : 0;
+            if (s <= 0 && g(hi) <= 0) return false;
             if (s > 0)
                 hi = guess;
             else if (s < 0)
@@ -285,32 +336,38 @@ private:
         double e = 0.0, core = 0.0;
         double limit = 0.0, r = 0.0, p = 0.0, q = 0.0;
     };
+    // The formulas, as grouped: e = eta e0 - h/2 + y0; tension: the core
+    // radius I0 / (A0 y0), e' = h/2 + e0, R = e0 - h/2 + a, p = -e' e' -
+    // 2 n As R / b, q = e' e' e' + 3 n As R R / b; compression: the core
+    // radius I0 / (A0 (h - y0)), c' = e0 - h/2, R = h/2 + e0 - a, p =
+    // 2 n As R / b - c' c', q = c' c' c' - 3 n As R R / b. The parts of
+    // the force alone (LayerForces) and of the count alone (CountValues)
+    // are worked once, each as the formula groups it from the left, so
+    // that every value is the same double.
     Eccentric Classify(const LayerSection::CountValues& u) const {
-        const double b = m_s.m_b, h = m_s.m_h, n = m_s.m_n, a = m_s.m_a, e0 = m_f.e0, as = u.as;
+        const double b = m_s.m_b, a = m_s.m_a;
         Eccentric c;
-        c.e = m_f.eta * e0 - h / 2.0 + u.y0;
+        c.e = m_f.eShift + u.y0;
         c.tension = m_f.nk > 0.0;
         if (c.tension) {
-            c.core = u.i0 / (u.a0 * u.y0);   // core radius on the tension side
+            c.core = u.tensionCore;
             c.beyondCore = c.e > c.core;
             if (!c.beyondCore) return c;
-            const double ep = h / 2.0 + e0;
-            const double r = e0 - h / 2.0 + a;
-            c.limit = ep;
+            const double r = m_f.cp + a;
+            c.limit = m_f.ep;
             c.r = r;
-            c.p = -ep * ep - 2.0 * n * as * r / b;
-            c.q = ep * ep * ep + 3.0 * n * as * r * r / b;
+            c.p = -m_f.epSquare - u.twoNAs * r / b;   // -e' e' is -(e' e') exactly
+            c.q = m_f.epCube + u.threeNAs * r * r / b;
             return c;
         }
-        c.core = u.i0 / (u.a0 * (h - u.y0));   // core radius on the compression side
+        c.core = u.compressionCore;
         c.beyondCore = c.e > c.core;
         if (!c.beyondCore) return c;
-        const double cp = e0 - h / 2.0;
-        const double r = h / 2.0 + e0 - a;
-        c.limit = cp;
+        const double r = m_f.ep - a;
+        c.limit = m_f.cp;
         c.r = r;
-        c.p = 2.0 * n * as * r / b - cp * cp;
-        c.q = cp * cp * cp - 3.0 * n * as * r * r / b;
+        c.p = u.twoNAs * r / b - m_f.cpSquare;
+        c.q = m_f.cpCube - u.threeNAs * r * r / b;
         return c;
     }
 
@@ -393,7 +450,7 @@ private:
         Stresses s;
         s.state = kSmallEccentricTension;
         const double nk = std::fabs(m_f.nk);
-        s.steel = beyondCore ? nk * (m_s.m_h / 2.0 + m_f.e0 - m_s.m_a) / (u.as * m_s.m_h0) : nk / u.as;
+        s.steel = beyondCore ? nk * (m_f.ep - m_s.m_a) / u.asH0 : nk / u.as;   // nk (h/2 + e0 - a) / (As h0)
         s.concrete = 0.0;
         if (!m_s.m_in.shearBars) return s;
         // Principal tension from the mean tension and the shear stress, as
@@ -422,23 +479,26 @@ private:
 
     // Cracked section with the neutral axis x deep; y is the distance from
     // the axial force to the neutral axis, r from the force to the bars.
-    Stresses Cracked(const LayerSection::CountValues& u, double x, double y, double r, bool tension) const {
+    // Inlined into Analyse.
+    [[gnu::always_inline]] Stresses Cracked(const LayerSection::CountValues& u, double x, double y, double r,
+                                            bool tension) const {
         const double b = m_s.m_b, h = m_s.m_h, h0 = m_s.m_h0, n = m_s.m_n, a = m_s.m_a, as = u.as;
-        const double nk = std::fabs(m_f.nk);
         Stresses s;
         s.state = tension ? kLargeEccentricTension : kLargeEccentricCompression;
         if (tension) {
-            s.concrete = y * x * nk / (n * as * (h0 - x) * (h0 - x) + b * x * x * x / 3.0);
+            // y x N / (n As (h0 - x)^2 + b x^3 / 3)
+            s.concrete = y * x * std::fabs(m_f.nk) / (u.nAs * (h0 - x) * (h0 - x) + b * x * x * x / 3.0);
             s.steel = n * s.concrete * (y - r) / x;
         } else {
-            // Moments about mid-depth; 50 is half the one-metre strip.
-            s.concrete = nk * m_f.e0 / ((h - x - a) * (h / 2.0 - a) * n * as / x + 50.0 * x * (h / 2.0 - x / 3.0));
+            // Moments about mid-depth; 50 is half the one-metre strip:
+            // N e0 / ((h - x - a)(h/2 - a) n As / x + 50 x (h/2 - x/3)).
+            s.concrete = m_f.nkE0 / ((h - x - a) * m_s.m_halfLessA * n * as / x + 50.0 * x * (m_s.m_half - x / 3.0));
             s.steel = n * s.concrete * (h0 - x) / x;
         }
         if (!m_s.m_in.shearBars) return s;
-        const double acr = n * as + b * x;
-        const double yc = (n * as * h0 + b * x * x / 2.0) / acr;
-        const double icr = b * (Cube(x - yc) + Cube(yc)) / 3.0 + n * as * (h0 - yc) * (h0 - yc);
+        const double acr = u.nAs + b * x;
+        const double yc = (u.nAsH0 + b * x * x / 2.0) / acr;
+        const double icr = b * (Cube(x - yc) + Cube(yc)) / 3.0 + u.nAs * (h0 - yc) * (h0 - yc);
         // The shear stress at the neutral axis, where the bending stress is
         // nil: V S1 / (Icr b), S1 the first moment of the compressed zone.
         const double s1 = b * x * (yc - x / 2.0);
@@ -448,7 +508,7 @@ private:
             // adds to the shear at the neutral axis, as it does on the whole
             // section in small-eccentricity tension; the cracked section's
             // area is no section that the tension is spread over.
-            const double sm = m_f.nk / (2.0 * u.gross);
+            const double sm = m_f.nk / u.twoGross;
             s.shear = sm + std::sqrt(sm * sm + t1 * t1);
             return s;
         }
@@ -483,35 +543,7 @@ double CrackFactor(int nb, int maxCount, double as, double a, double diameter_mm
 }  // namespace
 
 bool SolveNeutralAxisCubic(double p, double q, bool rootBelowLimit, double limit, double& y) {
-    const double d = q * q + p * p * p;
-    if (d > 0.0) {
-        const double s = std::sqrt(d);
-        y = CubeRoot(s - q) + CubeRoot(-q - s);
-        return y > 0.0;
-    }
-    const double r = std::sqrt(-p * p * p);
-    // q^2 <= r^2 here; rounding may still put -q/r a hair outside [-1, 1].
-    const double c = r > 0.0 ? std::clamp(-q / r, -1.0, 1.0) : 1.0;
-    const double phi = std::acos(c);
-    const double scale = 2.0 * CubeRoot(r);
-    // The roots in the order m = 0, 1, 2: the largest, the smallest and the
-    // middle one. phi lies in [0, pi] (acos's largest double is below pi),
-    // so phi/3 in [0, 1.0471975511965979] and the cosine of m = 0 is at
-    // least 0.49999999999999; that of m = 1, of an angle in [2.0943951023931953,
-    // 3.1415926535897931], at most -0.4999999999999. A root that is surely
-    // refused is not worked: the smallest where scale is at least 1e-300
-    // (the product is then at most -0.4e-300, negative, not a -0 that
-    // would pass y >= 0); the largest, where a root below the limit is
-    // sought, where scale * 0.4999 is beyond the limit (the rounded product
-    // of scale and a larger cosine is not below the rounded scale * 0.4999).
-    // The third root is worked whatever it is.
-    for (int m = 0; m < 3; ++m) {
-        if (m == 1 && scale >= 1.0e-300) continue;
-        if (m == 0 && rootBelowLimit && scale * 0.4999 > limit) continue;
-        y = scale * std::cos(phi / 3.0 + m * 2.0 * g_pi / 3.0);
-        if (y >= 0.0 && (rootBelowLimit ? y < limit : y > limit)) return true;
-    }
-    return true;   // y holds the third root
+    return SolveCubic(p, q, rootBelowLimit, limit, y);
 }
 
 void SizeShearBars(double tau, const SectionDesignInput& in, const SectionMaterials& mat, SectionDesignResult& result) {
@@ -530,7 +562,8 @@ void SizeShearBars(double tau, const SectionDesignInput& in, const SectionMateri
 
 LayerSection::LayerSection(const SectionDesignInput& in, const SectionMaterials& mat)
     : m_in(in), m_mat(mat), m_b(in.width_cm), m_h(in.thickness_cm), m_h0(in.effectiveDepth_cm),
-      m_n(mat.modularRatio), m_a(0.05 * in.diameter_mm + mat.cover_cm), m_maxCount(std::max(in.maxCount, 1)) {
+      m_n(mat.modularRatio), m_a(0.05 * in.diameter_mm + mat.cover_cm), m_half(m_h / 2.0), m_halfLessA(m_h / 2.0 - m_a),
+      m_maxCount(std::max(in.maxCount, 1)) {
     const double d = in.diameter_mm;
     m_barArea = g_pi * d * d * 0.0025;   // cm2
     // 0.15 % of the gross section is the least steel.
@@ -539,7 +572,10 @@ LayerSection::LayerSection(const SectionDesignInput& in, const SectionMaterials&
 }
 
 const LayerSection::CountValues& LayerSection::WorkCount(int nb) const {
-    if (static_cast<size_t>(nb) >= m_counts.size()) m_counts.resize(nb + 1);
+    if (nb >= m_countsSize) {
+        m_counts.resize(nb + 1);
+        m_countsSize = nb + 1;
+    }
     CountValues& u = m_counts[nb];
     if (u.as > 0.0) return u;
     const double b = m_b, h = m_h, h0 = m_h0, n = m_n, a = m_a;
@@ -556,6 +592,14 @@ const LayerSection::CountValues& LayerSection::WorkCount(int nb) const {
     u.x = (n * as / b) * (std::sqrt(1.0 + 2.0 * b * h0 / (n * as)) - 1.0);
     u.z = h0 - u.x / 3.0;
     u.crack = CrackFactor(nb, m_maxCount, as, a, m_in.diameter_mm);
+    u.tensionCore = u.i0 / (u.a0 * u.y0);
+    u.compressionCore = u.i0 / (u.a0 * (h - u.y0));
+    u.nAs = n * as;
+    u.twoNAs = 2.0 * n * as;
+    u.threeNAs = 3.0 * n * as;
+    u.nAsH0 = n * as * h0;
+    u.asH0 = as * h0;
+    u.twoGross = 2.0 * u.gross;
     return u;
 }
 
@@ -563,26 +607,42 @@ const LayerSection::CountValues& LayerSection::WorkCount(int nb) const {
 // them alone.
 LayerSection::LayerForces LayerSection::Forces(double moment_tm, double axialForce_t, double shearForce_t, int record) const {
     const bool raised = record == 2 || record == 4;
-    LayerForces f;
-    f.steelLimit = raised ? m_mat.raisedSteelAllowable : m_mat.steelAllowable;
-    f.concreteLimit = raised ? m_mat.raisedConcreteAllowable : m_mat.concreteAllowable;
-    f.mk = 100000.0 * moment_tm;
-    f.nk = 1000.0 * axialForce_t;
-    f.vk = 1000.0 * shearForce_t;
+    const double mk = 100000.0 * moment_tm;
+    const double nk = 1000.0 * axialForce_t;
     // N = 0 (with or without a moment) is pure bending: e0 is infinite.
-    f.pureBending = f.nk == 0.0;
-    if (!f.pureBending) {
-        f.e0 = std::fabs(f.mk) / std::fabs(f.nk);
-        f.pureBending = f.e0 >= 2000.0;
+    bool pureBending = nk == 0.0;
+    double e0 = 0.0, eta = 1.0;
+    if (!pureBending) {
+        e0 = std::fabs(mk) / std::fabs(nk);
+        pureBending = e0 >= 2000.0;
     }
-    if (!f.pureBending && m_in.midSpan) {
+    if (!pureBending && m_in.midSpan) {
         // Moment magnifier of a slender member: Euler load of the buckling
         // length with the reduced stiffness alpha_e*E*I.
-        const double alphaE = 0.1 / (f.e0 / m_h + 0.2) + 0.16;
+        const double alphaE = 0.1 / (e0 / m_h + 0.2) + 0.16;
         const double l0 = m_in.bucklingLength_cm;
-        f.eta = 1.0 / (1.0 - 1.8 * std::fabs(f.nk) * 0.5 * l0 * l0 /
-                                 (9.86965056 * alphaE * m_mat.elasticModulus * m_inertia));
+        eta = 1.0 / (1.0 - 1.8 * std::fabs(nk) * 0.5 * l0 * l0 /
+                               (9.86965056 * alphaE * m_mat.elasticModulus * m_inertia));
     }
+    // Every field is written here, none left to its default.
+    const double half = m_h / 2.0;
+    LayerForces f;
+    f.mk = mk;
+    f.nk = nk;
+    f.vk = 1000.0 * shearForce_t;
+    f.e0 = e0;
+    f.eta = eta;
+    f.pureBending = pureBending;
+    f.steelLimit = raised ? m_mat.raisedSteelAllowable : m_mat.steelAllowable;
+    f.concreteLimit = raised ? m_mat.raisedConcreteAllowable : m_mat.concreteAllowable;
+    f.eShift = eta * e0 - half;
+    f.ep = half + e0;
+    f.epSquare = f.ep * f.ep;
+    f.epCube = f.ep * f.ep * f.ep;
+    f.cp = e0 - half;
+    f.cpSquare = f.cp * f.cp;
+    f.cpCube = f.cp * f.cp * f.cp;
+    f.nkE0 = std::fabs(nk) * e0;
     return f;
 }
 
@@ -597,34 +657,28 @@ bool LayerSection::SurelyPasses(const LayerForces& f, int count) const {
     return Analysis(*this, f).SurelyPasses(count, f.steelLimit, f.concreteLimit);
 }
 
-SectionDesignResult LayerSection::Design(double moment_tm, double axialForce_t, double shearForce_t, int record,
-                                         int firstCount) const {
-    return Design(Forces(moment_tm, axialForce_t, shearForce_t, record), firstCount);
-}
-
-SectionDesignResult LayerSection::Design(const LayerForces& f, int firstCount) const {
-    return Designed(f, firstCount, true);
-}
-
-SectionDesignResult LayerSection::Check(const LayerForces& f, int firstCount) const {
-    return Designed(f, firstCount, false);
-}
-
-SectionDesignResult LayerSection::Designed(const LayerForces& f, int firstCount, bool shearBars) const {
+// Inlined into Design and Check, each with its own shearBars.
+[[gnu::always_inline]] inline SectionDesignResult LayerSection::Designed(const LayerForces& f, int firstCount,
+                                                                         bool shearBars) const {
     const double steelLimit = f.steelLimit;
     const double concreteLimit = f.concreteLimit;
     const Analysis layer(*this, f);
 
-    SectionDesignResult result;
     Stresses s;
+    double crack = 0.0;
+    bool accepted = false;
     int nb = std::clamp(firstCount, 1, m_maxCount) - 1;
     while (nb < m_maxCount) {
         ++nb;
-        s = layer.Analyse(nb);   // with no shear stress where the layer has no shear bars
-        result.crackIndicator = 1.1428571428571429e-5 * s.steel * AtCount(nb).crack;
-        result.accepted = s.steel <= steelLimit && s.concrete <= concreteLimit && result.crackIndicator <= 0.25;
-        if (result.accepted) break;
+        const CountValues& u = AtCount(nb);
+        s = layer.Analyse(u);   // with no shear stress where the layer has no shear bars
+        crack = 1.1428571428571429e-5 * s.steel * u.crack;
+        accepted = s.steel <= steelLimit && s.concrete <= concreteLimit && crack <= 0.25;
+        if (accepted) break;
     }
+    SectionDesignResult result;
+    result.crackIndicator = crack;
+    result.accepted = accepted;
     result.analysedCount = nb;
     result.steelStress = s.steel;
     result.concreteStress = s.concrete;
@@ -636,7 +690,7 @@ SectionDesignResult LayerSection::Designed(const LayerForces& f, int firstCount,
     // the bars; the principal tension, and the shear bars it calls for, are
     // those of the bars the section is given.
     if (m_in.shearBars && result.barCount > nb) {
-        s.shear = layer.Analyse(static_cast<int>(result.barCount)).shear;
+        s.shear = layer.ShearAt(AtCount(static_cast<int>(result.barCount)));
         result.shearStress = s.shear;
     }
 
@@ -644,6 +698,19 @@ SectionDesignResult LayerSection::Designed(const LayerForces& f, int firstCount,
     const double d = m_in.diameter_mm;
     result.area_mm2 = g_pi * result.barCount * d * d * 0.25;
     return result;
+}
+
+SectionDesignResult LayerSection::Design(double moment_tm, double axialForce_t, double shearForce_t, int record,
+                                         int firstCount) const {
+    return Design(Forces(moment_tm, axialForce_t, shearForce_t, record), firstCount);
+}
+
+SectionDesignResult LayerSection::Design(const LayerForces& f, int firstCount) const {
+    return Designed(f, firstCount, true);
+}
+
+SectionDesignResult LayerSection::Check(const LayerForces& f, int firstCount) const {
+    return Designed(f, firstCount, false);
 }
 
 SectionDesignResult CFemModel::DesignSection(const SectionDesignInput& in, const SectionMaterials& mat) {

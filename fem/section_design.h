@@ -84,6 +84,14 @@ public:
         double eta = 1.0;
         bool pureBending = true;
         double steelLimit = 0.0, concreteLimit = 0.0;
+        // Of an eccentric force, with h the thickness: eta e0 - h/2 (with
+        // a count's centroid depth y0 added, the eccentricity from that
+        // centroid), e' = h/2 + e0 and c' = e0 - h/2 (from the force to the
+        // faces) with their squares and cubes, and |N| e0.
+        double eShift = 0.0;
+        double ep = 0.0, epSquare = 0.0, epCube = 0.0;
+        double cp = 0.0, cpSquare = 0.0, cpCube = 0.0;
+        double nkE0 = 0.0;
     };
 
     // The section of in (its forces, record and first count are not used).
@@ -117,10 +125,15 @@ private:
         double gross = 0.0;                     // b h + n As
         double x = 0.0, z = 0.0;                // pure bending: neutral axis, lever arm
         double crack = 0.0;                     // the crack indicator per unit of steel stress, over its constant
+        // The core radii on the tension and the compression side, and
+        // products the stresses take: n As, 2n As, 3n As, n As h0, As h0
+        // and twice the gross area, each as the formulas group it.
+        double tensionCore = 0.0, compressionCore = 0.0;
+        double nAs = 0.0, twoNAs = 0.0, threeNAs = 0.0, nAsH0 = 0.0, asH0 = 0.0, twoGross = 0.0;
     };
     // The values of nb bars, worked when first asked for.
     const CountValues& AtCount(int nb) const {
-        if (static_cast<size_t>(nb) < m_counts.size() && m_counts[nb].as > 0.0) return m_counts[nb];
+        if (nb >= 0 && nb < m_countsSize && m_counts[nb].as > 0.0) return m_counts[nb];
         return WorkCount(nb);
     }
     const CountValues& WorkCount(int nb) const;
@@ -128,11 +141,13 @@ private:
     SectionDesignInput m_in;
     SectionMaterials m_mat;
     double m_b, m_h, m_h0, m_n, m_a;
+    double m_half, m_halfLessA;   // h/2 and h/2 - a
     int m_maxCount;
     double m_barArea = 0.0;
     double m_minCount = 0.0;
     double m_inertia = 0.0;
     mutable std::vector<CountValues> m_counts;
+    mutable int m_countsSize = 0;   // m_counts.size()
 };
 
 // Shear bars where the principal tension tau exceeds what the concrete

@@ -62,11 +62,10 @@ public:
         m_at += length;
     }
     void Text(const std::string& text) { Text(text.data(), text.size()); }
-    // A literal, without making a string of it.
-    template <size_t N>
-    void Text(const char (&text)[N]) {
-        Text(text, N - 1);
-    }
+    // A nul-terminated text (a literal's length is folded where this is
+    // inlined), without making a string of it: a char buffer writes its
+    // text up to its nul, not the whole array.
+    void Text(const char* text) { Text(text, std::strlen(text)); }
     void Flush() {
         if (m_at != m_buffer) m_out.append(m_buffer, static_cast<size_t>(m_at - m_buffer));
         m_at = m_buffer;

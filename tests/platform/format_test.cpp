@@ -232,6 +232,26 @@ TEST(TextAppender, SameTextAsPrintf) {
     }
 }
 
+// A text is written up to its nul: a literal whole, a buffer that its text
+// does not fill only as far as its text, and a text with its length as far
+// as that length.
+TEST(TextAppender, TextEndsAtItsNul) {
+    std::string out;
+    {
+        platform::TextAppender text(out);
+        char buffer[32] = "M=";
+        text.Text(buffer);
+        text.Text("(kN*m), ");
+        const char* pointer = "N";
+        text.Text(pointer);
+        text.Text("=4.5; trailing", 4);
+        char empty[8] = {};
+        text.Text(empty);
+    }
+    EXPECT_EQ(out, std::string("M=(kN*m), N=4.5"));
+    EXPECT_EQ(out.size(), 15u);
+}
+
 // A Flush hands the text over, so that the string may be written to between
 // numbers.
 TEST(TextAppender, FlushHandsTheTextOver) {
