@@ -170,25 +170,49 @@ struct ForceFiles {
 // pieces; what is gathered when the stage stops goes to the file too.
 class LogText {
 public:
-    // A log without a file keeps its whole text.
+    // A log without a file keeps its whole text, as a list of the large
+    // pieces, so that it is not copied as it grows.
     explicit LogText(std::FILE* file = nullptr) : m_file(file) {}
     ~LogText() { Flush(); }
     LogText(const LogText&) = delete;
     LogText& operator=(const LogText&) = delete;
 
+    // The text not handed on yet, to append to.
     std::string& Text() { return m_text; }
     void Flush() {
-        if (!m_file) return;
-        if (!m_text.empty()) std::fwrite(m_text.data(), 1, m_text.size(), m_file);
-        m_text.clear();
+        if (m_text.empty()) return;
+        if (m_file) {
+            std::fwrite(m_text.data(), 1, m_text.size(), m_file);
+            m_text.clear();
+            return;
+        }
+        m_kept.push_back(std::move(m_text));
+        m_text = std::string();
+        m_text.reserve(2 * kLargePiece);
     }
     void FlushIfLarge() {
-        if (m_text.size() >= (1u << 16)) Flush();
+        if (m_text.size() >= kLargePiece) Flush();
+    }
+    // Adds the whole text of a log kept without a file after this one's,
+    // written straight to this one's file.
+    void Append(const LogText& kept) {
+        for (const std::string& piece : kept.m_kept) Add(piece);
+        Add(kept.m_text);
     }
 
 private:
+    static constexpr size_t kLargePiece = size_t{1} << 16;
+    void Add(const std::string& piece) {
+        if (m_file) {
+            Flush();
+            std::fwrite(piece.data(), 1, piece.size(), m_file);
+        } else {
+            m_text += piece;
+        }
+    }
     std::FILE* m_file;
     std::string m_text;
+    std::vector<std::string> m_kept;   // the pieces of a log without a file
 };
 
 // One stretch of one sign of an influence line, as a polyline.
@@ -723,12 +747,11 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
             const Loaded loaded =
                 LoadInfluenceLines(in, loadingCase, fixed.mirrored, lines, forces, acc, output, loadingLog, stop);
             // A stop keeps the log of what was loaded.
-            if (loaded != Loaded::Done) out += loadingLog.Text();
+            if (loaded != Loaded::Done) logText.Append(loadingLog);
             if (loaded == Loaded::LineUnread) return StopOverUnreadRecords(lines, "dgrw5");
             if (loaded == Loaded::Stopped) return Stop(stop.c_str());
         }
-        out += loadingLog.Text();
-        logText.FlushIfLarge();
+        logText.Append(loadingLog);
 
         fixed.pass = pass;
         fixed.horizontalCase = in.frame.horizontalCase;

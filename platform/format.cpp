@@ -65,21 +65,36 @@ struct DigitQuads {
 };
 constexpr DigitQuads kDigitQuads;
 
-// Value x 10^precision rounded to a whole number as to_chars and printf
-// round it (half to even on the exact binary value), in left: integer
-// arithmetic on the value's 53-bit significand, value x 10^precision =
-// significand x 10^precision / 2^shift, divided and rounded exactly. Covers
-// the magnitudes below 2^52 and the precisions up to 17, whose product fits
-// 128 bits, and results below 2^64; false otherwise, for to_chars to write.
-// kShort: a precision of at most 3, worked in 64 bits (the reports'
-// figures).
-template <bool kShort>
-bool ScaledFixed(uint64_t bits, int precision, uint64_t& left) {
-    static const uint64_t kPowersOfTen[] = {
-        1ull,           10ull,           100ull,           1000ull,           10000ull,           100000ull,
-        1000000ull,     10000000ull,     100000000ull,     1000000000ull,     10000000000ull,     100000000000ull,
-        1000000000000ull, 10000000000000ull, 100000000000000ull, 1000000000000000ull, 10000000000000000ull,
-        100000000000000000ull};
+const uint64_t kPowersOfTen[] = {1ull,
+                                 10ull,
+                                 100ull,
+                                 1000ull,
+                                 10000ull,
+                                 100000ull,
+                                 1000000ull,
+                                 10000000ull,
+                                 100000000ull,
+                                 1000000000ull,
+                                 10000000000ull,
+                                 100000000000ull,
+                                 1000000000000ull,
+                                 10000000000000ull,
+                                 100000000000000ull,
+                                 1000000000000000ull,
+                                 10000000000000000ull,
+                                 100000000000000000ull,
+                                 1000000000000000000ull,
+                                 10000000000000000000ull};
+
+// |value| with precision decimals, rounded as to_chars and printf round it
+// (half to even on the exact binary value): its whole part in whole and
+// its decimals, as a whole number below 10^precision, in decimals.
+// Integer arithmetic on the value's 53-bit significand: the part below the
+// binary point, as a binary fraction of 64 bits (or 128 for |value| below
+// 2^-11), times 10^precision gives the decimals above the product's point
+// and the part cut off below it, exactly. Covers the magnitudes below 2^52
+// and the precisions up to 17; false for the others, for to_chars to write.
+bool SplitFixed(uint64_t bits, int precision, uint64_t& whole, uint64_t& decimals) {
     const int biased = static_cast<int>((bits >> 52) & 0x7ff);
     // |value| = significand / 2^shift, shift >= 1; at least 2^52 (or no
     // finite number) is left to to_chars.
@@ -87,108 +102,143 @@ bool ScaledFixed(uint64_t bits, int precision, uint64_t& left) {
     const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
     const uint64_t significand = biased == 0 ? fraction : fraction | (uint64_t{1} << 52);
     const int shift = biased == 0 ? 1074 : 1075 - biased;
-    left = 0;
-    // The scaled value in halves of a unit of the last decimal: its last
-    // bit says whether the part cut off is at least a half, and the bits
-    // below it whether it is more than a half.
-    if constexpr (kShort) {
-        // Precisions up to 3: below 2^53 x 1000 < 2^63, the same in 64
-        // bits. A shift of 64 or more leaves below 1000/2048 of a unit of
-        // the last decimal: zero.
-        const uint64_t scaled = significand * kPowersOfTen[precision];
-        if (shift < 64) {
-            const uint64_t halves = scaled >> (shift - 1);
-            left = halves >> 1;
-            if ((halves & 1u) != 0 && ((scaled & ((uint64_t{1} << (shift - 1)) - 1)) != 0 || (left & 1u) != 0))
-                ++left;
-        }
+    const uint64_t power = kPowersOfTen[precision];
+    // The scaled fraction: decimals above the point, cut (the 64 bits
+    // below it) and below (any bits under those).
+    uint64_t cut = 0;
+    uint64_t below = 0;
+    if (shift < 64) {
+        whole = significand >> shift;
+        // The bits below the binary point, as the top of 64 (those above
+        // it are shifted out).
+        const unsigned __int128 product = static_cast<unsigned __int128>(significand << (64 - shift)) * power;
+        decimals = static_cast<uint64_t>(product >> 64);
+        cut = static_cast<uint64_t>(product);
+    } else if (shift < 128) {
+        // Below 2^-11: the whole significand below the point, over two
+        // words, high and low.
+        whole = 0;
+        const uint64_t high = significand >> (shift - 64);
+        const uint64_t low = (significand << 1) << (127 - shift);
+        const unsigned __int128 upper = static_cast<unsigned __int128>(high) * power;
+        const unsigned __int128 lower = static_cast<unsigned __int128>(low) * power;
+        const unsigned __int128 middle = static_cast<uint64_t>(upper) + (lower >> 64);
+        decimals = static_cast<uint64_t>(upper >> 64) + static_cast<uint64_t>(middle >> 64);
+        cut = static_cast<uint64_t>(middle);
+        below = static_cast<uint64_t>(lower);
     } else {
-        // Below 2^53 x 10^17 < 2^110.
-        const unsigned __int128 scaled = static_cast<unsigned __int128>(significand) * kPowersOfTen[precision];
-        if (shift < 111) {
-            const unsigned __int128 halves = scaled >> (shift - 1);
-            unsigned __int128 rounded = halves >> 1;
-            if ((halves & 1u) != 0 &&
-                ((scaled & ((static_cast<unsigned __int128>(1) << (shift - 1)) - 1)) != 0 || (rounded & 1u) != 0))
-                ++rounded;
-            if ((rounded >> 64) != 0) return false;
-            left = static_cast<uint64_t>(rounded);
-        }   // else below half a unit of the last decimal: zero
+        // Below 2^-75: less than half a unit of the 17th decimal.
+        whole = 0;
+        decimals = 0;
+        return true;
+    }
+    // Up where the part cut off is more than a half, or a half and the
+    // result odd (the last digit is the decimals' own, or the whole part's
+    // where there are no decimals: 10^precision is even but for 1).
+    const uint64_t half = uint64_t{1} << 63;
+    if (cut > half || (cut == half && (below != 0 || ((decimals ^ (whole & power)) & 1u) != 0))) {
+        if (++decimals == power) {
+            decimals = 0;
+            ++whole;
+        }
     }
     return true;
 }
 
-// The decimal digits of x, none for zero.
+// The decimal digits of x, at least one (for zero too).
 int DecimalDigits(uint64_t x) {
-    static const uint64_t kPowersOfTen[] = {1ull,
-                                            10ull,
-                                            100ull,
-                                            1000ull,
-                                            10000ull,
-                                            100000ull,
-                                            1000000ull,
-                                            10000000ull,
-                                            100000000ull,
-                                            1000000000ull,
-                                            10000000000ull,
-                                            100000000000ull,
-                                            1000000000000ull,
-                                            10000000000000ull,
-                                            100000000000000ull,
-                                            1000000000000000ull,
-                                            10000000000000000ull,
-                                            100000000000000000ull,
-                                            1000000000000000000ull,
-                                            10000000000000000000ull};
+    if (x < 10) return 1;
     // x lies in [2^(bits - 1), 2^bits); t = floor(bits log10(2)) (1233 /
     // 4096 gives it for every bits up to 64), so x has t digits, or t + 1
     // where x >= 10^t.
-    const int bits = 64 - __builtin_clzll(x | 1);
+    const int bits = 64 - __builtin_clzll(x);
     const int t = (bits * 1233) >> 12;
     return t + (x >= kPowersOfTen[t] ? 1 : 0);
 }
 
-// Writes left with precision decimals so that it ends just before end, and
-// the sign before it when negative; returns where it begins.
-char* WriteScaled(uint64_t left, int precision, bool negative, char* end) {
+void PutPair(char* at, uint32_t pair) { std::memcpy(at, kDigitPairs.text + 2 * pair, 2); }
+void PutQuad(char* at, uint32_t quad) { std::memcpy(at, kDigitQuads.text + 4 * quad, 4); }
+
+// Writes the point and decimals (below 10^precision, with the zeros before
+// them) so that they end just before end; returns where they begin. The
+// logs' precisions in 32-bit steps, the others four digits at a time.
+inline char* WriteDecimals(uint64_t decimals, int precision, char* end) {
+    char* p = end - precision;
+    const uint32_t small = static_cast<uint32_t>(decimals);
+    switch (precision) {
+        case 0:
+            return end;
+        case 1:
+            p[0] = static_cast<char>('0' + small);
+            break;
+        case 2:
+            PutPair(p, small);
+            break;
+        case 3:
+            p[0] = static_cast<char>('0' + small / 100);
+            PutPair(p + 1, small % 100);
+            break;
+        case 4:
+            PutQuad(p, small);
+            break;
+        case 5:
+            p[0] = static_cast<char>('0' + small / 10000);
+            PutQuad(p + 1, small % 10000);
+            break;
+        case 6:
+            PutPair(p, small / 10000);
+            PutQuad(p + 2, small % 10000);
+            break;
+        case 10: {
+            const uint32_t low = static_cast<uint32_t>(decimals % 100000000);
+            PutPair(p, static_cast<uint32_t>(decimals / 100000000));
+            PutQuad(p + 2, low / 10000);
+            PutQuad(p + 6, low % 10000);
+            break;
+        }
+        default: {
+            char* q = end;
+            int left = precision;
+            for (; left >= 4; left -= 4) {
+                q -= 4;
+                PutQuad(q, static_cast<uint32_t>(decimals % 10000));
+                decimals /= 10000;
+            }
+            for (; left > 0; --left) {
+                *--q = static_cast<char>('0' + decimals % 10);
+                decimals /= 10;
+            }
+            break;
+        }
+    }
+    *--p = '.';
+    return p;
+}
+
+// Writes whole so that it ends just before end; returns where it begins.
+char* WriteWhole(uint64_t whole, char* end) {
     char* p = end;
-    int decimals = precision;
-    for (; decimals >= 4; decimals -= 4) {
-        const uint64_t quad = left % 10000;
-        left /= 10000;
+    while (whole >= 10000) {
         p -= 4;
-        std::memcpy(p, kDigitQuads.text + 4 * quad, 4);
+        PutQuad(p, static_cast<uint32_t>(whole % 10000));
+        whole /= 10000;
     }
-    for (; decimals >= 2; decimals -= 2) {
-        const uint64_t pair = left % 100;
-        left /= 100;
+    const uint32_t small = static_cast<uint32_t>(whole);
+    if (small >= 100) {
         p -= 2;
-        std::memcpy(p, kDigitPairs.text + 2 * pair, 2);
-    }
-    if (decimals == 1) {
-        *--p = static_cast<char>('0' + left % 10);
-        left /= 10;
-    }
-    if (precision > 0) *--p = '.';
-    while (left >= 10000) {
-        const uint64_t quad = left % 10000;
-        left /= 10000;
-        p -= 4;
-        std::memcpy(p, kDigitQuads.text + 4 * quad, 4);
-    }
-    while (left >= 100) {
-        const uint64_t pair = left % 100;
-        left /= 100;
+        PutPair(p, small % 100);
+        if (small >= 1000) {
+            p -= 2;
+            PutPair(p, small / 100);
+        } else {
+            *--p = static_cast<char>('0' + small / 100);
+        }
+    } else if (small >= 10) {
         p -= 2;
-        std::memcpy(p, kDigitPairs.text + 2 * pair, 2);
-    }
-    if (left >= 10) {
-        p -= 2;
-        std::memcpy(p, kDigitPairs.text + 2 * left, 2);
+        PutPair(p, small);
     } else {
-        *--p = static_cast<char>('0' + left);
+        *--p = static_cast<char>('0' + small);
     }
-    if (negative) *--p = '-';
     return p;
 }
 
@@ -218,6 +268,121 @@ char* WriteFixedByLibrary(char* to, double value, int width, int precision) {
     return to + length;
 }
 
+// Writes |value| split into whole and decimals with the sign before it,
+// padded to width, at to (64 spaces laid); returns the end.
+inline char* WriteSplit(char* to, int width, int precision, bool negative, uint64_t whole, uint64_t decimals) {
+    const int length = DecimalDigits(whole) + (precision > 0 ? precision + 1 : 0) + (negative ? 1 : 0);
+    char* const end = to + (length < width ? width : length);
+    char* const begin = WriteWhole(whole, WriteDecimals(decimals, precision, end));
+    if (negative) begin[-1] = '-';
+    return end;
+}
+
+// WriteFixed for the precisions 7 to 9 and 11 to 17 and the magnitudes
+// below 2^-21 or from 2^52 up (subnormal and non-finite numbers too):
+// apart from the most common ones, so that those need few registers.
+__attribute__((noinline)) char* WriteFixedApart(char* to, uint64_t bits, double value, int width, int precision) {
+    uint64_t whole = 0;
+    uint64_t decimals = 0;
+    if (!SplitFixed(bits, precision, whole, decimals)) return WriteFixedByLibrary(to, value, width, precision);
+    return WriteSplit(to, width, precision, (bits >> 63) != 0, whole, decimals);
+}
+
+// The whole part of WriteFixedAt from 10 up, ending at at, and the sign
+// before it; returns end (a call in tail position, which leaves
+// WriteFixedAt its registers).
+__attribute__((noinline)) char* WriteLongWhole(uint64_t whole, bool negative, char* at, char* end) {
+    char* const begin = WriteWhole(whole, at);
+    if (negative) begin[-1] = '-';
+    return end;
+}
+
+// WriteFixed with kPrecision decimals, 0 to 6 or 10, for a magnitude from
+// 2^-21 to 2^52 (biased exponent 1002 to 1074): the logs' most common
+// numbers, in 64-bit steps with the precision's constants and few
+// registers.
+// kSmall: below 2^-11 (biased exponent below 1012), whose significand lies
+// all below the binary point, over two words (a shift of 64 leaves none in
+// the low one). Those below 2^-21 (0 to 6 decimals of 0) go apart.
+template <int kPrecision, bool kSmall>
+char* WriteFixedAt(char* to, uint64_t bits, int width) {
+    static_assert(kPrecision <= 6 || kPrecision == 10, "a precision of its own");
+    constexpr uint64_t kPower = kPrecision == 0    ? 1
+                                : kPrecision == 1  ? 10
+                                : kPrecision == 2  ? 100
+                                : kPrecision == 3  ? 1000
+                                : kPrecision == 4  ? 10000
+                                : kPrecision == 5  ? 100000
+                                : kPrecision == 6  ? 1000000
+                                                   : 10000000000;
+    const int shift = 1075 - static_cast<int>((bits >> 52) & 0x7ff);
+    const uint64_t significand = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    // As SplitFixed: the bits below the binary point as a binary fraction,
+    // times 10^kPrecision; the decimals above the product's point, the 64
+    // bits below it cut off and any bits under those below.
+    uint64_t whole = 0;
+    uint64_t decimals = 0;
+    uint64_t cut = 0;
+    uint64_t below = 0;
+    if constexpr (kSmall) {
+        const uint64_t high = significand >> (shift - 64);
+        const uint64_t low = (significand << 1) << (127 - shift);
+        const unsigned __int128 upper = static_cast<unsigned __int128>(high) * kPower;
+        const unsigned __int128 lower = static_cast<unsigned __int128>(low) * kPower;
+        const unsigned __int128 middle = static_cast<uint64_t>(upper) + (lower >> 64);
+        decimals = static_cast<uint64_t>(upper >> 64) + static_cast<uint64_t>(middle >> 64);
+        cut = static_cast<uint64_t>(middle);
+        below = static_cast<uint64_t>(lower);
+    } else {
+        whole = significand >> shift;
+        const unsigned __int128 product = static_cast<unsigned __int128>(significand << (64 - shift)) * kPower;
+        decimals = static_cast<uint64_t>(product >> 64);
+        cut = static_cast<uint64_t>(product);
+    }
+    const uint64_t half = uint64_t{1} << 63;
+    if (cut > half || (cut == half && (below != 0 || ((decimals ^ (kPrecision == 0 ? whole : 0)) & 1u) != 0))) {
+        if (++decimals == kPower) {
+            decimals = 0;
+            ++whole;
+        }
+    }
+    const bool negative = (bits >> 63) != 0;
+    const int length =
+        (whole < 10 ? 1 : DecimalDigits(whole)) + (kPrecision > 0 ? kPrecision + 1 : 0) + (negative ? 1 : 0);
+    char* const end = to + (length < width ? width : length);
+    char* p = WriteDecimals(decimals, kPrecision, end);
+    if (whole >= 10) return WriteLongWhole(whole, negative, p, end);
+    p[-1] = static_cast<char>('0' + whole);
+    if (negative) p[-2] = '-';
+    return end;
+}
+
+// WriteFixedAt for a precision of 0 to 6 or 10 and the biased exponent.
+char* WriteFixedAt(char* to, uint64_t bits, int width, int precision, int biased) {
+    if (biased >= 1012) {
+        switch (precision) {
+            case 0: return WriteFixedAt<0, false>(to, bits, width);
+            case 1: return WriteFixedAt<1, false>(to, bits, width);
+            case 2: return WriteFixedAt<2, false>(to, bits, width);
+            case 3: return WriteFixedAt<3, false>(to, bits, width);
+            case 4: return WriteFixedAt<4, false>(to, bits, width);
+            case 5: return WriteFixedAt<5, false>(to, bits, width);
+            case 6: return WriteFixedAt<6, false>(to, bits, width);
+            default: return WriteFixedAt<10, false>(to, bits, width);
+        }
+    }
+    switch (precision) {
+        case 0: return WriteFixedAt<0, true>(to, bits, width);
+        case 1: return WriteFixedAt<1, true>(to, bits, width);
+        case 2: return WriteFixedAt<2, true>(to, bits, width);
+        case 3: return WriteFixedAt<3, true>(to, bits, width);
+        case 4: return WriteFixedAt<4, true>(to, bits, width);
+        case 5: return WriteFixedAt<5, true>(to, bits, width);
+        case 6: return WriteFixedAt<6, true>(to, bits, width);
+        default: return WriteFixedAt<10, true>(to, bits, width);
+    }
+}
+
 }  // namespace
 
 char* WriteFixed(char* to, double value, int width, int precision) {
@@ -235,15 +400,12 @@ char* WriteFixed(char* to, double value, int width, int precision) {
         std::memcpy(end - length, kZero, sizeof kZero);
         return end;
     }
-    uint64_t left = 0;
-    if (!(precision <= 3 ? ScaledFixed<true>(bits, precision, left) : ScaledFixed<false>(bits, precision, left)))
-        return WriteFixedByLibrary(to, value, width, precision);
-    const bool negative = (bits >> 63) != 0;
-    const int digits = std::max(DecimalDigits(left), precision + 1);
-    const int length = digits + (precision > 0 ? 1 : 0) + (negative ? 1 : 0);
-    char* const end = to + (length < width ? width : length);
-    WriteScaled(left, precision, negative, end);
-    return end;
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    // Precisions 0 to 6 and 10 (the displacements' logs) apart, for most of
+    // the numbers the logs write.
+    if ((precision <= 6 || precision == 10) && biased >= 1002 && biased < 1075)
+        return WriteFixedAt(to, bits, width, precision, biased);
+    return WriteFixedApart(to, bits, value, width, precision);
 }
 
 void AppendFixed(std::string& out, double value, int width, int precision) {
@@ -280,6 +442,16 @@ void TextAppender::Int(long long value, int width) {
         return;
     }
     Room(static_cast<size_t>(std::max(width, 0)) + 32);
+    if (value >= 0 && value < 10000 && width <= 16) {
+        // The logs' counters and numbers of nodes and elements: 16 spaces
+        // laid and the digits written over their end.
+        const uint32_t small = static_cast<uint32_t>(value);
+        const int length = small < 10 ? 1 : small < 100 ? 2 : small < 1000 ? 3 : 4;
+        std::memset(m_at, ' ', 16);
+        m_at += length < width ? width : length;
+        WriteWhole(small, m_at);
+        return;
+    }
     char digits[32];
     const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
     const int length = static_cast<int>(r.ptr - digits);
@@ -288,15 +460,9 @@ void TextAppender::Int(long long value, int width) {
     m_at += length;
 }
 
-void TextAppender::Text(const char* text, size_t length) {
-    if (length > sizeof m_buffer / 2) {
-        Flush();
-        m_out.append(text, length);
-        return;
-    }
-    Room(length);
-    std::memcpy(m_at, text, length);
-    m_at += length;
+void TextAppender::LongText(const char* text, size_t length) {
+    Flush();
+    m_out.append(text, length);
 }
 
 }  // namespace platform

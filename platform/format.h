@@ -50,7 +50,17 @@ public:
         Room(1);
         *m_at++ = c;
     }
-    void Text(const char* text, size_t length);
+    // Inline, so that a piece of a set length (a literal) is copied in a
+    // store or two.
+    void Text(const char* text, size_t length) {
+        if (length > sizeof m_buffer / 2) {
+            LongText(text, length);
+            return;
+        }
+        Room(length);
+        std::memcpy(m_at, text, length);
+        m_at += length;
+    }
     void Text(const std::string& text) { Text(text.data(), text.size()); }
     // A nul-terminated text (a literal's length is folded where this is
     // inlined), without making a string of it: a char buffer writes its
@@ -62,6 +72,8 @@ public:
     }
 
 private:
+    // A piece longer than half the buffer, appended to out at once.
+    void LongText(const char* text, size_t length);
     void Room(size_t bytes) {
         if (static_cast<size_t>(m_buffer + sizeof m_buffer - m_at) < bytes) Flush();
     }

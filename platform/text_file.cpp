@@ -9,6 +9,10 @@
 #include <cstring>
 #include <mutex>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "platform/file_system.h"
 
 namespace platform {
@@ -91,8 +95,34 @@ void AppendWithCarriageReturns(std::vector<Piece>& pieces, const char* data, siz
     }
     Piece& out = pieces.back();
     char* to = out.bytes.get() + out.size;
+    const char* p = data;
     const char* const end = data + size;
-    for (const char* p = data; p < end;) {
+#ifdef __SSE2__
+    // Thirty-two bytes at a time, copied whole and cut short at their first
+    // line feed (the logs' lines are some 70 bytes): no call a line. The
+    // room for twice the data leaves every store inside the piece, and no
+    // load reaches beyond the data.
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    while (end - p >= 32) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        const unsigned feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, lineFeed))) |
+                               static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, lineFeed))) << 16;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16), high);
+        if (feeds == 0) {
+            p += 32;
+            to += 32;
+            continue;
+        }
+        const int before = __builtin_ctz(feeds);
+        to += before;
+        *to++ = '\r';
+        *to++ = '\n';
+        p += before + 1;
+    }
+#endif
+    while (p < end) {
         const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
         const char* stop = nl ? nl : end;
         std::memcpy(to, p, stop - p);

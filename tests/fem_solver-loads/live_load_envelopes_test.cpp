@@ -16,6 +16,7 @@
 #include "core/angle_factors.h"
 #include "core/data_file_lines.h"
 #include "core/project_globals.h"
+#include "fem/analysis_messages.h"
 #include "fem/fem_model.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
@@ -593,4 +594,66 @@ TEST(LiveLoadEnvelopes, Stage9Log) {
     EXPECT_EQ(log.substr(0, expected.size()), expected);
     EXPECT_NE(log.find("\nli=2\naa=\n"), std::string::npos);
     EXPECT_NE(log.find(StrFormat("ip=    1\nak=\n%12.4lf%12.4lf%12.4lf", 10.0, D, 14.36)), std::string::npos);
+}
+
+// The live load is loaded once for both passes and its log, far longer than
+// the pieces the stage gathers it in, written in each: the same text, in
+// order, in both passes. A stage that stops at a line it cannot read keeps
+// the log of every line before it: the complete log up to that line.
+TEST(LiveLoadEnvelopes, LongLoadingLogWrittenWholeInBothPassesAndOnAStop) {
+    const int pairs = 20;
+    EnvelopeInput input;
+    for (int k = 0; k <= 30; ++k) input.x.push_back(k);
+    input.spanTypes.assign(pairs, 1);
+    for (int r = 1; r <= pairs; ++r) {
+        std::vector<double> y;
+        for (int k = 0; k <= 30; ++k) y.push_back(k == 0 || k == 30 ? 0.0 : std::sin(0.37 * k + r));
+        input.lines.push_back(Line(y));
+    }
+    std::string log;
+    {
+        TempProject project(1);
+        input.Write();
+        CFemModel model;
+        model.loadingCase = 1;
+        RunStage9(model);
+        ASSERT_TRUE(platform::ReadTextFile("wdg9", log));
+    }
+    const size_t first = log.find("m=  1, i=  1\n");
+    const size_t second = log.find("\nli=2\n");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    const size_t firstEnd = log.find("m=1\nfk=\n", first);
+    const size_t secondStart = log.find("m=  1, i=  1\n", second);
+    ASSERT_LT(firstEnd, second);
+    ASSERT_NE(secondStart, std::string::npos);
+    const std::string loading = log.substr(first, firstEnd - first);
+    EXPECT_GT(loading.size(), 3u << 16);
+    EXPECT_EQ(log.substr(secondStart, loading.size()), loading);
+    EXPECT_EQ(log.compare(secondStart + loading.size(), 8, "m=1\nfk=\n"), 0);
+    size_t at = first;
+    for (int r = 1; r <= pairs; ++r) {
+        at = log.find(StrFormat("m=%3d, i=  1\n", r), at);
+        ASSERT_LT(at, firstEnd) << r;
+    }
+
+    // "dgrw5" holds the lines of the first 16 pairs only.
+    const int kept = 16;
+    TempProject project(1);
+    input.Write();
+    std::string lines;
+    ASSERT_TRUE(platform::ReadBinaryFile("dgrw5", lines));
+    ASSERT_TRUE(platform::WriteBinaryFile("dgrw5", lines.substr(0, lines.size() / pairs * kept)));
+    CFemModel model;
+    model.loadingCase = 1;
+    platform::HeadlessHost host;
+    host.Script("message " + ScriptText(StrFormat(kWorkFileNotRead, "dgrw5")) + "\n");
+    EXPECT_EQ(model.ComputeLiveLoadEnvelopes(), 0);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    std::string stopped;
+    ASSERT_TRUE(platform::ReadTextFile("wdg9", stopped));
+    const size_t unread = log.find(StrFormat("m=%3d, i=  1\n", kept + 1), first);
+    ASSERT_LT(unread, firstEnd);
+    EXPECT_GT(unread - first, 2u << 16);
+    EXPECT_EQ(stopped, log.substr(0, unread));
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <random>
+#include <string>
 
 #include "platform/archive.h"
 #include "platform/file_system.h"
@@ -155,4 +158,39 @@ TEST(FileSystem, IsFileNewer) {
     EXPECT_FALSE(platform::IsFileNewer(dir / "new", dir / "new"));
     EXPECT_FALSE(platform::IsFileNewer(dir / "missing", dir / "old"));
     EXPECT_FALSE(platform::IsFileNewer(dir / "new", dir / "missing"));
+}
+
+// Every line feed written becomes CR LF and every other byte stays, however
+// the text reaches the file: lines of every length from none up (line
+// feeds side by side and at every place in a run of bytes), pieces written
+// small and large, one larger than the stream's buffer, text without a
+// line feed at its end.
+TEST(TextFile, EveryLineFeedWrittenAsCrLf) {
+    std::string text;
+    std::mt19937 random(20261218);
+    std::uniform_int_distribution<int> length(0, 150), byte(1, 255);
+    for (int line = 0; line < 3000; ++line) {
+        const int n = line < 100 ? line : length(random);
+        for (int i = 0; i < n; ++i) {
+            const char c = static_cast<char>(byte(random));
+            text += c == '\n' ? 'x' : c;
+        }
+        text += '\n';
+    }
+    text += std::string(200000, 'y') + "\n\n\nend";
+    std::string expected;
+    for (char c : text) expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    TempDir dir;
+    {
+        TextFile f(dir / "crlf.txt", TextFile::Mode::Write);
+        ASSERT_TRUE(f.IsOpen());
+        std::uniform_int_distribution<size_t> piece(0, 5000);
+        for (size_t at = 0; at < text.size();) {
+            const size_t n = std::min(text.size() - at, at % 7 == 0 ? piece(random) * 40 : piece(random));
+            ASSERT_EQ(std::fwrite(text.data() + at, 1, n, f), n);
+            at += n;
+        }
+        ASSERT_TRUE(f.Close());
+    }
+    EXPECT_TRUE(ReadBytes(dir / "crlf.txt") == expected);
 }

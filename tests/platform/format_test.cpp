@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -81,9 +83,9 @@ TEST(AppendFixed, SameDigitsAsPrintfAtEveryPrecision) {
     }
 }
 
-// Precisions 0 to 3 go through 64-bit arithmetic: values whose scaled
-// significand shifts by 63 or 64 bits and more (about half a unit of the
-// last decimal), ties at each of those precisions beside their neighbours,
+// The reports' precisions, 0 to 3: values whose significand lies 63 or 64
+// bits and more below the binary point (about half a unit of the last
+// decimal), ties at each of those precisions beside their neighbours,
 // the end of the range (just below 2^52 and 2^52 itself), subnormal
 // numbers and zeros, at the widths the report uses.
 TEST(AppendFixed, SameDigitsAsPrintfAtTheReportsPrecisions) {
@@ -109,6 +111,62 @@ TEST(AppendFixed, SameDigitsAsPrintfAtTheReportsPrecisions) {
             }
 }
 
+// The logs' precisions, 0 to 6 and 10, take their own paths by magnitude
+// (from 2^-21 to 2^-11, from 2^-11 to 2^52) and the others another: each side of
+// every such boundary, values beside the decimal halves at every magnitude
+// (the part cut off a few units of the last binary place from a half),
+// carries into a new whole digit (9.99995 at 4 decimals), exact binary
+// ties, subnormal numbers, 2^52 and above, and values at random over every
+// binary exponent from 2^-36 to 2^56, at the precisions 0 to 12.
+TEST(AppendFixed, SameDigitsAsPrintfOnEveryPath) {
+    std::vector<double> values = {4.9406564584124654e-324, 2.2250738585072009e-308, 2.2250738585072014e-308,
+                                  std::ldexp(1.0, 52), std::ldexp(1.0, 53), std::ldexp(1.0, 60), 1e22};
+    for (int e = -40; e <= 56; ++e) {
+        const double power = std::ldexp(1.0, e);
+        double v = power;
+        for (int step = 0; step < 3; ++step) v = std::nextafter(v, 0.0);
+        for (int step = 0; step < 7; ++step, v = std::nextafter(v, 1e300)) values.push_back(v);
+        values.push_back(power * 1.5);
+        values.push_back(std::nextafter(power * 2.0, 0.0));
+    }
+    for (int precision = 0; precision <= 12; ++precision) {
+        const double unit = std::pow(10.0, -precision);
+        // Halves of the last decimal from the smallest to whole numbers of
+        // 15 digits, and the carries of 9s into a new digit.
+        for (double m : {0.0, 1.0, 2.0, 3.0, 7.0, 12.0, 99.0, 250.0, 999.0, 4321.0, 9999.0, 12345.0, 99999.0, 765432.0,
+                         999999.0, 1234567.0, 9999999.0, 31415926.0, 99999999.0, 123456789012.0, 999999999999999.0}) {
+            double v = (m + 0.5) * unit;
+            for (int step = 0; step < 3; ++step) v = std::nextafter(v, 0.0);
+            for (int step = 0; step < 7; ++step, v = std::nextafter(v, 1e300)) values.push_back(v);
+        }
+        for (int digits = 0; digits <= 12; ++digits) {
+            double v = std::pow(10.0, digits) - 0.5 * unit;
+            for (int step = 0; step < 3; ++step) v = std::nextafter(v, 0.0);
+            for (int step = 0; step < 7; ++step, v = std::nextafter(v, 1e300)) values.push_back(v);
+        }
+    }
+    for (int k = 1; k <= 24; ++k)
+        for (int odd = 1; odd < 4096; odd += 97) values.push_back(std::ldexp(static_cast<double>(odd), -k));
+    std::mt19937_64 random(20261218);
+    std::uniform_int_distribution<uint64_t> fraction(0, (uint64_t{1} << 52) - 1);
+    std::uniform_int_distribution<int> biased(1023 - 36, 1023 + 56);
+    for (int i = 0; i < 30000; ++i) {
+        const uint64_t bits = static_cast<uint64_t>(biased(random)) << 52 | fraction(random);
+        double v = 0.0;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+    }
+    int count = 0;
+    for (int precision = 0; precision <= 12; ++precision)
+        for (double magnitude : values)
+            for (double v : {magnitude, -magnitude}) {
+                const int width = ++count % 20;
+                std::string out = "x";
+                platform::AppendFixed(out, v, width, precision);
+                ASSERT_EQ(out, "x" + Printf(v, width, precision)) << v << " %" << width << "." << precision << "f";
+            }
+}
+
 // AppendInt writes "%*lld": the sign, padding to the width, a number wider
 // than its width whole, and the ends of the range.
 TEST(AppendInt, SameAsPrintf) {
@@ -126,8 +184,8 @@ TEST(AppendInt, SameAsPrintf) {
 // TextAppender writes what printf writes, value for value, with the text
 // and characters between them in their order: numbers of every width and
 // precision (those it hands to AppendFixed too), at random magnitudes and
-// the special values, integers, and pieces of text short and long, over
-// many fillings of its buffer.
+// the special values, integers large and small, and pieces of text short
+// and long, over many fillings of its buffer.
 TEST(TextAppender, SameTextAsPrintf) {
     const double special[] = {0.0, -0.0, 0.5, -2.5, 1e-7, 4.9406564584124654e-324, std::ldexp(1.0, 52),
                               std::nextafter(std::ldexp(1.0, 52), 0.0), 1.8446744073709551e19, 1e22,
@@ -137,7 +195,7 @@ TEST(TextAppender, SameTextAsPrintf) {
     std::mt19937_64 random(20261218);
     std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
     std::uniform_int_distribution<int> exponent(-25, 25), kind(0, 9), width(0, 70), precision(0, 19), pick(0, 14);
-    std::uniform_int_distribution<long long> whole(-99999999999LL, 99999999999LL);
+    std::uniform_int_distribution<long long> whole(-99999999999LL, 99999999999LL), counter(-20, 10020);
     std::uniform_int_distribution<int> textLength(0, 30);
     for (int round = 0; round < 20; ++round) {
         std::string out = "start", expected = "start";
@@ -151,7 +209,8 @@ TEST(TextAppender, SameTextAsPrintf) {
                     text.Fixed(v, w, p);
                     expected += Printf(v, w, p);
                 } else if (k == 6) {
-                    const long long v = whole(random);
+                    // Half of them the logs' small counters, about 0 to 10^4.
+                    const long long v = i % 2 == 0 ? whole(random) : counter(random);
                     const int w = width(random);
                     text.Int(v, w);
                     char digits[128];
