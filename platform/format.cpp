@@ -65,7 +65,7 @@ struct DigitQuads {
 };
 constexpr DigitQuads kDigitQuads;
 
-const uint64_t kPowersOfTen[] = {1ull,
+constexpr uint64_t kPowersOfTen[] = {1ull,
                                  10ull,
                                  100ull,
                                  1000ull,
@@ -86,37 +86,19 @@ const uint64_t kPowersOfTen[] = {1ull,
                                  1000000000000000000ull,
                                  10000000000000000000ull};
 
-// |value| with precision decimals, rounded as to_chars and printf round it
-// (half to even on the exact binary value): its whole part in whole and
-// its decimals, as a whole number below 10^precision, in decimals.
-// Integer arithmetic on the value's 53-bit significand: the part below the
-// binary point, as a binary fraction of 64 bits (or 128 for |value| below
-// 2^-11), times 10^precision gives the decimals above the product's point
-// and the part cut off below it, exactly. Covers the magnitudes below 2^52
-// and the precisions up to 17; false for the others, for to_chars to write.
-bool SplitFixed(uint64_t bits, int precision, uint64_t& whole, uint64_t& decimals) {
-    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
-    // |value| = significand / 2^shift, shift >= 1; at least 2^52 (or no
-    // finite number) is left to to_chars.
-    if (biased >= 1075) return false;
-    const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
-    const uint64_t significand = biased == 0 ? fraction : fraction | (uint64_t{1} << 52);
-    const int shift = biased == 0 ? 1074 : 1075 - biased;
-    const uint64_t power = kPowersOfTen[precision];
-    // The scaled fraction: decimals above the point, cut (the 64 bits
-    // below it) and below (any bits under those).
+// significand / 2^shift (shift 1 to 127) split into its whole part and its
+// decimals times power (10^precision), rounded half to even on the exact
+// value: the part below the binary point, as a binary fraction of 64 bits
+// (or, kSmall, shift 64 and more, all of the significand over two words,
+// high and low), times power gives the decimals above the product's point,
+// the part cut off (the 64 bits below it) and any bits under those. Inlined
+// where power is a constant, which folds its arithmetic.
+template <bool kSmall>
+[[gnu::always_inline]] inline void SplitBelowPoint(uint64_t significand, int shift, uint64_t power, uint64_t& whole,
+                                                   uint64_t& decimals) {
     uint64_t cut = 0;
     uint64_t below = 0;
-    if (shift < 64) {
-        whole = significand >> shift;
-        // The bits below the binary point, as the top of 64 (those above
-        // it are shifted out).
-        const unsigned __int128 product = static_cast<unsigned __int128>(significand << (64 - shift)) * power;
-        decimals = static_cast<uint64_t>(product >> 64);
-        cut = static_cast<uint64_t>(product);
-    } else if (shift < 128) {
-        // Below 2^-11: the whole significand below the point, over two
-        // words, high and low.
+    if constexpr (kSmall) {
         whole = 0;
         const uint64_t high = significand >> (shift - 64);
         const uint64_t low = (significand << 1) << (127 - shift);
@@ -127,10 +109,12 @@ bool SplitFixed(uint64_t bits, int precision, uint64_t& whole, uint64_t& decimal
         cut = static_cast<uint64_t>(middle);
         below = static_cast<uint64_t>(lower);
     } else {
-        // Below 2^-75: less than half a unit of the 17th decimal.
-        whole = 0;
-        decimals = 0;
-        return true;
+        whole = significand >> shift;
+        // The bits below the binary point, as the top of 64 (those above
+        // it are shifted out).
+        const unsigned __int128 product = static_cast<unsigned __int128>(significand << (64 - shift)) * power;
+        decimals = static_cast<uint64_t>(product >> 64);
+        cut = static_cast<uint64_t>(product);
     }
     // Up where the part cut off is more than a half, or a half and the
     // result odd (the last digit is the decimals' own, or the whole part's
@@ -141,6 +125,31 @@ bool SplitFixed(uint64_t bits, int precision, uint64_t& whole, uint64_t& decimal
             decimals = 0;
             ++whole;
         }
+    }
+}
+
+// |value| with precision decimals, rounded as to_chars and printf round it
+// (half to even on the exact binary value): its whole part in whole and
+// its decimals, as a whole number below 10^precision, in decimals, by
+// SplitBelowPoint on the value's 53-bit significand. Covers the magnitudes
+// below 2^52 and the precisions up to 17; false for the others, for
+// to_chars to write.
+bool SplitFixed(uint64_t bits, int precision, uint64_t& whole, uint64_t& decimals) {
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    // |value| = significand / 2^shift, shift >= 1; at least 2^52 (or no
+    // finite number) is left to to_chars.
+    if (biased >= 1075) return false;
+    const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+    const uint64_t significand = biased == 0 ? fraction : fraction | (uint64_t{1} << 52);
+    const int shift = biased == 0 ? 1074 : 1075 - biased;
+    if (shift < 64)
+        SplitBelowPoint<false>(significand, shift, kPowersOfTen[precision], whole, decimals);
+    else if (shift < 128)
+        SplitBelowPoint<true>(significand, shift, kPowersOfTen[precision], whole, decimals);
+    else {
+        // Below 2^-75: less than half a unit of the 17th decimal.
+        whole = 0;
+        decimals = 0;
     }
     return true;
 }
@@ -268,14 +277,20 @@ char* WriteFixedByLibrary(char* to, double value, int width, int precision) {
     return to + length;
 }
 
+// The whole part, ending at at, and the sign before it; returns end (for
+// WriteFixedAt a call in tail position, which leaves it its registers).
+__attribute__((noinline)) char* WriteWholeAndSign(uint64_t whole, bool negative, char* at, char* end) {
+    char* const begin = WriteWhole(whole, at);
+    if (negative) begin[-1] = '-';
+    return end;
+}
+
 // Writes |value| split into whole and decimals with the sign before it,
 // padded to width, at to (64 spaces laid); returns the end.
 inline char* WriteSplit(char* to, int width, int precision, bool negative, uint64_t whole, uint64_t decimals) {
     const int length = DecimalDigits(whole) + (precision > 0 ? precision + 1 : 0) + (negative ? 1 : 0);
     char* const end = to + (length < width ? width : length);
-    char* const begin = WriteWhole(whole, WriteDecimals(decimals, precision, end));
-    if (negative) begin[-1] = '-';
-    return end;
+    return WriteWholeAndSign(whole, negative, WriteDecimals(decimals, precision, end), end);
 }
 
 // WriteFixed for the precisions 7 to 9 and 11 to 17 and the magnitudes
@@ -288,15 +303,6 @@ __attribute__((noinline)) char* WriteFixedApart(char* to, uint64_t bits, double 
     return WriteSplit(to, width, precision, (bits >> 63) != 0, whole, decimals);
 }
 
-// The whole part of WriteFixedAt from 10 up, ending at at, and the sign
-// before it; returns end (a call in tail position, which leaves
-// WriteFixedAt its registers).
-__attribute__((noinline)) char* WriteLongWhole(uint64_t whole, bool negative, char* at, char* end) {
-    char* const begin = WriteWhole(whole, at);
-    if (negative) begin[-1] = '-';
-    return end;
-}
-
 // WriteFixed with kPrecision decimals, 0 to 6 or 10, for a magnitude from
 // 2^-21 to 2^52 (biased exponent 1002 to 1074): the logs' most common
 // numbers, in 64-bit steps with the precision's constants and few
@@ -307,51 +313,18 @@ __attribute__((noinline)) char* WriteLongWhole(uint64_t whole, bool negative, ch
 template <int kPrecision, bool kSmall>
 char* WriteFixedAt(char* to, uint64_t bits, int width) {
     static_assert(kPrecision <= 6 || kPrecision == 10, "a precision of its own");
-    constexpr uint64_t kPower = kPrecision == 0    ? 1
-                                : kPrecision == 1  ? 10
-                                : kPrecision == 2  ? 100
-                                : kPrecision == 3  ? 1000
-                                : kPrecision == 4  ? 10000
-                                : kPrecision == 5  ? 100000
-                                : kPrecision == 6  ? 1000000
-                                                   : 10000000000;
+    constexpr uint64_t kPower = kPowersOfTen[kPrecision];
     const int shift = 1075 - static_cast<int>((bits >> 52) & 0x7ff);
     const uint64_t significand = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
-    // As SplitFixed: the bits below the binary point as a binary fraction,
-    // times 10^kPrecision; the decimals above the product's point, the 64
-    // bits below it cut off and any bits under those below.
     uint64_t whole = 0;
     uint64_t decimals = 0;
-    uint64_t cut = 0;
-    uint64_t below = 0;
-    if constexpr (kSmall) {
-        const uint64_t high = significand >> (shift - 64);
-        const uint64_t low = (significand << 1) << (127 - shift);
-        const unsigned __int128 upper = static_cast<unsigned __int128>(high) * kPower;
-        const unsigned __int128 lower = static_cast<unsigned __int128>(low) * kPower;
-        const unsigned __int128 middle = static_cast<uint64_t>(upper) + (lower >> 64);
-        decimals = static_cast<uint64_t>(upper >> 64) + static_cast<uint64_t>(middle >> 64);
-        cut = static_cast<uint64_t>(middle);
-        below = static_cast<uint64_t>(lower);
-    } else {
-        whole = significand >> shift;
-        const unsigned __int128 product = static_cast<unsigned __int128>(significand << (64 - shift)) * kPower;
-        decimals = static_cast<uint64_t>(product >> 64);
-        cut = static_cast<uint64_t>(product);
-    }
-    const uint64_t half = uint64_t{1} << 63;
-    if (cut > half || (cut == half && (below != 0 || ((decimals ^ (kPrecision == 0 ? whole : 0)) & 1u) != 0))) {
-        if (++decimals == kPower) {
-            decimals = 0;
-            ++whole;
-        }
-    }
+    SplitBelowPoint<kSmall>(significand, shift, kPower, whole, decimals);
     const bool negative = (bits >> 63) != 0;
     const int length =
         (whole < 10 ? 1 : DecimalDigits(whole)) + (kPrecision > 0 ? kPrecision + 1 : 0) + (negative ? 1 : 0);
     char* const end = to + (length < width ? width : length);
     char* p = WriteDecimals(decimals, kPrecision, end);
-    if (whole >= 10) return WriteLongWhole(whole, negative, p, end);
+    if (whole >= 10) return WriteWholeAndSign(whole, negative, p, end);
     p[-1] = static_cast<char>('0' + whole);
     if (negative) p[-2] = '-';
     return end;
