@@ -475,8 +475,8 @@ private:
         ForceList lists[2];
         // A 22 mm bar of each layer.
         const LayerSection sections[2] = {
-            LayerSection(Input(element, h - c - 1.1, 22.0, firstCount, false), m_data.materials),
-            LayerSection(Input(element, h - c - 3.3, 22.0, firstCount, false), m_data.materials)};
+            LayerSection(Input(element, h - c - 1.1, 22.0, firstCount, false), m_data.materials, &m_countTables),
+            LayerSection(Input(element, h - c - 3.3, 22.0, firstCount, false), m_data.materials, &m_countTables)};
         for (int k = 1; k <= kRecords; ++k) {
             auto own = [&](Component comp) { return m_records.Force(k, e, face, comp); };
             const double sign = face == 1 ? 1.0 : -1.0;
@@ -629,7 +629,7 @@ private:
         in.axialForce_t = own.axial;
         in.shearForce_t = own.shear;
         in.record = own.record;
-        const LayerSection section(in, m);
+        const LayerSection section(in, m, &m_countTables);
         const std::vector<LayerSection::LayerForces>& loads = prepared->loads;
         const std::vector<char>& governing = prepared->governing;
         Column column;
@@ -759,6 +759,9 @@ private:
     const CombinationRecords& m_combinations;
     int m_rebarMode;
     bool m_fullChecks;
+    // The values of each bar count of the layer sections designed, kept
+    // for the sections of the same layout in other elements and faces.
+    mutable LayerCountTables m_countTables;
 };
 
 // The calculation report "wdg10": Chinese text in GBK for Notepad.

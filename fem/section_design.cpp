@@ -564,10 +564,16 @@ void SizeShearBars(double tau, const SectionDesignInput& in, const SectionMateri
         std::trunc((tau / 2.0) * 20.0 * in.width_cm / (mat.steelAllowable * g_pi * dv * dv / 4.0) + 0.5);
 }
 
-LayerSection::LayerSection(const SectionDesignInput& in, const SectionMaterials& mat)
+LayerSection::LayerSection(const SectionDesignInput& in, const SectionMaterials& mat, LayerCountTables* tables)
     : m_in(in), m_mat(mat), m_b(in.width_cm), m_h(in.thickness_cm), m_h0(in.effectiveDepth_cm),
       m_n(mat.modularRatio), m_a(0.05 * in.diameter_mm + mat.cover_cm), m_half(m_h / 2.0), m_halfLessA(m_h / 2.0 - m_a),
       m_maxCount(std::max(in.maxCount, 1)) {
+    if (tables) {
+        m_table = &tables->TableOf(in, mat);
+    } else {
+        m_ownTable = std::make_unique<CountTable>();
+        m_table = m_ownTable.get();
+    }
     const double d = in.diameter_mm;
     m_barArea = g_pi * d * d * 0.0025;   // cm2
     // 0.15 % of the gross section is the least steel.
@@ -575,12 +581,26 @@ LayerSection::LayerSection(const SectionDesignInput& in, const SectionMaterials&
     m_inertia = m_b * m_h * m_h * m_h / 12.0;
 }
 
+LayerSection::CountTable& LayerCountTables::TableOf(const SectionDesignInput& in, const SectionMaterials& mat) {
+    auto bits = [](double v) {
+        uint64_t b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    const std::array<uint64_t, 7> key = {bits(in.width_cm),      bits(in.thickness_cm),
+                                         bits(in.effectiveDepth_cm), bits(in.diameter_mm),
+                                         static_cast<uint64_t>(static_cast<int64_t>(in.maxCount)),
+                                         bits(mat.modularRatio), bits(mat.cover_cm)};
+    return m_tables[key];
+}
+
 const LayerSection::CountValues& LayerSection::WorkCount(int nb) const {
-    if (nb >= m_countsSize) {
-        m_counts.resize(nb + 1);
-        m_countsSize = nb + 1;
+    CountTable& t = *m_table;
+    if (nb >= t.size) {
+        t.values.resize(nb + 1);
+        t.size = nb + 1;
     }
-    CountValues& u = m_counts[nb];
+    CountValues& u = t.values[nb];
     if (u.as > 0.0) return u;
     const double b = m_b, h = m_h, h0 = m_h0, n = m_n, a = m_a;
     const double as = nb * m_barArea;

@@ -8,6 +8,10 @@
 //
 // Units are those of the analysis: forces in t, moments in t*m, lengths in
 // cm, stresses in kg/cm2, bar diameters in mm.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <vector>
 
 // Material values of the design data file "DS16".
@@ -67,6 +71,8 @@ struct SectionDesignResult {
     double area_mm2 = 0.0;          // barCount bars of the diameter, per metre width
 };
 
+class LayerCountTables;
+
 // One reinforcement layer of one diameter in one element, designed for
 // one set of forces after another: the values of the section that do not
 // depend on the forces (the least steel, and for each bar count the whole
@@ -95,7 +101,10 @@ public:
     };
 
     // The section of in (its forces, record and first count are not used).
-    LayerSection(const SectionDesignInput& in, const SectionMaterials& mat);
+    // With tables, the values of each bar count are kept there for every
+    // section of the same layout (see LayerCountTables), else in the
+    // section itself.
+    LayerSection(const SectionDesignInput& in, const SectionMaterials& mat, LayerCountTables* tables = nullptr);
     // The design of these forces, as CFemModel::DesignSection gives it.
     SectionDesignResult Design(double moment_tm, double axialForce_t, double shearForce_t, int record,
                                int firstCount) const;
@@ -117,6 +126,7 @@ public:
     bool SurelyPasses(const LayerForces& f, int count) const;
 
 private:
+    friend class LayerCountTables;
     class Analysis;
     SectionDesignResult Designed(const LayerForces& f, int firstCount, bool shearBars) const;
     struct CountValues {
@@ -131,9 +141,15 @@ private:
         double tensionCore = 0.0, compressionCore = 0.0;
         double nAs = 0.0, twoNAs = 0.0, threeNAs = 0.0, nAsH0 = 0.0, asH0 = 0.0, twoGross = 0.0;
     };
+    // The values of each count worked so far, with their number.
+    struct CountTable {
+        std::vector<CountValues> values;
+        int size = 0;   // values.size()
+    };
     // The values of nb bars, worked when first asked for.
     const CountValues& AtCount(int nb) const {
-        if (nb >= 0 && nb < m_countsSize && m_counts[nb].as > 0.0) return m_counts[nb];
+        const CountTable& t = *m_table;
+        if (nb >= 0 && nb < t.size && t.values[nb].as > 0.0) return t.values[nb];
         return WorkCount(nb);
     }
     const CountValues& WorkCount(int nb) const;
@@ -146,8 +162,24 @@ private:
     double m_barArea = 0.0;
     double m_minCount = 0.0;
     double m_inertia = 0.0;
-    mutable std::vector<CountValues> m_counts;
-    mutable int m_countsSize = 0;   // m_counts.size()
+    // The section's own table where no tables were given; m_table is it or
+    // the layout's table (which moves with no section).
+    std::unique_ptr<CountTable> m_ownTable;
+    CountTable* m_table = nullptr;
+};
+
+// The values of each bar count of the layer sections made with these
+// tables, kept across sections: they follow from the section's width,
+// thickness, effective depth, bar diameter and largest count with the
+// modular ratio and cover alone, so the sections of one layer and diameter
+// in the elements across a control section, and on both faces of each,
+// work them once. Sections are told apart by the bits of those values.
+class LayerCountTables {
+public:
+    LayerSection::CountTable& TableOf(const SectionDesignInput& in, const SectionMaterials& mat);
+
+private:
+    std::map<std::array<uint64_t, 7>, LayerSection::CountTable> m_tables;
 };
 
 // Shear bars where the principal tension tau exceeds what the concrete
