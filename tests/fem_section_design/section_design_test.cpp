@@ -608,3 +608,51 @@ TEST(SectionDesign, SurelyPassesTellsAForceWithoutACubicExactly) {
     EXPECT_GT(told[0], 100);
     EXPECT_GT(told[1], 1000);
 }
+
+// Sections that keep their count values in shared tables design every
+// force as sections that keep their own: tables shared by both faces and
+// by sections that differ only in the largest count, the diameter or the
+// depth, asked in turn, so that one section's table grows between another's
+// calls.
+TEST(SectionDesign, SharedCountValuesDesignAsTheirOwn) {
+    std::mt19937_64 random(20261219);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<SectionDesignInput> layouts;
+    for (double diameter : {16.0, 25.0})
+        for (int maxCount : {12, 24})
+            for (int layer = 0; layer < 2; ++layer) {
+                SectionDesignInput in = Layer(0.0, 0.0, diameter, maxCount, 60.0);
+                in.effectiveDepth_cm = 60.0 - 3.5 - (layer == 0 ? 0.5 : 1.5) * 0.1 * diameter;
+                in.shearBars = layer == 0;
+                layouts.push_back(in);
+            }
+    // Two sections of each layout share a table (as both faces of an
+    // element do), besides one with its own.
+    LayerCountTables tables;
+    std::vector<LayerSection> faces[2], owns;
+    for (const SectionDesignInput& in : layouts) {
+        for (auto& face : faces) face.emplace_back(in, SampleMaterials(), &tables);
+        owns.emplace_back(in, SampleMaterials());
+    }
+    for (int i = 0; i < 4000; ++i) {
+        const SectionDesignInput& in = layouts[i % layouts.size()];
+        const LayerSection& shared = faces[(i / layouts.size()) % 2][i % layouts.size()];
+        const LayerSection& own = owns[i % layouts.size()];
+        const double e0 = std::exp(unit(random) * std::log(2000.0));
+        const double n = 0.1 * std::exp(unit(random) * std::log(3000.0));
+        const double axial = (unit(random) < 0.5 ? -1.0 : 1.0) * n;
+        const double moment = (unit(random) < 0.5 ? -1.0 : 1.0) * n * e0 / 100.0;
+        const int first = 1 + static_cast<int>(unit(random) * in.maxCount) % in.maxCount;
+        const SectionDesignResult a = shared.Design(moment, axial, 0.3 * n, 1 + i % 4, first);
+        const SectionDesignResult b = own.Design(moment, axial, 0.3 * n, 1 + i % 4, first);
+        SCOPED_TRACE(testing::Message() << "layout " << i % layouts.size() << " M " << moment << " N " << axial);
+        ASSERT_EQ(a.analysedCount, b.analysedCount);
+        ASSERT_EQ(a.accepted, b.accepted);
+        for (auto field : {&SectionDesignResult::steelStress, &SectionDesignResult::concreteStress,
+                           &SectionDesignResult::shearStress, &SectionDesignResult::crackIndicator,
+                           &SectionDesignResult::barCount})
+            ASSERT_EQ(std::memcmp(&(a.*field), &(b.*field), sizeof(double)), 0);
+        const LayerSection::LayerForces f = own.Forces(moment, axial, 0.3 * n, 1 + i % 4);
+        ASSERT_EQ(shared.SurelyPasses(f, first), own.SurelyPasses(f, first));
+    }
+}
