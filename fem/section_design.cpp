@@ -204,7 +204,7 @@ public:
     //    their own rounding pass the limits and the crack indicator's 0.25.
     //    Where x~ may pass h0, the small-eccentricity stresses, which need no
     //    cubic, are worked as Analyse works them and must pass too.
-    bool SurelyPasses(int nb, double steelLimit, double concreteLimit) const {
+    [[gnu::always_inline]] bool SurelyPasses(int nb, double steelLimit, double concreteLimit) const {
         const LayerSection::CountValues& u = m_s.AtCount(nb);
         if (m_f.pureBending) return Passes(PureBending(u), u, steelLimit, concreteLimit);
         const Eccentric c = Classify(u);
@@ -280,7 +280,7 @@ public:
                 return f > 0 && !(cardano || (t >= 0.0 && t * t >= -p)) ? 0 : f;
             };
             int whole = -1;   // whether the small-eccentricity stresses pass, once worked
-            auto passes = [&](double lo, double hi) {
+            auto passes = [&](double lo, double hi) __attribute__((always_inline)) {
                 const double xLow = lo - delta - rough, xHigh = hi + delta + rough;
                 // Y~ > c' and Y~ > 0: the largest root is taken (and
                 // Cardano's does not fail).
@@ -296,7 +296,7 @@ public:
             return narrow(g, lo, hi, u.x, passes);
         }
         const double ep = c.limit;
-        auto passes = [&](double lo, double hi) {
+        auto passes = [&](double lo, double hi) __attribute__((always_inline)) {
             const double xLow = lo - delta - rough, xHigh = hi + delta + rough;
             // Y~ > 0: Cardano's root does not fail.
             if (!(xLow > 0.0) || !(ep - xHigh > 0.0)) return false;
