@@ -325,18 +325,30 @@ struct FaceDesign {
 // that differ only in a record of the same allowables need the same bars.
 // Of such forces the one with the larger shear is kept, for the principal
 // tension. Looked up by value in a table of open addressing, as a face
-// gathers a few hundred.
+// gathers a few hundred; the table is sized once for the forces the face
+// gathers, so that it stays at most half full and is never worked again.
 class ForceList {
 public:
+    explicit ForceList(size_t most) {
+        m_forces.reserve(most);
+        int bits = 4;
+        while ((size_t{1} << bits) < 2 * most) ++bits;
+        Size(bits);
+    }
     void Add(const GoverningForces& f) {
-        if (2 * (m_forces.size() + 1) > m_slots.size()) Grow();
-        const size_t at = Find(f);
-        if (m_slots[at] < 0) {
-            m_slots[at] = static_cast<int>(m_forces.size());
-            m_forces.push_back(f);
-        } else if (f.shear > m_forces[m_slots[at]].shear) {
-            m_forces[m_slots[at]] = f;
+        if (m_forces.size() >= m_room) Grow();
+        const bool raised = Raised(f.record);
+        size_t i = Hash(f.moment, f.axial, raised) >> m_shift;
+        while (const int n = m_slots[i]) {
+            GoverningForces& kept = m_forces[n - 1];
+            if (kept.moment == f.moment && kept.axial == f.axial && Raised(kept.record) == raised) {
+                if (f.shear > kept.shear) kept = f;
+                return;
+            }
+            i = (i + 1) & m_mask;
         }
+        m_forces.push_back(f);
+        m_slots[i] = static_cast<int>(m_forces.size());
     }
     std::vector<GoverningForces> Take() {
         m_slots.clear();
@@ -344,39 +356,41 @@ public:
     }
 
 private:
-    static bool SameKey(const GoverningForces& a, const GoverningForces& b) {
-        return Raised(a.record) == Raised(b.record) && a.moment == b.moment && a.axial == b.axial;
-    }
     // Equal forces hash alike: -0 is added to +0 first, after which equal
-    // values have equal bits. The bits are mixed by multiplication (the
-    // high bits of the product fold into the low ones that the mask keeps),
-    // cheaper than hashing their bytes.
-    static size_t Hash(const GoverningForces& f) {
+    // values have equal bits. The bits are mixed by one multiplication
+    // whose high bits, which depend on every bit below them, make the slot.
+    static uint64_t Hash(double moment, double axial, bool raised) {
         auto bits = [](double v) {
             uint64_t b = 0;
             v += 0.0;
             std::memcpy(&b, &v, sizeof b);
             return b;
         };
-        uint64_t h = (bits(f.moment) * 0x9e3779b97f4a7c15ull) ^ (bits(f.axial) * 0xc2b2ae3d27d4eb4full);
-        h += Raised(f.record) ? 1 : 0;
-        h ^= h >> 29;
-        h *= 0xbf58476d1ce4e5b9ull;
-        h ^= h >> 32;
-        return static_cast<size_t>(h);
+        const uint64_t a = bits(axial);
+        return (bits(moment) ^ (a << 32 | a >> 32) ^ static_cast<uint64_t>(raised)) * 0x9e3779b97f4a7c15ull;
     }
-    // The slot of f's demand, or the empty slot where it goes.
-    size_t Find(const GoverningForces& f) const {
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = Hash(f) & mask;; i = (i + 1) & mask)
-            if (m_slots[i] < 0 || SameKey(m_forces[m_slots[i]], f)) return i;
+    void Size(int bits) {
+        m_slots = std::vector<int>(size_t{1} << bits);
+        m_mask = m_slots.size() - 1;
+        m_room = m_slots.size() / 2;
+        m_shift = 64 - bits;
     }
+    // More forces than the list was sized for: a table twice as long.
     void Grow() {
-        m_slots.assign(std::max<size_t>(512, 2 * m_slots.size()), -1);
-        for (size_t n = 0; n < m_forces.size(); ++n) m_slots[Find(m_forces[n])] = static_cast<int>(n);
+        const int bits = 64 - m_shift + 1;
+        Size(bits);
+        for (size_t n = 0; n < m_forces.size(); ++n) {
+            const GoverningForces& f = m_forces[n];
+            size_t i = Hash(f.moment, f.axial, Raised(f.record)) >> m_shift;
+            while (m_slots[i] != 0) i = (i + 1) & m_mask;
+            m_slots[i] = static_cast<int>(n + 1);
+        }
     }
     std::vector<GoverningForces> m_forces;
-    std::vector<int> m_slots;   // index into m_forces, -1 empty; a power of two long
+    std::vector<int> m_slots;   // 1 + index into m_forces, 0 empty; a power of two long
+    size_t m_mask = 0;
+    size_t m_room = 0;          // the forces the table holds before it grows
+    int m_shift = 64;
 };
 
 // The steel of one control-section element: what stays the same for both
@@ -472,7 +486,9 @@ private:
         const double c = m_data.materials.cover_cm;
         const int firstCount = BarCount((AvailableWidth() - 2.2) * 0.1923076923076923 + 1.0);
         const int e = element.position;
-        ForceList lists[2];
+        // Each record and group, and each combination of them.
+        const size_t most = 2 * kRecords + 2 * kRecords * 2 * static_cast<size_t>(m_combinations.Subsets());
+        ForceList lists[2] = {ForceList(most), ForceList(most)};
         // A 22 mm bar of each layer.
         const LayerSection sections[2] = {
             LayerSection(Input(element, h - c - 1.1, 22.0, firstCount, false), m_data.materials),
