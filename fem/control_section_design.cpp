@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -326,20 +328,25 @@ struct FaceDesign {
 // Of such forces the one with the larger shear is kept, for the principal
 // tension. Looked up by value in a table of open addressing, as a face
 // gathers a few hundred; the table is sized once for the forces the face
-// gathers, so that it stays at most half full and is never worked again.
+// gathers, so that it stays at most three quarters full and is never
+// worked again. Its slots are short, so that clearing it costs little.
 class ForceList {
 public:
+    // The most forces a face gathers for a layer: each record and group,
+    // and each combination of them.
+    static constexpr size_t kMostForces = 2 * kRecords + 2 * kRecords * 2 * kMaxTrafficSubsets;
+
     explicit ForceList(size_t most) {
         m_forces.reserve(most);
         int bits = 4;
-        while ((size_t{1} << bits) < 2 * most) ++bits;
+        while ((size_t{3} << bits) < 4 * most) ++bits;
         Size(bits);
     }
-    void Add(const GoverningForces& f) {
+    [[gnu::always_inline]] void Add(const GoverningForces& f) {
         if (m_forces.size() >= m_room) Grow();
         const bool raised = Raised(f.record);
         size_t i = Hash(f.moment, f.axial, raised) >> m_shift;
-        while (const int n = m_slots[i]) {
+        while (const size_t n = m_slots[i]) {
             GoverningForces& kept = m_forces[n - 1];
             if (kept.moment == f.moment && kept.axial == f.axial && Raised(kept.record) == raised) {
                 if (f.shear > kept.shear) kept = f;
@@ -348,10 +355,10 @@ public:
             i = (i + 1) & m_mask;
         }
         m_forces.push_back(f);
-        m_slots[i] = static_cast<int>(m_forces.size());
+        m_slots[i] = static_cast<uint16_t>(m_forces.size());
     }
     std::vector<GoverningForces> Take() {
-        m_slots.clear();
+        m_slots.reset();
         return std::move(m_forces);
     }
 
@@ -370,24 +377,29 @@ private:
         return (bits(moment) ^ (a << 32 | a >> 32) ^ static_cast<uint64_t>(raised)) * 0x9e3779b97f4a7c15ull;
     }
     void Size(int bits) {
-        m_slots = std::vector<int>(size_t{1} << bits);
-        m_mask = m_slots.size() - 1;
-        m_room = m_slots.size() / 2;
+        m_slots.reset(new uint16_t[size_t{1} << bits]());
+        m_mask = (size_t{1} << bits) - 1;
+        m_room = (size_t{3} << bits) / 4;
         m_shift = 64 - bits;
     }
-    // More forces than the list was sized for: a table twice as long.
-    void Grow() {
+    // More forces than the list was sized for: a table twice as long, up
+    // to what its slots can index.
+    [[gnu::noinline]] void Grow() {
         const int bits = 64 - m_shift + 1;
+        if (bits > 16) throw std::length_error("ForceList: more forces than a slot can index");
         Size(bits);
         for (size_t n = 0; n < m_forces.size(); ++n) {
             const GoverningForces& f = m_forces[n];
             size_t i = Hash(f.moment, f.axial, Raised(f.record)) >> m_shift;
             while (m_slots[i] != 0) i = (i + 1) & m_mask;
-            m_slots[i] = static_cast<int>(n + 1);
+            m_slots[i] = static_cast<uint16_t>(n + 1);
         }
     }
     std::vector<GoverningForces> m_forces;
-    std::vector<int> m_slots;   // 1 + index into m_forces, 0 empty; a power of two long
+    // A slot holds 1 + an index into m_forces, 0 where empty; there are
+    // m_mask + 1 of them, at most 2^16, so that 3/4 of them can be indexed.
+    static_assert(4 * kMostForces < 3 * 0x10000, "a slot holds the index of any force of a face");
+    std::unique_ptr<uint16_t[]> m_slots;
     size_t m_mask = 0;
     size_t m_room = 0;          // the forces the table holds before it grows
     int m_shift = 64;
