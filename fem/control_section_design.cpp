@@ -671,13 +671,16 @@ private:
         // the count, gives the same result and is not designed again. What
         // the column needs of a check is kept: whether it passed, its
         // principal tension, and the whole result of one that fell short.
+        // Only the counts start cleared (1 + the count of the last check, 0
+        // before the first one, a short table); the rest of a check is
+        // written with its count and read only where that count is current.
         struct Check {
-            int count = -1;
-            bool accepted = false;
-            double shear = 0.0;
-            size_t shortAt = 0;   // in shortResults, where not accepted
+            bool accepted;
+            double shear;
+            size_t shortAt;   // in shortResults, where not accepted
         };
-        std::vector<Check> checked(forces.size());
+        std::vector<int> checkedAt(forces.size());
+        const std::unique_ptr<Check[]> checked(new Check[forces.size()]);
         std::vector<SectionDesignResult> shortResults;
         int raisedBy = -1;
         // The check that raised the count last. A later check of the same
@@ -693,7 +696,8 @@ private:
         const GoverningForces* const forceAt = forces.data();
         const LayerSection::LayerForces* const loadAt = loads.data();
         const char* const governingAt = governing.data();
-        Check* const checks = checked.data();
+        Check* const checks = checked.get();
+        int* const checkedAtCount = checkedAt.data();
         const bool sureChecks = !in.shearBars && !m_fullChecks;
         for (bool again = true; again;) {
             again = false;
@@ -702,7 +706,7 @@ private:
                 const size_t i = n == 0 ? first : n <= first ? n - 1 : n;
                 if (governingAt[i]) continue;
                 Check& c = checks[i];
-                if (c.count == count) {
+                if (checkedAtCount[i] == count + 1) {
                     // Checked at this count already: it passed, or it fell
                     // short at the largest count.
                     if (!c.accepted) fallShort.emplace_back(forceAt[i].record, shortResults[c.shortAt]);
@@ -713,12 +717,14 @@ private:
                 // would (no shear stress is worked for them): they cannot
                 // raise the count nor fall short. The main bars' principal
                 // tension needs every force's analysis.
+                checkedAtCount[i] = count + 1;
                 if (sureChecks && section.SurelyPasses(loadAt[i], count)) {
-                    c = {count, true, 0.0, shortResults.size()};
+                    c.accepted = true;
+                    c.shear = 0.0;
                     continue;
                 }
                 const SectionDesignResult r = section.Check(loadAt[i], count);
-                c = {count, r.accepted, r.shearStress, shortResults.size()};
+                c = {r.accepted, r.shearStress, shortResults.size()};
                 if (!r.accepted) shortResults.push_back(r);
                 if (r.analysedCount > count) {
                     count = r.analysedCount;
@@ -746,7 +752,7 @@ private:
             // Every force was checked at the count given last (those of the
             // governing demand are designed with it).
             for (size_t i = 0; i < total; ++i) {
-                if (governingAt[i] || checks[i].count != count) continue;
+                if (governingAt[i] || checkedAtCount[i] != count + 1) continue;
                 if (checks[i].shear > d.shearStress) {
                     d.shearStress = checks[i].shear;
                     column.tensionBy = forceAt[i];
