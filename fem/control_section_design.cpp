@@ -692,49 +692,57 @@ private:
         // The loops read the lists through their own pointers and length,
         // which the results gathered meanwhile do not change.
         const size_t total = forces.size();
-        const size_t first = hint < total ? hint : 0;
         const GoverningForces* const forceAt = forces.data();
         const LayerSection::LayerForces* const loadAt = loads.data();
         const char* const governingAt = governing.data();
+        // The force checked first in each round: the hint, where it is not
+        // of the governing demand (whose forces are designed, not checked).
+        const size_t lead = hint < total && !governingAt[hint] ? hint : total;
         Check* const checks = checked.get();
         int* const checkedAtCount = checkedAt.data();
         const bool sureChecks = !in.shearBars && !m_fullChecks;
-        for (bool again = true; again;) {
+        bool again = true;
+        auto check = [&](size_t i) __attribute__((always_inline)) {
+            Check& c = checks[i];
+            if (checkedAtCount[i] == count + 1) {
+                // Checked at this count already: it passed, or it fell
+                // short at the largest count.
+                if (!c.accepted) fallShort.emplace_back(forceAt[i].record, shortResults[c.shortAt]);
+                return;
+            }
+            checkedAtCount[i] = count + 1;
+            // A distribution layer's forces whose stresses at the count
+            // are surely within their limits pass as their analysis
+            // would (no shear stress is worked for them): they cannot
+            // raise the count nor fall short. The main bars' principal
+            // tension needs every force's analysis.
+            if (sureChecks && section.SurelyPasses(loadAt[i], count)) {
+                c.accepted = true;
+                c.shear = 0.0;
+                return;
+            }
+            const SectionDesignResult r = section.Check(loadAt[i], count);
+            c.accepted = r.accepted;
+            c.shear = r.shearStress;
+            if (!r.accepted) {
+                c.shortAt = shortResults.size();
+                shortResults.push_back(r);
+            }
+            if (r.analysedCount > count) {
+                count = r.analysedCount;
+                raisedBy = static_cast<int>(i);
+                raisedAt = r;
+                again = true;
+            } else if (!r.accepted) {
+                fallShort.emplace_back(forceAt[i].record, r);
+            }
+        };
+        while (again) {
             again = false;
             fallShort.clear();
-            for (size_t n = 0; n < total; ++n) {
-                const size_t i = n == 0 ? first : n <= first ? n - 1 : n;
-                if (governingAt[i]) continue;
-                Check& c = checks[i];
-                if (checkedAtCount[i] == count + 1) {
-                    // Checked at this count already: it passed, or it fell
-                    // short at the largest count.
-                    if (!c.accepted) fallShort.emplace_back(forceAt[i].record, shortResults[c.shortAt]);
-                    continue;
-                }
-                // A distribution layer's forces whose stresses at the count
-                // are surely within their limits pass as their analysis
-                // would (no shear stress is worked for them): they cannot
-                // raise the count nor fall short. The main bars' principal
-                // tension needs every force's analysis.
-                checkedAtCount[i] = count + 1;
-                if (sureChecks && section.SurelyPasses(loadAt[i], count)) {
-                    c.accepted = true;
-                    c.shear = 0.0;
-                    continue;
-                }
-                const SectionDesignResult r = section.Check(loadAt[i], count);
-                c = {r.accepted, r.shearStress, shortResults.size()};
-                if (!r.accepted) shortResults.push_back(r);
-                if (r.analysedCount > count) {
-                    count = r.analysedCount;
-                    raisedBy = static_cast<int>(i);
-                    raisedAt = r;
-                    again = true;
-                } else if (!r.accepted) {
-                    fallShort.emplace_back(forceAt[i].record, r);
-                }
-            }
+            if (lead < total) check(lead);
+            for (size_t i = 0; i < total; ++i)
+                if (!governingAt[i] && i != lead) check(i);
         }
         if (count != designed) {
             in.firstCount = count;
