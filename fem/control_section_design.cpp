@@ -671,15 +671,18 @@ private:
         // the count, gives the same result and is not designed again. What
         // the column needs of a check is kept: whether it passed, its
         // principal tension, and the whole result of one that fell short.
-        // Only the counts start cleared (1 + the count of the last check, 0
-        // before the first one, a short table); the rest of a check is
-        // written with its count and read only where that count is current.
+        // Only the counts start cleared, a short table: the count of the
+        // last check with its sign bit flipped, so that 0, before the first
+        // check, stands for no count there can be (every count is well within
+        // the range of int). The rest of a check is written with its count
+        // and read only where that count is current.
         struct Check {
             bool accepted;
             double shear;
             size_t shortAt;   // in shortResults, where not accepted
         };
-        std::vector<int> checkedAt(forces.size());
+        auto mark = [](int count) { return static_cast<uint32_t>(count) ^ 0x80000000u; };
+        std::vector<uint32_t> checkedAt(forces.size());
         const std::unique_ptr<Check[]> checked(new Check[forces.size()]);
         std::vector<SectionDesignResult> shortResults;
         int raisedBy = -1;
@@ -699,18 +702,18 @@ private:
         // of the governing demand (whose forces are designed, not checked).
         const size_t lead = hint < total && !governingAt[hint] ? hint : total;
         Check* const checks = checked.get();
-        int* const checkedAtCount = checkedAt.data();
+        uint32_t* const checkedAtCount = checkedAt.data();
         const bool sureChecks = !in.shearBars && !m_fullChecks;
         bool again = true;
         auto check = [&](size_t i) __attribute__((always_inline)) {
             Check& c = checks[i];
-            if (checkedAtCount[i] == count + 1) {
+            if (checkedAtCount[i] == mark(count)) {
                 // Checked at this count already: it passed, or it fell
                 // short at the largest count.
                 if (!c.accepted) fallShort.emplace_back(forceAt[i].record, shortResults[c.shortAt]);
                 return;
             }
-            checkedAtCount[i] = count + 1;
+            checkedAtCount[i] = mark(count);
             // A distribution layer's forces whose stresses at the count
             // are surely within their limits pass as their analysis
             // would (no shear stress is worked for them): they cannot
@@ -760,7 +763,7 @@ private:
             // Every force was checked at the count given last (those of the
             // governing demand are designed with it).
             for (size_t i = 0; i < total; ++i) {
-                if (governingAt[i] || checkedAtCount[i] != count + 1) continue;
+                if (governingAt[i] || checkedAtCount[i] != mark(count)) continue;
                 if (checks[i].shear > d.shearStress) {
                     d.shearStress = checks[i].shear;
                     column.tensionBy = forceAt[i];
