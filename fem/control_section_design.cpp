@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -325,58 +327,82 @@ struct FaceDesign {
 // that differ only in a record of the same allowables need the same bars.
 // Of such forces the one with the larger shear is kept, for the principal
 // tension. Looked up by value in a table of open addressing, as a face
-// gathers a few hundred.
+// gathers a few hundred; the table is sized once for the forces the face
+// gathers, so that it stays at most three quarters full and is never
+// worked again. Its slots are short, so that clearing it costs little.
 class ForceList {
 public:
-    void Add(const GoverningForces& f) {
-        if (2 * (m_forces.size() + 1) > m_slots.size()) Grow();
-        const size_t at = Find(f);
-        if (m_slots[at] < 0) {
-            m_slots[at] = static_cast<int>(m_forces.size());
-            m_forces.push_back(f);
-        } else if (f.shear > m_forces[m_slots[at]].shear) {
-            m_forces[m_slots[at]] = f;
+    // The most forces a face gathers for a layer: each record and group,
+    // and each combination of them.
+    static constexpr size_t kMostForces = 2 * kRecords + 2 * kRecords * 2 * kMaxTrafficSubsets;
+
+    explicit ForceList(size_t most) {
+        m_forces.reserve(most);
+        int bits = 4;
+        while ((size_t{3} << bits) < 4 * most) ++bits;
+        Size(bits);
+    }
+    [[gnu::always_inline]] void Add(const GoverningForces& f) {
+        if (m_forces.size() >= m_room) Grow();
+        const bool raised = Raised(f.record);
+        size_t i = Hash(f.moment, f.axial, raised) >> m_shift;
+        while (const size_t n = m_slots[i]) {
+            GoverningForces& kept = m_forces[n - 1];
+            if (kept.moment == f.moment && kept.axial == f.axial && Raised(kept.record) == raised) {
+                if (f.shear > kept.shear) kept = f;
+                return;
+            }
+            i = (i + 1) & m_mask;
         }
+        m_forces.push_back(f);
+        m_slots[i] = static_cast<uint16_t>(m_forces.size());
     }
     std::vector<GoverningForces> Take() {
-        m_slots.clear();
+        m_slots.reset();
         return std::move(m_forces);
     }
 
 private:
-    static bool SameKey(const GoverningForces& a, const GoverningForces& b) {
-        return Raised(a.record) == Raised(b.record) && a.moment == b.moment && a.axial == b.axial;
-    }
     // Equal forces hash alike: -0 is added to +0 first, after which equal
-    // values have equal bits. The bits are mixed by multiplication (the
-    // high bits of the product fold into the low ones that the mask keeps),
-    // cheaper than hashing their bytes.
-    static size_t Hash(const GoverningForces& f) {
+    // values have equal bits. The bits are mixed by one multiplication
+    // whose high bits, which depend on every bit below them, make the slot.
+    static uint64_t Hash(double moment, double axial, bool raised) {
         auto bits = [](double v) {
             uint64_t b = 0;
             v += 0.0;
             std::memcpy(&b, &v, sizeof b);
             return b;
         };
-        uint64_t h = (bits(f.moment) * 0x9e3779b97f4a7c15ull) ^ (bits(f.axial) * 0xc2b2ae3d27d4eb4full);
-        h += Raised(f.record) ? 1 : 0;
-        h ^= h >> 29;
-        h *= 0xbf58476d1ce4e5b9ull;
-        h ^= h >> 32;
-        return static_cast<size_t>(h);
+        const uint64_t a = bits(axial);
+        return (bits(moment) ^ (a << 32 | a >> 32) ^ static_cast<uint64_t>(raised)) * 0x9e3779b97f4a7c15ull;
     }
-    // The slot of f's demand, or the empty slot where it goes.
-    size_t Find(const GoverningForces& f) const {
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = Hash(f) & mask;; i = (i + 1) & mask)
-            if (m_slots[i] < 0 || SameKey(m_forces[m_slots[i]], f)) return i;
+    void Size(int bits) {
+        m_slots.reset(new uint16_t[size_t{1} << bits]());
+        m_mask = (size_t{1} << bits) - 1;
+        m_room = (size_t{3} << bits) / 4;
+        m_shift = 64 - bits;
     }
-    void Grow() {
-        m_slots.assign(std::max<size_t>(512, 2 * m_slots.size()), -1);
-        for (size_t n = 0; n < m_forces.size(); ++n) m_slots[Find(m_forces[n])] = static_cast<int>(n);
+    // More forces than the list was sized for: a table twice as long, up
+    // to what its slots can index.
+    [[gnu::noinline]] void Grow() {
+        const int bits = 64 - m_shift + 1;
+        if (bits > 16) throw std::length_error("ForceList: more forces than a slot can index");
+        Size(bits);
+        for (size_t n = 0; n < m_forces.size(); ++n) {
+            const GoverningForces& f = m_forces[n];
+            size_t i = Hash(f.moment, f.axial, Raised(f.record)) >> m_shift;
+            while (m_slots[i] != 0) i = (i + 1) & m_mask;
+            m_slots[i] = static_cast<uint16_t>(n + 1);
+        }
     }
     std::vector<GoverningForces> m_forces;
-    std::vector<int> m_slots;   // index into m_forces, -1 empty; a power of two long
+    // A slot holds 1 + an index into m_forces, 0 where empty; there are
+    // m_mask + 1 of them, at most 2^16, so that 3/4 of them can be indexed.
+    static_assert(4 * kMostForces < 3 * 0x10000, "a slot holds the index of any force of a face");
+    std::unique_ptr<uint16_t[]> m_slots;
+    size_t m_mask = 0;
+    size_t m_room = 0;          // the forces the table holds before it grows
+    int m_shift = 64;
 };
 
 // The steel of one control-section element: what stays the same for both
@@ -472,7 +498,9 @@ private:
         const double c = m_data.materials.cover_cm;
         const int firstCount = BarCount((AvailableWidth() - 2.2) * 0.1923076923076923 + 1.0);
         const int e = element.position;
-        ForceList lists[2];
+        // Each record and group, and each combination of them.
+        const size_t most = 2 * kRecords + 2 * kRecords * 2 * static_cast<size_t>(m_combinations.Subsets());
+        ForceList lists[2] = {ForceList(most), ForceList(most)};
         // A 22 mm bar of each layer.
         const LayerSection sections[2] = {
             LayerSection(Input(element, h - c - 1.1, 22.0, firstCount, false), m_data.materials, &m_countTables),
@@ -643,13 +671,19 @@ private:
         // the count, gives the same result and is not designed again. What
         // the column needs of a check is kept: whether it passed, its
         // principal tension, and the whole result of one that fell short.
+        // Only the counts start cleared, a short table: the count of the
+        // last check with its sign bit flipped, so that 0, before the first
+        // check, stands for no count there can be (every count is well within
+        // the range of int). The rest of a check is written with its count
+        // and read only where that count is current.
         struct Check {
-            int count = -1;
-            bool accepted = false;
-            double shear = 0.0;
-            size_t shortAt = 0;   // in shortResults, where not accepted
+            bool accepted;
+            double shear;
+            size_t shortAt;   // in shortResults, where not accepted
         };
-        std::vector<Check> checked(forces.size());
+        auto mark = [](int count) { return static_cast<uint32_t>(count) ^ 0x80000000u; };
+        std::vector<uint32_t> checkedAt(forces.size());
+        const std::unique_ptr<Check[]> checked(new Check[forces.size()]);
         std::vector<SectionDesignResult> shortResults;
         int raisedBy = -1;
         // The check that raised the count last. A later check of the same
@@ -661,46 +695,57 @@ private:
         // The loops read the lists through their own pointers and length,
         // which the results gathered meanwhile do not change.
         const size_t total = forces.size();
-        const size_t first = hint < total ? hint : 0;
         const GoverningForces* const forceAt = forces.data();
         const LayerSection::LayerForces* const loadAt = loads.data();
         const char* const governingAt = governing.data();
-        Check* const checks = checked.data();
+        // The force checked first in each round: the hint, where it is not
+        // of the governing demand (whose forces are designed, not checked).
+        const size_t lead = hint < total && !governingAt[hint] ? hint : total;
+        Check* const checks = checked.get();
+        uint32_t* const checkedAtCount = checkedAt.data();
         const bool sureChecks = !in.shearBars && !m_fullChecks;
-        for (bool again = true; again;) {
+        bool again = true;
+        auto check = [&](size_t i) __attribute__((always_inline)) {
+            Check& c = checks[i];
+            if (checkedAtCount[i] == mark(count)) {
+                // Checked at this count already: it passed, or it fell
+                // short at the largest count.
+                if (!c.accepted) fallShort.emplace_back(forceAt[i].record, shortResults[c.shortAt]);
+                return;
+            }
+            checkedAtCount[i] = mark(count);
+            // A distribution layer's forces whose stresses at the count
+            // are surely within their limits pass as their analysis
+            // would (no shear stress is worked for them): they cannot
+            // raise the count nor fall short. The main bars' principal
+            // tension needs every force's analysis.
+            if (sureChecks && section.SurelyPasses(loadAt[i], count)) {
+                c.accepted = true;
+                c.shear = 0.0;
+                return;
+            }
+            const SectionDesignResult r = section.Check(loadAt[i], count);
+            c.accepted = r.accepted;
+            c.shear = r.shearStress;
+            if (!r.accepted) {
+                c.shortAt = shortResults.size();
+                shortResults.push_back(r);
+            }
+            if (r.analysedCount > count) {
+                count = r.analysedCount;
+                raisedBy = static_cast<int>(i);
+                raisedAt = r;
+                again = true;
+            } else if (!r.accepted) {
+                fallShort.emplace_back(forceAt[i].record, r);
+            }
+        };
+        while (again) {
             again = false;
             fallShort.clear();
-            for (size_t n = 0; n < total; ++n) {
-                const size_t i = n == 0 ? first : n <= first ? n - 1 : n;
-                if (governingAt[i]) continue;
-                Check& c = checks[i];
-                if (c.count == count) {
-                    // Checked at this count already: it passed, or it fell
-                    // short at the largest count.
-                    if (!c.accepted) fallShort.emplace_back(forceAt[i].record, shortResults[c.shortAt]);
-                    continue;
-                }
-                // A distribution layer's forces whose stresses at the count
-                // are surely within their limits pass as their analysis
-                // would (no shear stress is worked for them): they cannot
-                // raise the count nor fall short. The main bars' principal
-                // tension needs every force's analysis.
-                if (sureChecks && section.SurelyPasses(loadAt[i], count)) {
-                    c = {count, true, 0.0, shortResults.size()};
-                    continue;
-                }
-                const SectionDesignResult r = section.Check(loadAt[i], count);
-                c = {count, r.accepted, r.shearStress, shortResults.size()};
-                if (!r.accepted) shortResults.push_back(r);
-                if (r.analysedCount > count) {
-                    count = r.analysedCount;
-                    raisedBy = static_cast<int>(i);
-                    raisedAt = r;
-                    again = true;
-                } else if (!r.accepted) {
-                    fallShort.emplace_back(forceAt[i].record, r);
-                }
-            }
+            if (lead < total) check(lead);
+            for (size_t i = 0; i < total; ++i)
+                if (!governingAt[i] && i != lead) check(i);
         }
         if (count != designed) {
             in.firstCount = count;
@@ -718,7 +763,7 @@ private:
             // Every force was checked at the count given last (those of the
             // governing demand are designed with it).
             for (size_t i = 0; i < total; ++i) {
-                if (governingAt[i] || checks[i].count != count) continue;
+                if (governingAt[i] || checkedAtCount[i] != mark(count)) continue;
                 if (checks[i].shear > d.shearStress) {
                     d.shearStress = checks[i].shear;
                     column.tensionBy = forceAt[i];
