@@ -118,6 +118,16 @@ void RecordFile::Grow(size_t bytes) {
     m_capacity = capacity;
 }
 
+bool RecordFile::WriteWholeAndClose(const double* words, int records) {
+    if (m_mode != Mode::Writing || m_size != 0 || records < 0) {
+        Close();
+        return false;
+    }
+    const size_t bytes = static_cast<size_t>(records) * RecordBytes();
+    const bool written = bytes == 0 || std::fwrite(words, 1, bytes, m_file) == bytes;
+    return Close() && written;
+}
+
 void RecordFile::Reserve(int records) {
     if (records > 0 && m_mode == Mode::Writing) Grow(static_cast<size_t>(records) * RecordBytes());
 }

@@ -59,6 +59,13 @@ public:
     // Writes record r from words[0 .. RecordWords() - 1]; records skipped
     // over on the way become zeros.
     bool Write(int record, const double* words);
+    // Stores records 1 .. records from words, which hold them one after
+    // another, as the file's whole content, and closes the file: for a
+    // writer that has the whole file in memory already, which is written
+    // from there instead of being copied record by record. Only for a file
+    // just created (nothing written yet); false, as Write and Close, when
+    // it could not be stored.
+    bool WriteWholeAndClose(const double* words, int records);
     // Makes room for records 1 .. records at once, for a writer that knows
     // how many it writes: the file's memory is then not moved as it grows.
     void Reserve(int records);
