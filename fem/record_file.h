@@ -15,6 +15,7 @@
 // that is no finite number, reads as zeros and fails, and the first damaged
 // record is named.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -80,7 +81,12 @@ private:
     int m_words;
     Mode m_mode = Mode::Closed;
     std::FILE* m_file = nullptr;       // open while writing or updating
-    std::unique_ptr<char[]> m_bytes;   // the whole file, its doubles as they lie on disk
+    // Memory from malloc, so that growing it may move its pages instead
+    // of copying them.
+    struct FreeBytes {
+        void operator()(char* bytes) const { std::free(bytes); }
+    };
+    std::unique_ptr<char, FreeBytes> m_bytes;   // the whole file, its doubles as they lie on disk
     size_t m_size = 0;                 // bytes of the file held
     size_t m_capacity = 0;             // room in m_bytes
     int m_records = 0;                 // whole records in the file
