@@ -17,10 +17,15 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "core/bridge_type.h"
 #include "core/checked_number.h"
@@ -823,7 +828,7 @@ public:
     }
     bool Close() {
         m_open = false;
-        std::fputs(ToGbk(m_text).c_str(), m_file);
+        WriteGbk(m_text, m_file);
         m_text.clear();
         return m_file.Close();
     }
@@ -987,27 +992,85 @@ private:
     }
 
     // The report is mostly figures: a run of ASCII is the same bytes in
-    // GBK and is copied; the few texts of Chinese between the figures are
-    // converted once each.
-    static std::string ToGbk(const std::string& utf8) {
-        std::string gbk;
-        gbk.reserve(utf8.size());
-        std::unordered_map<std::string, std::string> converted;
-        auto ascii = [&](size_t k) { return static_cast<unsigned char>(utf8[k]) < 0x80; };
-        for (size_t i = 0; i < utf8.size();) {
-            size_t j = i;
-            while (j < utf8.size() && ascii(j)) ++j;
-            gbk.append(utf8, i, j - i);
-            i = j;
-            while (j < utf8.size() && !ascii(j)) ++j;
-            if (j == i) continue;
-            const std::string run = utf8.substr(i, j - i);
-            auto found = converted.find(run);
-            if (found == converted.end()) found = converted.emplace(run, platform::Utf8ToGbk(run)).first;
-            gbk += found->second;
-            i = j;
+    // GBK and is copied, sixteen bytes at a time; the few texts of Chinese
+    // between the figures are converted once each and found again by their
+    // bytes where they lie. Most often a text is the one that followed the
+    // text before it last time (the rows repeat their labels in turn),
+    // which is tried before the table.
+    static void WriteGbk(const std::string& utf8, std::FILE* file) {
+        struct Converted {
+            std::string gbk;
+            std::pair<const std::string_view, Converted>* next = nullptr;
+        };
+        using Entry = std::pair<const std::string_view, Converted>;
+        std::unordered_map<std::string_view, Converted> converted;
+        // GBK takes no more bytes than UTF-8 for any text, so the output
+        // keeps at least as much room as the input has left; the room is
+        // checked where a converted text is written all the same.
+        size_t room = utf8.size();
+        std::unique_ptr<char[]> gbk(new char[room]);
+        size_t n = 0;
+        const char* p = utf8.data();
+        const char* const end = p + utf8.size();
+        Entry* previous = nullptr;
+        while (p < end) {
+            const size_t ascii = CopyAscii(p, end, gbk.get() + n);
+            p += ascii;
+            n += ascii;
+            if (p == end) break;
+            const char* const q = HighRunEnd(p, end);
+            const std::string_view run(p, q - p);
+            Entry* found = previous ? previous->second.next : nullptr;
+            if (!found || found->first != run) {
+                auto at = converted.find(run);
+                if (at == converted.end()) at = converted.emplace(run, Converted{platform::Utf8ToGbk(std::string(run))}).first;
+                found = &*at;
+                if (previous) previous->second.next = found;
+            }
+            const std::string& text = found->second.gbk;
+            if (n + text.size() + (end - q) > room) {
+                room = n + text.size() + (end - q);
+                std::unique_ptr<char[]> larger(new char[room]);
+                std::memcpy(larger.get(), gbk.get(), n);
+                gbk = std::move(larger);
+            }
+            std::memcpy(gbk.get() + n, text.data(), text.size());
+            n += text.size();
+            previous = found;
+            p = q;
         }
-        return gbk;
+        std::fwrite(gbk.get(), 1, n, file);
+    }
+    // Copies the bytes below 0x80 from p on to out, up to the first byte
+    // from 0x80 or end; how many. Whole sixteen bytes are stored where they
+    // lie inside [p, end), so out needs as much room as that.
+    static size_t CopyAscii(const char* p, const char* end, char* out) {
+        const char* const start = p;
+#ifdef __SSE2__
+        while (end - p >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+            const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+            if (high != 0) return p - start + __builtin_ctz(high);
+            p += 16;
+            out += 16;
+        }
+#endif
+        while (p < end && static_cast<unsigned char>(*p) < 0x80) *out++ = *p++;
+        return p - start;
+    }
+    // Where the run of bytes from 0x80 that starts at p ends.
+    static const char* HighRunEnd(const char* p, const char* end) {
+#ifdef __SSE2__
+        while (end - p >= 16) {
+            const unsigned low =
+                ~static_cast<unsigned>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)))) & 0xFFFFu;
+            if (low != 0) return p + __builtin_ctz(low);
+            p += 16;
+        }
+#endif
+        while (p < end && static_cast<unsigned char>(*p) >= 0x80) ++p;
+        return p;
     }
     // "%s%.2lf%s,"
     static std::string Item(const char* label, double value, const char* unit) {

@@ -785,12 +785,9 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
     if (!envelopes.Close()) return StopOverWorkFile(kWorkFileNotWritten, "dgrw6");
     RecordFile combined(recordWords);
     if (!combined.Create("dgrw7")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw7");
+    // The combinations lie as the file holds them: written from there.
     const int pairs = static_cast<int>(combinations.size() / recordWords);
-    combined.Reserve(pairs);
-    for (int r = 1; r <= pairs; ++r)
-        if (!combined.Write(r, &combinations[static_cast<size_t>(r - 1) * recordWords]))
-            return StopOverWorkFile(kWorkFileNotWritten, "dgrw7");
-    if (!combined.Close()) return StopOverWorkFile(kWorkFileNotWritten, "dgrw7");
+    if (!combined.WriteWholeAndClose(combinations.data(), pairs)) return StopOverWorkFile(kWorkFileNotWritten, "dgrw7");
     logText.Flush();
     return log.Close() ? 1 : StopOverWorkFile(kWorkFileNotWritten, "wdg9");
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -112,10 +114,23 @@ bool RecordFile::OpenUpdate(const std::string& name) {
 void RecordFile::Grow(size_t bytes) {
     if (bytes <= m_capacity) return;
     const size_t capacity = std::max(bytes, 2 * m_capacity);
-    std::unique_ptr<char[]> grown(new char[capacity]);
-    if (m_size > 0) std::memcpy(grown.get(), m_bytes.get(), m_size);
-    m_bytes = std::move(grown);
+    // The bytes held are kept; a large block grows in place or has its
+    // pages moved, not copied.
+    char* const grown = static_cast<char*>(std::realloc(m_bytes.get(), capacity));
+    if (!grown) throw std::bad_alloc();
+    m_bytes.release();
+    m_bytes.reset(grown);
     m_capacity = capacity;
+}
+
+bool RecordFile::WriteWholeAndClose(const double* words, int records) {
+    if (m_mode != Mode::Writing || m_size != 0 || records < 0) {
+        Close();
+        return false;
+    }
+    const size_t bytes = static_cast<size_t>(records) * RecordBytes();
+    const bool written = bytes == 0 || std::fwrite(words, 1, bytes, m_file) == bytes;
+    return Close() && written;
 }
 
 void RecordFile::Reserve(int records) {

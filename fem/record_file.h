@@ -15,6 +15,7 @@
 // that is no finite number, reads as zeros and fails, and the first damaged
 // record is named.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,13 @@ public:
     // Writes record r from words[0 .. RecordWords() - 1]; records skipped
     // over on the way become zeros.
     bool Write(int record, const double* words);
+    // Stores records 1 .. records from words, which hold them one after
+    // another, as the file's whole content, and closes the file: for a
+    // writer that has the whole file in memory already, which is written
+    // from there instead of being copied record by record. Only for a file
+    // just created (nothing written yet); false, as Write and Close, when
+    // it could not be stored.
+    bool WriteWholeAndClose(const double* words, int records);
     // Makes room for records 1 .. records at once, for a writer that knows
     // how many it writes: the file's memory is then not moved as it grows.
     void Reserve(int records);
@@ -73,7 +81,12 @@ private:
     int m_words;
     Mode m_mode = Mode::Closed;
     std::FILE* m_file = nullptr;       // open while writing or updating
-    std::unique_ptr<char[]> m_bytes;   // the whole file, its doubles as they lie on disk
+    // Memory from malloc, so that growing it may move its pages instead
+    // of copying them.
+    struct FreeBytes {
+        void operator()(char* bytes) const { std::free(bytes); }
+    };
+    std::unique_ptr<char, FreeBytes> m_bytes;   // the whole file, its doubles as they lie on disk
     size_t m_size = 0;                 // bytes of the file held
     size_t m_capacity = 0;             // room in m_bytes
     int m_records = 0;                 // whole records in the file

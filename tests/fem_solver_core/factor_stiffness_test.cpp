@@ -225,6 +225,47 @@ TEST(RecordFile, OneRuleForEveryRead) {
     EXPECT_FALSE(file.OpenRead("held"));
 }
 
+// A file stored whole from the writer's memory holds the bytes that
+// writing it record by record gives, reads back as those records, may hold
+// none; a file already written to is refused (and closed), as is a file
+// not open for writing.
+TEST(RecordFile, StoredWholeAsRecordByRecord) {
+    TempProject project(1);
+    std::vector<double> words(3 * 4);
+    for (size_t i = 0; i < words.size(); ++i) words[i] = i % 5 == 4 ? -0.0 : 1.0 / (3.0 + static_cast<double>(i));
+    RecordFile file(4);
+    ASSERT_TRUE(file.Create("byrecord"));
+    for (int r = 1; r <= 3; ++r) ASSERT_TRUE(file.Write(r, &words[static_cast<size_t>(r - 1) * 4]));
+    ASSERT_TRUE(file.Close());
+    ASSERT_TRUE(file.Create("whole"));
+    ASSERT_TRUE(file.WriteWholeAndClose(words.data(), 3));
+    EXPECT_FALSE(file.IsOpen());
+    std::string byRecord, whole;
+    ASSERT_TRUE(platform::ReadBinaryFile("byrecord", byRecord));
+    ASSERT_TRUE(platform::ReadBinaryFile("whole", whole));
+    EXPECT_EQ(whole.size(), sizeof(double) * words.size());
+    EXPECT_EQ(whole, byRecord);
+    ASSERT_TRUE(file.OpenRead("whole"));
+    EXPECT_EQ(file.RecordCount(), 3);
+    std::vector<double> read(4);
+    EXPECT_TRUE(file.Read(3, read.data()));
+    EXPECT_EQ(0, std::memcmp(read.data(), &words[8], sizeof(double) * 4));
+    ASSERT_TRUE(file.Close());
+
+    ASSERT_TRUE(file.Create("none"));
+    ASSERT_TRUE(file.WriteWholeAndClose(words.data(), 0));
+    ASSERT_TRUE(platform::ReadBinaryFile("none", whole));
+    EXPECT_TRUE(whole.empty());
+
+    ASSERT_TRUE(file.Create("begun"));
+    ASSERT_TRUE(file.Write(1, words.data()));
+    EXPECT_FALSE(file.WriteWholeAndClose(words.data(), 3));
+    EXPECT_FALSE(file.IsOpen());
+    ASSERT_TRUE(file.OpenRead("whole"));
+    EXPECT_FALSE(file.WriteWholeAndClose(words.data(), 3));
+    EXPECT_FALSE(file.IsOpen());
+}
+
 // A record is damaged by a word that is no finite number wherever it
 // stands (the words are checked two at a time as they are copied, the last
 // of an odd count on its own), of every kind: infinities of both signs and
