@@ -337,9 +337,12 @@ struct FaceDesign {
 // worked again. Its slots are short, so that clearing it costs little.
 class ForceList {
 public:
-    // The most forces a face gathers for a layer: each record and group,
-    // and each combination of them.
-    static constexpr size_t kMostForces = 2 * kRecords + 2 * kRecords * 2 * kMaxTrafficSubsets;
+    // The most forces a face gathers for a layer with this many subsets of
+    // the spans' traffic: each record and group, and each combination of
+    // them (with the train and without it).
+    static constexpr size_t MostForces(int subsets) {
+        return 2 * kRecords + 2 * kRecords * 2 * static_cast<size_t>(subsets);
+    }
 
     explicit ForceList(size_t most) {
         m_forces.reserve(most);
@@ -403,12 +406,13 @@ private:
     std::vector<GoverningForces> m_forces;
     // A slot holds 1 + an index into m_forces, 0 where empty; there are
     // m_mask + 1 of them, at most 2^16, so that 3/4 of them can be indexed.
-    static_assert(4 * kMostForces < 3 * 0x10000, "a slot holds the index of any force of a face");
     std::unique_ptr<uint16_t[]> m_slots;
     size_t m_mask = 0;
     size_t m_room = 0;          // the forces the table holds before it grows
     int m_shift = 64;
 };
+static_assert(4 * ForceList::MostForces(kMaxTrafficSubsets) < 3 * 0x10000,
+              "a slot holds the index of any force of a face");
 
 // The steel of one control-section element: what stays the same for both
 // faces and all calls.
@@ -503,8 +507,7 @@ private:
         const double c = m_data.materials.cover_cm;
         const int firstCount = BarCount((AvailableWidth() - 2.2) * 0.1923076923076923 + 1.0);
         const int e = element.position;
-        // Each record and group, and each combination of them.
-        const size_t most = 2 * kRecords + 2 * kRecords * 2 * static_cast<size_t>(m_combinations.Subsets());
+        const size_t most = ForceList::MostForces(m_combinations.Subsets());
         ForceList lists[2] = {ForceList(most), ForceList(most)};
         // A 22 mm bar of each layer.
         const LayerSection sections[2] = {

@@ -330,30 +330,25 @@ char* WriteFixedAt(char* to, uint64_t bits, int width) {
     return end;
 }
 
+// WriteFixedAt for a precision of 0 to 6 or 10.
+template <bool kSmall>
+char* WriteFixedAtPrecision(char* to, uint64_t bits, int width, int precision) {
+    switch (precision) {
+        case 0: return WriteFixedAt<0, kSmall>(to, bits, width);
+        case 1: return WriteFixedAt<1, kSmall>(to, bits, width);
+        case 2: return WriteFixedAt<2, kSmall>(to, bits, width);
+        case 3: return WriteFixedAt<3, kSmall>(to, bits, width);
+        case 4: return WriteFixedAt<4, kSmall>(to, bits, width);
+        case 5: return WriteFixedAt<5, kSmall>(to, bits, width);
+        case 6: return WriteFixedAt<6, kSmall>(to, bits, width);
+        default: return WriteFixedAt<10, kSmall>(to, bits, width);
+    }
+}
+
 // WriteFixedAt for a precision of 0 to 6 or 10 and the biased exponent.
 char* WriteFixedAt(char* to, uint64_t bits, int width, int precision, int biased) {
-    if (biased >= 1012) {
-        switch (precision) {
-            case 0: return WriteFixedAt<0, false>(to, bits, width);
-            case 1: return WriteFixedAt<1, false>(to, bits, width);
-            case 2: return WriteFixedAt<2, false>(to, bits, width);
-            case 3: return WriteFixedAt<3, false>(to, bits, width);
-            case 4: return WriteFixedAt<4, false>(to, bits, width);
-            case 5: return WriteFixedAt<5, false>(to, bits, width);
-            case 6: return WriteFixedAt<6, false>(to, bits, width);
-            default: return WriteFixedAt<10, false>(to, bits, width);
-        }
-    }
-    switch (precision) {
-        case 0: return WriteFixedAt<0, true>(to, bits, width);
-        case 1: return WriteFixedAt<1, true>(to, bits, width);
-        case 2: return WriteFixedAt<2, true>(to, bits, width);
-        case 3: return WriteFixedAt<3, true>(to, bits, width);
-        case 4: return WriteFixedAt<4, true>(to, bits, width);
-        case 5: return WriteFixedAt<5, true>(to, bits, width);
-        case 6: return WriteFixedAt<6, true>(to, bits, width);
-        default: return WriteFixedAt<10, true>(to, bits, width);
-    }
+    return biased >= 1012 ? WriteFixedAtPrecision<false>(to, bits, width, precision)
+                          : WriteFixedAtPrecision<true>(to, bits, width, precision);
 }
 
 }  // namespace
